@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tolvex::test {
+
+// Points HOME, XDG_CONFIG_HOME and the settings store at a fresh temporary folder, so a test never
+// reads or writes the real user's files. Call before the application object exists.
+class IsolatedHome {
+public:
+    IsolatedHome();
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace tolvex::test
+
+#define TOLVEX_TEST_MAIN_IMPL(AppType, TestObject)                                                                    \
+    int main(int argc, char** argv) {                                                                                  \
+        tolvex::test::IsolatedHome home;                                                                               \
+        AppType app(argc, argv);                                                                                       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
+
+// A test of code without widgets.
+#define TOLVEX_TEST_MAIN_CORE(TestObject) TOLVEX_TEST_MAIN_IMPL(QCoreApplication, TestObject)
+// A test that drives widgets (offscreen platform).
+#define TOLVEX_TEST_MAIN_GUI(TestObject) TOLVEX_TEST_MAIN_IMPL(QApplication, TestObject)

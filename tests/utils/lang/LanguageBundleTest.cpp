@@ -1,0 +1,69 @@
+#include "support/TestMain.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class LanguageBundleTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    void write(const QString& name, const QByteArray& text) {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+private slots:
+    void initTestCase() {
+        write("Lang.properties", "# comment\npopup.error=Error\npopup.warning = Warning\n"
+                                 "only.base=Base\nmulti=one \\\n  two\nesc=a\\tb\\u00e9\n");
+        write("Lang_de.properties", "popup.error=Fehler\nonly.de=Nur\n");
+        write("Lang_de_AT.properties", "popup.error=Fehler (AT)\n");
+        write("Lang_he.properties", "popup.error=\xd7\xa9\xd7\x92\xd7\x99\xd7\x90\xd7\x94\n");
+    }
+
+    void fallback_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("country wins") << "de_AT" << "popup.error" << "Fehler (AT)";
+        QTest::newRow("language next") << "de_AT" << "only.de" << "Nur";
+        QTest::newRow("base last") << "de_AT" << "only.base" << "Base";
+        QTest::newRow("language only") << "de_DE" << "popup.error" << "Fehler";
+        QTest::newRow("unknown language") << "fr_FR" << "popup.error" << "Error";
+        QTest::newRow("legacy hebrew code") << "iw_IL" << "popup.error" << QString::fromUtf8("שגיאה");
+        QTest::newRow("trimmed around =") << "en_US" << "popup.warning" << "Warning";
+        QTest::newRow("continued line") << "en_US" << "multi" << "one two";
+        QTest::newRow("escapes") << "en_US" << "esc" << QString::fromUtf8("a\tbé");
+        QTest::newRow("missing key") << "en_US" << "no.such.key" << "no.such.key";
+    }
+    void fallback() {
+        QFETCH(QString, locale);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const auto bundle = LanguageBundle::loadFrom(dir_.filePath("Lang"), QLocale(locale));
+        QCOMPARE(bundle->getString(key), expected);
+    }
+
+    void patterns_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two") << "{0} of {1}" << QStringList{"3", "7"} << "3 of 7";
+        QTest::newRow("repeat") << "{0}{0}" << QStringList{"x"} << "xx";
+        QTest::newRow("no reinterpretation") << "{0} {1}" << QStringList{"{1}", "b"} << "{1} b";
+        QTest::newRow("missing argument kept") << "a {2}" << QStringList{"x"} << "a {2}";
+        QTest::newRow("unclosed") << "a {0" << QStringList{"x"} << "a {0";
+    }
+    void patterns() {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        QCOMPARE(LanguageBundle::formatPattern(pattern, args), expected);
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(LanguageBundleTest)
+#include "LanguageBundleTest.moc"
