@@ -1,0 +1,31 @@
+#pragma once
+
+#include "utils/handlers/XmlParseError.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QString>
+
+class QXmlStreamReader;
+
+// Reads XML from outside (payloads, files) into a DOM tree without ever fetching an external entity or
+// document type definition, and with bounded entity expansion and nesting: a document built to expand
+// without end is refused at once with an XmlParseError. Unlike the toolkit's own DOM reader it keeps
+// white-space-only text, so a document written back keeps its layout. The parse is not namespace-aware.
+class SafeXmlReader {
+public:
+    // Characters that entity references may add to a document in total.
+    static constexpr qint64 MAX_ENTITY_EXPANSION = 16 * 1024 * 1024;
+    // Characters a single entity may stand for.
+    static constexpr qint64 MAX_ENTITY_SIZE = 1024 * 1024;
+    // Elements nested in each other.
+    static constexpr int MAX_DEPTH = 2048;
+
+    static QDomDocument parse(const QByteArray& data);
+    static QDomDocument parse(const QString& text);
+    // A file that cannot be opened is an XmlParseError too.
+    static QDomDocument parseFile(const QString& path);
+
+private:
+    static QDomDocument build(QXmlStreamReader& reader, const QByteArray* bytes, const QString* text);
+};

@@ -1,0 +1,177 @@
+#include "utils/handlers/XMLRoutines.h"
+
+#include <QDomNamedNodeMap>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+struct StringSink {
+    QString& out;
+    void put(const QString& text) { out += text; }
+    void nodeDone() {}
+};
+
+struct StreamSink {
+    QTextStream& out;
+    void put(const QString& text) { out << text; }
+    void nodeDone() { out.flush(); }
+};
+
+bool isNameStart(char32_t c) {
+    return QChar::isLetter(c) || c == U'_' || c == U':';
+}
+
+bool isNameChar(char32_t c) {
+    return isNameStart(c) || QChar::isDigit(c) || c == U'.' || c == U'-';
+}
+
+} // namespace
+
+bool XMLRoutines::isLegalXmlName(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    const QList<uint> codePoints = name.toUcs4();
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        const char32_t c = codePoints[i];
+        if (!(i == 0 ? isNameStart(c) : isNameChar(c)))
+            return false;
+    }
+    return true;
+}
+
+QString XMLRoutines::escapeText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString XMLRoutines::escapeAttribute(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'"')
+            out += QStringLiteral("&quot;");
+        // A reader turns these into blanks inside attribute values; written as references they survive.
+        else if (c == u'\n')
+            out += QStringLiteral("&#10;");
+        else if (c == u'\r')
+            out += QStringLiteral("&#13;");
+        else if (c == u'\t')
+            out += QStringLiteral("&#9;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QList<QDomAttr> XMLRoutines::sortedAttributes(const QDomElement& element) {
+    QList<QDomAttr> list;
+    const QDomNamedNodeMap map = element.attributes();
+    list.reserve(map.count());
+    for (int i = 0; i < map.count(); ++i)
+        list.append(map.item(i).toAttr());
+    std::sort(list.begin(), list.end(), [](const QDomAttr& a, const QDomAttr& b) { return a.name() < b.name(); });
+    return list;
+}
+
+template <typename Sink> void XMLRoutines::writeNode(const QDomNode& node, Sink& sink) {
+    switch (node.nodeType()) {
+    case QDomNode::DocumentNode:
+        writeNode(node.toDocument().documentElement(), sink);
+        return;
+    case QDomNode::ElementNode: {
+        const QDomElement element = node.toElement();
+        QString tag = u'<' + element.tagName();
+        for (const QDomAttr& a : sortedAttributes(element))
+            tag += u' ' + a.name() + QStringLiteral("=\"") + escapeAttribute(a.value()) + u'"';
+        sink.put(tag + u'>');
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            writeNode(child, sink);
+        sink.put(QStringLiteral("</") + element.tagName() + u'>');
+        break;
+    }
+    case QDomNode::CDATASectionNode:
+        sink.put(QStringLiteral("<![CDATA[") + node.nodeValue() + QStringLiteral("]]>"));
+        break;
+    case QDomNode::TextNode:
+        sink.put(escapeText(node.nodeValue()));
+        break;
+    case QDomNode::EntityReferenceNode:
+        sink.put(u'&' + node.nodeName() + u';');
+        break;
+    case QDomNode::ProcessingInstructionNode: {
+        const QDomProcessingInstruction pi = node.toProcessingInstruction();
+        sink.put(QStringLiteral("<?") + pi.target() + (pi.data().isEmpty() ? QString() : u' ' + pi.data()) +
+                 QStringLiteral("?>"));
+        break;
+    }
+    case QDomNode::CommentNode:
+        sink.put(QStringLiteral("<!--") + node.nodeValue() + QStringLiteral("-->"));
+        break;
+    case QDomNode::DocumentFragmentNode:
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            writeNode(child, sink);
+        break;
+    default:
+        // Type declarations, entities and notations have no place inside an element.
+        break;
+    }
+    sink.nodeDone();
+}
+
+void XMLRoutines::write(const QDomDocument& document, QTextStream* out) {
+    if (!out || document.isNull())
+        return;
+    StreamSink sink{*out};
+    writeNode(document.documentElement(), sink);
+}
+
+void XMLRoutines::write(const QDomDocument& document, QString* out) {
+    if (!out || document.isNull())
+        return;
+    StringSink sink{*out};
+    writeNode(document.documentElement(), sink);
+}
+
+void XMLRoutines::write(const QDomNode& node, QTextStream* out) {
+    if (!out || node.isNull())
+        return;
+    StreamSink sink{*out};
+    writeNode(node, sink);
+}
+
+void XMLRoutines::write(const QDomNode& node, QString* out) {
+    if (!out || node.isNull())
+        return;
+    StringSink sink{*out};
+    writeNode(node, sink);
+}
+
+QString XMLRoutines::documentToText(const QDomDocument& document, bool declaration) {
+    QString out;
+    if (declaration)
+        out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    StringSink sink{out};
+    for (QDomNode child = document.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child != document.firstChild())
+            out += u'\n';
+        writeNode(child, sink);
+    }
+    return out;
+}

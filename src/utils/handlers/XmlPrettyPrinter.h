@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDomNode>
+#include <QString>
+
+// Turns XML text into indented XML text: one element per line, nested elements indented. Only the root
+// element is written; what stands around it (comments, processing instructions, the type declaration) is
+// dropped. The declaration is written only when the text begins with exactly "<?xml". Elements with
+// mixed content keep their content as it stands. Parse errors (XmlParseError) reach the caller.
+class XmlPrettyPrinter {
+public:
+    static constexpr const char* MY_NAME = "XmlPrettyPrinter";
+    static constexpr int INDENT = 4;
+
+    XmlPrettyPrinter();
+
+    QString prettyPrint(const QString& text) const;
+    QString prettyPrint(const QByteArray& data) const;
+
+private:
+    static QString format(const QDomDocument& document, bool declaration);
+    static void writeNode(const QDomNode& node, int depth, QString& out);
+    static void writeElement(const QDomElement& element, int depth, QString& out);
+};

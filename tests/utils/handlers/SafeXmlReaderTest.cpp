@@ -1,0 +1,143 @@
+#include "utils/handlers/SafeXmlReader.h"
+#include "support/TestMain.h"
+#include "utils/handlers/XMLRoutines.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+class SafeXmlReaderTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString secretPath_;
+
+    static QByteArray billionLaughs() {
+        QByteArray b = "<?xml version='1.0'?><!DOCTYPE lolz [<!ENTITY lol 'lol'>";
+        for (int i = 1; i <= 9; ++i) {
+            b += "<!ENTITY lol" + QByteArray::number(i) + " '";
+            for (int k = 0; k < 10; ++k)
+                b += (i == 1 ? QByteArray("&lol;") : "&lol" + QByteArray::number(i - 1) + ";");
+            b += "'>";
+        }
+        return b + "]><lolz>&lol9;</lolz>";
+    }
+
+    // Each entity stays small, but the many references add up to hundreds of megabytes.
+    static QByteArray quadraticBlowUp(bool inAttribute) {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
+        for (int i = 0; i < 50000; ++i)
+            b += inAttribute ? "<e v='&a;&a;'/>" : "&a;";
+        return b + "</r>";
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        secretPath_ = dir_.filePath("secret.txt");
+        QFile f(secretPath_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("TOP-SECRET-CONTENT");
+    }
+
+    void externalEntitiesAreNeverFetched_data() {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray url = QUrl::fromLocalFile(secretPath_).toEncoded();
+        QTest::newRow("external general entity")
+            << "<?xml version='1.0'?><!DOCTYPE r [<!ENTITY xxe SYSTEM '" + url + "'>]><r>a&xxe;b</r>";
+        QTest::newRow("external entity in attribute is refused or empty")
+            << "<!DOCTYPE r [<!ENTITY xxe SYSTEM '" + url + "'>]><r>a<x/>b</r>";
+        QTest::newRow("external parameter entity")
+            << "<!DOCTYPE r [<!ENTITY % p SYSTEM '" + url + "'> %p;]><r>a<x/>b</r>";
+        QTest::newRow("external type definition") << "<!DOCTYPE r SYSTEM '" + url + "'><r>a<x/>b</r>";
+        QTest::newRow("public type definition over the network")
+            << QByteArray("<!DOCTYPE r PUBLIC '-//X//DTD X//EN' 'http://127.0.0.1:9/x.dtd'><r>a<x/>b</r>");
+    }
+    void externalEntitiesAreNeverFetched() {
+        QFETCH(QByteArray, xml);
+        const QDomDocument doc = SafeXmlReader::parse(xml);
+        const QString text = XMLRoutines::documentToText(doc, false);
+        QVERIFY2(!text.contains("TOP-SECRET"), qPrintable(text));
+        QCOMPARE(doc.documentElement().text(), QStringLiteral("ab"));
+    }
+
+    void externalEntityFromFile() {
+        const QString path = dir_.filePath("xxe.xml");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<!DOCTYPE r [<!ENTITY xxe SYSTEM '" + QUrl::fromLocalFile(secretPath_).toEncoded() +
+                "'>]><r>&xxe;</r>");
+        f.close();
+        const QDomDocument doc = SafeXmlReader::parseFile(path);
+        QCOMPARE(doc.documentElement().text(), QString());
+    }
+
+    void bombsAreRefusedQuickly_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("billion laughs") << billionLaughs() << "lol";
+        QTest::newRow("quadratic blow-up in text") << quadraticBlowUp(false) << "expand";
+        QTest::newRow("quadratic blow-up in attributes") << quadraticBlowUp(true) << "expand";
+        QTest::newRow("self reference") << QByteArray("<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>")
+                                        << "";
+    }
+    void bombsAreRefusedQuickly() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, reason);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            SafeXmlReader::parse(xml);
+            QFAIL("the document was accepted");
+        } catch (const XmlParseError& e) {
+            QVERIFY2(e.getMessage().contains(reason), qPrintable(e.getMessage()));
+        }
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(SafeXmlReader::parse(QByteArray("<ok/>")).documentElement().tagName() == "ok");
+    }
+
+    void modestEntityUseIsAccepted() {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY co 'Tolvex Widgets Ltd.'>]><r>";
+        for (int i = 0; i < 2000; ++i)
+            b += "<e n='&co;'>&co;</e>";
+        const QDomDocument doc = SafeXmlReader::parse(b + "</r>");
+        QCOMPARE(doc.documentElement().childNodes().count(), 2000);
+        QCOMPARE(doc.documentElement().lastChild().toElement().attribute("n"), QStringLiteral("Tolvex Widgets Ltd."));
+    }
+
+    void deepNestingIsRefused() {
+        const int depth = SafeXmlReader::MAX_DEPTH + 1;
+        const QByteArray deep = QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+        QVERIFY_THROWS_EXCEPTION(XmlParseError, SafeXmlReader::parse(deep));
+        const int allowed = SafeXmlReader::MAX_DEPTH;
+        const QByteArray ok = QByteArray("<a>").repeated(allowed) + QByteArray("</a>").repeated(allowed);
+        QCOMPARE(SafeXmlReader::parse(ok).documentElement().tagName(), QStringLiteral("a"));
+    }
+
+    void keepsWhatTheDocumentHolds() {
+        const QDomDocument doc =
+            SafeXmlReader::parse(QStringLiteral("<!--c--><a>\n  <b x='1'>hi</b>\n  <![CDATA[ ]]><!--n--><?pi d?></a>"));
+        const QDomElement a = doc.documentElement();
+        QCOMPARE(doc.firstChild().nodeType(), QDomNode::CommentNode);
+        const QDomNodeList kids = a.childNodes();
+        QCOMPARE(kids.count(), 6);
+        QCOMPARE(kids.at(0).nodeValue(), QStringLiteral("\n  "));
+        QVERIFY(kids.at(3).isCDATASection());
+        QVERIFY(kids.at(4).isComment());
+        QVERIFY(kids.at(5).isProcessingInstruction());
+    }
+
+    void errorsCarryPosition() {
+        try {
+            SafeXmlReader::parse(QStringLiteral("<a>\n<b></a>"));
+            QFAIL("accepted");
+        } catch (const XmlParseError& e) {
+            QCOMPARE(e.getLine(), 2);
+            QVERIFY(!e.getMessage().isEmpty());
+        }
+        QVERIFY_THROWS_EXCEPTION(XmlParseError, SafeXmlReader::parseFile(dir_.filePath("missing.xml")));
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(SafeXmlReaderTest)
+#include "SafeXmlReaderTest.moc"

@@ -1,0 +1,79 @@
+#include "utils/handlers/XmlPrettyPrinter.h"
+#include "support/TestMain.h"
+#include "utils/handlers/XmlParseError.h"
+
+class XmlPrettyPrinterTest : public QObject {
+    Q_OBJECT
+
+    static QString decl() { return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"); }
+
+private slots:
+    void prettyPrint_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("declaration kept") << "<?xml version='1.0'?><a><b/></a>" << decl() + "<a>\n    <b/>\n</a>";
+        QTest::newRow("declaration after a byte-order mark dropped")
+            << QChar(0xFEFF) + QStringLiteral("<?xml version='1.0'?><a/>") << "<a/>";
+        QTest::newRow("no declaration") << "<a><b>x</b></a>"
+                                        << "<a>\n    <b>x</b>\n</a>";
+        QTest::newRow("nesting indented") << "<a>\n<b>\n<c>1</c>\n</b>\n   <d/></a>"
+                                          << "<a>\n    <b>\n        <c>1</c>\n    </b>\n    <d/>\n</a>";
+        QTest::newRow("attributes ordered and escaped") << "<a z='1' b='x&quot;y&amp;&lt;'/>"
+                                                        << "<a b=\"x&quot;y&amp;&lt;\" z=\"1\"/>";
+        QTest::newRow("mixed content left as it stands") << "<p>Hello <b>bold</b> and <i>it</i>.</p>"
+                                                         << "<p>Hello <b>bold</b> and <i>it</i>.</p>";
+        QTest::newRow("mixed content inside structure") << "<doc><p>a <b/> b</p></doc>"
+                                                        << "<doc>\n    <p>a <b></b> b</p>\n</doc>";
+        QTest::newRow("cdata kept verbatim") << "<a><![CDATA[ <x> & ]]></a>"
+                                             << "<a><![CDATA[ <x> & ]]></a>";
+        QTest::newRow("comment inside kept") << "<a><!-- note --><b/></a>"
+                                             << "<a>\n    <!-- note -->\n    <b/>\n</a>";
+        QTest::newRow("processing instruction inside kept") << "<a><?go fast?><b/></a>"
+                                                            << "<a>\n    <?go fast?>\n    <b/>\n</a>";
+        QTest::newRow("outside the root dropped")
+            << "<?xml version='1.0'?><!--c--><?pi x?><!DOCTYPE a><a/><!--after-->" << decl() + "<a/>";
+        QTest::newRow("text escaped") << "<a>1 &lt; 2 &amp; 3 &gt; 2</a>"
+                                      << "<a>1 &lt; 2 &amp; 3 &gt; 2</a>";
+        QTest::newRow("character references resolved") << "<a>&#65;&#x42;</a>"
+                                                       << "<a>AB</a>";
+        QTest::newRow("internal entity expanded") << "<!DOCTYPE a [<!ENTITY n 'name'>]><a>&n;</a>"
+                                                  << "<a>name</a>";
+        QTest::newRow("non-ascii text") << QString::fromUtf8("<a>grüße €</a>") << QString::fromUtf8("<a>grüße €</a>");
+    }
+    void prettyPrint() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const XmlPrettyPrinter printer;
+        QCOMPARE(printer.prettyPrint(input), expected);
+        QCOMPARE(printer.prettyPrint(input.toUtf8()), expected);
+    }
+
+    void blankBeforeDeclarationIsRefused() {
+        // Nothing may stand before a declaration, so this is not a document at all.
+        QVERIFY_THROWS_EXCEPTION(XmlParseError,
+                                 XmlPrettyPrinter().prettyPrint(QStringLiteral(" <?xml version='1.0'?><a/>")));
+    }
+
+    void formattedTextIsStable() {
+        const XmlPrettyPrinter printer;
+        const QString once =
+            printer.prettyPrint(QStringLiteral("<?xml version='1.0'?><r><a x='1'><b>t</b><c/></a></r>"));
+        QCOMPARE(printer.prettyPrint(once), once);
+    }
+
+    void failuresReachTheCaller_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unclosed") << "<a><b></a>";
+        QTest::newRow("text only") << "just text";
+        QTest::newRow("undeclared entity") << "<a>&nope;</a>";
+    }
+    void failuresReachTheCaller() {
+        QFETCH(QString, input);
+        const XmlPrettyPrinter printer;
+        QVERIFY_THROWS_EXCEPTION(XmlParseError, printer.prettyPrint(input));
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(XmlPrettyPrinterTest)
+#include "XmlPrettyPrinterTest.moc"
