@@ -1,0 +1,151 @@
+#include "utils/gui/dialogs/FindDialog.h"
+
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/handlers/Logger.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
+    Logger::log(MY_NAME, "<init>", qobject_cast<QDialog*>(owner) ? "owner is a dialog" : "owner is a frame");
+    setModal(false);
+    labels_ = LanguageBundle::load(LanguageBundle::UTILS);
+
+    findWhatLabel_ = new QLabel(labels_->getString("dialog.findwhat") + " ");
+    findWhatLabel_->setTextFormat(Qt::PlainText);
+    findWhat_ = new QLineEdit;
+    findWhat_->setMinimumWidth(findWhat_->fontMetrics().averageCharWidth() * 30);
+    caseSensitive_ = new QCheckBox(labels_->getString("dialog.findcasesensitive"));
+    caseSensitive_->setChecked(false);
+
+    const QString findText = labels_->getString("button.find");
+    const QString cancelText = labels_->getString("button.cancel");
+    const QFontMetrics metrics(QPushButton().font());
+    const int width = qMax(100, qMax(metrics.horizontalAdvance(findText), metrics.horizontalAdvance(cancelText)) + 55);
+    findButton_ = new MyJButtonWithImage(findText, this, "images/16/find.gif", QSize(width, 25), true, "Find");
+    cancelButton_ =
+        new MyJButtonWithImage(cancelText, this, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
+
+    pane3_ = new QWidget;
+    auto* buttons = new QHBoxLayout(pane3_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    buttons->addWidget(findButton_);
+    buttons->addWidget(cancelButton_);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 10, 10, 10);
+    grid->addWidget(findWhatLabel_, 0, 0, Qt::AlignLeading);
+    grid->addWidget(findWhat_, 0, 1, 1, 3);
+    grid->addWidget(caseSensitive_, 1, 1, 1, 3, Qt::AlignLeading);
+    grid->addWidget(pane3_, 2, 2, 1, 2, Qt::AlignTrailing);
+    grid->setRowMinimumHeight(2, 25);
+    grid->setVerticalSpacing(5);
+
+    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(findWhat_),
+                             static_cast<QObject*>(findButton_), static_cast<QObject*>(cancelButton_)})
+        watched->installEventFilter(this);
+
+    setLayoutDirection(QLocale().textDirection());
+    adjustSize();
+    setWindowTitle(title.isEmpty() ? labels_->getString("dialog.findtitle") : title);
+    if (owner) {
+        const QRect frame = owner->window()->frameGeometry();
+        move(frame.center() - rect().center());
+    }
+    setFixedSize(sizeHint());
+}
+
+void FindDialog::setSearchString(const QString& text) {
+    findWhat_->setText(text);
+    findWhat_->selectAll();
+}
+
+QString FindDialog::getSearchString() const {
+    return findWhat_->text();
+}
+
+bool FindDialog::isCaseSensitive() const {
+    return caseSensitive_->isChecked();
+}
+
+void FindDialog::showDialog() {
+    // The owner takes no input while the box is up; the caller is not blocked.
+    setWindowModality(Qt::WindowModal);
+    setLayoutDirection(QLocale().textDirection());
+    show();
+    activateWindow();
+    findWhat_->setFocus();
+}
+
+bool FindDialog::validInput() {
+    searchString_ = findWhat_->text();
+    return !searchString_.isEmpty();
+}
+
+bool FindDialog::handleOkButton() {
+    if (!validInput())
+        return false;
+    dialogCleanUp();
+    send(al_, FIND_OK_DIALOG);
+    return true;
+}
+
+void FindDialog::handleCancelButton() {
+    dialogCleanUp();
+    send(alCancel_, FIND_CANCEL_DIALOG);
+}
+
+void FindDialog::dialogCleanUp() {
+    hide();
+}
+
+void FindDialog::send(ActionListener* listener, const char* command) {
+    if (listener)
+        listener->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, command));
+}
+
+void FindDialog::setMyLang(const QLocale& locale) {
+    labels_ = LanguageBundle::load(LanguageBundle::UTILS, locale);
+}
+
+void FindDialog::actionPerformed(const ActionEvent& event) {
+    if (event.getSource() == findButton_)
+        handleOkButton();
+    else if (event.getSource() == cancelButton_)
+        handleCancelButton();
+}
+
+bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        handleCancelButton();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == cancelButton_)
+            handleCancelButton();
+        else if (watched == findWhat_ || watched == findButton_)
+            handleOkButton();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible())
+        handleCancelButton();
+}
+
+void FindDialog::reject() {
+    if (isVisible())
+        handleCancelButton();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "utils/objects/ActionListener.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+namespace tolvex::test {
+
+// An action listener that keeps every event it is sent, for checks of what a dialog or widget reported.
+class RecordingListener : public ActionListener {
+public:
+    void actionPerformed(const ActionEvent& event) override {
+        commands.append(event.getActionCommand());
+        ids.append(event.getID());
+        sources.append(event.getSource());
+        if (onEvent)
+            onEvent(event);
+    }
+
+    QStringList commands;
+    QList<int> ids;
+    QList<QPointer<QObject>> sources;
+    std::function<void(const ActionEvent&)> onEvent;
+};
+
+} // namespace tolvex::test
