@@ -1,13 +1,188 @@
 #include "images/Anchor.h"
 
-QIcon Anchor::getIcon(const QString& path) { return QIcon(getPixmap(path)); }
+#include "images/IconTheme.h"
+#include "images/ImageDrawing.h"
+#include "images/ImageTable.h"
+#include "objects/BrokerIcons.h"
 
-QPixmap Anchor::getPixmap(const QString& path) { return QPixmap::fromImage(getImage(path)); }
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+constexpr int PLAIN_SIZE = 32;
+constexpr int LOGO_SIZE = 64;
+
+struct ParsedPath {
+    QString folder; // "", "16", "24" or "brkrs16"
+    QString stem;
+    QString fileName;
+};
+
+std::optional<ParsedPath> parse(const QString& path) {
+    static const QRegularExpression grammar(
+        QStringLiteral("^/?images/(?:(16|24|brkrs16)/)?(([A-Za-z0-9_.-]+)\\.(?:png|gif))$"));
+    const auto match = grammar.match(path);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return ParsedPath{match.captured(1), match.captured(3), match.captured(2)};
+}
+
+int sizeOfFolder(const QString& folder) {
+    if (folder == QLatin1String("16") || folder == QLatin1String("brkrs16"))
+        return 16;
+    if (folder == QLatin1String("24"))
+        return 24;
+    return PLAIN_SIZE;
+}
+
+bool isBrokerIcon(const ParsedPath& p) {
+    return p.folder == QLatin1String("brkrs16") && BrokerIcons::icons.contains(p.fileName);
+}
+
+// The row of a path, or nullptr; broker icons have no row of their own.
+const ImageEntry* entryOf(const ParsedPath& p) {
+    if (p.folder == QLatin1String("brkrs16"))
+        return nullptr;
+    const ImageEntry* entry = ImageTable::find(p.stem);
+    // Large pictures exist at their own size only.
+    if (entry && entry->kind == ImageEntry::Kind::Picture && !p.folder.isEmpty())
+        return nullptr;
+    return entry;
+}
+
+int nominalSize(const ParsedPath& p, const ImageEntry* entry) {
+    if (entry && entry->kind == ImageEntry::Kind::Logo && p.folder.isEmpty())
+        return LOGO_SIZE;
+    return sizeOfFolder(p.folder);
+}
+
+// The picture of a path at a square size (ignored for large pictures); null when unknown.
+QImage render(const ParsedPath& p, int size) {
+    if (isBrokerIcon(p))
+        return ImageDrawing::badge(p.fileName, {}, size);
+    const ImageEntry* entry = entryOf(p);
+    if (!entry)
+        return {};
+    switch (entry->kind) {
+    case ImageEntry::Kind::Theme: {
+        QImage image = IconTheme::instance().image(entry->themeName, size);
+        // Without the theme installed the program still shows something sensible.
+        return image.isNull() ? ImageDrawing::badge(entry->stem, {}, size) : image;
+    }
+    case ImageEntry::Kind::Badge:
+        return ImageDrawing::badge(entry->stem, entry->label, size);
+    case ImageEntry::Kind::Logo:
+        return ImageDrawing::logo(size);
+    case ImageEntry::Kind::Picture:
+        return ImageDrawing::picture(entry->stem, entry->width);
+    case ImageEntry::Kind::Blank:
+        return ImageDrawing::blank(size);
+    }
+    return {};
+}
+
+struct Cache {
+    QMutex mutex;
+    QHash<QString, QImage> images;
+    QHash<QString, QIcon> icons;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+} // namespace
 
 QImage Anchor::getImage(const QString& path) {
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(qHash(path) | 0xff000000u);
+    Cache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.images.constFind(path);
+        if (it != c.images.constEnd())
+            return *it;
+    }
+    const auto parsed = parse(path);
+    QImage image = parsed ? render(*parsed, nominalSize(*parsed, entryOf(*parsed))) : QImage();
+    QMutexLocker lock(&c.mutex);
+    c.images.insert(path, image);
     return image;
 }
 
-bool Anchor::canResolve(const QString& path) { return !getImage(path).isNull(); }
+QPixmap Anchor::getPixmap(const QString& path) {
+    return QPixmap::fromImage(getImage(path));
+}
+
+QIcon Anchor::getIcon(const QString& path) {
+    Cache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.icons.constFind(path);
+        if (it != c.icons.constEnd())
+            return *it;
+    }
+    QIcon icon;
+    const auto parsed = parse(path);
+    const QImage nominal = getImage(path);
+    if (parsed && !nominal.isNull()) {
+        icon.addPixmap(QPixmap::fromImage(nominal));
+        const ImageEntry* entry = entryOf(*parsed);
+        const bool scalable = !entry || entry->kind != ImageEntry::Kind::Picture;
+        // Extra sizes keep the icon sharp in toolbars, on high-density screens and as a window icon.
+        for (int size : {16, 22, 24, 32, 48, 64, 128})
+            if (scalable && size != nominal.width())
+                icon.addPixmap(QPixmap::fromImage(render(*parsed, size)));
+    }
+    QMutexLocker lock(&c.mutex);
+    c.icons.insert(path, icon);
+    return icon;
+}
+
+bool Anchor::canResolve(const QString& path) {
+    const QImage image = getImage(path);
+    return !image.isNull() && image.width() > 0 && image.height() > 0;
+}
+
+Anchor::Source Anchor::sourceOf(const QString& path) {
+    const auto parsed = parse(path);
+    if (!parsed)
+        return Source::None;
+    if (isBrokerIcon(*parsed))
+        return Source::Drawing;
+    const ImageEntry* entry = entryOf(*parsed);
+    if (!entry)
+        return Source::None;
+    if (entry->kind == ImageEntry::Kind::Theme)
+        return IconTheme::instance().contains(entry->themeName) ? Source::Theme : Source::Drawing;
+    return Source::Drawing;
+}
+
+QSize Anchor::sizeOf(const QString& path) {
+    const auto parsed = parse(path);
+    if (!parsed || (!isBrokerIcon(*parsed) && !entryOf(*parsed)))
+        return {};
+    const ImageEntry* entry = entryOf(*parsed);
+    if (entry && entry->kind == ImageEntry::Kind::Picture)
+        return {entry->width, entry->width * 3 / 4};
+    const int size = nominalSize(*parsed, entry);
+    return {size, size};
+}
+
+QStringList Anchor::tablePaths() {
+    QStringList paths;
+    for (const ImageEntry& entry : ImageTable::entries()) {
+        paths << QStringLiteral("images/") + entry.stem + QStringLiteral(".png");
+        if (entry.kind != ImageEntry::Kind::Picture) {
+            paths << QStringLiteral("images/16/") + entry.stem + QStringLiteral(".png");
+            paths << QStringLiteral("images/24/") + entry.stem + QStringLiteral(".png");
+        }
+    }
+    for (const QString& icon : BrokerIcons::icons)
+        paths << BrokerIcons::imagePath(icon);
+    return paths;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The installed icon theme, read straight from its folders: name -> files by pixel size. Reading the
+// files ourselves keeps the result the same under every platform plugin and desktop.
+class IconTheme {
+public:
+    static constexpr const char* THEME = "oxygen";
+
+    // The shared index of the installed theme (built once, on first use, from any thread).
+    static const IconTheme& instance();
+
+    // An index over explicit theme folders (each holding "<N>x<N>/<context>/<name>.png" or "base/..."),
+    // for tests and tools.
+    explicit IconTheme(const QStringList& roots);
+
+    bool contains(const QString& name) const { return files_.contains(name); }
+    // The pixel sizes the theme has for the name, smallest first.
+    QList<int> sizes(const QString& name) const;
+    // The file of the name whose size is nearest to size (the larger on a tie); empty when unknown.
+    QString file(const QString& name, int size) const;
+    // The icon at exactly size x size: the nearest file, scaled when needed; null when unknown.
+    QImage image(const QString& name, int size) const;
+
+    // Folders where an installed theme may live.
+    static QStringList defaultRoots();
+
+private:
+    void scan(const QString& sizeDir, int size);
+
+    QHash<QString, QHash<int, QString>> files_;
+};
