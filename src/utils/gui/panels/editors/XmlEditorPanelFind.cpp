@@ -1,0 +1,99 @@
+// Finding text in the XML editor's tree: a breadth-first walk that goes on from the last hit each time
+// the find dialog answers.
+#include "utils/gui/dialogs/FindDialog.h"
+#include "utils/gui/panels/editors/XmlEditorPanelHelpers.h"
+#include "utils/gui/panels/editors/XmlNodeEditor.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/XMLRoutines.h"
+
+#include <QMessageBox>
+#include <QQueue>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+FindDialog* XmlEditorPanel::getFindDialog() const {
+    return fd;
+}
+
+void XmlEditorPanel::handleFindText(bool) {
+    Logger::log(MY_NAME, "handleFindText", QString());
+    selectNode(treeRoot());
+    enumOfTree.clear();
+    QQueue<QStandardItem*> queue;
+    if (XmlNodeEditor* start = getSelectedTreeNode())
+        queue.enqueue(start);
+    while (!queue.isEmpty()) {
+        QStandardItem* item = queue.dequeue();
+        enumOfTree.append(QPersistentModelIndex(item->index()));
+        for (int i = 0; i < item->rowCount(); ++i)
+            queue.enqueue(item->child(i));
+    }
+    if (fd)
+        fd->deleteLater();
+    fd = new FindDialog(parent ? parent.data() : this);
+    fd->setSearchString(searchString);
+    fd->setCallBackListener(okFindMessage);
+    fd->setCallBackListenerForCancel(cancelFindMessage);
+    fd->showDialog();
+}
+
+bool XmlEditorPanel::nodeMatches(const QDomNode& node, const QString& key, Qt::CaseSensitivity cs) {
+    if (node.isElement()) {
+        if (node.nodeName().contains(key, cs))
+            return true;
+        for (const QDomAttr& a : XMLRoutines::sortedAttributes(node.toElement()))
+            if (a.name().contains(key, cs) || a.value().contains(key, cs))
+                return true;
+        return false;
+    }
+    return node.isText() && node.nodeValue().contains(key, cs);
+}
+
+void XmlEditorPanel::findNext(const QString& key, bool caseSensitive) {
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    while (!enumOfTree.isEmpty()) {
+        const QPersistentModelIndex index = enumOfTree.takeFirst();
+        QStandardItem* item = index.isValid() ? m_model->itemFromIndex(index) : nullptr;
+        if (!item || item->type() != XmlNodeEditor::Type)
+            continue;
+        if (nodeMatches(static_cast<XmlNodeEditor*>(item)->getXmlNode(), key, cs)) {
+            selectNode(item);
+            if (fd)
+                fd->showDialog();
+            return;
+        }
+    }
+    showNotFound();
+}
+
+void XmlEditorPanel::endFind() {
+    enumOfTree.clear();
+    if (fd)
+        fd->deleteLater();
+    fd = nullptr;
+}
+
+void XmlEditorPanel::OkFindMessage::actionPerformed(const ActionEvent&) {
+    if (!panel_->fd)
+        return;
+    panel_->searchString = panel_->fd->getSearchString();
+    const bool caseSensitive = panel_->fd->isCaseSensitive();
+    panel_->findNext(caseSensitive ? panel_->searchString : panel_->searchString.toLower(), caseSensitive);
+}
+
+void XmlEditorPanel::CancelFindMessage::actionPerformed(const ActionEvent&) {
+    panel_->endFind();
+}
+
+void XmlEditorPanel::showNotFound() {
+    // TEMPORARY until the standard message box is in: a window-modal box that ends the search when closed.
+    auto* box =
+        new QMessageBox(QMessageBox::Information, labels->getString("popup.findnofoundtitle"),
+                        labels->getString("popup.bottomreachnotfound"), QMessageBox::Ok, parent ? parent.data() : this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    connect(box, &QMessageBox::finished, this,
+            [this] { cancelFindMessage->actionPerformed(ActionEvent(this, "SHOWMESSAGEDIALOG")); });
+    box->open();
+}
