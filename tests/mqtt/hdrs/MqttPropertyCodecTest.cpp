@@ -1,0 +1,122 @@
+#include "support/TestMain.h"
+
+#include "mqtt/hdrs/MqttPropertyCodec.h"
+
+class MqttPropertyCodecTest : public QObject {
+    Q_OBJECT
+
+    static MqttProperties single(const MqttProperties::Property& p) {
+        MqttProperties props;
+        props.add(p);
+        return props;
+    }
+
+private slots:
+    // Wire bytes written out by hand from the MQTT 5 property encoding rules.
+    void encodeAndDecode_data() {
+        QTest::addColumn<MqttProperties>("properties");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("empty") << MqttProperties() << QByteArray::fromHex("00");
+        QTest::newRow("byte") << single({0x01, 1, {}, {}}) << QByteArray::fromHex("020101");
+        QTest::newRow("two-byte") << single({0x23, 0x1234, {}, {}}) << QByteArray::fromHex("03231234");
+        QTest::newRow("four-byte") << single({0x02, 3600, {}, {}}) << QByteArray::fromHex("050200000e10");
+        QTest::newRow("variable 1") << single({0x0B, 127, {}, {}}) << QByteArray::fromHex("020b7f");
+        QTest::newRow("variable 2") << single({0x0B, 128, {}, {}}) << QByteArray::fromHex("030b8001");
+        QTest::newRow("variable 4") << single({0x0B, 268435455, {}, {}}) << QByteArray::fromHex("050bffffff7f");
+        QTest::newRow("string") << single({0x03, 0, "text/plain", {}})
+                                << QByteArray::fromHex("0d03000a") + "text/plain";
+        QTest::newRow("empty string") << single({0x08, 0, "", {}}) << QByteArray::fromHex("03080000");
+        QTest::newRow("binary") << single({0x09, 0, QByteArray::fromHex("00ff"), {}})
+                                << QByteArray::fromHex("0509000200ff");
+        QTest::newRow("user property") << single({0x26, 0, "k", "v"}) << QByteArray::fromHex("072600016b000176");
+        MqttProperties several;
+        several.addUserProperty("a", "1");
+        several.addUserProperty("a", "2");
+        several.addNumber(MqttProperties::SubscriptionIdentifier, 5);
+        several.addNumber(MqttProperties::SubscriptionIdentifier, 6);
+        QTest::newRow("repeated, in order") << several
+                                            << QByteArray::fromHex("12"
+                                                                   "26000161000131"
+                                                                   "26000161000132"
+                                                                   "0b05"
+                                                                   "0b06");
+        MqttProperties big;
+        big.addBinary(MqttProperties::CorrelationData, QByteArray(200, 'z'));
+        QTest::newRow("long block: two-byte length") << big
+                                                     << QByteArray::fromHex("cb0109"
+                                                                            "00c8") +
+                                                            QByteArray(200, 'z');
+    }
+
+    void encodeAndDecode() {
+        QFETCH(MqttProperties, properties);
+        QFETCH(QByteArray, wire);
+        QCOMPARE(MqttPropertyCodec::encode(properties).toHex(), wire.toHex());
+        QString error;
+        const auto decoded = MqttPropertyCodec::decode(wire, 0, &error);
+        QVERIFY2(decoded, qPrintable(error));
+        QCOMPARE(decoded->bytesUsed, wire.size());
+        QVERIFY(decoded->properties == properties);
+    }
+
+    void decodeStopsAtTheBlockEnd() {
+        const QByteArray data = QByteArray("xx") + QByteArray::fromHex("020101") + "payload";
+        const auto decoded = MqttPropertyCodec::decode(data, 2);
+        QVERIFY(decoded);
+        QCOMPARE(decoded->bytesUsed, 3);
+        QVERIFY(decoded->properties.getPayloadFormat());
+    }
+
+    void malformedBlocksAreRefused_data() {
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("length beyond data") << QByteArray::fromHex("05010102");
+        QTest::newRow("length of five bytes") << QByteArray::fromHex("ffffffff7f");
+        QTest::newRow("unknown identifier") << QByteArray::fromHex("020501");
+        QTest::newRow("four-byte cut short") << QByteArray::fromHex("03020000");
+        QTest::newRow("string cut short") << QByteArray::fromHex("040300056162");
+        QTest::newRow("pair without value") << QByteArray::fromHex("0426000161");
+        QTest::newRow("variable cut short") << QByteArray::fromHex("020b80");
+    }
+
+    void malformedBlocksAreRefused() {
+        QFETCH(QByteArray, wire);
+        QString error;
+        QVERIFY(!MqttPropertyCodec::decode(wire, 0, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void gettersAndDefaults() {
+        MqttProperties none;
+        QVERIFY(none.isRetainAvailable());
+        QVERIFY(none.isSharedSubscriptionAvailable());
+        QVERIFY(none.isSubscriptionIdentifiersAvailable());
+        QVERIFY(none.isWildcardSubscriptionsAvailable());
+        QVERIFY(!none.getPayloadFormat());
+        QVERIFY(none.getSubscriptionIdentifiers().isEmpty());
+        QVERIFY(!none.getContentType());
+
+        MqttProperties some;
+        some.addNumber(MqttProperties::RetainAvailable, 0);
+        some.addNumber(MqttProperties::PayloadFormatIndicator, 0);
+        some.addBinary(MqttProperties::CorrelationData, "req-42");
+        some.addString(MqttProperties::ContentType, QString::fromUtf8("t\xc3\xa9xt"));
+        QVERIFY(!some.isRetainAvailable());
+        QVERIFY(!some.getPayloadFormat());
+        QCOMPARE(*some.getCorrelationData(), QByteArray("req-42"));
+        QCOMPARE(*some.getContentType(), QString::fromUtf8("t\xc3\xa9xt"));
+        QVERIFY(some.toString().contains("CorrelationData=7265712d3432"));
+    }
+
+    void logTextStaysOneLine() {
+        MqttProperties props;
+        props.addUserProperty("line", "one\ntwo\r\x01");
+        const QString text = props.toString();
+        QVERIFY(!text.contains('\n'));
+        QVERIFY(!text.contains('\r'));
+        QVERIFY(text.contains("one\\ntwo\\r\\u0001"));
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(MqttPropertyCodecTest)
+#include "MqttPropertyCodecTest.moc"
