@@ -31,15 +31,21 @@ std::atomic<int> ps{-1};
 std::mutex boxMutex;
 Logger::BoxHandler boxHandler;
 
-// "yyyy/MM/dd HH:mm:ss" of the current local time, formatted on the caller's own stack.
+// "yyyy/MM/dd HH:mm:ss" of the current local time. Each thread keeps the text of its last second, so
+// most records format nothing; no formatting state is shared between threads.
 void appendStamp(QByteArray& out) {
+    thread_local std::time_t lastSecond = -1;
+    thread_local char text[32];
+    thread_local int length = 0;
     const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char buf[32];
-    const int n = std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
-                                t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-    out.append(buf, n);
+    if (now != lastSecond) {
+        std::tm t{};
+        localtime_r(&now, &t);
+        length = std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                               t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        lastSecond = now;
+    }
+    out.append(text, length);
 }
 
 // A record stays one line: CR and LF inside it are written as the two characters "\r" and "\n".
