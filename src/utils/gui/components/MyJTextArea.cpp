@@ -2,6 +2,8 @@
 
 #include "utils/gui/components/FancyCaret.h"
 #include "utils/handlers/StringUtils.h"
+#include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/UtilsConstants.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,21 +15,16 @@
 #include <QTextDocument>
 
 namespace {
-constexpr const char* FONT_NAME_PROPERTY = "Brantwick.Font.Fixed.Width.Name";
-constexpr const char* FONT_SIZE_PROPERTY = "Brantwick.Font.Fixed.Width.Size";
 constexpr int DEFAULT_FONT_SIZE = 12;
 } // namespace
 
 QFont MyJTextArea::fixedWidthFont() {
-    QString family;
+    const QString family = SystemProperties::getProperty(UtilsConstants::BRANTWICK_FONT_FIXED_WIDTH_NAME);
     int size = DEFAULT_FONT_SIZE;
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        family = app->property(FONT_NAME_PROPERTY).toString();
-        bool ok = false;
-        const int stored = app->property(FONT_SIZE_PROPERTY).toString().toInt(&ok);
-        if (ok && stored > 0)
-            size = stored;
-    }
+    bool ok = false;
+    const int stored = SystemProperties::getProperty(UtilsConstants::BRANTWICK_FONT_FIXED_WIDTH_SIZE).toInt(&ok);
+    if (ok && stored > 0)
+        size = stored;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // "Monospaced" is the logical name of the platform's fixed-width face
     if (!family.isEmpty() && family != "Monospaced")

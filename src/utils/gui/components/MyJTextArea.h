@@ -24,7 +24,7 @@ public:
 
     MyJTextArea(QLabel* statusLine, LanguageBundle::Ptr labels, QWidget* parent = nullptr);
 
-    // The process-wide fixed-width font (the "Brantwick.Font.Fixed.Width.*" application properties).
+    // The process-wide fixed-width font (the "Brantwick.Font.Fixed.Width.*" system properties).
     static QFont fixedWidthFont();
 
     void caretUpdate();

@@ -1,6 +1,7 @@
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/SystemProperties.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -10,15 +11,6 @@
 #include <QThread>
 
 namespace {
-QString userName() {
-    for (const char* name : {"USERNAME", "USER"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty())
-            return value;
-    }
-    return QString();
-}
-
 int lineStep(const QFontMetrics& metrics) {
     return qMax(1, metrics.height() - metrics.leading() / 2);
 }
@@ -27,7 +19,7 @@ int lineStep(const QFontMetrics& metrics) {
 SimplePrintableJTextArea::SimplePrintableJTextArea(QWidget* parent) : SimplePrintableJTextArea(QString(), parent) {}
 
 SimplePrintableJTextArea::SimplePrintableJTextArea(const QString& text, QWidget* parent)
-    : QPlainTextEdit(text, parent), jobName_("Print Job for " + userName()) {}
+    : QPlainTextEdit(text, parent), jobName_("Print Job for " + SystemProperties::getProperty("user.name")) {}
 
 QFont SimplePrintableJTextArea::printFontOf(const QFont& font) {
     QFont printFont = font;

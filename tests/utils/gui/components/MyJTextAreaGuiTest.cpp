@@ -2,6 +2,7 @@
 
 #include "utils/gui/components/FancyCaret.h"
 #include "utils/gui/components/MyJTextArea.h"
+#include "utils/handlers/SystemProperties.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -201,6 +202,17 @@ private slots:
         area.myDiscardAllEdits();
         QVERIFY(!area.myUndo());
         QCOMPARE(area.getText(), QString("J! world"));
+    }
+
+    void fontFromSystemProperties() {
+        SystemProperties::setProperty("Brantwick.Font.Fixed.Width.Name", "Monospaced");
+        SystemProperties::setProperty("Brantwick.Font.Fixed.Width.Size", "17");
+        MyJTextArea area(nullptr, labels_);
+        QCOMPARE(area.font().pointSize(), 17);
+        QVERIFY(QFontInfo(area.font()).fixedPitch());
+        QVERIFY(!area.font().bold() && !area.font().italic());
+        SystemProperties::clearProperty("Brantwick.Font.Fixed.Width.Size");
+        QCOMPARE(MyJTextArea(nullptr, labels_).font().pointSize(), 12);
     }
 
     void dirtyFlag() {
