@@ -1,0 +1,198 @@
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+
+#include "images/Anchor.h"
+#include "utils/handlers/StandardBoxes.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int WRAP_WIDTH = 600;
+
+const char* iconOf(int messageType) {
+    switch (messageType) {
+    case StandardBoxes::ERROR_MESSAGE:
+        return "images/Cancel.png";
+    case StandardBoxes::WARNING_MESSAGE:
+        return "images/Warning.png";
+    case StandardBoxes::QUESTION_MESSAGE:
+        return "images/dialog-question.png";
+    case StandardBoxes::INFORMATION_MESSAGE:
+    case StandardBoxes::PLAIN_MESSAGE:
+        return "images/document-properties.png";
+    default:
+        return nullptr;
+    }
+}
+
+QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel;
+    // Text from outside (payloads, broker errors) is never taken for markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (label->sizeHint().width() > WRAP_WIDTH) {
+        label->setWordWrap(true);
+        label->setFixedWidth(WRAP_WIDTH);
+    }
+    return label;
+}
+
+} // namespace
+
+OptionPaneDialog::OptionPaneDialog(QWidget* parent, const QString& message, const QString& title, int messageType,
+                                   int optionType)
+    : QDialog(parent ? parent->window() : nullptr) {
+    messageLabel_ = plainLabel(message);
+    setWindowTitle(title);
+    build(messageLabel_, messageType, optionType);
+}
+
+OptionPaneDialog::OptionPaneDialog(QWidget* parent, QWidget* message, const QString& title, int messageType,
+                                   int optionType)
+    : QDialog(parent ? parent->window() : nullptr) {
+    setWindowTitle(title);
+    build(message, messageType, optionType);
+}
+
+void OptionPaneDialog::build(QWidget* message, int messageType, int optionType) {
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    if (const char* icon = iconOf(messageType)) {
+        auto* iconLabel = new QLabel;
+        iconLabel->setPixmap(Anchor::getPixmap(QLatin1String(icon)));
+        top->addWidget(iconLabel, 0, Qt::AlignTop);
+    }
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(message);
+    inputArea_ = new QWidget;
+    inputArea_->setVisible(false);
+    auto* inputLayout = new QVBoxLayout(inputArea_);
+    inputLayout->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(inputArea_);
+    top->addLayout(centre, 1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addSpacing(8);
+    outer->addLayout(row);
+
+    switch (optionType) {
+    case YES_NO_OPTION:
+        addButton(YES_OPTION, "button.yes", "images/16/Thumbs_up.png");
+        addButton(NO_OPTION, "button.no", "images/16/Thumbs_down.png");
+        break;
+    case YES_NO_CANCEL_OPTION:
+        addButton(YES_OPTION, "button.yes", "images/16/Thumbs_up.png");
+        addButton(NO_OPTION, "button.no", "images/16/Thumbs_down.png");
+        addButton(CANCEL_OPTION, "button.cancel", "images/16/dialog-disable.png");
+        break;
+    case OK_CANCEL_OPTION:
+        addButton(OK_OPTION, "button.ok", "images/16/dialog-apply.png");
+        addButton(CANCEL_OPTION, "button.cancel", "images/16/dialog-disable.png");
+        break;
+    default:
+        addButton(OK_OPTION, "button.ok", "images/16/dialog-apply.png");
+        break;
+    }
+    for (QPushButton* b : std::as_const(buttons_))
+        row->addWidget(b);
+    if (QPushButton* first = buttons_.value(0))
+        first->setDefault(true);
+}
+
+void OptionPaneDialog::addButton(int value, const QString& textKey, const char* iconPath) {
+    const auto labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS));
+    auto* b = new QPushButton(Anchor::getIcon(QLatin1String(iconPath)), labels->getString(textKey));
+    b->setAutoDefault(true);
+    connect(b, &QPushButton::clicked, this, [this, value] { answer(value); });
+    buttons_.insert(value, b);
+}
+
+void OptionPaneDialog::setInput(const QStringList& choices, const QString& initialChoice) {
+    auto* layout = static_cast<QVBoxLayout*>(inputArea_->layout());
+    if (choices.isEmpty()) {
+        textField_ = new QLineEdit;
+        textField_->setMinimumWidth(textField_->fontMetrics().averageCharWidth() * 30);
+        connect(textField_, &QLineEdit::returnPressed, this, [this] { answer(OK_OPTION); });
+        layout->addWidget(textField_);
+        setFocusProxy(textField_);
+    } else {
+        choiceBox_ = new QComboBox;
+        choiceBox_->addItems(choices);
+        const qsizetype initial = choices.indexOf(initialChoice);
+        choiceBox_->setCurrentIndex(initial >= 0 ? int(initial) : 0);
+        layout->addWidget(choiceBox_);
+        setFocusProxy(choiceBox_);
+    }
+    inputArea_->setVisible(true);
+}
+
+void OptionPaneDialog::showBox() {
+    setLayoutDirection(QLocale().textDirection());
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QWidget* owner = parentWidget()) {
+        move(owner->frameGeometry().center() - rect().center());
+        // The owner takes no input while the box is up; the caller is not blocked.
+        setWindowModality(Qt::WindowModal);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (textField_)
+        textField_->setFocus();
+}
+
+void OptionPaneDialog::answer(int value) {
+    if (answered_ || !isVisible())
+        return;
+    answered_ = true;
+    std::optional<QString> input;
+    if (value == OK_OPTION && textField_)
+        input = textField_->text().isNull() ? QStringLiteral("") : textField_->text();
+    else if (value == OK_OPTION && choiceBox_)
+        input = choiceBox_->currentText();
+    hide();
+    if (onAnswer)
+        onAnswer(value, input);
+}
+
+void OptionPaneDialog::closeQuietly() {
+    answered_ = true;
+    hide();
+}
+
+void OptionPaneDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    answer(CLOSED_OPTION);
+}
+
+void OptionPaneDialog::reject() {
+    answer(CLOSED_OPTION);
+}
+
+void OptionPaneDialog::onGuiThread(std::function<void()> fn) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QThread::currentThread() == app->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}

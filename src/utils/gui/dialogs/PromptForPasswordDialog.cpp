@@ -1,0 +1,202 @@
+#include "utils/gui/dialogs/PromptForPasswordDialog.h"
+
+#include "images/Anchor.h"
+#include "utils/handlers/Logger.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+const QColor HEADING_COLOR(0, 70, 213);
+constexpr int FIELD_COLUMNS = 25;
+
+void addHeading(QGridLayout* grid, int row, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HEADING_COLOR);
+    label->setPalette(palette);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto* box = new QHBoxLayout;
+    box->addWidget(label);
+    box->addWidget(line, 1, Qt::AlignVCenter);
+    grid->addLayout(box, row, 0, 1, 3);
+}
+
+QLineEdit* field(bool editable) {
+    auto* edit = new QLineEdit;
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * FIELD_COLUMNS);
+    edit->setReadOnly(!editable);
+    return edit;
+}
+
+} // namespace
+
+PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageBundle::Ptr labels, QWidget* parent)
+    : QDialog(parent ? parent->window() : nullptr), parent(parent), labels(std::move(labels)) {
+    Logger::log(MY_NAME, "<init>", title);
+    if (!this->labels)
+        this->labels = LanguageBundle::load(QLatin1String(LanguageBundle::MAIN));
+    const auto& l = *this->labels;
+    setModal(true);
+    setWindowTitle(title);
+
+    userID = field(true);
+    password = field(true);
+    password->setEchoMode(QLineEdit::Password);
+    brkrName = field(false);
+    conName = field(false);
+
+    const QSize buttonSize = QLocale().language() == QLocale::English ? QSize(70, 25) : QSize(80, 25);
+    okButton = new QPushButton(Anchor::getIcon("images/16/dialog-apply.png"), l.getString("button.ok"));
+    cancelButton = new QPushButton(Anchor::getIcon("images/16/dialog-disable.png"), l.getString("button.cancel"));
+    for (QPushButton* b : {okButton, cancelButton}) {
+        b->setMinimumSize(buttonSize);
+        b->setAutoDefault(false);
+    }
+    connect(okButton, &QPushButton::clicked, this, [this] { actionPerformed(ActionEvent(okButton, "OK")); });
+    connect(cancelButton, &QPushButton::clicked, this,
+            [this] { actionPerformed(ActionEvent(cancelButton, "Cancel")); });
+
+    auto* grid = new QGridLayout(this);
+    const auto label = [&](const char* key) {
+        auto* w = new QLabel(l.getString(QLatin1String(key)) + ":");
+        w->setTextFormat(Qt::PlainText);
+        return w;
+    };
+    addHeading(grid, 0, l.getString("lbl.userinfo"));
+    grid->addWidget(label("dialog.userid"), 1, 0);
+    grid->addWidget(userID, 1, 1, 1, 2);
+    grid->addWidget(label("pane.password"), 2, 0);
+    grid->addWidget(password, 2, 1, 1, 2);
+    grid->setRowMinimumHeight(3, 10);
+    addHeading(grid, 4, l.getString("lbl.brkrinfo"));
+    grid->addWidget(label("dialog.mqttbroker"), 5, 0);
+    grid->addWidget(brkrName, 5, 1, 1, 2);
+    grid->addWidget(label("pane.connectionname"), 6, 0);
+    grid->addWidget(conName, 6, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(2, 2, 2, 2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    grid->addLayout(buttons, 7, 1, 1, 2, Qt::AlignTrailing);
+
+    for (QObject* watched :
+         {static_cast<QObject*>(this), static_cast<QObject*>(userID), static_cast<QObject*>(password),
+          static_cast<QObject*>(brkrName), static_cast<QObject*>(conName), static_cast<QObject*>(cancelButton)})
+        watched->installEventFilter(this);
+
+    resize(500, 300);
+    setLayoutDirection(QLocale().textDirection());
+    adjustSize();
+    if (parentWidget())
+        move(parentWidget()->frameGeometry().center() - rect().center());
+}
+
+void PromptForPasswordDialog::setData(const QString& userId, const QString& brokerName, const QString& connectionName) {
+    Logger::log(MY_NAME, "setData", brokerName);
+    userID->setText(userId);
+    brkrName->setText(brokerName);
+    conName->setText(connectionName);
+    if (!userId.isEmpty())
+        password->setFocus();
+}
+
+QString PromptForPasswordDialog::getUserID() const {
+    return userID->text().trimmed();
+}
+
+QString PromptForPasswordDialog::getPassword() const {
+    return password->text().trimmed();
+}
+
+bool PromptForPasswordDialog::validInput() const {
+    return !getUserID().isEmpty() && !getPassword().isEmpty();
+}
+
+void PromptForPasswordDialog::actionPerformed(const ActionEvent& event) {
+    if (event.getSource() == okButton)
+        handleOkButton();
+    else if (event.getSource() == cancelButton)
+        handleCancelButton();
+}
+
+void PromptForPasswordDialog::handleOkButton() {
+    // An incomplete answer is ignored: the dialog stays open without a message.
+    if (!validInput())
+        return;
+    result_ = 1;
+    dialogCleanUp();
+}
+
+void PromptForPasswordDialog::handleCancelButton() {
+    result_ = 0;
+    dialogCleanUp();
+}
+
+void PromptForPasswordDialog::dialogCleanUp() {
+    // done() ends exec() as well as hiding the window.
+    done(result_ == 1 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool PromptForPasswordDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        handleCancelButton();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == cancelButton)
+            handleCancelButton();
+        else if (watched == userID || watched == password)
+            handleOkButton();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PromptForPasswordDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    handleCancelButton();
+}
+
+void PromptForPasswordDialog::reject() {
+    handleCancelButton();
+}
+
+StandardBoxes::PasswordAnswer PromptForPasswordDialog::ask(const StandardBoxes::PasswordRequest& request) {
+    StandardBoxes::PasswordAnswer answer;
+    QPointer<QWidget> owner = qobject_cast<QWidget*>(request.parent);
+    const bool hadOwner = request.parent != nullptr;
+    const auto run = [&] {
+        PromptForPasswordDialog dialog(request.title, request.labels, hadOwner ? owner.data() : nullptr);
+        dialog.setData(request.userID, request.brkrName, request.conName);
+        dialog.exec();
+        answer.result = dialog.getResult();
+        if (answer.result == 1) {
+            answer.userID = dialog.getUserID();
+            answer.password = dialog.getPassword();
+        }
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return answer;
+    if (QThread::currentThread() == app->thread())
+        run();
+    else
+        QMetaObject::invokeMethod(app, run, Qt::BlockingQueuedConnection);
+    return answer;
+}
