@@ -1,0 +1,74 @@
+#pragma once
+
+#include "preferences/PreferenceNode.h"
+
+#include <QString>
+
+// The program's general settings in the main preference node: settings directory, tool start-up,
+// message-table behaviour, the four side docks and the message editor. Nothing is cached.
+class UserPreferences {
+public:
+    // The main class whose node holds the program-wide settings.
+    static constexpr const char* MAIN_CLASS = "Tolvex";
+    static PreferenceNode mainNode() { return PreferenceNode::forClass(MAIN_CLASS); }
+
+    UserPreferences();
+
+    QString getSettingsDirectory() const;
+    void setSettingsDirectory(const QString& dir) const;
+    // Static, so a launcher can ask without an object (calls through an object work as well).
+    static bool isSeparateProcess();
+    static void setSeparateProcess(bool value);
+    int getColumnSize() const;
+    void setColumnSize(int size) const;
+
+    bool isShowBrkr() const;
+    void setShowBrkr(bool value) const;
+    bool isShowStatus() const;
+    void setShowStatus(bool value) const;
+    bool isShowMH() const;
+    void setShowMH(bool value) const;
+    bool isShowMP() const;
+    void setShowMP(bool value) const;
+
+    // Defaults follow the reading direction of the default locale at each read.
+    int getShowBrkrPosition() const;
+    void setShowBrkrPosition(int pos) const;
+    int getShowStatusPosition() const;
+    void setShowStatusPosition(int pos) const;
+    int getShowMHPosition() const;
+    void setShowMHPosition(int pos) const;
+    int getShowMPPosition() const;
+    void setShowMPPosition(int pos) const;
+    // Percent of the docking grid; a stored value outside 10..32 reads as the default.
+    int getLeftDockWidth() const;
+    void setLeftDockWidth(int width) const;
+    int getRightDockWidth() const;
+    void setRightDockWidth(int width) const;
+
+    bool isAutoScrollTable() const;
+    void setAutoScrollTable(bool value) const;
+    bool isNewMessageAtTop() const;
+    void setNewMessageAtTop(bool value) const;
+    bool isWarnOnEmpty() const;
+    void setWarnOnEmpty(bool value) const;
+    bool isWrapTextInMsgEdit() const;
+    void setWrapTextInMsgEdit(bool value) const;
+    bool isShowGutterInMsgEdit() const;
+    void setShowGutterInMsgEdit(bool value) const;
+
+    // A caller's own keys in the same node.
+    int getHandler(const QString& key, int def) const { return prefs.getInt(key, def); }
+    qint64 getHandler(const QString& key, qint64 def) const { return prefs.getLong(key, def); }
+    QString getHandler(const QString& key, const QString& def) const { return prefs.get(key, def); }
+    void setHandler(const QString& key, int value) const { prefs.putInt(key, value); }
+    void setHandler(const QString& key, qint64 value) const { prefs.putLong(key, value); }
+    void setHandler(const QString& key, const QString& value) const { prefs.put(key, value); }
+    void remove(const QString& key) const { prefs.remove(key); }
+
+    // Forgets the dock layout (which docks are shown, their places and the two widths).
+    void removePreferences() const;
+
+private:
+    PreferenceNode prefs;
+};
