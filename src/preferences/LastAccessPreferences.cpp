@@ -110,10 +110,6 @@ void LastAccessPreferences::setLastAccessedTopics(const TopicSlots& topics) cons
     PreferenceList::writeCount(prefs, TOPICS, TOPIC_COUNT, j);
 }
 
-void LastAccessPreferences::setLastAccessedTopics(const std::vector<OpenTopicAttributes>& topics) const {
-    setLastAccessedTopics(TopicSlots(topics.begin(), topics.end()));
-}
-
 void LastAccessPreferences::setLastAccessedSubscriptions(const SubscriptionSlots& subscriptions) const {
     int looked = 0;
     int j = 0;

@@ -32,7 +32,6 @@ public:
     SubscriptionSlots getLastAccessedSubscriptions() const;
     // Store at most 10 entries, skipping empty places and empty names.
     void setLastAccessedTopics(const TopicSlots& topics) const;
-    void setLastAccessedTopics(const std::vector<OpenTopicAttributes>& topics) const;
     void setLastAccessedSubscriptions(const SubscriptionSlots& subscriptions) const;
 
     // Removes the profile's node with everything below it and writes the store through.
