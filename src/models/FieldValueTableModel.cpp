@@ -1,0 +1,60 @@
+#include "models/FieldValueTableModel.h"
+
+#include "utils/handlers/Logger.h"
+
+FieldValueTableModel::FieldValueTableModel(LanguageBundle::Ptr labels, QStringList fieldNames, QObject* parent)
+    : QAbstractTableModel(parent), labels(std::move(labels)), fieldNames(std::move(fieldNames)) {}
+
+QVariant FieldValueTableModel::getColumnName(int col) const {
+    if (col == 0)
+        return labels->getString("dialog.field");
+    if (col == 1)
+        return labels->getString("dialog.value");
+    return QVariant();
+}
+
+QString FieldValueTableModel::getFieldName(int row) const {
+    return (row >= 0 && row < fieldNames.size()) ? fieldNames.at(row) : QString();
+}
+
+QVariant FieldValueTableModel::getValueAt(int row, int col) const {
+    if (row < 0 || row >= fieldNames.size())
+        return QVariant();
+    if (col == 0)
+        return fieldNames.at(row);
+    if (col == 1)
+        return valueOf(row);
+    return QVariant();
+}
+
+std::optional<QPair<QString, QVariant>> FieldValueTableModel::getRowData(int row) const {
+    Logger::log("getRowData()");
+    if (row < 0 || row >= fieldNames.size())
+        return std::nullopt;
+    return QPair<QString, QVariant>(fieldNames.at(row), valueOf(row));
+}
+
+int FieldValueTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : getRowCount();
+}
+
+int FieldValueTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+QVariant FieldValueTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return QVariant();
+    return getValueAt(index.row(), index.column());
+}
+
+QVariant FieldValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    return orientation == Qt::Horizontal ? getColumnName(section) : QVariant(section + 1);
+}
+
+void FieldValueTableModel::valuesChanged() {
+    if (!fieldNames.isEmpty())
+        emit dataChanged(index(0, 1), index(int(fieldNames.size()) - 1, 1));
+}

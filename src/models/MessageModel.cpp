@@ -1,0 +1,226 @@
+#include "models/MessageModel.h"
+
+#include "mqtt/hdrs/MHColumns.h"
+#include "utils/handlers/Logger.h"
+
+MessageModel::MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
+                           BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent)
+    : QAbstractTableModel(parent), bpo(std::move(bpo)), labels(labels), headerSet(*labels) {
+    setTableData(std::move(rows), statusMP, columnsMP, columnSize);
+}
+
+MessageModel::MessageModel(LanguageBundle::Ptr labels, QObject* parent)
+    : QAbstractTableModel(parent), labels(labels), headerSet(*labels) {}
+
+QString MessageModel::getColumnName(int col) const {
+    return (col >= 0 && col < columnNames.size()) ? columnNames.at(col) : QString();
+}
+
+QVariant MessageModel::getValueAt(int row, int col) const {
+    if (!validRow(row) || col < 0 || col >= columnNames.size())
+        return QVariant();
+    return parseMDandMessageCell(tableData.at(row), col);
+}
+
+QStringList MessageModel::buildColumnNames() const {
+    const int size = effectiveColumnSize();
+    const int dataColumns = maxMsgLength == 0 ? 0 : int((qint64(maxMsgLength) + size - 1) / size);
+    QStringList names;
+    names.reserve(headerColumnCount() + dataColumns);
+    for (int i = 0; i < headerColumnCount(); ++i)
+        names << headerSet.getMHColumnHeaderData(columnsMP.at(i)).getColumnName();
+    const QString data = labels->getString("jframe.data");
+    for (int k = 0; k < dataColumns; ++k)
+        names << data + ' ' + QString::number(qint64(k) * size + 1) + " - " + QString::number(qint64(k + 1) * size);
+    Logger::log("columnCount=" + QString::number(dataColumns));
+    return names;
+}
+
+void MessageModel::createColumnNames() {
+    QStringList names = buildColumnNames();
+    const qsizetype old = columnNames.size();
+    const bool onlyAppended = names.size() > old && names.mid(0, old) == columnNames;
+    if (onlyAppended) {
+        beginInsertColumns(QModelIndex(), int(old), int(names.size()) - 1);
+        columnNames = std::move(names);
+        endInsertColumns();
+    } else if (names != columnNames) {
+        beginResetModel();
+        columnNames = std::move(names);
+        endResetModel();
+    }
+}
+
+void MessageModel::raiseMaxMsgLength(const MyMqttMessage& message) {
+    const int length = int(message.getPayload().size());
+    if (length > maxMsgLength)
+        maxMsgLength = length;
+    Logger::log("maxMsgLength=" + QString::number(maxMsgLength) + " - msgLength=" + QString::number(length));
+}
+
+void MessageModel::addRowToTableData(const MyMqttMessage& message, bool atTop) {
+    const int at = atTop ? 0 : int(tableData.size());
+    beginInsertRows(QModelIndex(), at, at);
+    if (atTop)
+        tableData.prepend(message);
+    else
+        tableData.append(message);
+    endInsertRows();
+    const int before = maxMsgLength;
+    raiseMaxMsgLength(message);
+    if (maxMsgLength != before)
+        createColumnNames();
+}
+
+void MessageModel::addRowsToTableData(const QList<MyMqttMessage>& messages) {
+    Logger::log("al.size()=" + QString::number(messages.size()));
+    if (messages.isEmpty())
+        return;
+    const int first = int(tableData.size());
+    beginInsertRows(QModelIndex(), first, first + int(messages.size()) - 1);
+    tableData.append(messages);
+    endInsertRows();
+    // Also when rows were there already: a longer loaded payload must get its columns, or it would
+    // show only as far as the old columns reach.
+    for (const MyMqttMessage& message : messages)
+        raiseMaxMsgLength(message);
+    createColumnNames();
+}
+
+MessageHeaderAndPropertyOnly MessageModel::getMDOnly(int row) const {
+    if (!validRow(row))
+        return MessageHeaderAndPropertyOnly(bpo.timeZone);
+    return MessageHeaderAndPropertyOnly(tableData.at(row));
+}
+
+std::optional<QByteArray> MessageModel::getMessage(int row) const {
+    if (!validRow(row))
+        return std::nullopt;
+    return tableData.at(row).getPayload();
+}
+
+std::optional<QString> MessageModel::getMessageText(int row) const {
+    if (!validRow(row))
+        return std::nullopt;
+    return QString::fromUtf8(tableData.at(row).getPayload());
+}
+
+MyMqttMessage* MessageModel::getMyMqttMessage(int row) {
+    return validRow(row) ? &tableData[row] : nullptr;
+}
+
+std::optional<QList<QVariant>> MessageModel::getRowData(int row) const {
+    Logger::log("r=" + QString::number(row));
+    if (!validRow(row))
+        return std::nullopt;
+    const MyMqttMessage& message = tableData.at(row);
+    const QByteArray& payload = message.getPayload();
+    const qint64 size = effectiveColumnSize();
+    QList<QVariant> out;
+    out.reserve(columnNames.size());
+    for (int col = 0; col < columnNames.size(); ++col) {
+        if (col < headerColumnCount()) {
+            out << getValueAt(row, col);
+            continue;
+        }
+        const qint64 start = qint64(col - headerColumnCount()) * size;
+        // Each slice is decoded on its own, so a character cut at a slice border shows as two halves.
+        out << (start < payload.size() ? QVariant(QString::fromUtf8(payload.mid(start, size))) : QVariant());
+    }
+    return out;
+}
+
+void MessageModel::remove(int row) {
+    if (!validRow(row))
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    tableData.removeAt(row);
+    endRemoveRows();
+}
+
+void MessageModel::removeAll() {
+    beginResetModel();
+    tableData.clear();
+    maxMsgLength = 0;
+    columnNames.clear();
+    endResetModel();
+}
+
+void MessageModel::setColumnSize(int bytes) {
+    columnSize = bytes;
+}
+
+void MessageModel::setColumnsMQMD(const QList<int>& indexes) {
+    columnsMP = indexes;
+}
+
+void MessageModel::setMPStatus(bool flag, const QList<int>& indexes) {
+    statusMP = flag;
+    columnsMP = indexes;
+    createColumnNames();
+}
+
+void MessageModel::setMyMqttMessage(int row, const MyMqttMessage& message) {
+    if (!validRow(row))
+        return;
+    tableData[row] = message;
+    emit dataChanged(index(row, 0), index(row, qMax(0, int(columnNames.size()) - 1)));
+    if (message.getPayload().size() > maxMsgLength) {
+        maxMsgLength = int(message.getPayload().size());
+        createColumnNames();
+    }
+}
+
+void MessageModel::setTableData(QList<MyMqttMessage> rows, bool flag, const QList<int>& indexes, int size) {
+    removeAll();
+    Logger::log("after removeAll()");
+    beginResetModel();
+    tableData = std::move(rows);
+    statusMP = flag;
+    columnsMP = indexes;
+    columnSize = size;
+    for (const MyMqttMessage& message : tableData)
+        maxMsgLength = qMax(maxMsgLength, int(message.getPayload().size()));
+    columnNames = buildColumnNames();
+    endResetModel();
+}
+
+QString MessageModel::parseMDandMessageCell(const MyMqttMessage& message, int col) const {
+    if (col < headerColumnCount())
+        return MHColumns(&message, labels).getColumnData(columnsMP.at(col));
+    const int dataColumn = col - headerColumnCount();
+    const QByteArray& payload = message.getPayload();
+    if (payload.isEmpty())
+        return QString();
+    const qint64 size = effectiveColumnSize();
+    const qint64 chunks = (payload.size() + size - 1) / size;
+    if (dataColumn >= chunks)
+        return QString();
+    const QString text = QString::fromUtf8(payload);
+    const qint64 start = dataColumn * size;
+    if (start >= text.size())
+        return QString();
+    return dataColumn == chunks - 1 ? text.mid(start) : text.mid(start, size);
+}
+
+int MessageModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : getRowCount();
+}
+
+int MessageModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : getColumnCount();
+}
+
+QVariant MessageModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return QVariant();
+    return getValueAt(index.row(), index.column());
+}
+
+QVariant MessageModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Horizontal)
+        return getColumnName(section);
+    return section + 1;
+}

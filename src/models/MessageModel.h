@@ -1,0 +1,77 @@
+#pragma once
+
+#include "mqtt/hdrs/MHColumnHeader.h"
+#include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
+#include "mqtt/hdrs/MyMqttMessage.h"
+#include "objects/BrokerProfileObject.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The messages of one open topic tab, one row each: optionally the chosen header columns, then the
+// payload cut into data columns of `columnSize` bytes. Rows arrive at the top or the end in constant
+// time; columns only grow while messages arrive, and the model tells its views exactly what changed.
+class MessageModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
+                 BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent = nullptr);
+    explicit MessageModel(LanguageBundle::Ptr labels, QObject* parent = nullptr);
+
+    int getRowCount() const { return int(tableData.size()); }
+    int getColumnCount() const { return int(columnNames.size()); }
+    QString getColumnName(int col) const;
+    // The cell text; no value outside the table.
+    QVariant getValueAt(int row, int col) const;
+
+    virtual void addRowToTableData(const MyMqttMessage& message, bool atTop);
+    virtual void addRowsToTableData(const QList<MyMqttMessage>& messages);
+    virtual MessageHeaderAndPropertyOnly getMDOnly(int row) const;
+    virtual std::optional<QByteArray> getMessage(int row) const;
+    virtual std::optional<QString> getMessageText(int row) const;
+    // The row's record itself; null beyond the row count.
+    virtual MyMqttMessage* getMyMqttMessage(int row);
+    virtual std::optional<QList<QVariant>> getRowData(int row) const;
+    virtual void remove(int row);
+    virtual void removeAll();
+    virtual void setColumnSize(int bytes);
+    virtual void setColumnsMQMD(const QList<int>& indexes);
+    virtual void setMPStatus(bool flag, const QList<int>& indexes);
+    virtual void setMyMqttMessage(int row, const MyMqttMessage& message);
+    virtual void setTableData(QList<MyMqttMessage> rows, bool flag, const QList<int>& indexes, int columnSize);
+
+    int getMaxMsgLength() const { return maxMsgLength; }
+    bool isMPStatus() const { return statusMP; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    bool validRow(int row) const { return row >= 0 && row < tableData.size(); }
+    int headerColumnCount() const { return statusMP ? int(columnsMP.size()) : 0; }
+    int effectiveColumnSize() const { return columnSize < 1 ? 1 : columnSize; }
+    // The titles for the current maximum, header columns first.
+    QStringList buildColumnNames() const;
+    // Rebuilds the titles; when only data columns were added at the end, announces just those.
+    void createColumnNames();
+    QString parseMDandMessageCell(const MyMqttMessage& message, int col) const;
+    void raiseMaxMsgLength(const MyMqttMessage& message);
+
+    BrokerProfileObject bpo;
+    QStringList columnNames;
+    QList<MyMqttMessage> tableData;
+    LanguageBundle::Ptr labels;
+    MHColumnHeader headerSet;
+    int maxMsgLength = 0;
+    bool statusMP = false;
+    int columnSize = 50;
+    QList<int> columnsMP;
+};

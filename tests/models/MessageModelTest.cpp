@@ -1,0 +1,208 @@
+#include "support/TestMain.h"
+
+#include "models/MessageModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+namespace {
+
+MyMqttMessage message(const QByteArray& payload, const QString& topic = "a/b") {
+    return MyMqttMessage(topic, payload, 1, false, 7, false, "UTC", QDateTime::currentDateTimeUtc());
+}
+
+LanguageBundle::Ptr english() {
+    return LanguageBundle::load(LanguageBundle::MAIN, QLocale(QLocale::English));
+}
+
+QStringList titles(const MessageModel& model) {
+    QStringList out;
+    for (int c = 0; c < model.getColumnCount(); ++c)
+        out << model.getColumnName(c);
+    return out;
+}
+
+QStringList rowTexts(const MessageModel& model, int row) {
+    QStringList out;
+    for (int c = 0; c < model.getColumnCount(); ++c)
+        out << model.getValueAt(row, c).toString();
+    return out;
+}
+
+std::unique_ptr<MessageModel> newModel(int columnSize = 50) {
+    return std::make_unique<MessageModel>(QList<MyMqttMessage>{}, false, QList<int>{0, 1, 2, 3, 4, 5, 6, 7}, columnSize,
+                                          BrokerProfileObject(), english());
+}
+
+} // namespace
+
+class MessageModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dataColumns_data() {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<int>("columnSize");
+        QTest::addColumn<QStringList>("expectedTitles");
+        QTest::newRow("120 then 30") << QList<int>{120, 30} << 50
+                                     << QStringList{"Data 1 - 50", "Data 51 - 100", "Data 101 - 150"};
+        QTest::newRow("exact multiple") << QList<int>{100} << 50 << QStringList{"Data 1 - 50", "Data 51 - 100"};
+        QTest::newRow("one byte") << QList<int>{1} << 50 << QStringList{"Data 1 - 50"};
+        QTest::newRow("empty payload") << QList<int>{0} << 50 << QStringList{};
+        QTest::newRow("size 0 taken as 1") << QList<int>{2} << 0 << QStringList{"Data 1 - 1", "Data 2 - 2"};
+        QTest::newRow("negative size taken as 1") << QList<int>{1} << -5 << QStringList{"Data 1 - 1"};
+        QTest::newRow("shorter later adds nothing")
+            << QList<int>{60, 10, 20} << 50 << QStringList{"Data 1 - 50", "Data 51 - 100"};
+    }
+    void dataColumns() {
+        QFETCH(QList<int>, lengths);
+        QFETCH(int, columnSize);
+        QFETCH(QStringList, expectedTitles);
+        auto model = newModel(columnSize);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int length : lengths)
+            model->addRowToTableData(message(QByteArray(length, 'x')), true);
+        QCOMPARE(titles(*model), expectedTitles);
+        QCOMPARE(model->getRowCount(), lengths.size());
+    }
+
+    void cellTexts() {
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QByteArray longer = QByteArray(50, 'a') + QByteArray(50, 'b') + QByteArray(20, 'c');
+        model->addRowToTableData(message(longer), false);
+        model->addRowToTableData(message(QByteArray(30, 'z')), false);
+        QCOMPARE(rowTexts(*model, 0), (QStringList{QString(50, 'a'), QString(50, 'b'), QString(20, 'c')}));
+        QCOMPARE(rowTexts(*model, 1), (QStringList{QString(30, 'z'), "", ""}));
+        QVERIFY(!model->getValueAt(2, 0).isValid());
+        QVERIFY(!model->getValueAt(0, 3).isValid());
+    }
+
+    void topAndEndInsertion() {
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+        model->addRowToTableData(message("first"), true);
+        model->addRowToTableData(message("second"), true);
+        model->addRowToTableData(message("last"), false);
+        QCOMPARE(model->getMessageText(0).value(), QString("second"));
+        QCOMPARE(model->getMessageText(1).value(), QString("first"));
+        QCOMPARE(model->getMessageText(2).value(), QString("last"));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(2).at(1).toInt(), 2);
+        QCOMPARE(reset.count(), 0); // an arrival never resets the model
+    }
+
+    void longerArrivalAddsColumnsWithoutReset() {
+        auto model = newModel(10);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model->addRowToTableData(message(QByteArray(5, 'x')), true);
+        QSignalSpy columns(model.get(), &QAbstractItemModel::columnsInserted);
+        QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+        model->addRowToTableData(message(QByteArray(35, 'y')), true);
+        QCOMPARE(model->getColumnCount(), 4);
+        QCOMPARE(columns.count(), 1);
+        QCOMPARE(columns.at(0).at(1).toInt(), 1);
+        QCOMPARE(columns.at(0).at(2).toInt(), 3);
+        QCOMPARE(reset.count(), 0);
+    }
+
+    void removeAllDropsColumns() {
+        auto model = newModel();
+        model->addRowToTableData(message(QByteArray(120, 'x')), true);
+        model->removeAll();
+        QCOMPARE(model->getColumnCount(), 0);
+        QCOMPARE(model->getMaxMsgLength(), 0);
+        model->addRowToTableData(message(""), true);
+        QCOMPARE(model->getColumnCount(), 0);
+        model->addRowToTableData(message("1"), true);
+        QCOMPARE(titles(*model), QStringList{"Data 1 - 50"});
+    }
+
+    void removingLongestKeepsColumns() {
+        auto model = newModel();
+        model->addRowToTableData(message(QByteArray(120, 'x')), true);
+        model->addRowToTableData(message("short"), true);
+        model->remove(1);
+        QCOMPARE(model->getRowCount(), 1);
+        QCOMPARE(model->getColumnCount(), 3);
+    }
+
+    void loadingRows() {
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model->addRowsToTableData({message("a"), message(QByteArray(70, 'b')), message("c")});
+        QCOMPARE(model->getColumnCount(), 2);
+        QCOMPARE(model->getMessageText(2).value(), QString("c"));
+        // A longer payload loaded into a model with rows gets its columns too.
+        model->addRowsToTableData({message(QByteArray(160, 'd'))});
+        QCOMPARE(model->getColumnCount(), 4);
+        QCOMPARE(model->getValueAt(3, 3).toString(), QString(10, 'd'));
+    }
+
+    void multiByteCharacters() {
+        auto model = newModel();
+        const QByteArray payload = QString(30, QChar(0x00e9)).toUtf8(); // 60 bytes, 30 characters
+        QCOMPARE(payload.size(), 60);
+        model->addRowToTableData(message(payload), true);
+        QCOMPARE(model->getColumnCount(), 2);
+        QCOMPARE(model->getValueAt(0, 0).toString(), QString(30, QChar(0x00e9)));
+        QCOMPARE(model->getValueAt(0, 1).toString(), QString());
+    }
+
+    void headerColumns() {
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        MyMqttMessage m = message("hello", "x/y");
+        m.setQoS(2);
+        model->addRowToTableData(m, true);
+        model->setMPStatus(true, {8, 4});
+        QCOMPARE(titles(*model), (QStringList{"Topic String", "QoS", "Data 1 - 50"}));
+        QCOMPARE(rowTexts(*model, 0), (QStringList{"x/y", "2", "hello"}));
+        const auto row = model->getRowData(0).value();
+        QCOMPARE(row.size(), 3);
+        QCOMPARE(row.at(2).toString(), QString("hello"));
+        model->setMPStatus(false, {8, 4});
+        QCOMPARE(titles(*model), QStringList{"Data 1 - 50"});
+    }
+
+    void rowDataSlicesAndAccessors() {
+        auto model = newModel(4);
+        model->addRowToTableData(message("abcdefghij"), true);
+        model->addRowToTableData(message("xy"), false);
+        const auto longRow = model->getRowData(0).value();
+        QCOMPARE(longRow.size(), 3);
+        QCOMPARE(longRow.at(2).toString(), QString("ij"));
+        const auto shortRow = model->getRowData(1).value();
+        QCOMPARE(shortRow.at(0).toString(), QString("xy"));
+        QVERIFY(!shortRow.at(1).isValid());
+        QVERIFY(!model->getRowData(2).has_value());
+        QVERIFY(!model->getMessage(5).has_value());
+        QVERIFY(model->getMyMqttMessage(5) == nullptr);
+        QCOMPARE(model->getMyMqttMessage(1)->getPayload(), QByteArray("xy"));
+    }
+
+    void freshHeaderBeyondRows() {
+        auto model = newModel();
+        const MessageHeaderAndPropertyOnly header = model->getMDOnly(0);
+        QCOMPARE(header.getTopicString(), QString());
+        QCOMPARE(header.getQoS(), 2);
+        QCOMPARE(header.getId(), 1);
+        QCOMPARE(header.getReceivedDate(), QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd"));
+    }
+
+    void replacingARow() {
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model->addRowToTableData(message("short"), true);
+        model->setMyMqttMessage(0, message(QByteArray(80, 'q')));
+        QCOMPARE(model->getColumnCount(), 2);
+        model->setMyMqttMessage(3, message("ignored"));
+        QCOMPARE(model->getRowCount(), 1);
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(MessageModelTest)
+#include "MessageModelTest.moc"
