@@ -1,12 +1,12 @@
 // Finding text in the XML editor's tree: a breadth-first walk that goes on from the last hit each time
 // the find dialog answers.
 #include "utils/gui/dialogs/FindDialog.h"
+#include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/panels/editors/XmlEditorPanelHelpers.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/XMLRoutines.h"
 
-#include <QMessageBox>
 #include <QQueue>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -86,14 +86,6 @@ void XmlEditorPanel::CancelFindMessage::actionPerformed(const ActionEvent&) {
 }
 
 void XmlEditorPanel::showNotFound() {
-    // TEMPORARY until the standard message box is in: a window-modal box that ends the search when closed.
-    auto* box =
-        new QMessageBox(QMessageBox::Information, labels->getString("popup.findnofoundtitle"),
-                        labels->getString("popup.bottomreachnotfound"), QMessageBox::Ok, parent ? parent.data() : this);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    connect(box, &QMessageBox::finished, this,
-            [this] { cancelFindMessage->actionPerformed(ActionEvent(this, "SHOWMESSAGEDIALOG")); });
-    box->open();
+    ShowMessageDialog(parent ? parent.data() : this, labels->getString("popup.bottomreachnotfound"),
+                      labels->getString("popup.findnofoundtitle"), 1, cancelFindMessage);
 }

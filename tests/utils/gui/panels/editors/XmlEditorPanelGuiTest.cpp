@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 #include "utils/gui/panels/editors/XmlEditorPanelHelpers.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +50,8 @@ std::shared_ptr<ModalAnswer> whenModal(std::function<void(QWidget*)> answer) {
         result->seen = true;
         if (auto* m = qobject_cast<QMessageBox*>(box))
             result->text = m->text();
+        else if (auto* o = qobject_cast<OptionPaneDialog*>(box))
+            result->text = o->messageLabel()->text();
         else if (auto* i = qobject_cast<QInputDialog*>(box))
             result->text = i->labelText();
         answer(box);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTableView>
+
+class HexByteTableModel;
+class HexTableModel;
+class HexTableCellRenderer;
+
+// The hex dump table: fixed column widths (address 70, bytes 22, text 125 pixels), no grid, the
+// fixed-width font of the program's settings, selected cells on yellow. Only the hex models are accepted.
+class HexTable : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr const char* MY_NAME = "HexTable";
+    static inline const QColor SELECTION_COLOR{255, 255, 0};
+
+    explicit HexTable(HexByteTableModel* model, QWidget* parent = nullptr);
+    // The text-buffer form shows cells only: no row selection.
+    explicit HexTable(HexTableModel* model, QWidget* parent = nullptr);
+
+    // Throws std::invalid_argument for a model that is not a hex model.
+    void setModel(QAbstractItemModel* model) override;
+
+    static QFont fixedWidthFont();
+
+private:
+    HexTableCellRenderer* renderer_;
+};
