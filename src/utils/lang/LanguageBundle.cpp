@@ -1,30 +1,39 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include <QFile>
+
 #include <QMutex>
 #include <QMutexLocker>
+#include <algorithm>
 
 namespace {
 
-QString languageCode(const QLocale& locale) {
-    // Legacy codes of the languages menu map to the current ISO codes.
-    QString name = locale.name(); // "de_DE"
-    QString lang = name.section('_', 0, 0);
-    if (lang == "iw")
-        lang = "he";
-    else if (lang == "in")
-        lang = "id";
-    return lang;
+// Language codes that older settings and translation files use beside the current ISO codes.
+QStringList languageAliases(const QString& lang) {
+    static const QList<std::pair<QString, QString>> pairs{{"he", "iw"}, {"id", "in"}, {"yi", "ji"}, {"nb", "no"}};
+    QStringList out{lang};
+    for (const auto& [current, legacy] : pairs) {
+        if (lang == current)
+            out << legacy;
+        else if (lang == legacy)
+            out << current;
+    }
+    return out;
 }
 
+// Most specific first: each language code with the country, then each code alone, then the base file.
 QStringList candidateSuffixes(const QLocale& locale) {
-    const QString lang = languageCode(locale);
-    const QString country = locale.name().section('_', 1, 1);
+    const QString name = locale.name(); // "de_DE"; QLocale already maps "iw_IL" to "he_IL"
+    const QString country = name.section('_', 1, 1);
+    const QStringList langs = languageAliases(name.section('_', 0, 0));
     QStringList out;
-    if (!lang.isEmpty() && !country.isEmpty())
-        out << "_" + lang + "_" + country;
-    if (!lang.isEmpty())
-        out << "_" + lang;
+    if (locale.language() != QLocale::C) {
+        if (!country.isEmpty())
+            for (const QString& lang : langs)
+                out << "_" + lang + "_" + country;
+        for (const QString& lang : langs)
+            out << "_" + lang;
+    }
     out << QString();
     return out;
 }
@@ -40,10 +49,18 @@ QString unescape(const QString& in) {
         }
         const QChar n = in.at(++i);
         switch (n.unicode()) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'f': out += '\f'; break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'f':
+            out += '\f';
+            break;
         case 'u':
             if (i + 4 < in.size()) {
                 bool ok = false;
@@ -56,7 +73,9 @@ QString unescape(const QString& in) {
             }
             out += n;
             break;
-        default: out += n; break;
+        default:
+            out += n;
+            break;
         }
     }
     return out;
@@ -93,23 +112,29 @@ void LanguageBundle::parseProperties(const QByteArray& data, QHash<QString, QStr
         }
         QString entry = pending + stripLeading(line);
         pending.clear();
-        qsizetype sep = -1;
-        for (qsizetype i = 0; i < entry.size(); ++i) {
-            const QChar c = entry.at(i);
+        // The key ends at the first unescaped "=", ":" or blank; blanks and one "=" or ":" may follow.
+        qsizetype keyEnd = 0;
+        while (keyEnd < entry.size()) {
+            const QChar c = entry.at(keyEnd);
             if (c == '\\') {
-                ++i;
+                keyEnd += 2;
                 continue;
             }
-            if (c == '=' || c == ':') {
-                sep = i;
+            if (c == '=' || c == ':' || c.isSpace())
                 break;
-            }
+            ++keyEnd;
         }
-        if (sep < 0) {
-            into.insert(unescape(entry.trimmed()), QString());
-            continue;
+        keyEnd = std::min(keyEnd, entry.size());
+        qsizetype valueStart = keyEnd;
+        while (valueStart < entry.size() && entry.at(valueStart).isSpace())
+            ++valueStart;
+        if (valueStart < entry.size() && (entry.at(valueStart) == '=' || entry.at(valueStart) == ':')) {
+            ++valueStart;
+            while (valueStart < entry.size() && entry.at(valueStart).isSpace())
+                ++valueStart;
         }
-        into.insert(unescape(entry.left(sep).trimmed()), unescape(entry.mid(sep + 1).trimmed()));
+        // Blanks at the end of a text belong to it.
+        into.insert(unescape(entry.left(keyEnd)), unescape(entry.mid(valueStart)));
     }
 }
 
@@ -147,7 +172,9 @@ QString LanguageBundle::getString(const QString& key) const {
     return it == texts_.constEnd() ? key : *it;
 }
 
-bool LanguageBundle::containsKey(const QString& key) const { return texts_.contains(key); }
+bool LanguageBundle::containsKey(const QString& key) const {
+    return texts_.contains(key);
+}
 
 QString LanguageBundle::format(const QString& key, const QStringList& args) const {
     return formatPattern(getString(key), args);
