@@ -1,0 +1,104 @@
+#include "utils/gui/lang/MyJMenuLanguage.h"
+
+#include "images/Anchor.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/lang/MenuLanguage.h"
+#include "utils/handlers/Logger.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+MyJMenuLanguage::MyJMenuLanguage(ActionListener* parentListener, const QString& windowClass, QObject* parent)
+    : QObject(parent), parent_AL(parentListener), cc(windowClass), guiDB(windowClass), choice(*this) {
+    Logger::log(MY_NAME, "MyJMenuLanguage", QString());
+    labels = LanguageBundle::load(LanguageBundle::UTILS, guiDB.getMyLocale().toQLocale());
+}
+
+void MyJMenuLanguage::setMyLang(const QLocale& locale) {
+    Logger::log(MY_NAME, "setMyLang", QString());
+    labels = LanguageBundle::load(LanguageBundle::UTILS, locale);
+}
+
+const QList<QAction*>& MyJMenuLanguage::itemsOf(int group) const {
+    switch (group) {
+    case MyLangLocale::AFRICAN_GROUP:
+        return africanLangMenuItems;
+    case MyLangLocale::EASTERN_GROUP:
+        return eastLangMenuItems;
+    case MyLangLocale::EAST_ASIA_GROUP:
+        return eastAsiaLangMenuItems;
+    case MyLangLocale::MIDDLE_EAST_GROUP:
+        return midEastLangMenuItems;
+    default:
+        return westLangMenuItems;
+    }
+}
+
+QMenu* MyJMenuLanguage::addMenuLanguageItems(QMenuBar* menuBar) {
+    Logger::log(MY_NAME, "addMenuLanguageItems", QString());
+    auto* menu = new QMenu(labels->getString("menu.languages"), menuBar);
+    menu->setIcon(Anchor::getIcon("images/16/face.gif"));
+    const char* titles[] = {"menu.lang.african", "menu.lang.eastern", "menu.lang.eastasia", "menu.lang.middleeast",
+                            "menu.lang.western"};
+    QList<QAction*>* targets[] = {&africanLangMenuItems, &eastLangMenuItems, &eastAsiaLangMenuItems,
+                                  &midEastLangMenuItems, &westLangMenuItems};
+    menuBar->addMenu(menu);
+
+    const MenuLanguage languages(cc);
+    for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group) {
+        QMenu* sub = menu->addMenu(labels->getString(titles[group]));
+        *targets[group] = languages.getMenuLanguageItems(group, &choice, sub);
+        sub->addActions(*targets[group]);
+    }
+
+    if (const auto current = languages.getCurrentLanguage()) {
+        auto* item = new QAction(ActionCommand::escapeMnemonics(current->toString()), menu);
+        item->setCheckable(true);
+        item->setChecked(true);
+        ActionCommand::set(item, current->toString());
+        ActionCommand::connect(item, &choice);
+        menu->addAction(item);
+    }
+    return menu;
+}
+
+void MyJMenuLanguage::LanguageChoice::actionPerformed(const ActionEvent& event) {
+    Logger::log(MY_NAME, "addMenuLanguageItems:ActionListener:actionPerformed", QString());
+    for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group)
+        for (QAction* item : owner_.itemsOf(group))
+            item->setChecked(false);
+
+    const MenuLanguage languages(owner_.cc);
+    const QString command = event.getActionCommand();
+    for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group)
+        if (findAndSetLang(command, languages.getLanguages(group), owner_.itemsOf(group)))
+            return;
+}
+
+bool MyJMenuLanguage::LanguageChoice::findAndSetLang(const QString& command, const QList<MyLangLocale>& entries,
+                                                     const QList<QAction*>& items) {
+    Logger::log(MY_NAME, "addMenuLanguageItems:ActionListener:findAndSetLang", QString());
+    for (qsizetype i = 0; i < items.size() && i < entries.size(); ++i) {
+        if (ActionCommand::get(items[i]) != command)
+            continue;
+        QAction* item = items[i];
+        item->setChecked(true);
+        const LocaleName locale = entries[i].getLocale();
+        LocaleName::setDefault(locale);
+        owner_.guiDB.setMyLocale(locale.toString());
+        // After the current event, so the window rebuilds once the menu has closed.
+        QPointer<QAction> source(item);
+        ActionListener* listener = owner_.parent_AL;
+        QMetaObject::invokeMethod(
+            &owner_,
+            [source, listener] {
+                if (listener)
+                    listener->actionPerformed(ActionEvent(source, ActionEvent::ACTION_PERFORMED, NEW_LANGUAGE));
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
