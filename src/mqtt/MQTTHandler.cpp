@@ -1,0 +1,239 @@
+#include "mqtt/MQTTHandler.h"
+
+#include "mqtt/ClientIdCounter.h"
+#include "mqtt/MqttWorkerError.h"
+#include "mqtt/SSLHandshakeProbe.h"
+#include "mqtt/SSLHelper.h"
+#include "utils/crypt/Credentials.h"
+#include "utils/handlers/Base64Coder.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QCoreApplication>
+
+namespace {
+// Extra time for a connect wait beyond the connection timeout the client library enforces itself.
+constexpr int CONNECT_GRACE_SECONDS = 5;
+} // namespace
+
+MQTTHandler::MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent)
+    : parent(parent), bpo(std::move(bpo)), labels(std::move(labels)) {}
+
+MQTTHandler::~MQTTHandler() {
+    releaseClient();
+}
+
+void MQTTHandler::createClientId() {
+    QString id = bpo->clientId;
+    if (bpo->appendNumToClientId)
+        id += QStringLiteral("_%1").arg(ClientIdCounter::next(), 5, 10, QLatin1Char('0'));
+    clientId = id.left(23);
+}
+
+QString MQTTHandler::getBrokerURL() const {
+    return (bpo->enableSSL ? QStringLiteral("ssl") : QStringLiteral("tcp")) + QStringLiteral("://") + bpo->hostName +
+           QLatin1Char(':') + QString::number(bpo->portNumber);
+}
+
+std::shared_ptr<mqtt::async_client> MQTTHandler::getClient() const {
+    const std::lock_guard<std::mutex> lock(clientMutex);
+    return client;
+}
+
+void MQTTHandler::setClient(std::shared_ptr<mqtt::async_client> newClient) {
+    std::shared_ptr<mqtt::async_client> old;
+    {
+        const std::lock_guard<std::mutex> lock(clientMutex);
+        old = std::exchange(client, std::move(newClient));
+    }
+    // destroyed here, outside the lock
+}
+
+void MQTTHandler::releaseClient() {
+    setClient(nullptr);
+}
+
+bool MQTTHandler::isConnected() const {
+    const auto c = getClient();
+    return c && c->is_connected();
+}
+
+bool MQTTHandler::doConnect(mqtt::callback& callback) {
+    createClientId();
+    const QString url = getBrokerURL();
+    Logger::log(QStringLiteral("BrokerURL=") + url);
+    Logger::log(QStringLiteral("ClientId=") + clientId);
+    auto newClient = createClient(url.toStdString(), clientId.toStdString());
+    newClient->set_callback(callback);
+    setClient(newClient);
+    if (!bpo->promptForPassword)
+        return handleRemoteConnection();
+    bool connected = false;
+    useCachedOrPrompt(connected);
+    return connected;
+}
+
+void MQTTHandler::useCachedOrPrompt(bool& connected) {
+    const std::optional<QString> cached = Credentials::getCredentials(bpo->brkrProfileName);
+    if (!cached) {
+        connected = handlePromptForPassword();
+        return;
+    }
+    const QStringList parts = cached->split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    QStringList kept = parts;
+    while (!kept.isEmpty() && kept.last().isEmpty())
+        kept.removeLast();
+    if (kept.size() != 2) {
+        Credentials::deleteCredentials(bpo->brkrProfileName);
+        connected = handlePromptForPassword();
+        return;
+    }
+    bpo->userID = kept[0];
+    bpo->password = Base64Coder::decodeString(kept[1]);
+    connected = handleRemoteConnection();
+}
+
+bool MQTTHandler::handlePromptForPassword() {
+    StandardBoxes::PasswordRequest request;
+    request.title = bpo->brkrProfileName;
+    request.labels = labels;
+    request.parent = parent.data();
+    request.userID = bpo->userID;
+    request.brkrName = bpo->brkrProfileName;
+    request.conName = bpo->hostName + QLatin1Char('(') + QString::number(bpo->portNumber) + QLatin1Char(')');
+    const StandardBoxes::PasswordAnswer answer = StandardBoxes::promptForPassword(request);
+    if (answer.result != 1)
+        return false;
+    bpo->userID = answer.userID;
+    bpo->password = answer.password;
+    const bool connected = handleRemoteConnection();
+    if (connected)
+        Credentials::saveCredentials(bpo->brkrProfileName,
+                                     bpo->userID + QLatin1Char(';') + Base64Coder::encodeString(bpo->password));
+    return connected;
+}
+
+std::unique_ptr<SSLSocketFactory> MQTTHandler::createSocketFactory() const {
+    const BrokerProfileObject& p = *bpo;
+    switch (p.typeOfSSL) {
+    case 0:
+        return SSLHelper::createSSLSocketFactory(p.protocol);
+    case 1:
+        return SSLHelper::createSSLSocketFactory(p.caCertificateFile, p.protocol);
+    case 2:
+        return SSLHelper::createSSLSocketFactory(p.trustedCertStore, p.trustedCertStorePwd, p.protocol);
+    case 3:
+        return SSLHelper::createSSLSocketFactory(p.caCertificateFile, p.personalCertificateFile, p.personalCertStore,
+                                                 p.personalCertStorePwd, p.protocol, p.pemFormatted);
+    case 4:
+        return SSLHelper::createSSLSocketFactory(p.trustedCertStore, p.trustedCertStorePwd, p.personalCertStore,
+                                                 p.personalCertStorePwd, p.personalKeyPairPwd, p.protocol,
+                                                 p.pemFormatted);
+    default:
+        return nullptr; // the client library's own TLS set-up
+    }
+}
+
+void MQTTHandler::applyCommonOptions(mqtt::connect_options& options) {
+    const BrokerProfileObject& p = *bpo;
+    options.set_connect_timeout(std::chrono::seconds(p.timeout));
+    options.set_keep_alive_interval(std::chrono::seconds(p.keepAliveInterval));
+    if (!p.userID.isEmpty()) {
+        options.set_user_name(p.userID.toStdString());
+        if (!p.password.isEmpty())
+            options.set_password(p.password.toStdString());
+    }
+    if (p.topicStringLWT && !p.topicStringLWT->isEmpty() && p.messageLWT && !p.messageLWT->isEmpty())
+        options.set_will(
+            mqtt::will_options(p.topicStringLWT->toStdString(), p.messageLWT->toStdString(), p.qosLWT, p.retainedLWT));
+    if (p.enableSSL) {
+        sslFactory = createSocketFactory();
+        if (sslFactory)
+            options.set_ssl(sslFactory->sslOptions());
+        else
+            options.set_ssl(mqtt::ssl_options());
+    }
+}
+
+bool MQTTHandler::handleRemoteConnection() {
+    struct DropMaterial { // the TLS files go when the connect has ended, whatever its outcome
+        std::unique_ptr<SSLSocketFactory>& factory;
+        ~DropMaterial() { factory.reset(); }
+    } dropMaterial{sslFactory};
+    const mqtt::connect_options options = getMqttConnectOptions();
+    const auto c = getClient();
+    if (!c)
+        throw MqttWorkerError(QStringLiteral("client is null"));
+    const mqtt::token_ptr token = c->connect(options);
+    beforeConnectWait(options);
+    try {
+        if (!token->wait_for(std::chrono::seconds(connectionTimeoutSeconds() + CONNECT_GRACE_SECONDS)))
+            throw MqttWorkerError(
+                labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
+    } catch (const mqtt::exception& e) {
+        const QString reason = explainTlsFailure();
+        if (reason.isEmpty())
+            throw;
+        throw MqttWorkerError(QString::fromStdString(e.what()) + QStringLiteral(": ") + reason);
+    }
+    afterConnectWait(options);
+    return true;
+}
+
+QString MQTTHandler::explainTlsFailure() const {
+    if (!bpo->enableSSL || !sslFactory)
+        return {};
+    QString reason =
+        SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory, qMax(1, connectionTimeoutSeconds()));
+    if (reason.isEmpty())
+        reason = sslFactory->lastErrors();
+    return reason;
+}
+
+int MQTTHandler::connectionTimeoutSeconds() const {
+    return bpo->timeout > 0 ? bpo->timeout : 30;
+}
+
+bool MQTTHandler::onGuiThread() const {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void MQTTHandler::waitFor(const mqtt::token_ptr& token) {
+    if (!onGuiThread()) {
+        token->wait();
+        return;
+    }
+    if (!token->wait_for(std::chrono::seconds(connectionTimeoutSeconds())))
+        throw MqttWorkerError(
+            labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
+}
+
+void MQTTHandler::showBox(const QString& text, const QString& titleKey, int kind, int closeAfterSeconds) {
+    StandardBoxes::Message message;
+    message.parent = parent.data();
+    message.text = text;
+    message.title = labels->getString(titleKey);
+    message.messageType = kind;
+    message.timerSeconds = closeAfterSeconds;
+    StandardBoxes::showMessage(message);
+}
+
+void MQTTHandler::reportError(const QString& text, const QString& prefix, int closeAfterSeconds) {
+    Logger::log(QStringLiteral("Error: ") + text);
+    showBox(prefix + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE, closeAfterSeconds);
+}
+
+void MQTTHandler::disconnectAndLog(const QString& logPrefix, int closeAfterSeconds) {
+    Logger::log(logPrefix + QStringLiteral("Disconnecting"));
+    const auto c = getClient();
+    try {
+        if (c && c->is_connected()) {
+            waitFor(c->disconnect());
+            Logger::log(logPrefix + QStringLiteral("Disconnected"));
+        } else {
+            Logger::log(logPrefix + QStringLiteral("client is null"));
+        }
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()), QString(), closeAfterSeconds);
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "mqtt/SSLSocketFactory.h"
+#include "objects/BrokerProfileObject.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QPointer>
+#include <QThread>
+
+#include <mqtt/async_client.h>
+
+#include <memory>
+#include <mutex>
+
+// Base of every operation that talks to a broker: holds the profile, the texts and the window that
+// owns the boxes; makes the client id and the broker address; connects a new client with the
+// profile's options, TLS material and password prompt. The MQTT 3 and MQTT 5 forms differ only in
+// how the client and its options are made. A worker that runs as a thread must have ended before it
+// is deleted; one used on its caller's thread is never started.
+class MQTTHandler : public QThread {
+    Q_OBJECT
+
+public:
+    using ProfilePtr = std::shared_ptr<BrokerProfileObject>;
+
+    MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent);
+    ~MQTTHandler() override;
+
+    virtual void createClientId();
+    virtual QString getBrokerURL() const;
+    // Creates a new client and connects it: true when connected, false when the user cancelled the
+    // password prompt. Failures of the client library and of the TLS material are thrown.
+    virtual bool doConnect(mqtt::callback& callback);
+    virtual mqtt::connect_options getMqttConnectOptions() = 0;
+    // Connects with fresh options and waits for the outcome; throws on failure.
+    bool handleRemoteConnection();
+    // Asks for user id and password; connects and caches them when the connect succeeds.
+    bool handlePromptForPassword();
+
+    const QString& getClientId() const { return clientId; }
+    const ProfilePtr& getProfile() const { return bpo; }
+    std::shared_ptr<mqtt::async_client> getClient() const;
+    bool isConnected() const;
+
+protected:
+    virtual std::shared_ptr<mqtt::async_client> createClient(const std::string& url, const std::string& id) = 0;
+    virtual QString className() const = 0;
+    // The options every form shares: timeouts, user, password, last will, TLS.
+    void applyCommonOptions(mqtt::connect_options& options);
+    virtual void beforeConnectWait(const mqtt::connect_options&) {}
+    virtual void afterConnectWait(const mqtt::connect_options&) {}
+
+    // Waits for a token. On the GUI thread a wait never outlasts the profile's connection timeout.
+    void waitFor(const mqtt::token_ptr& token);
+    bool onGuiThread() const;
+    int connectionTimeoutSeconds() const;
+
+    // "Error: " + text to the log and the error box (with the callback's prefix, if any).
+    void reportError(const QString& text, const QString& prefix = QString(), int closeAfterSeconds = 0);
+    void showBox(const QString& text, const QString& titleKey, int kind, int closeAfterSeconds = 0);
+    // "Disconnecting", then "Disconnected" or "client is null"; a failure is reported.
+    void disconnectAndLog(const QString& logPrefix = QString(), int closeAfterSeconds = 0);
+    void setClient(std::shared_ptr<mqtt::async_client> newClient);
+    // Drops the client; every worker calls it from its destructor, before its callbacks are gone.
+    void releaseClient();
+
+    QPointer<QObject> parent;
+    ProfilePtr bpo;
+    QString clientId;
+    LanguageBundle::Ptr labels;
+
+private:
+    std::unique_ptr<SSLSocketFactory> createSocketFactory() const;
+    QString explainTlsFailure() const;
+    void useCachedOrPrompt(bool& connected);
+
+    mutable std::mutex clientMutex;
+    std::shared_ptr<mqtt::async_client> client;
+    // The TLS material of the connect under way; removed when it ends.
+    std::unique_ptr<SSLSocketFactory> sslFactory;
+};

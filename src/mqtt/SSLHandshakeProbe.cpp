@@ -1,0 +1,92 @@
+#include "mqtt/SSLHandshakeProbe.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+int connectTo(const QString& host, int port, int timeoutSeconds) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
+        return -1;
+    int fd = -1;
+    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        timeval timeout{timeoutSeconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(found);
+    return fd;
+}
+
+int passwordCallback(char* buffer, int size, int, void* user) {
+    const QByteArray& password = *static_cast<const QByteArray*>(user);
+    const int n = qMin(size, int(password.size()));
+    memcpy(buffer, password.constData(), size_t(n));
+    return n;
+}
+
+} // namespace
+
+QString SSLHandshakeProbe::explain(const QString& host, int port, const SSLSocketFactory& factory, int timeoutSeconds) {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> ctx(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    if (!ctx)
+        return {};
+    const QByteArray keyPassword = factory.keyPassword().toUtf8();
+    SSL_CTX_set_default_passwd_cb(ctx.get(), passwordCallback);
+    SSL_CTX_set_default_passwd_cb_userdata(ctx.get(), const_cast<QByteArray*>(&keyPassword));
+    if (factory.trustFile().isEmpty())
+        SSL_CTX_set_default_verify_paths(ctx.get());
+    else
+        SSL_CTX_load_verify_locations(ctx.get(), factory.trustFile().toLocal8Bit().constData(), nullptr);
+    if (!factory.certificateFile().isEmpty())
+        SSL_CTX_use_certificate_chain_file(ctx.get(), factory.certificateFile().toLocal8Bit().constData());
+    if (!factory.keyFile().isEmpty())
+        SSL_CTX_use_PrivateKey_file(ctx.get(), factory.keyFile().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
+    ERR_clear_error();
+    SSL_CTX_set_verify(ctx.get(), SSL_VERIFY_PEER, nullptr);
+
+    const int fd = connectTo(host, port, timeoutSeconds);
+    if (fd < 0)
+        return {};
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl(SSL_new(ctx.get()), SSL_free);
+    const QByteArray name = host.toUtf8();
+    X509_VERIFY_PARAM* param = SSL_get0_param(ssl.get());
+    if (X509_VERIFY_PARAM_set1_ip_asc(param, name.constData()) != 1) {
+        X509_VERIFY_PARAM_set1_host(param, name.constData(), 0);
+        SSL_set_tlsext_host_name(ssl.get(), name.constData());
+    }
+    SSL_set_fd(ssl.get(), fd);
+    QString reason;
+    if (SSL_connect(ssl.get()) != 1) {
+        const long verify = SSL_get_verify_result(ssl.get());
+        if (verify != X509_V_OK) {
+            reason = QString::fromLatin1(X509_verify_cert_error_string(verify));
+        } else if (const unsigned long code = ERR_peek_last_error(); code != 0) {
+            char text[256];
+            ERR_error_string_n(code, text, sizeof(text));
+            reason = QString::fromLatin1(text);
+        }
+    } else {
+        SSL_shutdown(ssl.get());
+    }
+    ERR_clear_error();
+    ::close(fd);
+    return reason;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mqtt/SSLSocketFactory.h"
+
+#include <QString>
+
+// Repeats a failed TLS handshake with the same material to say why it failed (the client library
+// reports only that it did): "Hostname mismatch", "unable to get local issuer certificate" ...
+class SSLHandshakeProbe {
+public:
+    // The reason, or the empty text when the handshake succeeds or the server cannot be reached.
+    static QString explain(const QString& host, int port, const SSLSocketFactory& factory, int timeoutSeconds);
+};

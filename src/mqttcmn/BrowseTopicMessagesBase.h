@@ -1,0 +1,243 @@
+#pragma once
+
+#include "mqtt/GuiBatch.h"
+#include "mqtt/MQTTBrowseTopicMessages.h"
+#include "mqtt/MQTTHandler.h"
+#include "mqtt/MessagePacketId.h"
+#include "mqtt/MqttTimings.h"
+#include "mqtt/StopFlag.h"
+#include "mqtt/TopicMessageView.h"
+#include "mqtt/hdrs/MqttProperties.h"
+#include "objects/OpenTopicAttributes.h"
+#include "objects/TolvexConstants.h"
+#include "utils/handlers/Logger.h"
+#include "utils/objects/ActionListener.h"
+
+#include <atomic>
+
+// The subscription of one open topic, the same for both protocol forms: connect, subscribe, report
+// "WMQActionDone", turn every arriving message into a record for the topic view, check the connection
+// every 300 ms and build it up again after a loss, disconnect when stopped. Client callbacks never
+// block: they copy, hand over and return; a lost connection only wakes the worker's own thread.
+template <typename Handler>
+class BrowseTopicMessagesBase : public Handler, public MQTTBrowseTopicMessages, public mqtt::callback {
+public:
+    BrowseTopicMessagesBase(MQTTHandler::ProfilePtr bpo, const OpenTopicAttributes& ota, LanguageBundle::Ptr labels,
+                            TopicMessageView* myJP, QObject* parent, ActionListener* actionParent)
+        : Handler(std::move(bpo), std::move(labels), parent), ota(ota), myJP(myJP),
+          viewGuard(myJP ? myJP->topicViewObject() : nullptr), actionParent(actionParent),
+          batch(myJP ? myJP->topicViewObject() : nullptr,
+                [view = myJP](QList<std::shared_ptr<MyMqttMessage>>&& records) {
+                    view->addTopicMessages(std::move(records));
+                }) {}
+
+    void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
+    void stopPlease() override { working.clear(); }
+    const InquireTopicAtrributes& getITA() const override { return ita; }
+    bool isWorking() const { return working.isSet(); }
+
+    void run() override {
+        log(QStringLiteral(" run()"));
+        try {
+            if (this->doConnect(*this)) {
+                fillStatus();
+                Logger::log(QStringLiteral("Topic String='") + ota.getTopicString() + QLatin1Char('\''));
+                Logger::log(QStringLiteral("QoS='") + QString::number(ota.getQoS()) + QLatin1Char('\''));
+                subscribe();
+                const auto reasons = subToken->get_subscribe_response().get_reason_codes();
+                if (!reasons.empty())
+                    ita.setQoS(QString::number(int(reasons.front())));
+                tellSubscribed();
+                doIt();
+            }
+        } catch (const std::exception& e) {
+            working.clear();
+            this->reportError(QString::fromStdString(e.what()));
+        }
+        this->disconnectAndLog();
+    }
+
+    void doIt() {
+        log(QStringLiteral(" doIt() top"));
+        while (working.isSet()) {
+            if (lost.exchange(false) || !this->isConnected())
+                reconnectToBrkr();
+            working.sleep(MqttTimings::CONNECTION_CHECK_MS);
+        }
+        log(QStringLiteral(" doIt() bottom "));
+    }
+
+    void reconnectToBrkr() {
+        log(QStringLiteral(" reconnectToBrkr()"));
+        const auto old = this->getClient();
+        if (old) {
+            try {
+                if (subToken)
+                    old->unsubscribe(ota.getTopicString().toStdString());
+            } catch (const std::exception&) { // the connection is gone anyway
+            }
+            try {
+                old->disconnect();
+            } catch (const std::exception&) {
+            }
+        }
+        subToken.reset();
+        this->setClient(nullptr);
+        // A tab closed during the wait has no use for a new connection.
+        if (!working.sleep(MqttTimings::reconnectDelayMs()))
+            return;
+        try {
+            if (this->doConnect(*this))
+                subscribe();
+        } catch (const std::exception& e) {
+            const QString parentName = this->parent ? this->parent->objectName() : QStringLiteral("null");
+            Logger::log(parentName + QStringLiteral(" : ") + this->className() + QStringLiteral(" : reconnect: ") +
+                        QString::fromStdString(e.what()));
+        }
+    }
+
+    // Client library callbacks (its threads).
+    void connection_lost(const std::string& cause) override {
+        try {
+            connectionLost(QString::fromStdString(cause));
+        } catch (const std::exception& e) {
+            Logger::log(this->className() + QStringLiteral(" connectionLost: ") + QString::fromStdString(e.what()));
+            this->reportError(QString::fromStdString(e.what()), QStringLiteral("[A] "));
+        }
+    }
+
+    void delivery_complete(mqtt::delivery_token_ptr) override { log(QStringLiteral(" deliveryComplete()")); }
+
+    void message_arrived(mqtt::const_message_ptr message) override {
+        try {
+            messageArrived(*message);
+        } catch (const std::exception& e) {
+            Logger::log(this->className() + QStringLiteral(" messageArrived: ") + QString::fromStdString(e.what()));
+            this->reportError(QString::fromStdString(e.what()), QStringLiteral("[C] "));
+        }
+    }
+
+protected:
+    virtual void connectionLost(const QString& cause) = 0;
+    virtual bool copiesProperties() const = 0;
+
+    // The worker's thread runs the reconnect; the caller only says that one is due.
+    void signalLostConnection() {
+        lost = true;
+        working.wake();
+    }
+
+    void log(const QString& text) const { Logger::log(this->className() + text); }
+
+private:
+    void fillStatus() {
+        const auto& labels = this->labels;
+        const BrokerProfileObject& p = *this->bpo;
+        ita.setCleanSession(
+            labels->getString(p.cleanSession ? QStringLiteral("button.yes") : QStringLiteral("button.no")));
+        ita.setClientId(this->clientId);
+        ita.setQoS(QString::number(ota.getQoS()));
+        ita.setTimeout(QString::number(p.timeout));
+        ita.setTopicString(ota.getTopicString());
+        ita.setURL(this->getBrokerURL());
+        for (size_t i = 0; i < TolvexConstants::MQTT_VERSION_VALUES.size(); ++i) {
+            if (TolvexConstants::MQTT_VERSION_VALUES[i] == p.mqttVersion) {
+                ita.setMqttVersion(i == 0 ? labels->getString(QStringLiteral("lbl.default"))
+                                          : QString::fromLatin1(TolvexConstants::MQTT_VERSION_STRING[i]));
+                break;
+            }
+        }
+    }
+
+    void subscribe() {
+        const auto c = this->getClient();
+        subToken = c->subscribe(ota.getTopicString().toStdString(), ota.getQoS());
+        subToken->wait();
+        Logger::log(QStringLiteral("Subscribed to topic \"") + ota.getTopicString() + QLatin1Char('"'));
+    }
+
+    void tellSubscribed() {
+        if (!actionParent)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard = viewGuard, listener = actionParent, source = QPointer<QObject>(this)] {
+                if (guard && source)
+                    listener->actionPerformed(ActionEvent(source.data(), ActionEvent::ACTION_PERFORMED,
+                                                          QString::fromLatin1(TolvexConstants::WMQActionDone)));
+            },
+            Qt::QueuedConnection);
+    }
+
+    void messageArrived(const mqtt::message& message) {
+        log(QStringLiteral(" messageArrived() : msg.isRetained()=") +
+            (message.is_retained() ? QStringLiteral("true") : QStringLiteral("false")));
+        if (!myJP)
+            return;
+        const std::string& payload = message.get_payload();
+        // What deleting a retained message publishes: nothing to show.
+        if (!message.is_retained() && message.get_qos() == 0 && payload.empty())
+            return;
+        const std::string& topic = message.get_topic();
+        if (topic != lastTopicRaw) { // consecutive messages of one topic share one text
+            lastTopicRaw = topic;
+            lastTopic = QString::fromUtf8(topic.data(), qsizetype(topic.size()));
+        }
+        auto record = std::make_shared<MyMqttMessage>(
+            lastTopic, QByteArray(payload.data(), qsizetype(payload.size())), message.get_qos(), message.is_retained(),
+            MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
+        if (copiesProperties()) {
+            auto properties = std::make_shared<MqttProperties>(fromClientProperties(message.get_properties()));
+            Logger::log(QStringLiteral("properties=") + properties->toString());
+            record->setProperties(std::move(properties));
+        }
+        batch.append(std::move(record));
+    }
+
+    static MqttProperties fromClientProperties(const mqtt::properties& props) {
+        MqttProperties out;
+        const MQTTProperties& c = props.c_struct();
+        for (int i = 0; i < c.count; ++i) {
+            const MQTTProperty& p = c.array[i];
+            const auto id = quint8(p.identifier);
+            const auto type = MqttProperties::typeOf(id);
+            if (!type)
+                continue;
+            MqttProperties::Property property;
+            property.id = id;
+            switch (*type) {
+            case MqttProperties::Type::Byte:
+                property.number = p.value.byte;
+                break;
+            case MqttProperties::Type::TwoByteInteger:
+                property.number = p.value.integer2;
+                break;
+            case MqttProperties::Type::FourByteInteger:
+            case MqttProperties::Type::VariableByteInteger:
+                property.number = p.value.integer4;
+                break;
+            case MqttProperties::Type::Utf8StringPair:
+                property.value2 = QByteArray(p.value.value.data, p.value.value.len);
+                [[fallthrough]];
+            case MqttProperties::Type::Utf8String:
+            case MqttProperties::Type::BinaryData:
+                property.value = QByteArray(p.value.data.data, p.value.data.len);
+                break;
+            }
+            out.add(property);
+        }
+        return out;
+    }
+
+    OpenTopicAttributes ota;
+    TopicMessageView* myJP;
+    QPointer<QObject> viewGuard;
+    ActionListener* actionParent;
+    StopFlag working;
+    std::atomic<bool> lost{false};
+    mqtt::token_ptr subToken;
+    InquireTopicAtrributes ita;
+    GuiBatch<std::shared_ptr<MyMqttMessage>> batch;
+    std::string lastTopicRaw;
+    QString lastTopic;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "mqtt/MQTTHandler.h"
+#include "mqtt/MQTTNewTopicMessage.h"
+#include "utils/handlers/Logger.h"
+
+// Publishing single messages, the same for both protocol forms. No MQTT 5 properties are set on an
+// outgoing message. Runs on the caller's thread; on the GUI thread every wait is bounded.
+template <typename Handler>
+class NewTopicMessageBase : public Handler, public MQTTNewTopicMessage, public mqtt::callback {
+public:
+    using Handler::Handler;
+
+    bool insertMessage(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,
+                       const QString& text) override {
+        return publishOne(ota, text.toUtf8(), header.getQoS(), header.isRetained());
+    }
+    bool insertMessage(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,
+                       const QByteArray& payload) override {
+        return publishOne(ota, payload, header.getQoS(), header.isRetained());
+    }
+    bool insertMessage(const OpenTopicAttributes& ota, const QString& text) override {
+        return publishOne(ota, text.toUtf8(), ota.getQoS(), ota.isRetained());
+    }
+    bool insertMessage(const OpenTopicAttributes& ota, const QList<std::shared_ptr<MyMqttMessage>>& messages) override {
+        bool result = false;
+        try {
+            if (this->doConnect(*this)) {
+                for (const auto& record : messages)
+                    publishRecord(ota, *record);
+                result = true;
+            }
+        } catch (const std::exception& e) {
+            this->reportError(QString::fromStdString(e.what()));
+        }
+        this->disconnectAndLog();
+        return result;
+    }
+
+    void connection_lost(const std::string& cause) override { connectionLost(QString::fromStdString(cause)); }
+    void delivery_complete(mqtt::delivery_token_ptr) override {
+        Logger::log(this->className() + QStringLiteral(" deliveryComplete: "));
+    }
+    void message_arrived(mqtt::const_message_ptr) override {
+        Logger::log(this->className() + QStringLiteral(" messageArrived: "));
+    }
+
+protected:
+    virtual void connectionLost(const QString& cause) = 0;
+    // A last touch of the form on an outgoing message.
+    virtual void prepare(mqtt::message& message, const MyMqttMessage& record) = 0;
+
+private:
+    bool publishOne(const OpenTopicAttributes& ota, const QByteArray& payload, int qos, bool retained) {
+        bool result = false;
+        try {
+            if (this->doConnect(*this)) {
+                result = true;
+                try {
+                    const auto client = this->getClient();
+                    this->waitFor(client->publish(ota.getTopicString().toStdString(), payload.constData(),
+                                                  size_t(payload.size()), qos, retained));
+                } catch (const mqtt::exception& e) {
+                    this->reportError(QString::fromStdString(e.what()));
+                }
+            }
+        } catch (const std::exception& e) {
+            result = false;
+            this->reportError(QString::fromStdString(e.what()));
+        }
+        this->disconnectAndLog();
+        return result;
+    }
+
+    void publishRecord(const OpenTopicAttributes& ota, const MyMqttMessage& record) {
+        try {
+            auto message = mqtt::make_message(ota.getTopicString().toStdString(), record.getPayload().constData(),
+                                              size_t(record.getPayload().size()), record.getQoS(), record.isRetained());
+            prepare(*message, record);
+            this->waitFor(this->getClient()->publish(message));
+        } catch (const mqtt::exception& e) {
+            this->reportError(QString::fromStdString(e.what()));
+        }
+    }
+};

@@ -1,0 +1,8 @@
+#include "mqttv3/MQTTv3NewTopicMessage.h"
+
+void MQTTv3NewTopicMessage::connectionLost(const QString& cause) {
+    Logger::log(QStringLiteral("MQTTv3NewTopicMessage connectionLost: ") + cause);
+    reportError(cause, QStringLiteral("[A] "));
+}
+
+void MQTTv3NewTopicMessage::prepare(mqtt::message&, const MyMqttMessage&) {}

@@ -1,0 +1,20 @@
+#include "mqttv5/MQTTv5BrowseTopicMessages.h"
+
+MQTTv5BrowseTopicMessages::MQTTv5BrowseTopicMessages(ProfilePtr bpo, const OpenTopicAttributes& ota,
+                                                     LanguageBundle::Ptr labels, TopicMessageView* myJP,
+                                                     QObject* parent, ActionListener* actionParent)
+    : BrowseTopicMessagesBase(std::move(bpo), ota, std::move(labels), myJP, parent, actionParent) {
+    Logger::log(QStringLiteral("MQTTv5BrowseTopicMessages instantiated"));
+}
+
+MQTTv5BrowseTopicMessages::~MQTTv5BrowseTopicMessages() {
+    releaseClient();
+}
+
+void MQTTv5BrowseTopicMessages::connected(const std::string& cause) {
+    Logger::log(QStringLiteral("MQTTv5BrowseTopicMessages connectComplete: ") + QString::fromStdString(cause));
+}
+
+void MQTTv5BrowseTopicMessages::connectionLost(const QString& cause) {
+    Logger::log(QStringLiteral("MQTTv5BrowseTopicMessages disconnected: ") + cause);
+}
