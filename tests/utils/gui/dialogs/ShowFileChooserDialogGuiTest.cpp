@@ -1,0 +1,155 @@
+#include "support/TestMain.h"
+
+#include "support/RecordingListener.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+using tolvex::test::RecordingListener;
+
+class ShowFileChooserDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    QMainWindow* frame_ = nullptr;
+    QTemporaryDir dir_;
+
+    QString touch(const QString& name) {
+        QFile f(dir_.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        return QFileInfo(f).absoluteFilePath();
+    }
+
+private slots:
+    void init() {
+        frame_ = new QMainWindow;
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+    }
+    void cleanup() { delete frame_; }
+
+    void shownAtOnceOpenByDefault() {
+        RecordingListener recorder;
+        ShowFileChooserDialog chooser(frame_, &recorder);
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.windowModality(), Qt::WindowModal);
+        QCOMPARE(chooser.windowTitle(), QString("Open"));
+        QCOMPARE(chooser.acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(chooser.fileMode(), QFileDialog::ExistingFile);
+        chooser.reject();
+        QVERIFY(!chooser.isVisible());
+    }
+
+    void dialogType_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("acceptMode");
+        QTest::newRow("save") << 1 << "Save" << int(QFileDialog::AcceptSave);
+        QTest::newRow("open") << 0 << "Open" << int(QFileDialog::AcceptOpen);
+        QTest::newRow("other value") << 7 << "Open" << int(QFileDialog::AcceptOpen);
+    }
+    void dialogType() {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        QFETCH(int, acceptMode);
+        ShowFileChooserDialog chooser(frame_, nullptr);
+        chooser.setDialogType(type);
+        QCOMPARE(chooser.windowTitle(), title);
+        QCOMPARE(int(chooser.acceptMode()), acceptMode);
+        chooser.reject();
+    }
+
+    void approvingSendsOnce() {
+        const QString file = touch("a.txt");
+        RecordingListener recorder;
+        ShowFileChooserDialog chooser(frame_, &recorder);
+        chooser.setCurrentDirectory(dir_.path());
+        chooser.setSelectedFile(file);
+        static_cast<QDialog&>(chooser).accept(); // what the Open or Save button does
+        QCOMPARE(recorder.commands, QStringList{"SHOWFILECHOOSERDIALOG"});
+        QCOMPARE(recorder.ids, QList<int>{1001});
+        QVERIFY(!chooser.isVisible());
+        QCOMPARE(chooser.getSelectedFile(), file);
+        QCOMPARE(QDir(chooser.getCurrentDirectory()).canonicalPath(), QDir(dir_.path()).canonicalPath());
+    }
+
+    void multiSelection() {
+        const QString a = touch("m1.txt");
+        const QString b = touch("m2.txt");
+        RecordingListener recorder;
+        ShowFileChooserDialog chooser(frame_, &recorder);
+        chooser.setMultiSelectionEnabled(true);
+        QCOMPARE(chooser.fileMode(), QFileDialog::ExistingFiles);
+        chooser.setCurrentDirectory(dir_.path());
+        chooser.selectFile("\"m1.txt\" \"m2.txt\"");
+        static_cast<QDialog&>(chooser).accept(); // what the Open or Save button does
+        QCOMPARE(recorder.commands.size(), 1);
+        QStringList chosen = chooser.getSelectedFiles();
+        chosen.sort();
+        QCOMPARE(chosen, (QStringList{a, b}));
+    }
+
+    void cancelAndCloseSendNothing_data() {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("close control") << true;
+    }
+    void cancelAndCloseSendNothing() {
+        QFETCH(bool, byClose);
+        RecordingListener recorder;
+        ShowFileChooserDialog chooser(frame_, &recorder);
+        if (byClose)
+            chooser.close();
+        else
+            chooser.reject();
+        QVERIFY(!chooser.isVisible());
+        QVERIFY(recorder.commands.isEmpty());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void selectionModes_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("directories") << 0 << 1 << int(QFileDialog::Directory);
+        QTest::newRow("save file") << 1 << 0 << int(QFileDialog::AnyFile);
+        QTest::newRow("files and directories") << 0 << 2 << int(QFileDialog::AnyFile);
+    }
+    void selectionModes() {
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        QFETCH(int, fileMode);
+        ShowFileChooserDialog chooser(frame_, nullptr);
+        chooser.setDialogType(type);
+        chooser.setFileSelectionMode(mode);
+        QCOMPARE(int(chooser.fileMode()), fileMode);
+        chooser.reject();
+    }
+
+    void noOverwriteQuestion() {
+        const QString existing = touch("exists.txt");
+        RecordingListener recorder;
+        ShowFileChooserDialog chooser(frame_, &recorder);
+        chooser.setDialogType(1);
+        QVERIFY(chooser.testOption(QFileDialog::DontConfirmOverwrite));
+        chooser.setCurrentDirectory(dir_.path());
+        chooser.setSelectedFile(existing);
+        static_cast<QDialog&>(chooser).accept(); // what the Open or Save button does
+        QCOMPARE(recorder.commands.size(), 1);
+        QCOMPARE(chooser.getSelectedFile(), existing);
+    }
+
+    void rightToLeftLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
+        ShowFileChooserDialog chooser(frame_, nullptr);
+        QLocale::setDefault(saved);
+        QCOMPARE(chooser.layoutDirection(), Qt::RightToLeft);
+        chooser.reject();
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(ShowFileChooserDialogGuiTest)
+#include "ShowFileChooserDialogGuiTest.moc"
