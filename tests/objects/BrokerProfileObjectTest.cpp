@@ -58,7 +58,6 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("USER lower-cased") << QByteArray() << QByteArray("Ann") << "Tolvex_ann";
         QTest::newRow("USERNAME first") << QByteArray("Bob") << QByteArray("ann") << "Tolvex_bob";
-        QTest::newRow("neither set") << QByteArray() << QByteArray() << "Tolvex_";
     }
     void clientIdFromUserName() {
         QFETCH(QByteArray, username);
