@@ -1,0 +1,175 @@
+#include "db/BrokerInfoDB.h"
+
+#include "db/BrokerInfoDBPrivate.h"
+#include "db/BrokerSchema.h"
+#include "preferences/UserPreferences.h"
+#include "utils/handlers/Logger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+
+using brokerdb::DbError;
+
+namespace {
+std::atomic<int> connectionCounter{0};
+} // namespace
+
+BrokerInfoDB::BrokerInfoDB() {
+    Logger::log(QString());
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        throw std::runtime_error("The SQLite database driver (QSQLITE) is not available.");
+    connectionName = QStringLiteral("BrokerInfoDB-%1").arg(connectionCounter.fetch_add(1) + 1);
+    dbURL = BrokerInfoDB::getDBPathAndName();
+    Logger::log(QStringLiteral("dbURL=") + dbURL);
+}
+
+BrokerInfoDB::~BrokerInfoDB() {
+    if (conn.isValid())
+        conn.close();
+    conn = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+}
+
+QString BrokerInfoDB::getDBPathAndName() {
+    return UserPreferences().getSettingsDirectory() + QLatin1Char('/') + QLatin1String(DB_FILE_NAME);
+}
+
+bool BrokerInfoDB::openDB() {
+    Logger::log(QStringLiteral("openDB()"));
+    if (!conn.isValid())
+        conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    if (conn.isOpen())
+        return true;
+    conn.setDatabaseName(dbURL);
+    // SQLite has no per-statement timeout; waiting for another writer's lock is what a statement can hang on.
+    conn.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(QUERY_TIMEOUT_SECONDS * 1000));
+    if (!conn.open())
+        throw std::runtime_error(conn.lastError().text().toStdString());
+    return true;
+}
+
+void BrokerInfoDB::closeDB() {
+    Logger::log(QStringLiteral("closeDB()"));
+    if (conn.isValid() && conn.isOpen())
+        conn.close();
+}
+
+QSqlQuery BrokerInfoDB::run(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(conn);
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else if (query.prepare(sql)) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        throw DbError(query.lastError());
+    return query;
+}
+
+void BrokerInfoDB::runDdl(const QString& sql) {
+    run(sql);
+}
+
+void BrokerInfoDB::createNewDB() {
+    Logger::log(QString());
+    Logger::log(QStringLiteral("Creating new DB: ") + dbURL);
+    QDir().mkpath(QFileInfo(dbURL).absolutePath());
+    try {
+        openDB();
+        createGroupTable();
+        createBrokersTable();
+        createBrokersInGroupTable();
+        createFavoritesTable();
+        createDiscoveredTopicsTable();
+    } catch (const std::exception& e) {
+        Logger::log(QString::fromStdString(e.what()));
+    }
+    closeDB();
+}
+
+void BrokerInfoDB::createGroupTable() {
+    Logger::log(QString());
+    try {
+        runDdl(QLatin1String(BrokerSchema::GROUPS_TABLE));
+        run(QStringLiteral("insert into Groups (Name) values ('default')"));
+        QSqlQuery rows = run(QStringLiteral("select * from Groups"));
+        while (rows.next())
+            Logger::log(
+                QStringLiteral("id = %1 : Name = %2").arg(rows.value("Id").toInt()).arg(rows.value("Name").toString()));
+    } catch (const DbError& e) {
+        Logger::log(QStringLiteral("Error: ") + e.message());
+        Logger::log(QStringLiteral("getCause()=") + e.cause);
+    }
+}
+
+void BrokerInfoDB::createBrokersTable() {
+    Logger::log(QString());
+    try {
+        runDdl(QLatin1String(BrokerSchema::BROKERS_TABLE));
+    } catch (const DbError& e) {
+        Logger::log(e.message());
+    }
+}
+
+void BrokerInfoDB::createBrokersInGroupTable() {
+    Logger::log(QString());
+    try {
+        runDdl(QLatin1String(BrokerSchema::BROKERS_IN_GROUP_TABLE));
+    } catch (const DbError& e) {
+        Logger::log(e.message());
+    }
+}
+
+void BrokerInfoDB::createFavoritesTable() {
+    Logger::log(QString());
+    try {
+        runDdl(QLatin1String(BrokerSchema::FAVORITES_TABLE));
+    } catch (const DbError& e) {
+        Logger::log(e.message());
+    }
+}
+
+void BrokerInfoDB::createDiscoveredTopicsTable() {
+    Logger::log(QString());
+    try {
+        runDdl(QLatin1String(BrokerSchema::DISCOVERED_TOPICS_TABLE));
+    } catch (const DbError& e) {
+        Logger::log(e.message());
+    }
+}
+
+void BrokerInfoDB::checkForMissingTimeZoneColumn() {
+    Logger::log(QString());
+    try {
+        openDB();
+        if (conn.record(QStringLiteral("Brokers")).contains(QStringLiteral("TimeZone"))) {
+            Logger::log(QStringLiteral("Column name of 'TimeZone' does exist."));
+        } else {
+            Logger::log(QStringLiteral("Column name of 'TimeZone' does not exist."));
+            runDdl(QLatin1String(BrokerSchema::ADD_TIME_ZONE_COLUMN));
+            Logger::log(QStringLiteral("Added missing column 'TimeZone'."));
+            handleOptimizeDB();
+        }
+    } catch (const std::exception& e) {
+        Logger::log(QString::fromStdString(e.what()));
+    }
+    closeDB();
+}
+
+void BrokerInfoDB::handleOptimizeDB() {
+    Logger::log(QStringLiteral("handleOptimizingTable()"));
+    try {
+        run(QStringLiteral("VACUUM"));
+    } catch (const DbError& e) {
+        Logger::log(e.message());
+    }
+}
