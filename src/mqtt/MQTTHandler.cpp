@@ -183,11 +183,7 @@ bool MQTTHandler::handleRemoteConnection() {
 QString MQTTHandler::explainTlsFailure() const {
     if (!bpo->enableSSL || !sslFactory)
         return {};
-    QString reason =
-        SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory, qMax(1, connectionTimeoutSeconds()));
-    if (reason.isEmpty())
-        reason = sslFactory->lastErrors();
-    return reason;
+    return SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory, qMax(1, connectionTimeoutSeconds()));
 }
 
 int MQTTHandler::connectionTimeoutSeconds() const {

@@ -47,14 +47,5 @@ mqtt::ssl_options SSLSocketFactory::sslOptions() {
     options.set_enable_server_cert_auth(true);
     options.set_verify(true);
     options.set_ssl_version(sslVersion_);
-    options.set_error_handler([errors = errors_](const std::string& text) {
-        const std::lock_guard<std::mutex> lock(errors->mutex);
-        errors->text = QString::fromStdString(text).trimmed();
-    });
     return options;
-}
-
-QString SSLSocketFactory::lastErrors() const {
-    const std::lock_guard<std::mutex> lock(errors_->mutex);
-    return errors_->text;
 }

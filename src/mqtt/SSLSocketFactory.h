@@ -5,7 +5,6 @@
 #include <mqtt/ssl_options.h>
 
 #include <memory>
-#include <mutex>
 
 // The TLS set-up of one connect. The client library reads PEM files only, so certificates and keys
 // are written to PEM files in a private folder (0700, files 0600) that lives as long as this object:
@@ -35,9 +34,8 @@ public:
     const QString& folder() const { return folder_; }
     int sslVersion() const { return sslVersion_; }
 
-    // The options for the client; TLS errors the library reports are collected for lastErrors().
+    // The options for the client. No error callback: the library keeps a pointer to a copy that dies.
     mqtt::ssl_options sslOptions();
-    QString lastErrors() const;
 
 private:
     void ensureFolder();
@@ -48,9 +46,4 @@ private:
     QString certificateFile_;
     QString keyFile_;
     QString keyPassword_;
-    struct Errors {
-        std::mutex mutex;
-        QString text;
-    };
-    std::shared_ptr<Errors> errors_ = std::make_shared<Errors>();
 };
