@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("wrong host") << "wrong host"
                                     << "IP address mismatch";
         QTest::newRow("wrong host, by name") << "wrong host name"
-                                             << "Hostname mismatch";
+                                             << "hostname mismatch";
         QTest::newRow("missing CA file") << "missing ca"
                                          << "Cannot open the certificate file";
         QTest::newRow("trust store") << "trust store"
