@@ -55,28 +55,48 @@ QVariant MPColumns::getSubscriptionIdentifiers() const {
 }
 
 QVariant MPColumns::getColumnData(int i) const {
-    using Getter = QVariant (MPColumns::*)() const;
-    static constexpr Getter getters[] = {&MPColumns::getAssignClientId,
-                                         &MPColumns::getContentType,
-                                         &MPColumns::getCorrelId,
-                                         &MPColumns::getMaxPacketSize,
-                                         &MPColumns::getMaxQoS,
-                                         &MPColumns::getMsgExpiryInterval,
-                                         &MPColumns::getPayloadFormat,
-                                         &MPColumns::getReceiveMaximum,
-                                         &MPColumns::getRetainAvailable,
-                                         &MPColumns::getServerKeepAlive,
-                                         &MPColumns::getServerReference,
-                                         &MPColumns::getSessionExpiryInterval,
-                                         &MPColumns::getSharedSubscriptionAvailable,
-                                         &MPColumns::getSubscriptionIdentifiersAvailable,
-                                         &MPColumns::getSubscriptionIdentifier,
-                                         &MPColumns::getSubscriptionIdentifiers,
-                                         &MPColumns::getTopicAlias,
-                                         &MPColumns::getTopicAliasMaximum,
-                                         &MPColumns::getWildcardSubscriptionsAvailable,
-                                         &MPColumns::getWillDelayInterval};
-    if (i < 0 || i >= int(std::size(getters)))
+    switch (i) {
+    case 0:
+        return getAssignClientId();
+    case 1:
+        return getContentType();
+    case 2:
+        return getCorrelId();
+    case 3:
+        return getMaxPacketSize();
+    case 4:
+        return getMaxQoS();
+    case 5:
+        return getMsgExpiryInterval();
+    case 6:
+        return getPayloadFormat();
+    case 7:
+        return getReceiveMaximum();
+    case 8:
+        return getRetainAvailable();
+    case 9:
+        return getServerKeepAlive();
+    case 10:
+        return getServerReference();
+    case 11:
+        return getSessionExpiryInterval();
+    case 12:
+        return getSharedSubscriptionAvailable();
+    case 13:
+        return getSubscriptionIdentifiersAvailable();
+    case 14:
+        return getSubscriptionIdentifier();
+    case 15:
+        return getSubscriptionIdentifiers();
+    case 16:
+        return getTopicAlias();
+    case 17:
+        return getTopicAliasMaximum();
+    case 18:
+        return getWildcardSubscriptionsAvailable();
+    case 19:
+        return getWillDelayInterval();
+    default:
         return QVariant();
-    return (this->*getters[i])();
+    }
 }
