@@ -1,0 +1,254 @@
+#include "db/BackupFileDB.h"
+
+#include "db/BackupDriverNotFound.h"
+#include "mqtt/hdrs/MqttPropertyCodec.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QUrl>
+#include <QVariant>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* DRIVER = "QSQLITE";
+// The reader's statements in stored order; both fail to prepare on a table without row ids, and the
+// reader then keeps to the offset query alone.
+constexpr const char* SELECT_AFTER_ROWID =
+    "SELECT rowid AS backup_rowid, * FROM MQTT_MESSAGES WHERE rowid > ? ORDER BY rowid LIMIT 1";
+constexpr const char* SELECT_ROWID_AT_OFFSET =
+    "SELECT rowid AS backup_rowid, * FROM MQTT_MESSAGES ORDER BY rowid LIMIT 1 OFFSET ?";
+
+QString nextConnectionName() {
+    static std::atomic<quint64> counter{0};
+    return QStringLiteral("BackupFileDB-%1").arg(++counter);
+}
+
+void log(const char* method, const QString& text = QString()) {
+    Logger::log(QString::fromLatin1(BackupFileDB::MY_NAME), QString::fromLatin1(method), text);
+}
+
+} // namespace
+
+BackupFileDB::BackupFileDB(QString filename, QString timeZone, LanguageBundle::Ptr labels, QObject* parent)
+    : dbURL(QUrl::fromLocalFile(filename).toString()), filename(std::move(filename)), timeZone(std::move(timeZone)),
+      parent(parent), labels(std::move(labels)) {
+    log("<init>", this->filename);
+    if (!QSqlDatabase::isDriverAvailable(QString::fromLatin1(DRIVER)))
+        throw BackupDriverNotFound(QStringLiteral("SQLite database driver not found: %1").arg(QLatin1String(DRIVER)));
+}
+
+BackupFileDB::~BackupFileDB() {
+    closeDB();
+}
+
+bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAndPropertyOnly& header) {
+    log("addMessageToDB");
+    if (!pStmt || !inserting)
+        throw std::logic_error("BackupFileDB: no insert statement prepared");
+    pStmt->bindValue(0, header.isRetained() ? 1 : 0);
+    pStmt->bindValue(1, header.isMutable() ? 1 : 0);
+    pStmt->bindValue(2, header.getQoS());
+    if (header.getProperties())
+        pStmt->bindValue(3, MqttPropertyCodec::encode(*header.getProperties()));
+    else
+        pStmt->bindValue(3, QVariant(QMetaType(QMetaType::QByteArray)));
+    pStmt->bindValue(4, data);
+    if (!pStmt->exec()) {
+        reportFailure(QStringLiteral("addMessageToDB"), pStmt->lastError());
+        return false;
+    }
+    log("addMessageToDB", QStringLiteral("Insert rcode=%1").arg(pStmt->numRowsAffected()));
+    return true;
+}
+
+void BackupFileDB::closeDB() {
+    nextByRowId.reset();
+    rowIdAtOffset.reset();
+    pStmt.reset();
+    inserting = false;
+    if (!conn)
+        return;
+    log("closeDB", filename);
+    conn->close();
+    conn.reset();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+void BackupFileDB::createBackupFile() {
+    log("createBackupFile", filename);
+    if (QFile::exists(filename))
+        QFile::remove(filename);
+    freshFile = false;
+    if (open(false)) {
+        QSqlQuery create(*conn);
+        if (create.exec(QString::fromLatin1(CREATE_TABLE)))
+            freshFile = true;
+        else
+            reportFailure(QStringLiteral("createBackupFile"), create.lastError());
+    }
+    closeDB();
+}
+
+std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
+    log("getNextMessage", QString::number(offset));
+    if (!pStmt || inserting)
+        return std::nullopt;
+    if (nextByRowId)
+        return selectByRowId(offset);
+    return selectByOffset(offset);
+}
+
+void BackupFileDB::handlePrepareForInsert() {
+    log("handlePrepareForInsert");
+    if (!conn)
+        return;
+    auto insert = std::make_unique<QSqlQuery>(*conn);
+    if (!insert->prepare(QString::fromLatin1(INSERT))) {
+        reportFailure(QStringLiteral("handlePrepareForInsert"), insert->lastError());
+        return;
+    }
+    pStmt = std::move(insert);
+    inserting = true;
+}
+
+void BackupFileDB::handlePrepareForSelect() {
+    log("handlePrepareForSelect");
+    if (!conn)
+        return;
+    auto select = std::make_unique<QSqlQuery>(*conn);
+    select->setForwardOnly(true);
+    if (!select->prepare(QString::fromLatin1(SELECT_AT_OFFSET))) {
+        reportFailure(QStringLiteral("handlePrepareForSelect"), select->lastError());
+        return;
+    }
+    pStmt = std::move(select);
+    inserting = false;
+
+    auto after = std::make_unique<QSqlQuery>(*conn);
+    auto at = std::make_unique<QSqlQuery>(*conn);
+    after->setForwardOnly(true);
+    at->setForwardOnly(true);
+    if (after->prepare(QString::fromLatin1(SELECT_AFTER_ROWID)) && at->prepare(QString::fromLatin1(SELECT_ROWID_AT_OFFSET))) {
+        nextByRowId = std::move(after);
+        rowIdAtOffset = std::move(at);
+        nextOffset = -1;
+    }
+}
+
+void BackupFileDB::openDB() {
+    log("openDB", filename);
+    if (open(false) && freshFile) {
+        // Nothing of value is in a file made a moment ago: a crash can only lose this backup itself.
+        QSqlQuery pragma(*conn);
+        pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+    }
+}
+
+void BackupFileDB::openDBReadOnly() {
+    log("openDBReadOnly", filename);
+    open(true);
+}
+
+int BackupFileDB::rowCount() {
+    log("rowCount");
+    if (!conn)
+        return 0;
+    QSqlQuery count(*conn);
+    count.setForwardOnly(true);
+    if (!count.exec(QStringLiteral("SELECT count(*) FROM MQTT_MESSAGES; "))) {
+        reportFailure(QStringLiteral("rowCount"), count.lastError());
+        return 0;
+    }
+    const int rows = count.next() ? count.value(0).toInt() : 0;
+    log("rowCount", QStringLiteral("row count is %1").arg(rows));
+    return rows;
+}
+
+bool BackupFileDB::open(bool readOnly) {
+    closeDB();
+    connectionName = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), connectionName);
+    db.setDatabaseName(filename);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        reportFailure(QStringLiteral("openDB"), error);
+        return false;
+    }
+    conn = db;
+    return true;
+}
+
+void BackupFileDB::reportFailure(const QString& method, const QString& message, const QString& cause) {
+    Logger::log(QString::fromLatin1(MY_NAME), method, QStringLiteral("Error: ") + message);
+    Logger::log(QString::fromLatin1(MY_NAME), method, QStringLiteral("getCause()=") + cause);
+    StandardBoxes::Message box;
+    box.parent = parent.data();
+    box.text = message;
+    box.title = labels ? labels->getString(QStringLiteral("popup.error")) : QStringLiteral("Error");
+    box.messageType = StandardBoxes::ERROR_MESSAGE;
+    StandardBoxes::showMessage(box);
+}
+
+void BackupFileDB::reportFailure(const QString& method, const QSqlError& error) {
+    const QString message = error.text().isEmpty() ? QStringLiteral("database error") : error.text();
+    reportFailure(method, message + QStringLiteral(" (") + filename + QStringLiteral(")"), error.driverText());
+}
+
+std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const {
+    MyMqttMessage message(timeZone);
+    message.setRetained(query.value(QStringLiteral("Retained")).toInt() != 0);
+    message.setQoS(query.value(QStringLiteral("QoS")).toInt());
+    message.setPayload(query.value(QStringLiteral("Data")).toByteArray());
+    const QVariant block = query.value(QStringLiteral("Propertes"));
+    if (!block.isNull()) {
+        QString why;
+        if (auto decoded = MqttPropertyCodec::decode(block.toByteArray(), 0, &why))
+            message.setProperties(std::make_shared<const MqttProperties>(std::move(decoded->properties)));
+        else
+            log("getNextMessage", QStringLiteral("properties not readable: ") + why);
+    }
+    return message;
+}
+
+std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
+    const bool continues = offset == nextOffset;
+    QSqlQuery& query = continues ? *nextByRowId : *rowIdAtOffset;
+    query.bindValue(0, continues ? QVariant(lastRowId) : QVariant(offset));
+    if (!query.exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), query.lastError());
+        return std::nullopt;
+    }
+    std::optional<MyMqttMessage> message;
+    if (query.next()) {
+        lastRowId = query.value(QStringLiteral("backup_rowid")).toLongLong();
+        nextOffset = offset + 1;
+        message = readRow(query);
+    }
+    query.finish();
+    return message;
+}
+
+std::optional<MyMqttMessage> BackupFileDB::selectByOffset(int offset) {
+    pStmt->bindValue(0, offset);
+    if (!pStmt->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), pStmt->lastError());
+        return std::nullopt;
+    }
+    std::optional<MyMqttMessage> message;
+    if (pStmt->next())
+        message = readRow(*pStmt);
+    pStmt->finish();
+    return message;
+}

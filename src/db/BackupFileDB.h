@@ -1,0 +1,82 @@
+#pragma once
+
+#include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
+#include "mqtt/hdrs/MyMqttMessage.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSqlError;
+
+// One backup file: an SQLite database with the single table MQTT_MESSAGES. A writer creates or appends
+// to it, a reader counts its rows and reads them back one at a time in the order they were written.
+// Database failures are logged and shown in an error box here; the callers carry on. Used by one
+// thread between openDB and closeDB (the connection belongs to the thread that opened it).
+class BackupFileDB {
+public:
+    static constexpr const char* MY_NAME = "BackupFileDB";
+    static constexpr const char* CREATE_TABLE =
+        "CREATE TABLE MQTT_MESSAGES ( Retained           BOOLEAN DEFAULT 0 CHECK (Retained IN (0,1)),"
+        "Mutable            BOOLEAN DEFAULT 1 CHECK (Mutable IN (0,1)),QoS                INT,"
+        "Propertes          BLOB,Data               BLOB ); ";
+    static constexpr const char* INSERT = "INSERT INTO MQTT_MESSAGES VALUES (?,?,?,?,?); ";
+    static constexpr const char* SELECT_AT_OFFSET = "SELECT * FROM MQTT_MESSAGES LIMIT 1 OFFSET ? ; ";
+
+    // Throws BackupDriverNotFound when the SQLite driver is missing; opens nothing.
+    BackupFileDB(QString filename, QString timeZone, LanguageBundle::Ptr labels, QObject* parent);
+    ~BackupFileDB();
+    BackupFileDB(const BackupFileDB&) = delete;
+    BackupFileDB& operator=(const BackupFileDB&) = delete;
+
+    // True when the row was stored. Throws std::logic_error when no insert was prepared.
+    bool addMessageToDB(const QByteArray& data, const MessageHeaderAndPropertyOnly& header);
+    void closeDB();
+    // Replaces any file of that name by an empty backup file; leaves no connection open.
+    void createBackupFile();
+    // Row `offset` (from 0) in stored order; none past the end or after a failure.
+    std::optional<MyMqttMessage> getNextMessage(int offset);
+    void handlePrepareForInsert();
+    void handlePrepareForSelect();
+    // Opens for writing (SQLite creates a missing file).
+    void openDB();
+    // Opens a file that came from elsewhere: nothing in it is changed and a missing file is not created.
+    void openDBReadOnly();
+    int rowCount();
+
+    const QString& getFilename() const { return filename; }
+    const QString& getDbURL() const { return dbURL; }
+    bool isOpen() const { return conn.has_value() && conn->isOpen(); }
+
+private:
+    bool open(bool readOnly);
+    void reportFailure(const QString& method, const QString& message, const QString& cause);
+    void reportFailure(const QString& method, const QSqlError& error);
+    std::optional<MyMqttMessage> readRow(const QSqlQuery& query) const;
+    std::optional<MyMqttMessage> selectByRowId(int offset);
+    std::optional<MyMqttMessage> selectByOffset(int offset);
+
+    QString dbURL;
+    QString filename;
+    QString timeZone;
+    std::optional<QSqlDatabase> conn;
+    std::unique_ptr<QSqlQuery> pStmt;
+    QPointer<QObject> parent;
+    LanguageBundle::Ptr labels;
+
+    QString connectionName;
+    // Set by createBackupFile: a file that holds nothing yet may be written without syncing.
+    bool freshFile = false;
+    bool inserting = false;
+    // Reading in stored order walks the row ids (one index step per row) instead of skipping rows.
+    std::unique_ptr<QSqlQuery> nextByRowId;
+    std::unique_ptr<QSqlQuery> rowIdAtOffset;
+    int nextOffset = -1;
+    qint64 lastRowId = 0;
+};
