@@ -1,0 +1,52 @@
+#pragma once
+
+#include "mqtt/helpers/ReportMessageFormatter.h"
+#include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqttv3/MQTTv3Handler.h"
+#include "objects/OpenTopicAttributes.h"
+#include "objects/ReportObject.h"
+#include "utils/handlers/BulkProgressMonitor.h"
+#include "utils/handlers/MyPdfPageEventHelper.h"
+#include "utils/handlers/document/ReportDocument.h"
+
+#include <QList>
+
+#include <memory>
+
+// Writes the selected messages of a topic into one PDF, RTF or HTML report on a thread of its own:
+// a title page, then one chapter per message. A report without any chapter is deleted. Never connects.
+class MQTTReportForTopic final : public MQTTv3Handler {
+    Q_OBJECT
+
+public:
+    using Messages = QList<std::shared_ptr<MyMqttMessage>>;
+
+    MQTTReportForTopic(ProfilePtr bpo, OpenTopicAttributes ota, Messages mqttMsgs, ReportObject ro,
+                       LanguageBundle::Ptr labels, QObject* parent);
+    ~MQTTReportForTopic() override;
+
+    // True when at least one chapter was written.
+    bool doSelectedMessages();
+    int getMsgCount() const { return totalGets; }
+    int getFailedCount() const { return failed; }
+    BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
+
+protected:
+    void run() override;
+    QString className() const override { return QStringLiteral("MQTTReportForTopic"); }
+
+private:
+    std::unique_ptr<DocumentWriter> createWriter();
+    void reportFailure(const QString& prefix, const QString& message);
+    void finish();
+
+    Messages mqttMsgs;
+    ReportObject ro;
+    OpenTopicAttributes ota;
+    std::unique_ptr<BulkProgressMonitor> dpm;
+    int totalGets = 0;
+    std::unique_ptr<ReportDocument> document;
+    ReportMessageFormatter rmf;
+    std::unique_ptr<MyPdfPageEventHelper> footer;
+    int failed = 0;
+};
