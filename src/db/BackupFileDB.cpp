@@ -133,7 +133,8 @@ void BackupFileDB::handlePrepareForSelect() {
     auto at = std::make_unique<QSqlQuery>(*conn);
     after->setForwardOnly(true);
     at->setForwardOnly(true);
-    if (after->prepare(QString::fromLatin1(SELECT_AFTER_ROWID)) && at->prepare(QString::fromLatin1(SELECT_ROWID_AT_OFFSET))) {
+    if (after->prepare(QString::fromLatin1(SELECT_AFTER_ROWID)) &&
+        at->prepare(QString::fromLatin1(SELECT_ROWID_AT_OFFSET))) {
         nextByRowId = std::move(after);
         rowIdAtOffset = std::move(at);
         nextOffset = -1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mqtt/helpers/ReportMessageFormatter.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqtt/helpers/ReportMessageFormatter.h"
 #include "mqttv3/MQTTv3Handler.h"
 #include "objects/OpenTopicAttributes.h"
 #include "objects/ReportObject.h"

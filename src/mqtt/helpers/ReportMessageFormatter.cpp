@@ -191,8 +191,7 @@ QString ReportMessageFormatter::getMsgDataAsSB(const MyMqttMessage& message) {
     return buffer;
 }
 
-bool ReportMessageFormatter::handleCreateContent(ReportDocument& document, const MyMqttMessage& message,
-                                                 int n) const {
+bool ReportMessageFormatter::handleCreateContent(ReportDocument& document, const MyMqttMessage& message, int n) const {
     DocChapter chapter;
     chapter.title = {text("menu.message") + QStringLiteral(" # ") + QString::number(n), catFont, Qt::AlignLeft};
     chapter.anchorName = text("menu.message") + u' ' + QString::number(n);

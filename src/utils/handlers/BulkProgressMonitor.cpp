@@ -45,8 +45,7 @@ void BulkProgressMonitor::setFactory(Factory factory) {
     holder().factory = std::move(factory);
 }
 
-std::unique_ptr<BulkProgressMonitor> BulkProgressMonitor::create(QObject* parent, const QString& title,
-                                                                 int maxCount) {
+std::unique_ptr<BulkProgressMonitor> BulkProgressMonitor::create(QObject* parent, const QString& title, int maxCount) {
     Factory factory;
     {
         QMutexLocker lock(&holder().mutex);

@@ -11,8 +11,8 @@
 // installs a factory that shows the progress window; without one a monitor only counts.
 class BulkProgressMonitor {
 public:
-    using Factory = std::function<std::unique_ptr<BulkProgressMonitor>(QObject* parent, const QString& title,
-                                                                       int maxCount)>;
+    using Factory =
+        std::function<std::unique_ptr<BulkProgressMonitor>(QObject* parent, const QString& title, int maxCount)>;
 
     virtual ~BulkProgressMonitor() = default;
 

@@ -106,8 +106,8 @@ QString HtmlDocumentWriter::table(const DocTable& t) const {
         sum += w;
     if (t.columns() == 0 || sum <= 0)
         return {};
-    QString out = QStringLiteral("<table style=\"width: %1%; border-collapse: collapse;\">\n<colgroup>")
-                      .arg(t.widthPercent);
+    QString out =
+        QStringLiteral("<table style=\"width: %1%; border-collapse: collapse;\">\n<colgroup>").arg(t.widthPercent);
     for (double w : t.relativeWidths)
         out += QStringLiteral("<col style=\"width: %1%;\"/>").arg(100.0 * w / sum, 0, 'f', 1);
     out += QStringLiteral("</colgroup>\n");

@@ -105,9 +105,10 @@ QByteArray RtfDocumentWriter::table(const DocTable& t) const {
 }
 
 void RtfDocumentWriter::open(const DocMetadata& m) {
-    QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n"
-                      "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Helvetica;}{\\f2\\fmodern Courier New;}}\n"
-                      "{\\colortbl;\\red224\\green224\\blue224;}\n";
+    QByteArray head =
+        "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n"
+        "{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Helvetica;}{\\f2\\fmodern Courier New;}}\n"
+        "{\\colortbl;\\red224\\green224\\blue224;}\n";
     head += "{\\info" + infoEntry("title", m.title) + infoEntry("subject", m.subject) + infoEntry("author", m.author) +
             infoEntry("keywords", m.keywords) + infoEntry("doccomm", m.creator) + "}\n";
     head += "\\paperw" + QByteArray::number(PAGE_WIDTH) + "\\paperh16838\\margl" + QByteArray::number(MARGIN) +

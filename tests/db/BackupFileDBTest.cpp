@@ -1,0 +1,228 @@
+#include "support/TestMain.h"
+
+#include "db/BackupFileDB.h"
+#include "support/RecordingBoxes.h"
+#include "support/SqliteProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using tolvex::test::RecordingBoxes;
+using tolvex::test::SqliteProbe;
+
+namespace {
+
+struct Row {
+    QByteArray payload;
+    int qos;
+    bool retained;
+    bool withProperties;
+};
+
+MyMqttMessage makeMessage(const Row& row) {
+    MyMqttMessage m(QStringLiteral("t/1"), row.payload, row.qos, row.retained, 7, true, QStringLiteral("UTC"),
+                    QDateTime::currentDateTimeUtc());
+    if (row.withProperties) {
+        auto props = std::make_shared<MqttProperties>();
+        props->addString(MqttProperties::ContentType, QStringLiteral("text/plain"));
+        props->addUserProperty(QStringLiteral("k"), QStringLiteral("v"));
+        m.setProperties(props);
+    }
+    return m;
+}
+
+LanguageBundle::Ptr labels() {
+    return LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English));
+}
+
+void writeBackup(const QString& path, const QList<Row>& rows, bool fresh = true) {
+    BackupFileDB db(path, QStringLiteral("UTC"), labels(), nullptr);
+    if (fresh)
+        db.createBackupFile();
+    db.openDB();
+    db.handlePrepareForInsert();
+    for (const Row& row : rows) {
+        const MyMqttMessage m = makeMessage(row);
+        QVERIFY(db.addMessageToDB(m.getPayload(), MessageHeaderAndPropertyOnly(m)));
+    }
+    db.closeDB();
+}
+
+QList<MyMqttMessage> readBackup(const QString& path, QList<int> offsets = {}) {
+    BackupFileDB db(path, QStringLiteral("UTC"), labels(), nullptr);
+    db.openDBReadOnly();
+    const int count = db.rowCount();
+    db.handlePrepareForSelect();
+    if (offsets.isEmpty())
+        for (int i = 0; i < count; ++i)
+            offsets.append(i);
+    QList<MyMqttMessage> out;
+    for (int i : offsets)
+        if (auto m = db.getNextMessage(i))
+            out.append(*m);
+    db.closeDB();
+    return out;
+}
+
+} // namespace
+
+// Backup files written and read by the access object, checked with an SQL connection of its own.
+class BackupFileDBTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void writesTheExactTableAndRowsInOrder() {
+        const QString file = path("three.vovuri");
+        const QList<Row> rows{{"first", 0, false, false}, {"second", 1, false, true}, {"", 2, true, false}};
+        writeBackup(file, rows);
+
+        SqliteProbe probe(file);
+        QCOMPARE(probe.tables(), QStringList{"MQTT_MESSAGES"});
+        QCOMPARE(probe.scalar("SELECT sql FROM sqlite_master WHERE name='MQTT_MESSAGES'").toString() + "; ",
+                 QString::fromLatin1(BackupFileDB::CREATE_TABLE));
+        const auto stored = probe.rows("SELECT Retained, Mutable, QoS, Propertes, Data, typeof(Data) AS t, "
+                                       "typeof(Propertes) AS pt FROM MQTT_MESSAGES ORDER BY rowid");
+        QCOMPARE(stored.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(stored[i]["Data"].toByteArray(), rows[i].payload);
+            QCOMPARE(stored[i]["t"].toString(), QStringLiteral("blob"));
+            QCOMPARE(stored[i]["QoS"].toInt(), rows[i].qos);
+            QCOMPARE(stored[i]["Retained"].toInt(), rows[i].retained ? 1 : 0);
+            QCOMPARE(stored[i]["Mutable"].toInt(), 1);
+            QCOMPARE(stored[i]["pt"].toString(), rows[i].withProperties ? QStringLiteral("blob") : "null");
+        }
+        // The MQTT 5 block: its length first, then content type (0x03) and the user property (0x26).
+        const QByteArray block = stored[1]["Propertes"].toByteArray();
+        QCOMPARE(int(quint8(block[0])), block.size() - 1);
+        QCOMPARE(int(quint8(block[1])), 0x03);
+        QVERIFY(block.contains(QByteArray("\x26\x00\x01k\x00\x01v", 7)));
+    }
+
+    void readsBackWhatWasStored() {
+        const QString file = path("read.vovuri");
+        const QList<Row> rows{{"a", 1, false, true}, {"", 2, true, false}, {"ccc", 0, false, false}};
+        writeBackup(file, rows);
+        const QList<MyMqttMessage> back = readBackup(file);
+        QCOMPARE(back.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(back[i].getPayload(), rows[i].payload);
+            QCOMPARE(back[i].getDataLength(), int(rows[i].payload.size()));
+            QCOMPARE(back[i].getQoS(), rows[i].qos);
+            QCOMPARE(back[i].isRetained(), rows[i].retained);
+            QVERIFY(back[i].isMutable());
+            QVERIFY(!back[i].isDuplicate());
+            QCOMPARE(back[i].getId(), 0);
+            QVERIFY(back[i].getTopicString().isEmpty());
+            QCOMPARE(bool(back[i].getProperties()), rows[i].withProperties);
+        }
+        QCOMPARE(back[0].getProperties()->getContentType().value_or(QString()), QStringLiteral("text/plain"));
+    }
+
+    void readsAnyOffsetInAnyOrder() {
+        const QString file = path("offsets.vovuri");
+        QList<Row> rows;
+        for (int i = 0; i < 10; ++i)
+            rows.append({QByteArray::number(i), 1, false, false});
+        writeBackup(file, rows);
+        const QList<int> offsets{0, 1, 2, 7, 8, 3, 9, 0};
+        const QList<MyMqttMessage> back = readBackup(file, offsets);
+        QCOMPARE(back.size(), offsets.size());
+        for (int i = 0; i < offsets.size(); ++i)
+            QCOMPARE(back[i].getPayload(), QByteArray::number(offsets[i]));
+    }
+
+    void nothingPastTheLastRow() {
+        const QString file = path("end.vovuri");
+        writeBackup(file, {{"x", 1, false, false}, {"y", 1, false, false}});
+        BackupFileDB db(file, "UTC", labels(), nullptr);
+        db.openDBReadOnly();
+        QCOMPARE(db.rowCount(), 2);
+        db.handlePrepareForSelect();
+        QVERIFY(db.getNextMessage(1));
+        QVERIFY(!db.getNextMessage(2));
+        QVERIFY(!db.getNextMessage(5));
+    }
+
+    void createReplacesAndAppendAdds() {
+        const QString file = path("replace.vovuri");
+        writeBackup(file, {{"old1", 1, false, false}, {"old2", 1, false, false}});
+        writeBackup(file, {{"new1", 1, false, false}, {"new2", 1, false, false}, {"new3", 1, false, false}}, false);
+        QList<QByteArray> payloads;
+        for (const auto& m : readBackup(file))
+            payloads.append(m.getPayload());
+        QCOMPARE(payloads, (QList<QByteArray>{"old1", "old2", "new1", "new2", "new3"}));
+
+        writeBackup(file, {{"only", 1, false, false}});
+        QCOMPARE(readBackup(file).size(), 1);
+    }
+
+    void readsFilesWithoutRowIds() {
+        // Another writer may have made the table another way; the reader still reads it in order.
+        const QString file = path("norowid.vovuri");
+        {
+            SqliteProbe probe(file);
+            QVERIFY(probe.exec("CREATE TABLE MQTT_MESSAGES (Retained BOOLEAN, Mutable BOOLEAN, QoS INT, "
+                               "Propertes BLOB, Data BLOB PRIMARY KEY) WITHOUT ROWID"));
+            QVERIFY(probe.exec("INSERT INTO MQTT_MESSAGES VALUES (1, 1, 2, NULL, X'6131')"));
+            QVERIFY(probe.exec("INSERT INTO MQTT_MESSAGES VALUES (0, 1, 0, NULL, X'6132')"));
+        }
+        const QList<MyMqttMessage> back = readBackup(file);
+        QCOMPARE(back.size(), 2);
+        QCOMPARE(back[0].getPayload(), QByteArray("a1"));
+        QVERIFY(back[0].isRetained());
+        QCOMPARE(back[1].getQoS(), 0);
+    }
+
+    void failuresAreShownAndReadingGoesOn() {
+        RecordingBoxes boxes;
+        const QString file = path("notable.vovuri");
+        {
+            SqliteProbe probe(file);
+            QVERIFY(probe.exec("CREATE TABLE OTHER (x INT)"));
+        }
+        BackupFileDB db(file, "UTC", labels(), nullptr);
+        db.openDBReadOnly();
+        QCOMPARE(db.rowCount(), 0);
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(boxes.messages()[0].title, QStringLiteral("Error"));
+        QVERIFY(boxes.messages()[0].text.contains("MQTT_MESSAGES"));
+        db.handlePrepareForSelect();
+        QVERIFY(!db.getNextMessage(0));
+        db.closeDB();
+        db.closeDB();
+    }
+
+    void readOnlyOpenChangesNothing() {
+        RecordingBoxes boxes;
+        const QString missing = path("missing.vovuri");
+        BackupFileDB reader(missing, "UTC", labels(), nullptr);
+        reader.openDBReadOnly();
+        QVERIFY(!reader.isOpen());
+        QVERIFY(!QFile::exists(missing));
+        QCOMPARE(boxes.messages().size(), 1);
+
+        const QString file = path("ro.vovuri");
+        writeBackup(file, {{"keep", 1, false, false}});
+        BackupFileDB db(file, "UTC", labels(), nullptr);
+        db.openDBReadOnly();
+        db.handlePrepareForInsert();
+        const MyMqttMessage m = makeMessage({"more", 1, false, false});
+        // The insert prepares but cannot write into a read-only file.
+        QVERIFY(!db.addMessageToDB(m.getPayload(), MessageHeaderAndPropertyOnly(m)));
+        db.closeDB();
+        QCOMPARE(readBackup(file).size(), 1);
+    }
+
+    void insertWithoutStatementIsRefused() {
+        RecordingBoxes boxes;
+        BackupFileDB db(path("none.vovuri"), "UTC", labels(), nullptr);
+        const MyMqttMessage m = makeMessage({"x", 1, false, false});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, db.addMessageToDB(m.getPayload(), MessageHeaderAndPropertyOnly(m)));
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(BackupFileDBTest)
+#include "BackupFileDBTest.moc"

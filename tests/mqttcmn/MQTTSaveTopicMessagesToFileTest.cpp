@@ -1,0 +1,112 @@
+#include "support/TestMain.h"
+
+#include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
+#include "support/RecordingBoxes.h"
+#include "support/TestProfiles.h"
+#include "utils/handlers/IO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using tolvex::test::RecordingBoxes;
+
+namespace {
+
+MQTTSaveTopicMessagesToFile::Messages messages(const QList<QByteArray>& payloads) {
+    MQTTSaveTopicMessagesToFile::Messages out;
+    for (const QByteArray& p : payloads)
+        out.append(std::make_shared<MyMqttMessage>("t", p, 1, false, 0, false, "UTC", QDateTime::currentDateTimeUtc()));
+    return out;
+}
+
+LanguageBundle::Ptr labels() {
+    return LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English));
+}
+
+void runExport(const QList<QByteArray>& payloads, const QString& target, bool separate,
+               std::optional<QString> trailer) {
+    MQTTSaveTopicMessagesToFile worker(tolvex::test::testProfile(1883, 4, "export"), messages(payloads), target,
+                                       separate, trailer, labels(), nullptr);
+    worker.start();
+    QVERIFY(worker.wait(10000));
+    QCOMPARE(worker.getProgressMonitor().getCurrent(), int(payloads.size()) + 1);
+}
+
+} // namespace
+
+// Payloads exported into one file or numbered files, as the bytes on disk show.
+class MQTTSaveTopicMessagesToFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void oneFileWithTrailerAddsToWhatIsThere() {
+        RecordingBoxes boxes;
+        const QString target = dir.filePath("one.txt");
+        IO::writeFile(target, "old|", false);
+        runExport({"ab", "cd"}, target, false, QStringLiteral("\n"));
+        QCOMPARE(IO::readFile(target), QByteArray("old|ab\ncd\n"));
+        QCOMPARE(boxes.texts(), QStringList{"Messages successfully exported."});
+        QCOMPARE(boxes.messages()[0].title, QStringLiteral("Export"));
+        QCOMPARE(boxes.messages()[0].messageType, int(StandardBoxes::INFORMATION_MESSAGE));
+    }
+
+    void numberedFiles_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("trailer");
+        QTest::newRow("extension") << "out.txt" << QStringList{"out_0001.txt", "out_0002.txt", "out_0003.txt"} << "";
+        QTest::newRow("no dot") << "data" << QStringList{"data_0001", "data_0002", "data_0003"} << "#";
+        QTest::newRow("dot in the folder only")
+            << "v1.2/data" << QStringList{"v1.2/data_0001", "v1.2/data_0002", "v1.2/data_0003"} << "";
+        QTest::newRow("two dots") << "a.tar.gz" << QStringList{"a.tar_0001.gz", "a.tar_0002.gz", "a.tar_0003.gz"} << "";
+    }
+    void numberedFiles() {
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, written);
+        QFETCH(QString, trailer);
+        QTemporaryDir out;
+        QDir(out.path()).mkpath("v1.2");
+        // A file that holds more than the new content is replaced, not partly overwritten.
+        IO::writeFile(out.filePath(written[0]), "much longer old content", false);
+        RecordingBoxes boxes;
+        runExport({"p1", "p2", "p3"}, out.filePath(chosen), true,
+                  trailer.isEmpty() ? std::nullopt : std::optional<QString>(trailer));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(IO::readFile(out.filePath(written[i])),
+                     QByteArray("p") + QByteArray::number(i + 1) + trailer.toLatin1());
+        QVERIFY(!QFile::exists(out.filePath(chosen)));
+        QCOMPARE(boxes.texts(), QStringList{"Messages successfully exported."});
+    }
+
+    void numbering() {
+        QCOMPARE(MQTTSaveTopicMessagesToFile::numberedFileName("out", ".txt", 0), QStringLiteral("out_0001.txt"));
+        QCOMPARE(MQTTSaveTopicMessagesToFile::numberedFileName("out", ".txt", 998), QStringLiteral("out_0999.txt"));
+        QCOMPARE(MQTTSaveTopicMessagesToFile::numberedFileName("out", ".txt", 999), QStringLiteral("out_1000.txt"));
+        QCOMPARE(MQTTSaveTopicMessagesToFile::numberedFileName("out", "", 12344), QStringLiteral("out_12345"));
+    }
+
+    void emptySelection() {
+        RecordingBoxes boxes;
+        runExport({}, dir.filePath("none.txt"), false, std::nullopt);
+        QCOMPARE(boxes.texts(), QStringList{"Error: Messages were not available to be processed."});
+        QVERIFY(!QFile::exists(dir.filePath("none.txt")));
+    }
+
+    void failedWritesAreNotCalledSuccess() {
+        RecordingBoxes boxes;
+        const QString target = dir.filePath("missing-folder/out.txt");
+        runExport({"a", "b"}, target, true, std::nullopt);
+        const QStringList texts = boxes.texts();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(texts[0].startsWith("handleSaveIO(1): Exception: "));
+        QVERIFY(texts[1].startsWith("handleSaveIO(1): Exception: "));
+        QCOMPARE(texts[2], QStringLiteral("2 of 2 messages could not be exported."));
+        QCOMPARE(boxes.messages()[2].messageType, int(StandardBoxes::ERROR_MESSAGE));
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(MQTTSaveTopicMessagesToFileTest)
+#include "MQTTSaveTopicMessagesToFileTest.moc"
