@@ -95,7 +95,9 @@ private:
     std::optional<QString> decryptPassword(const QString& stored);
     std::optional<QString> decryptPassword32(const QString& stored);
     std::optional<QString> decipherBlocks(const QString& stored, int blocks);
-    QByteArray passwordKey();
+    // With forReading, a missing key setting is an error instead of being made: no stored password can
+    // have been enciphered under a key that did not exist yet.
+    QByteArray passwordKey(bool forReading);
     QString storedPassword(const QString& password);
     QString readPassword(const QString& stored, const QString& profileName, const char* column);
 

@@ -20,9 +20,13 @@ constexpr int OLDER_BLOCKS = 2;
 constexpr int OLDER_FORM_LENGTH = 44;
 } // namespace
 
-QByteArray BrokerInfoDB::passwordKey() {
-    if (TOKEN.isEmpty())
-        TOKEN = BrokerTokenFile(QFileInfo(dbURL).absolutePath()).loadOrCreate();
+QByteArray BrokerInfoDB::passwordKey(bool forReading) {
+    if (TOKEN.isEmpty()) {
+        const BrokerTokenFile tokenFile(QFileInfo(dbURL).absolutePath());
+        if (forReading && !tokenFile.exists())
+            throw std::runtime_error("there is no password key setting beside the broker database");
+        TOKEN = tokenFile.loadOrCreate();
+    }
     const QString joined = SystemUtils::getSystemUserName() + TOKEN;
     return joined.left(KEY_LENGTH).toUtf8();
 }
@@ -39,7 +43,7 @@ QString BrokerInfoDB::encryptPassword(const QString& text) {
     const QByteArray plain =
         StringUtils::padRight(trimmed, QStringLiteral(" "), MAX_PASSWORD_BYTES).toUtf8().left(MAX_PASSWORD_BYTES);
     Rijndael cipher;
-    cipher.makeKey(passwordKey(), KEY_BITS, Rijndael::DIR_ENCRYPT);
+    cipher.makeKey(passwordKey(false), KEY_BITS, Rijndael::DIR_ENCRYPT);
     QByteArray enciphered(MAX_PASSWORD_BYTES, '\0');
     for (int k = 0; k < CURRENT_BLOCKS; ++k) {
         QByteArray in = plain.mid(k * Rijndael::BLOCK_SIZE, Rijndael::BLOCK_SIZE);
@@ -72,7 +76,7 @@ std::optional<QString> BrokerInfoDB::decipherBlocks(const QString& stored, int b
     if (bytes.size() < length)
         return std::nullopt;
     Rijndael cipher;
-    cipher.makeKey(passwordKey(), KEY_BITS, Rijndael::DIR_DECRYPT);
+    cipher.makeKey(passwordKey(true), KEY_BITS, Rijndael::DIR_DECRYPT);
     QByteArray plain(length, '\0');
     for (int k = 0; k < blocks; ++k) {
         QByteArray in = bytes.mid(k * Rijndael::BLOCK_SIZE, Rijndael::BLOCK_SIZE);

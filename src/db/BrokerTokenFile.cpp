@@ -33,6 +33,10 @@ QString makeToken() {
 
 BrokerTokenFile::BrokerTokenFile(const QString& directory) : filePath(QDir(directory).filePath(FILE_NAME)) {}
 
+bool BrokerTokenFile::exists() const {
+    return QFileInfo::exists(filePath);
+}
+
 QString BrokerTokenFile::loadOrCreate() const {
     if (!QFileInfo::exists(filePath) && !createExclusive(makeToken()) && !QFileInfo::exists(filePath))
         fail(QStringLiteral("Cannot create the password key setting file %1").arg(filePath));

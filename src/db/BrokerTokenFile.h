@@ -13,6 +13,7 @@ public:
     explicit BrokerTokenFile(const QString& directory);
 
     QString path() const { return filePath; }
+    bool exists() const;
 
     // The stored token; made and stored first when there is none. Throws std::runtime_error when the
     // file cannot be read, written or holds no valid token (a damaged token is never replaced, since

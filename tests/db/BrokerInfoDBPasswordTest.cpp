@@ -83,6 +83,7 @@ private slots:
     void longUserNameFillsTheKey();
     void otherTokenGivesOtherText();
     void tokenMadeOnFirstPassword();
+    void missingTokenReadsAsEmpty();
 };
 
 void BrokerInfoDBPasswordTest::currentForm_data() {
@@ -221,7 +222,9 @@ void BrokerInfoDBPasswordTest::unreadableStoredValues() {
     auto db = fixture.createAndOpen();
     BrokerProfileObject p = BrokerStoreFixture::profile("P");
     p.userID = "ann";
+    p.password = "readable"; // makes the key setting, so only the stored value is at fault
     QVERIFY(db->addBroker(p, "default"));
+    QVERIFY(BrokerTokenFile(fixture.settingsDir()).exists());
     {
         SqliteProbe probe(fixture.dbPath());
         QVERIFY(
@@ -283,6 +286,30 @@ void BrokerInfoDBPasswordTest::tokenMadeOnFirstPassword() {
     QVERIFY(QFile::exists(tokenPath));
     QCOMPARE(QFile(tokenPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions());
+}
+
+void BrokerInfoDBPasswordTest::missingTokenReadsAsEmpty() {
+    BrokerStoreFixture fixture;
+    {
+        auto db = fixture.createAndOpen();
+        BrokerProfileObject p = BrokerStoreFixture::profile("P");
+        p.password = "secret";
+        QVERIFY(db->addBroker(p, "default"));
+    }
+    const BrokerTokenFile tokenFile(fixture.settingsDir());
+    QVERIFY(QFile::remove(tokenFile.path()));
+    BrokerInfoDB db;
+    db.openDB();
+    const std::optional<BrokerProfileObject> read = db.getBroker("P");
+    QVERIFY(read.has_value());
+    QCOMPARE(read->password, QString(""));
+    // Reading never makes a new key setting; the next stored password does.
+    QVERIFY(!tokenFile.exists());
+    BrokerProfileObject again = *read;
+    again.password = "secret";
+    QVERIFY(db.updateBroker(again));
+    QVERIFY(tokenFile.exists());
+    QCOMPARE(db.getBroker("P")->password, QString("secret"));
 }
 
 TOLVEX_TEST_MAIN_CORE(BrokerInfoDBPasswordTest)

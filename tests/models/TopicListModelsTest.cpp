@@ -3,6 +3,7 @@
 #include "models/ListOfDiscoveredTopicsModel.h"
 #include "models/OrganizeFavoritesModel.h"
 #include "models/OrganizeTopicsModel.h"
+#include "objects/OpenTopicAttributes.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -40,6 +41,7 @@ private slots:
     void rowEdits();
     void cellsMoveWithTheirRow();
     void columnClassAndPictures();
+    void favouriteCellShowsItsTopic();
     void setAllDataKeepsColumns();
     void removeRowKeepsOwnerCopy();
     void discoveredTopicsModel();
@@ -143,6 +145,19 @@ void TopicListModelsTest::columnClassAndPictures() {
     QVERIFY(!empty.getColumnClass(0).isValid());
     QCOMPARE(empty.rowCount(), 0);
     QCOMPARE(empty.columnCount(), 1);
+}
+
+void TopicListModelsTest::favouriteCellShowsItsTopic() {
+    const OpenTopicAttributes ota("a/b", "Local", 7, 2, true);
+    OrganizeFavoritesModel model(Cells{{QVariant::fromValue(ota), QString("Local")}},
+                                 QStringList{"Object Name", "Profile"});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QString("a/b"));
+    QCOMPARE(model.getColumnClass(0), QMetaType::fromType<OpenTopicAttributes>());
+    const OpenTopicAttributes back = model.data(model.index(0, 0), Qt::UserRole).value<OpenTopicAttributes>();
+    QCOMPARE(back.getBrkrProfileName(), QString("Local"));
+    QCOMPARE(back.getBrkrId(), 7);
+    QCOMPARE(model.getColumnName(0), QString("Object Name"));
 }
 
 void TopicListModelsTest::setAllDataKeepsColumns() {
