@@ -1,0 +1,67 @@
+#pragma once
+
+#include "mqtt/DiscoverTopicsView.h"
+#include "mqtt/GuiBatch.h"
+#include "mqtt/MQTTDiscoverTopics.h"
+#include "mqtt/MQTTHandler.h"
+#include "mqtt/MqttTimings.h"
+#include "mqtt/StopFlag.h"
+#include "objects/OpenTopicAttributes.h"
+#include "utils/handlers/Logger.h"
+
+#include <QDateTime>
+
+// Topic discovery, the same for both protocol forms: subscribe to a filter and report the topic of
+// every arriving message until stopped. The window is told it is done in every case, also when the
+// connect was cancelled at the password prompt, so it never stays busy.
+template <typename Handler>
+class DiscoverTopicsBase : public Handler, public MQTTDiscoverTopics, public mqtt::callback {
+public:
+    DiscoverTopicsBase(MQTTHandler::ProfilePtr bpo, const OpenTopicAttributes& ota, LanguageBundle::Ptr labels,
+                       DiscoverTopicsView* window)
+        : Handler(std::move(bpo), std::move(labels), window ? window->discoverTopicsObject() : nullptr), ota(ota),
+          window(window), windowGuard(window ? window->discoverTopicsObject() : nullptr),
+          arrivals(window ? window->discoverTopicsObject() : nullptr,
+                   [window](QList<QPair<QString, QDateTime>>&& batch) {
+                       for (const auto& arrival : batch)
+                           window->updateMsgCount(arrival.first, arrival.second);
+                   }) {}
+
+    void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
+    void setStop() override { running.clear(); }
+
+    void run() override {
+        try {
+            if (this->doConnect(*this)) {
+                const auto client = this->getClient();
+                client->subscribe(ota.getTopicString().toStdString(), ota.getQoS())->wait();
+                while (running.sleep(MqttTimings::DISCOVERY_POLL_MS)) {
+                }
+            }
+        } catch (const std::exception& e) {
+            running.clear();
+            this->reportError(QString::fromStdString(e.what()));
+        }
+        this->disconnectAndLog(this->className() + QStringLiteral(": run: "));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard = windowGuard, w = window] {
+                if (guard)
+                    w->doneMsgWork();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void message_arrived(mqtt::const_message_ptr message) override {
+        const std::string& topic = message->get_topic();
+        arrivals.append({QString::fromUtf8(topic.data(), qsizetype(topic.size())), QDateTime::currentDateTime()});
+    }
+    void delivery_complete(mqtt::delivery_token_ptr) override {}
+
+private:
+    OpenTopicAttributes ota;
+    DiscoverTopicsView* window;
+    QPointer<QObject> windowGuard;
+    StopFlag running;
+    GuiBatch<QPair<QString, QDateTime>> arrivals;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "mqtt/DiscoverTopicsView.h"
+#include "mqtt/TopicMessageView.h"
+#include "utils/objects/ActionListener.h"
+
+#include <QStringList>
+
+namespace tolvex::test {
+
+// A topic view that keeps what its subscription worker hands over, and notes on which thread.
+class RecordingTopicView : public QObject, public TopicMessageView {
+public:
+    void addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& batch) override {
+        onGuiThread = onGuiThread && QThread::currentThread() == thread();
+        records += batch;
+        ++batches;
+    }
+    QObject* topicViewObject() override { return this; }
+
+    QList<std::shared_ptr<MyMqttMessage>> records;
+    int batches = 0;
+    bool onGuiThread = true;
+};
+
+class RecordingListener : public ActionListener {
+public:
+    void actionPerformed(const ActionEvent& event) override {
+        commands << event.getActionCommand();
+        ids << event.getID();
+    }
+    QStringList commands;
+    QList<int> ids;
+};
+
+class RecordingDiscoverView : public QObject, public DiscoverTopicsView {
+public:
+    void updateMsgCount(const QString& topic, const QDateTime&) override { topics << topic; }
+    void doneMsgWork() override { ++done; }
+    QObject* discoverTopicsObject() override { return this; }
+
+    QStringList topics;
+    int done = 0;
+};
+
+} // namespace tolvex::test
