@@ -1,0 +1,83 @@
+#pragma once
+
+#include "mqtt/MQTTHandler.h"
+#include "utils/handlers/BulkProgressMonitor.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/ActionListener.h"
+
+#include <mqtt/message.h>
+
+#include <exception>
+#include <memory>
+
+// The run every bulk publish worker shares (restore, import, duplicate, forward): connect once,
+// publish item after item and wait for each, report a failed item and go on, disconnect, stop the
+// monitor. The worker's thread runs it; the client library's callbacks only log (a lost connection
+// is also shown).
+template <typename Handler> class BulkPublishWorker : public Handler, public mqtt::callback {
+public:
+    BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
+
+    void connected(const std::string&) override { Logger::log(logName + QStringLiteral(" connectComplete: ")); }
+    void connection_lost(const std::string& cause) override {
+        const QString text = QString::fromStdString(cause);
+        Logger::log(logName + QStringLiteral(" connectionLost: ") + text);
+        this->showBox(QStringLiteral("[A] ") + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
+    }
+    void delivery_complete(mqtt::delivery_token_ptr) override {
+        Logger::log(logName + QStringLiteral(" deliveryComplete: "));
+    }
+    void message_arrived(mqtt::const_message_ptr) override {
+        Logger::log(logName + QStringLiteral(" messageArrived: "));
+    }
+
+protected:
+    BulkPublishWorker(typename Handler::ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent, QString logName)
+        : Handler(std::move(bpo), std::move(labels), parent), logName(std::move(logName)) {}
+
+    void createMonitor(const char* titleKey, int total) {
+        dpm = BulkProgressMonitor::create(this->parent.data(), this->labels->getString(QString::fromLatin1(titleKey)),
+                                          total);
+        dpm->start();
+    }
+
+    // Connect, publishItems(), disconnect, stop the monitor. A topic filter cannot be published to:
+    // that is reported once and nothing is sent. A cancelled password prompt publishes nothing.
+    template <typename Items> void bulkRun(const QString& topic, Items publishItems) {
+        if (topic.contains(u'+') || topic.contains(u'#')) {
+            this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
+        } else {
+            try {
+                if (this->doConnect(*this))
+                    publishItems();
+            } catch (const std::exception& e) {
+                this->reportError(QString::fromUtf8(e.what()));
+            }
+        }
+        this->disconnectAndLog();
+        afterDisconnect();
+        dpm->setStop();
+    }
+
+    // Publishes and waits for the delivery; false (after the error box) when the library failed.
+    bool publishItem(const mqtt::message_ptr& message) {
+        try {
+            this->waitFor(this->getClient()->publish(message));
+            return true;
+        } catch (const std::exception& e) {
+            this->reportError(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+
+    void sendEnd(ActionListener* listener, const char* command) {
+        if (listener)
+            listener->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(command)));
+    }
+
+    virtual void afterDisconnect() {}
+
+    std::unique_ptr<BulkProgressMonitor> dpm;
+    QString logName;
+};

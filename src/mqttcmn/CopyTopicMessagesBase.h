@@ -1,0 +1,49 @@
+#pragma once
+
+#include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqttcmn/BulkPublishWorker.h"
+#include "objects/OpenTopicAttributes.h"
+
+#include <QList>
+
+// Publishes copies of the selected messages, each with its own payload, QoS and retained flag, to one
+// topic: the view's own (duplicate) or another one (forward). A copy is a new message: the client
+// gives it its packet id, and its duplicate flag is clear.
+template <typename Handler, typename Interface>
+class CopyTopicMessagesBase : public BulkPublishWorker<Handler>, public Interface {
+public:
+    using Messages = QList<std::shared_ptr<MyMqttMessage>>;
+
+    ~CopyTopicMessagesBase() override { this->wait(); }
+
+    void setCallBackListener(ActionListener* listener) override { al = listener; }
+    void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
+    const OpenTopicAttributes& getTopic() const { return ota; }
+
+protected:
+    CopyTopicMessagesBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, Messages mqttMsgs,
+                          LanguageBundle::Ptr labels, QObject* parent, QString logName, const char* titleKey,
+                          const char* endCommand)
+        : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent, std::move(logName)),
+          ota(std::move(ota)), mqttMsgs(std::move(mqttMsgs)), endCommand(endCommand) {
+        this->createMonitor(titleKey, int(this->mqttMsgs.size()));
+    }
+
+    void run() override {
+        this->bulkRun(ota.getTopicString(), [this] {
+            for (qsizetype i = 0; i < mqttMsgs.size(); ++i) {
+                const MyMqttMessage& item = *mqttMsgs[i];
+                auto copy = mqtt::make_message(ota.getTopicString().toStdString(), item.getPayload().constData(),
+                                               size_t(item.getPayload().size()), item.getQoS(), item.isRetained());
+                if (this->publishItem(copy))
+                    this->dpm->updateTarget();
+            }
+        });
+        this->sendEnd(al, endCommand);
+    }
+
+    OpenTopicAttributes ota;
+    Messages mqttMsgs;
+    ActionListener* al = nullptr;
+    const char* endCommand;
+};

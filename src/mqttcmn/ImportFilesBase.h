@@ -1,0 +1,136 @@
+#pragma once
+
+#include "mqtt/MQTTImportFilesforTopic.h"
+#include "mqttcmn/BulkPublishWorker.h"
+#include "objects/OpenTopicAttributes.h"
+#include "objects/TolvexConstants.h"
+#include "utils/handlers/IO.h"
+#include "utils/handlers/IOException.h"
+#include "utils/objects/ImportFileOptions.h"
+
+#include <QStringList>
+
+// Publishes the content of chosen files to the view's topic with its QoS and retained flag: each file
+// as one message, each line as one message, or each piece between delimiter bytes as one message.
+template <typename Handler> class ImportFilesBase : public BulkPublishWorker<Handler>, public MQTTImportFilesforTopic {
+public:
+    ImportFilesBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, QStringList files, ImportFileOptions ifo,
+                    LanguageBundle::Ptr labels, QObject* parent, ActionListener* actionParent)
+        : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent,
+                                     QStringLiteral("MQTTImportFilesforTopic")),
+          actionParent(actionParent), ota(std::move(ota)), files(std::move(files)), fileCount(int(this->files.size())),
+          ifo(std::move(ifo)) {
+        this->createMonitor("dialog.importingmessagestotopic", fileCount);
+    }
+    ~ImportFilesBase() override { this->wait(); }
+
+    void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
+
+    // The pieces between delimiters, without the delimiters and without empty pieces. A delimiter
+    // found inside the one just matched does not count again.
+    static QList<QByteArray> split(const QByteArray& data, const QByteArray& delimiter) {
+        QList<QByteArray> pieces;
+        if (delimiter.isEmpty())
+            return pieces;
+        qsizetype start = 0;
+        for (qsizetype i = data.indexOf(delimiter); i >= 0; i = data.indexOf(delimiter, start)) {
+            if (start < i)
+                pieces.append(data.mid(start, i - start));
+            start = i + delimiter.size();
+        }
+        if (start < data.size())
+            pieces.append(data.mid(start));
+        return pieces;
+    }
+
+    void doWorkEachFile() {
+        this->bulkRun(ota.getTopicString(), [this] {
+            for (const QString& file : files) {
+                QByteArray data;
+                if (!read(file, data))
+                    continue;
+                if (publish(data))
+                    this->dpm->updateTarget();
+            }
+        });
+    }
+
+    void doWorkEveryLineInEachFile() {
+        this->bulkRun(ota.getTopicString(), [this] {
+            for (const QString& file : files) {
+                QStringList lines;
+                try {
+                    lines = IO::readFileAsStringArray(file);
+                } catch (const std::exception& e) {
+                    reportUnreadable(e);
+                    this->dpm->updateTarget();
+                    continue;
+                }
+                bool published = true;
+                for (const QString& line : lines)
+                    if (!(published = publish(line.toLocal8Bit())))
+                        break;
+                if (published)
+                    this->dpm->updateTarget();
+            }
+        });
+    }
+
+    void doWorkDelimitedFile() {
+        Logger::log(QStringLiteral("doWorkDelimitedFile()"));
+        const QByteArray delimiter = ifo.getDelimiter();
+        this->bulkRun(ota.getTopicString(), [this, &delimiter] {
+            for (const QString& file : files) {
+                QByteArray data;
+                if (!read(file, data)) {
+                    this->dpm->updateTarget();
+                    continue;
+                }
+                for (const QByteArray& piece : split(data, delimiter))
+                    if (!publish(piece))
+                        return;
+                this->dpm->updateTarget();
+            }
+        });
+    }
+
+protected:
+    void run() override {
+        const QChar handling = ifo.getFileHandling();
+        if (handling == QChar(ImportFileOptions::EACH_FILE))
+            doWorkEachFile();
+        else if (handling == QChar(ImportFileOptions::EVERY_LINE))
+            doWorkEveryLineInEachFile();
+        else
+            doWorkDelimitedFile();
+        this->sendEnd(actionParent, TolvexConstants::WMQActionImportMessagesDone);
+    }
+
+private:
+    bool read(const QString& file, QByteArray& data) {
+        try {
+            data = IO::readFile(file);
+            return true;
+        } catch (const std::exception& e) {
+            reportUnreadable(e);
+            return false;
+        }
+    }
+
+    void reportUnreadable(const std::exception& e) {
+        const QString text = QStringLiteral("IOException: Error: ") + QString::fromUtf8(e.what());
+        Logger::log(text);
+        this->showBox(text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
+    }
+
+    bool publish(const QByteArray& payload) {
+        return this->publishItem(mqtt::make_message(ota.getTopicString().toStdString(), payload.constData(),
+                                                    size_t(payload.size()), ota.getQoS(), ota.isRetained()));
+    }
+
+    ActionListener* actionParent;
+    OpenTopicAttributes ota;
+    QStringList files;
+    int fileCount;
+    ImportFileOptions ifo;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "db/BackupDriverNotFound.h"
+#include "db/BackupFileDB.h"
+#include "mqtt/MQTTRestoreTopic.h"
+#include "mqttcmn/BulkPublishWorker.h"
+#include "objects/OpenTopicAttributes.h"
+#include "objects/TolvexConstants.h"
+
+// Publishes the rows of a backup file to the view's topic in stored order, with their QoS and
+// retained flags. The file is counted when the worker is made and read on the worker's thread; it
+// came from elsewhere and is only ever opened read-only.
+template <typename Handler> class RestoreTopicBase : public BulkPublishWorker<Handler>, public MQTTRestoreTopic {
+public:
+    RestoreTopicBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, const QString& fileName,
+                     LanguageBundle::Ptr labels, QObject* parent, ActionListener* actionParent)
+        : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent, QStringLiteral("MQTTRestoreTopic")),
+          actionParent(actionParent), ota(std::move(ota)) {
+        try {
+            sDB = std::make_unique<BackupFileDB>(fileName, this->bpo->timeZone, this->labels, parent);
+            sDB->openDBReadOnly();
+            msgCount = sDB->rowCount();
+            sDB->closeDB();
+        } catch (const BackupDriverNotFound& e) {
+            const QString text = QStringLiteral("ClassNotFoundException: ") + QString::fromUtf8(e.what());
+            Logger::log(text);
+            this->showBox(text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
+            msgCount = -1;
+        }
+        this->createMonitor("dialog.restoremessagestotopic", msgCount);
+    }
+    ~RestoreTopicBase() override { this->wait(); }
+
+    int getMsgCount() const override { return msgCount; }
+    void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
+
+protected:
+    void run() override {
+        this->bulkRun(ota.getTopicString(), [this] {
+            if (!sDB || msgCount <= 0)
+                return;
+            sDB->openDBReadOnly();
+            sDB->handlePrepareForSelect();
+            for (int i = 0; i < msgCount; ++i) {
+                // A row the file could not give has been reported by the file access; the next follows.
+                const auto record = sDB->getNextMessage(i);
+                if (record && this->publishItem(outgoing(*record)))
+                    this->dpm->updateTarget();
+            }
+        });
+        this->sendEnd(actionParent, TolvexConstants::WMQActionRestoreQueueDone);
+    }
+
+    void afterDisconnect() override {
+        if (sDB)
+            sDB->closeDB();
+    }
+
+    virtual mqtt::message_ptr outgoing(const MyMqttMessage& record) const {
+        return mqtt::make_message(ota.getTopicString().toStdString(), record.getPayload().constData(),
+                                  size_t(record.getPayload().size()), record.getQoS(), record.isRetained());
+    }
+
+    ActionListener* actionParent;
+    OpenTopicAttributes ota;
+    int msgCount = 0;
+    std::unique_ptr<BackupFileDB> sDB;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "mqtt/MQTTDuplicateTopicMessages.h"
+#include "mqttcmn/CopyTopicMessagesBase.h"
+#include "mqttv5/MQTTv5Handler.h"
+
+// Duplicates messages in their own topic over MQTT 5.
+class MQTTv5DuplicateTopicMessages final : public CopyTopicMessagesBase<MQTTv5Handler, MQTTDuplicateTopicMessages> {
+public:
+    MQTTv5DuplicateTopicMessages(ProfilePtr bpo, OpenTopicAttributes ota, Messages mqttMsgs, LanguageBundle::Ptr labels,
+                                 QObject* parent)
+        : CopyTopicMessagesBase(std::move(bpo), std::move(ota), std::move(mqttMsgs), std::move(labels), parent,
+                                QStringLiteral("MQTTDuplicateTopicMessages"), "dialog.duplicatingmessages",
+                                "MQDuplicateMessages") {}
+    ~MQTTv5DuplicateTopicMessages() override {
+        wait();
+        releaseClient();
+    }
+
+protected:
+    QString className() const override { return QStringLiteral("MQTTv5DuplicateTopicMessages"); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "mqttcmn/ImportFilesBase.h"
+#include "mqttv5/MQTTv5Handler.h"
+
+// Imports files as messages over MQTT 5.
+class MQTTv5ImportFilesforTopic final : public ImportFilesBase<MQTTv5Handler> {
+public:
+    using ImportFilesBase::ImportFilesBase;
+    ~MQTTv5ImportFilesforTopic() override {
+        wait();
+        releaseClient();
+    }
+
+protected:
+    QString className() const override { return QStringLiteral("MQTTv5ImportFilesforTopic"); }
+};
