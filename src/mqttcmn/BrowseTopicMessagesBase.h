@@ -170,8 +170,10 @@ private:
     }
 
     void messageArrived(const mqtt::message& message) {
-        log(QStringLiteral(" messageArrived() : msg.isRetained()=") +
-            (message.is_retained() ? QStringLiteral("true") : QStringLiteral("false")));
+        static const QString method = QStringLiteral("messageArrived()");
+        static const QString retainedText = QStringLiteral("msg.isRetained()=true");
+        static const QString notRetainedText = QStringLiteral("msg.isRetained()=false");
+        Logger::log(this->className(), method, message.is_retained() ? retainedText : notRetainedText);
         if (!myJP)
             return;
         const std::string& payload = message.get_payload();

@@ -42,7 +42,7 @@ private slots:
     void deletionSeenByAFreshSubscriber() {
         QFETCH(int, version);
         const QString base = QStringLiteral("del/%1/").arg(version);
-        for (const QString& t : {"a", "b", "keep"})
+        for (const QString t : {"a", "b", "keep"})
             QVERIFY(broker.publish({"-t", base + t, "-m", "value " + t, "-r"}));
         QCOMPARE(retainedOn(base + "#").size(), 3);
         RecordingBoxes boxes;

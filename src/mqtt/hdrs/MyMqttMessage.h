@@ -46,18 +46,19 @@ public:
     void setProperties(PropertiesPtr properties) { _properties = std::move(properties); }
 
 private:
-    void handleDateAndTime(const QDateTime& instant);
+    void handleDateAndTime(const QDateTime& instant, const QString& timeZone);
 
+    // Ordered for size: a table holds these by the hundred thousand. The time zone serves only the
+    // constructors, so it is not kept.
     QString _topicString;
     QByteArray _payload;
-    int _qos = 1;
-    bool _retained = false;
-    int _id = 0;
-    bool _duplicate = false;
-    bool _mutable = true;
-    QString _timeZone;
     QString _date;
     QString _time;
-    int _dataLength = 0;
     PropertiesPtr _properties;
+    int _qos = 1;
+    int _id = 0;
+    int _dataLength = 0;
+    bool _retained = false;
+    bool _duplicate = false;
+    bool _mutable = true;
 };
