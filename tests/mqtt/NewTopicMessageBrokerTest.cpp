@@ -1,0 +1,108 @@
+#include "support/TestMain.h"
+
+#include "mqttv3/MQTTv3NewTopicMessage.h"
+#include "mqttv5/MQTTv5NewTopicMessage.h"
+#include "support/MosquittoFixture.h"
+#include "support/RecordingBoxes.h"
+#include "support/TestProfiles.h"
+
+using namespace tolvex::test;
+
+// Publishing single messages to an open topic, checked with mosquitto_sub.
+class NewTopicMessageBrokerTest : public QObject {
+    Q_OBJECT
+
+    MosquittoFixture broker;
+    LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
+
+    std::unique_ptr<MQTTNewTopicMessage> publisher(int version, const QString& id) {
+        auto p = testProfile(broker.plainPort(), version, id);
+        if (version == 5)
+            return std::make_unique<MQTTv5NewTopicMessage>(p, labels, nullptr);
+        return std::make_unique<MQTTv3NewTopicMessage>(p, labels, nullptr);
+    }
+
+    QStringList retained(const QString& filter) {
+        QByteArray out;
+        broker.subscribe({"-t", filter, "-q", "2", "--retained-only", "-W", "1", "-V", "mqttv5", "-F", "%t %q %r %p"},
+                         &out, 5000);
+        QStringList lines;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("pub/"))
+                lines << QString::fromUtf8(line);
+        lines.sort();
+        return lines;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(broker.start(), qPrintable(broker.error())); }
+
+    void forms_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("3.1.1") << 4;
+        QTest::newRow("5.0") << 5;
+    }
+
+    void forms() {
+        QFETCH(int, version);
+        RecordingBoxes boxes;
+        const QString base = QStringLiteral("pub/%1/").arg(version);
+        MessageHeaderAndPropertyOnly header(QString("UTC"));
+        header.setQoS(1);
+        header.setRetained(true);
+        header.setTopicString("ignored/topic");
+        QVERIFY(
+            publisher(version, "p1")
+                ->insertMessage(OpenTopicAttributes(base + "text", "", 0, 0, false), header, QString("edited text")));
+        QVERIFY(publisher(version, "p2")
+                    ->insertMessage(OpenTopicAttributes(base + "bytes", "", 0, 0, false), header,
+                                    QByteArray("\x01\x02", 2)));
+        QVERIFY(publisher(version, "p3")
+                    ->insertMessage(OpenTopicAttributes(base + "paste", "", 0, 2, true), QString("pasted")));
+        QCOMPARE(retained(base + "#"),
+                 QStringList({base + "bytes 1 1 \x01\x02", base + "paste 2 1 pasted", base + "text 1 1 edited text"}));
+        QVERIFY(boxes.texts().isEmpty());
+    }
+
+    void wildcardTopicIsRefusedWithABox() {
+        RecordingBoxes boxes;
+        QVERIFY(publisher(4, "wild")->insertMessage(OpenTopicAttributes("pub/#", "", 0, 0, false), QString("x")));
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(boxes.messages().first().title, QString("Error"));
+    }
+
+    void listGoesOnAfterAFailedPublish() {
+        RecordingBoxes boxes;
+        auto make = [](const QByteArray& payload, int qos) {
+            auto m = std::make_shared<MyMqttMessage>("any", payload, qos, true, 0, false, "UTC",
+                                                     QDateTime::currentDateTimeUtc());
+            return m;
+        };
+        // QoS 3 does not exist: the client refuses that one record.
+        const QList<std::shared_ptr<MyMqttMessage>> list{make("first", 0), make("second", 3), make("third", 1)};
+        QVERIFY(publisher(5, "list")->insertMessage(OpenTopicAttributes("pub/list", "", 0, 0, false), list));
+        QCOMPARE(boxes.texts().size(), 1);
+        QCOMPARE(retained("pub/list"), QStringList{"pub/list 1 1 third"});
+    }
+
+    void cancelledPromptPublishesNothing() {
+        RecordingBoxes boxes;
+        auto p = testProfile(broker.passwordPort(), 4, "cancel-pub");
+        p->promptForPassword = true;
+        p->brkrProfileName = "Cancelled publish";
+        MQTTv3NewTopicMessage pub(p, labels, nullptr);
+        QVERIFY(!pub.insertMessage(OpenTopicAttributes("pub/never", "", 0, 0, true), QString("x")));
+        QCOMPARE(boxes.prompts().size(), 1);
+        QVERIFY(boxes.texts().isEmpty());
+    }
+
+    void unreachableBrokerIsFalseWithABox() {
+        RecordingBoxes boxes;
+        MQTTv3NewTopicMessage pub(testProfile(freeLocalPort(), 4, "nobody"), labels, nullptr);
+        QVERIFY(!pub.insertMessage(OpenTopicAttributes("pub/x", "", 0, 0, false), QString("x")));
+        QCOMPARE(boxes.texts().size(), 1);
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(NewTopicMessageBrokerTest)
+#include "NewTopicMessageBrokerTest.moc"
