@@ -1,12 +1,11 @@
 #pragma once
 
+#include "utils/handlers/SafeXmlStream.h"
 #include "utils/handlers/XmlParseError.h"
 
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
-
-class QXmlStreamReader;
 
 // Reads XML from outside (payloads, files) into a DOM tree without ever fetching an external entity or
 // document type definition, and with bounded entity expansion and nesting: a document built to expand
@@ -15,11 +14,11 @@ class QXmlStreamReader;
 class SafeXmlReader {
 public:
     // Characters that entity references may add to a document in total.
-    static constexpr qint64 MAX_ENTITY_EXPANSION = 16 * 1024 * 1024;
+    static constexpr qint64 MAX_ENTITY_EXPANSION = SafeXmlStream::MAX_ENTITY_EXPANSION;
     // Characters a single entity may stand for.
-    static constexpr qint64 MAX_ENTITY_SIZE = 1024 * 1024;
+    static constexpr qint64 MAX_ENTITY_SIZE = SafeXmlStream::MAX_ENTITY_SIZE;
     // Elements nested in each other.
-    static constexpr int MAX_DEPTH = 2048;
+    static constexpr int MAX_DEPTH = SafeXmlStream::MAX_DEPTH;
 
     static QDomDocument parse(const QByteArray& data);
     static QDomDocument parse(const QString& text);
@@ -27,5 +26,5 @@ public:
     static QDomDocument parseFile(const QString& path);
 
 private:
-    static QDomDocument build(QXmlStreamReader& reader, const QByteArray* bytes, const QString* text);
+    static QDomDocument build(SafeXmlStream& stream);
 };

@@ -19,6 +19,22 @@ struct StreamSink {
     void nodeDone() { out.flush(); }
 };
 
+// Appends text with every character that has a replacement replaced, copying the runs in between whole.
+template <typename Replacement> void appendEscaped(QString& out, QStringView text, Replacement replacement) {
+    const QChar* p = text.data();
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QLatin1String r = replacement(p[i].unicode());
+        if (r.isEmpty())
+            continue;
+        out.append(p + from, i - from);
+        out.append(r);
+        from = i + 1;
+    }
+    out.append(p + from, n - from);
+}
+
 bool isNameStart(char32_t c) {
     return QChar::isLetter(c) || c == U'_' || c == U':';
 }
@@ -44,40 +60,52 @@ bool XMLRoutines::isLegalXmlName(const QString& name) {
 QString XMLRoutines::escapeText(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
+    appendEscapedText(out, text);
     return out;
 }
 
 QString XMLRoutines::escapeAttribute(const QString& value) {
     QString out;
     out.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'"')
-            out += QStringLiteral("&quot;");
-        // A reader turns these into blanks inside attribute values; written as references they survive.
-        else if (c == u'\n')
-            out += QStringLiteral("&#10;");
-        else if (c == u'\r')
-            out += QStringLiteral("&#13;");
-        else if (c == u'\t')
-            out += QStringLiteral("&#9;");
-        else
-            out += c;
-    }
+    appendEscapedAttribute(out, value);
     return out;
+}
+
+void XMLRoutines::appendEscapedText(QString& out, QStringView text) {
+    appendEscaped(out, text, [](char16_t c) {
+        switch (c) {
+        case u'&':
+            return QLatin1String("&amp;");
+        case u'<':
+            return QLatin1String("&lt;");
+        case u'>':
+            return QLatin1String("&gt;");
+        default:
+            return QLatin1String();
+        }
+    });
+}
+
+void XMLRoutines::appendEscapedAttribute(QString& out, QStringView value) {
+    appendEscaped(out, value, [](char16_t c) {
+        switch (c) {
+        case u'&':
+            return QLatin1String("&amp;");
+        case u'<':
+            return QLatin1String("&lt;");
+        case u'"':
+            return QLatin1String("&quot;");
+        // A reader turns these into blanks inside attribute values; written as references they survive.
+        case u'\n':
+            return QLatin1String("&#10;");
+        case u'\r':
+            return QLatin1String("&#13;");
+        case u'\t':
+            return QLatin1String("&#9;");
+        default:
+            return QLatin1String();
+        }
+    });
 }
 
 QList<QDomAttr> XMLRoutines::sortedAttributes(const QDomElement& element) {

@@ -31,6 +31,9 @@ public:
 
     static QString escapeText(const QString& text);
     static QString escapeAttribute(const QString& value);
+    // The same escaping, appended to out without a text of its own in between.
+    static void appendEscapedText(QString& out, QStringView text);
+    static void appendEscapedAttribute(QString& out, QStringView value);
 
 private:
     template <typename Sink> static void writeNode(const QDomNode& node, Sink& sink);

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QDomNode>
+#include <QByteArray>
 #include <QString>
+
+class SafeXmlStream;
 
 // Turns XML text into indented XML text: one element per line, nested elements indented. Only the root
 // element is written; what stands around it (comments, processing instructions, the type declaration) is
 // dropped. The declaration is written only when the text begins with exactly "<?xml". Elements with
 // mixed content keep their content as it stands. Parse errors (XmlParseError) reach the caller.
+// The text is written while it is read, under the same bounds as SafeXmlReader, without building a tree.
 class XmlPrettyPrinter {
 public:
     static constexpr const char* MY_NAME = "XmlPrettyPrinter";
@@ -18,7 +21,5 @@ public:
     QString prettyPrint(const QByteArray& data) const;
 
 private:
-    static QString format(const QDomDocument& document, bool declaration);
-    static void writeNode(const QDomNode& node, int depth, QString& out);
-    static void writeElement(const QDomElement& element, int depth, QString& out);
+    static QString format(SafeXmlStream& stream, bool declaration, qsizetype sizeHint);
 };
