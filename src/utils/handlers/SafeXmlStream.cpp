@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -81,12 +82,36 @@ template <typename Text> qint64 expansionOf(const Text& input, EntitySizes& size
 
 } // namespace
 
-SafeXmlStream::SafeXmlStream(const QByteArray& data) : reader_(data), bytes_(&data) {
+SafeXmlStream::SafeXmlStream(const QByteArray& data) {
+    // The entity check scans the input for "&name;", which needs one byte for each ASCII character.
+    if (const auto encoding = QStringConverter::encodingForData(data, u'<');
+        encoding && *encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(*encoding);
+        decoded_ = decoder.decode(data);
+        if (decoder.hasError())
+            throw XmlParseError(QStringLiteral("The document is not valid %1 text.")
+                                    .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*encoding))));
+        reader_.addData(decoded_);
+        text_ = &decoded_;
+    } else {
+        reader_.addData(data);
+        bytes_ = &data;
+    }
+    outputLeft_ = data.size() + MAX_ENTITY_EXPANSION;
     configure();
 }
 
 SafeXmlStream::SafeXmlStream(const QString& text) : reader_(text), text_(&text) {
+    outputLeft_ = text.size() + MAX_ENTITY_EXPANSION;
     configure();
+}
+
+void SafeXmlStream::spend(qint64 characters) {
+    outputLeft_ -= characters;
+    if (outputLeft_ < 0)
+        fail(QStringLiteral("The document expands to more than %1 characters beyond its own size; the document "
+                            "is refused.")
+                 .arg(MAX_ENTITY_EXPANSION));
 }
 
 void SafeXmlStream::configure() {
@@ -106,6 +131,11 @@ QXmlStreamReader::TokenType SafeXmlStream::readNext() {
         if (++depth_ > MAX_DEPTH)
             fail(QStringLiteral("Elements are nested more than %1 levels deep; the document is refused.")
                      .arg(MAX_DEPTH));
+        for (const auto& a : reader_.attributes())
+            spend(a.value().size());
+        break;
+    case QXmlStreamReader::Characters:
+        spend(reader_.text().size());
         break;
     case QXmlStreamReader::EndElement:
         --depth_;

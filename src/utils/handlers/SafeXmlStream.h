@@ -36,9 +36,14 @@ public:
 private:
     void configure();
     void checkEntities() const;
+    void spend(qint64 characters);
 
     QXmlStreamReader reader_;
+    QString decoded_; // UTF-16 or UTF-32 input, decoded so that the entity check can scan it
     const QByteArray* bytes_ = nullptr;
     const QString* text_ = nullptr;
     int depth_ = 0;
+    // Characters still allowed out beyond the input's own size: what entities and attribute defaults of
+    // the type definition add.
+    qint64 outputLeft_ = 0;
 };

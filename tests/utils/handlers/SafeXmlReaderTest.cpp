@@ -31,6 +31,20 @@ class SafeXmlReaderTest : public QObject {
         return b + "</r>";
     }
 
+    // No entity at all: every short element gets a long attribute the type definition gives it.
+    static QByteArray attributeDefaults() {
+        QByteArray b = "<!DOCTYPE r [<!ATTLIST e v CDATA '" + QByteArray(4000, 'x') + "'>]><r>";
+        return b + QByteArray("<e/>").repeated(50000) + "</r>";
+    }
+
+    // The same document in UTF-16 with a byte-order mark: the reader decodes it, a byte scan sees no "&a;".
+    static QByteArray utf16(const QByteArray& utf8) {
+        const QString text = QString::fromUtf8(utf8);
+        QByteArray b("\xFF\xFE", 2);
+        b.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return b;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
@@ -78,6 +92,9 @@ private slots:
         QTest::newRow("billion laughs") << billionLaughs() << "lol";
         QTest::newRow("quadratic blow-up in text") << quadraticBlowUp(false) << "expand";
         QTest::newRow("quadratic blow-up in attributes") << quadraticBlowUp(true) << "expand";
+        QTest::newRow("quadratic blow-up in UTF-16") << utf16(quadraticBlowUp(false)) << "expand";
+        QTest::newRow("quadratic blow-up in UTF-16 attributes") << utf16(quadraticBlowUp(true)) << "expand";
+        QTest::newRow("declared attribute defaults") << attributeDefaults() << "expand";
         QTest::newRow("self reference") << QByteArray("<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>")
                                         << "";
     }
@@ -94,6 +111,21 @@ private slots:
         }
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(SafeXmlReader::parse(QByteArray("<ok/>")).documentElement().tagName() == "ok");
+    }
+
+    void utf16DocumentsAreRead_data() {
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray doc = "<!DOCTYPE r [<!ENTITY u '\xc3\xbc'>]><r a='\xc3\xa9'>&u;</r>";
+        QTest::newRow("with a byte-order mark") << utf16(doc);
+        QTest::newRow("with a declaration") << utf16("<?xml version='1.0' encoding='UTF-16'?>" + doc);
+        QTest::newRow("without a byte-order mark") << utf16(doc).mid(2);
+    }
+    void utf16DocumentsAreRead() {
+        QFETCH(QByteArray, xml);
+        const QDomElement root = SafeXmlReader::parse(xml).documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("r"));
+        QCOMPARE(root.attribute("a"), QString::fromUtf8("\xc3\xa9"));
+        QCOMPARE(root.text(), QString::fromUtf8("\xc3\xbc"));
     }
 
     void modestEntityUseIsAccepted() {
