@@ -247,6 +247,9 @@ int FindReplaceDialog::findNext(bool doReplace, bool showWarnings) {
         searchCase_ = matchCase;
         searchIndex = -1;
     }
+    // A caret moved out of the searched text by the program: the snapshot would not cover it.
+    if (searchIndex != -1 && (searchUp ? pos > searchIndex : pos < searchIndex))
+        searchIndex = -1;
     if (searchIndex == -1) {
         searchText_ = documentText(currentJTA_);
         searchData = searchUp ? searchText_.left(pos) : searchText_.mid(pos);

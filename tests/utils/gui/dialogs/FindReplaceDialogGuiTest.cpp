@@ -137,6 +137,30 @@ private slots:
         QCOMPARE(f.selection(), qMakePair(8, 11));
     }
 
+    // The caret moved by the program between two steps of one activation, out of the text the last step
+    // searched: the next step still finds the first hit from the caret on.
+    void caretMovedOutOfTheSearchedText_data() {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("firstCaret");
+        QTest::addColumn<int>("secondCaret");
+        QTest::addColumn<int>("start");
+        QTest::newRow("down, caret moved back") << false << 10 << 0 << 4;
+        QTest::newRow("down, caret moved just before the search start") << false << 10 << 9 << 12;
+        QTest::newRow("up, caret moved forward") << true << 10 << 19 << 12;
+    }
+    void caretMovedOutOfTheSearchedText() {
+        QFETCH(bool, up);
+        QFETCH(int, firstCaret);
+        QFETCH(int, secondCaret);
+        QFETCH(int, start);
+        Fixture f("cat dog cat dog cat", firstCaret);
+        f.options("dog", up, false, false);
+        QCOMPARE(f.dialog->findNext(false, false), 1);
+        f.area->setCaretPosition(secondCaret);
+        QCOMPARE(f.dialog->findNext(false, false), 1);
+        QCOMPARE(f.selection(), qMakePair(start, start + 3));
+    }
+
     void replace_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
