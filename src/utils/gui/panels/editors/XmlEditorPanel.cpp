@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <memory>
+
 namespace {
 
 // The owner window shows the wait cursor while a step runs.
@@ -350,8 +352,9 @@ void XmlEditorPanel::addNewNode() {
     if (!isLegalXmlName(name))
         return;
     try {
-        auto* child = new XmlNodeEditor(m_doc.createElement(name));
-        selected->addXmlNode(child);
+        auto made = std::make_unique<XmlNodeEditor>(m_doc.createElement(name));
+        selected->addXmlNode(made.get());
+        XmlNodeEditor* child = made.release(); // the tree owns it now
         m_tree->expand(getTreePathForElement(selected));
         selectNode(child);
         _dirty = true;
@@ -407,8 +410,9 @@ void XmlEditorPanel::editNode() {
                 if (XmlNodeEditor* c = selected->getChild(i); c && c->getXmlNode().isText())
                     textChild = c;
             if (!textChild) {
-                textChild = new XmlNodeEditor(m_doc.createTextNode(QString()));
-                selected->addXmlNode(textChild);
+                auto made = std::make_unique<XmlNodeEditor>(m_doc.createTextNode(QString()));
+                selected->addXmlNode(made.get());
+                textChild = made.release();
             }
             m_tree->expand(getTreePathForElement(selected));
             selectNode(textChild);

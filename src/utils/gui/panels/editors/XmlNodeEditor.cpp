@@ -49,7 +49,11 @@ void XmlNodeEditor::setData(const QVariant& value, int role) {
 void XmlNodeEditor::addXmlNode(XmlNodeEditor* child) {
     if (node_.isNull())
         throw std::runtime_error(labels_->getString("popup.corruptedxmlnode").toStdString());
-    node_.appendChild(child->getXmlNode());
+    // The toolkit's tree would take a child under a text node too, and the writer would then drop it.
+    if (!node_.isElement() && !node_.isDocument())
+        throw std::runtime_error("An attempt was made to insert a node where it is not permitted.");
+    if (node_.appendChild(child->getXmlNode()).isNull())
+        throw std::runtime_error("An attempt was made to insert a node where it is not permitted.");
     appendRow(child);
 }
 

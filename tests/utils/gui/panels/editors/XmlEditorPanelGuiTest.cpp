@@ -205,6 +205,21 @@ private slots:
         }
     }
 
+    // A text node takes no children: the element would show in the tree but never be saved.
+    void addElementUnderTextIsRefused() {
+        load("<a><b>hi</b></a>");
+        select(row("hi"));
+        const QString before = body();
+        auto asked = whenModal(typeName("x"));
+        auto failed = whenModal(press(QMessageBox::Ok));
+        panel_->addNewNode();
+        QVERIFY(asked->seen);
+        QTRY_COMPARE(failed->text, QStringLiteral("Error adding new node"));
+        QCOMPARE(body(), before);
+        QCOMPARE(row("hi")->rowCount(), 0);
+        QVERIFY(!panel_->isDirty());
+    }
+
     void addAttributeEmptiesAnExistingOne() {
         load("<a k='old' z='1'/>");
         select(root());
