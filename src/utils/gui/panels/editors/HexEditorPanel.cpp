@@ -201,8 +201,12 @@ void HexEditorPanel::handleFindText(bool) {
     currentFindPosition = 0;
     hexTable->clearSelection();
     QPalette p = hexTable->palette();
-    currentBGColor = p.color(QPalette::Highlight);
-    currentFGColor = p.color(QPalette::HighlightedText);
+    // A run that found nothing left the find colours on: the table's own colours are still the saved ones.
+    if (!findColoursOn) {
+        currentBGColor = p.color(QPalette::Highlight);
+        currentFGColor = p.color(QPalette::HighlightedText);
+        findColoursOn = true;
+    }
     p.setColor(QPalette::Highlight, FIND_BACKGROUND);
     p.setColor(QPalette::HighlightedText, FIND_FOREGROUND);
     hexTable->setPalette(p);
@@ -245,6 +249,7 @@ void HexEditorPanel::endFind() {
         p.setColor(QPalette::Highlight, currentBGColor);
         p.setColor(QPalette::HighlightedText, currentFGColor);
         hexTable->setPalette(p);
+        findColoursOn = false;
     }
     if (fd)
         fd->deleteLater();

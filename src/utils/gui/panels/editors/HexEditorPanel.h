@@ -72,6 +72,7 @@ private:
     bool firstFind = true;
     QColor currentFGColor;
     QColor currentBGColor;
+    bool findColoursOn = false;
     QPointer<FindDialog> fd;
     bool _dirty = false;
     OkFindMessage* okFindMessage;

@@ -202,6 +202,24 @@ private slots:
         QTest::mouseClick(panel_->getFindDialog()->getCancelButton(), Qt::LeftButton);
     }
 
+    // A run that found nothing keeps the find colours; cancelling the next run still brings back the
+    // table's own colours, not the find colours that run started with.
+    void coloursComeBackAfterARunThatFoundNothing() {
+        open(QByteArray("Some Text here", 14));
+        const QPalette before = panel_->getHexTable()->palette();
+        startFind("absent");
+        QTRY_VERIFY(visibleBox());
+        visibleBox()->answer(0);
+        QCOMPARE(panel_->getHexTable()->palette().color(QPalette::Highlight), HexEditorPanel::FIND_BACKGROUND);
+        panel_->actionPerformed(ActionEvent(panel_, "Find"));
+        QTRY_VERIFY(panel_->getFindDialog() && panel_->getFindDialog()->isVisible());
+        QTest::mouseClick(panel_->getFindDialog()->getCancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(panel_->getFindDialog() == nullptr);
+        const QPalette after = panel_->getHexTable()->palette();
+        QCOMPARE(after.color(QPalette::Highlight), before.color(QPalette::Highlight));
+        QCOMPARE(after.color(QPalette::HighlightedText), before.color(QPalette::HighlightedText));
+    }
+
     void popupCommands() {
         open(QByteArray(16, 'x'));
         const QList<QAction*> actions = panel_->getPopup()->actions();
