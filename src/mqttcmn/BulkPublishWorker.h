@@ -8,16 +8,27 @@
 
 #include <mqtt/message.h>
 
+#include <deque>
 #include <exception>
 #include <memory>
 
 // The run every bulk publish worker shares (restore, import, duplicate, forward): connect once,
-// publish item after item and wait for each, report a failed item and go on, disconnect, stop the
-// monitor. The worker's thread runs it; the client library's callbacks only log (a lost connection
-// is also shown).
+// publish item after item, report a failed item and go on, disconnect, stop the monitor. Items go out
+// in order on the one connection; a window of deliveries of the same QoS may be under way at once,
+// each confirmed (and counted on the monitor) in the order it was sent. The worker's thread runs it; the client
+// library's callbacks only log (a lost connection is also shown).
 template <typename Handler> class BulkPublishWorker : public Handler, public mqtt::callback {
 public:
+    // Deliveries under way at once: the client library's in-flight limit and ours.
+    static constexpr int WINDOW = 256;
+
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
+
+    mqtt::connect_options getMqttConnectOptions() override {
+        mqtt::connect_options options = Handler::getMqttConnectOptions();
+        options.set_max_inflight(WINDOW);
+        return options;
+    }
 
     void connected(const std::string&) override { Logger::log(logName + QStringLiteral(" connectComplete: ")); }
     void connection_lost(const std::string& cause) override {
@@ -49,11 +60,15 @@ protected:
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
             try {
-                if (this->doConnect(*this))
+                if (this->doConnect(*this)) {
                     publishItems();
+                    while (!inFlight.empty())
+                        confirmOldest();
+                }
             } catch (const std::exception& e) {
                 this->reportError(QString::fromUtf8(e.what()));
             }
+            inFlight.clear();
         }
         this->disconnectAndLog();
         afterDisconnect();
@@ -71,12 +86,44 @@ protected:
         }
     }
 
+    // Sends without waiting; the monitor advances when the delivery is confirmed. A failure is
+    // reported then (or at once when the library refuses the message), and the next item follows.
+    void publishInOrder(const mqtt::message_ptr& message) {
+        // Only deliveries of one QoS keep their order at the receiver while several are under way:
+        // the ones before a change of QoS are confirmed first.
+        if (message->get_qos() != windowQos)
+            while (!inFlight.empty())
+                confirmOldest();
+        windowQos = message->get_qos();
+        try {
+            inFlight.push_back(this->getClient()->publish(message));
+        } catch (const std::exception& e) {
+            this->reportError(QString::fromUtf8(e.what()));
+        }
+        while (inFlight.size() >= size_t(WINDOW))
+            confirmOldest();
+    }
+
     void sendEnd(ActionListener* listener, const char* command) {
         if (listener)
             listener->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(command)));
     }
 
     virtual void afterDisconnect() {}
+
+    void confirmOldest() {
+        const mqtt::delivery_token_ptr token = inFlight.front();
+        inFlight.pop_front();
+        try {
+            token->wait();
+            dpm->updateTarget();
+        } catch (const std::exception& e) {
+            this->reportError(QString::fromUtf8(e.what()));
+        }
+    }
+
+    std::deque<mqtt::delivery_token_ptr> inFlight;
+    int windowQos = -1;
 
     std::unique_ptr<BulkProgressMonitor> dpm;
     QString logName;

@@ -35,8 +35,7 @@ protected:
                 const MyMqttMessage& item = *mqttMsgs[i];
                 auto copy = mqtt::make_message(ota.getTopicString().toStdString(), item.getPayload().constData(),
                                                size_t(item.getPayload().size()), item.getQoS(), item.isRetained());
-                if (this->publishItem(copy))
-                    this->dpm->updateTarget();
+                this->publishInOrder(copy);
             }
         });
         this->sendEnd(al, endCommand);

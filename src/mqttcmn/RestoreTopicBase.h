@@ -44,8 +44,8 @@ protected:
             for (int i = 0; i < msgCount; ++i) {
                 // A row the file could not give has been reported by the file access; the next follows.
                 const auto record = sDB->getNextMessage(i);
-                if (record && this->publishItem(outgoing(*record)))
-                    this->dpm->updateTarget();
+                if (record)
+                    this->publishInOrder(outgoing(*record));
             }
         });
         this->sendEnd(actionParent, TolvexConstants::WMQActionRestoreQueueDone);
