@@ -21,7 +21,7 @@ private:
 
 } // namespace tolvex::test
 
-#define TOLVEX_TEST_MAIN_IMPL(AppType, TestObject)                                                                    \
+#define TOLVEX_TEST_MAIN_IMPL(AppType, TestObject)                                                                     \
     int main(int argc, char** argv) {                                                                                  \
         tolvex::test::IsolatedHome home;                                                                               \
         AppType app(argc, argv);                                                                                       \

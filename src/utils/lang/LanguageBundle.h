@@ -38,7 +38,8 @@ public:
     static void parseProperties(const QByteArray& data, QHash<QString, QString>& into);
 
 private:
-    LanguageBundle(QLocale locale, QHash<QString, QString> texts) : locale_(std::move(locale)), texts_(std::move(texts)) {}
+    LanguageBundle(QLocale locale, QHash<QString, QString> texts)
+        : locale_(std::move(locale)), texts_(std::move(texts)) {}
     static Ptr build(const QString& pathBase, const QLocale& locale);
 
     QLocale locale_;

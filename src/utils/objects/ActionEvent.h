@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // What a menu item, button, dialog or worker sends its listener: the source, the id (1001 for every
@@ -10,8 +10,7 @@ class ActionEvent {
 public:
     static constexpr int ACTION_PERFORMED = 1001;
 
-    ActionEvent(QObject* source, int id, QString command)
-        : source_(source), id_(id), command_(std::move(command)) {}
+    ActionEvent(QObject* source, int id, QString command) : source_(source), id_(id), command_(std::move(command)) {}
     ActionEvent(QObject* source, QString command) : ActionEvent(source, ACTION_PERFORMED, std::move(command)) {}
 
     QObject* getSource() const { return source_; }
