@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 
 #include <stdexcept>
@@ -25,12 +26,15 @@ public:
 
 } // namespace brokerdb
 
-// All statements between construction and commit() take effect together or not at all.
+// All statements between construction and commit() take effect together or not at all. The write lock
+// is taken at the start, where the busy timeout waits for other connections; a transaction that reads
+// first and then wants to write while another connection commits is refused by SQLite at once.
 class BrokerInfoDB::Transaction {
 public:
     explicit Transaction(QSqlDatabase& db) : db(db) {
-        if (!db.transaction())
-            throw brokerdb::DbError(db.lastError());
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw brokerdb::DbError(begin.lastError());
     }
     ~Transaction() {
         if (!committed)

@@ -8,6 +8,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+
+#include <atomic>
 
 #include <stdexcept>
 
@@ -116,6 +119,7 @@ private slots:
     void openFailureReachesCaller();
     void closedObjectGivesFailureValues();
     void twoObjectsShareOneFile();
+    void writersOnTwoThreadsWaitForEachOther();
 };
 
 void BrokerInfoDBSchemaTest::freshFileSchema_data() {
@@ -280,6 +284,40 @@ void BrokerInfoDBSchemaTest::twoObjectsShareOneFile() {
     QCOMPARE(b.getGroupId("shared"), 2);
     QVERIFY(b.renameGroup("shared", "renamed"));
     QCOMPARE(a->getGroupId("renamed"), 2);
+}
+
+// Each object reads before it writes in one transaction; two of them on one file must wait for each
+// other's lock rather than fail.
+void BrokerInfoDBSchemaTest::writersOnTwoThreadsWaitForEachOther() {
+    BrokerStoreFixture fixture;
+    fixture.createAndOpen()->closeDB();
+    constexpr int ROUNDS = 25;
+    std::atomic<int> failures{0};
+    auto writer = [&failures](int t) {
+        BrokerInfoDB db;
+        db.openDB();
+        for (int i = 0; i < ROUNDS; ++i) {
+            BrokerProfileObject p = BrokerStoreFixture::profile(QStringLiteral("p%1-%2").arg(t).arg(i));
+            if (!db.addBroker(p, QStringLiteral("default")))
+                ++failures;
+            if (!db.moveBrokerToNewGroup(p, QString(), QStringLiteral("g%1").arg(t)))
+                ++failures;
+        }
+        db.closeDB();
+    };
+    std::unique_ptr<QThread> first(QThread::create(writer, 1));
+    std::unique_ptr<QThread> second(QThread::create(writer, 2));
+    first->start();
+    second->start();
+    QVERIFY(first->wait(60000));
+    QVERIFY(second->wait(60000));
+
+    QCOMPARE(failures.load(), 0);
+    BrokerInfoDB db;
+    db.openDB();
+    QCOMPARE(db.getCountOfBrokersInGroup("g1"), ROUNDS);
+    QCOMPARE(db.getCountOfBrokersInGroup("g2"), ROUNDS);
+    QCOMPARE(db.getCountOfBrokersInGroup("default"), 0);
 }
 
 TOLVEX_TEST_MAIN_CORE(BrokerInfoDBSchemaTest)
