@@ -36,8 +36,11 @@ void CellTableModel::setValueAt(const QVariant& value, int row, int col) {
     if (!validCell(row, col))
         return;
     cells[row][col] = value;
-    const QModelIndex changed = index(row, col);
-    emit dataChanged(changed, changed);
+    // A row may hold values past the last column; those are not cells of the table.
+    if (col < getColumnCount()) {
+        const QModelIndex changed = index(row, col);
+        emit dataChanged(changed, changed);
+    }
 }
 
 void CellTableModel::moveDown(int row) {

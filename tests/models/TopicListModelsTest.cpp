@@ -40,6 +40,7 @@ private slots:
     void rowEdits_data();
     void rowEdits();
     void cellsMoveWithTheirRow();
+    void valueBeyondTheColumns();
     void columnClassAndPictures();
     void favouriteCellShowsItsTopic();
     void setAllDataKeepsColumns();
@@ -121,6 +122,20 @@ void TopicListModelsTest::cellsMoveWithTheirRow() {
     QCOMPARE(model.getValueAt(1, 0).toString(), QString("w"));
     QVERIFY(!model.isCellEditable(1, 0));
     QVERIFY(!(model.flags(model.index(1, 0)) & Qt::ItemIsEditable));
+}
+
+// A row may carry more values than there are columns; changing one that is not shown is no change
+// of the table's cells.
+void TopicListModelsTest::valueBeyondTheColumns() {
+    OrganizeTopicsModel model({"Topic"}, Cells{{QString("a"), 1}, {QString("b"), 2}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setValueAt(5, 1, 1);
+    QCOMPARE(model.getValueAt(1, 1).toInt(), 5);
+    QCOMPARE(changed.count(), 0);
+    model.setValueAt(QString("c"), 1, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).value<QModelIndex>(), model.index(1, 0));
 }
 
 void TopicListModelsTest::columnClassAndPictures() {
