@@ -1,13 +1,12 @@
 #include "utils/gui/dialogs/FindDialog.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/handlers/Logger.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -47,9 +46,20 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     grid->setRowMinimumHeight(2, 25);
     grid->setVerticalSpacing(5);
 
-    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(findWhat_),
-                             static_cast<QObject*>(findButton_), static_cast<QObject*>(cancelButton_)})
-        watched->installEventFilter(this);
+    // A hidden dialog has been answered already: closing it again sends nothing.
+    auto* keys = new DialogKeyFilter(
+        this,
+        [this] {
+            if (isVisible())
+                handleCancelButton();
+        },
+        [this](QObject* watched) {
+            if (watched == cancelButton_)
+                handleCancelButton();
+            else if (watched == findWhat_ || watched == findButton_)
+                handleOkButton();
+        });
+    keys->watch({findWhat_, findButton_, cancelButton_});
 
     setLayoutDirection(QLocale().textDirection());
     adjustSize();
@@ -118,30 +128,6 @@ void FindDialog::actionPerformed(const ActionEvent& event) {
     if (event.getSource() == findButton_)
         handleOkButton();
     else if (event.getSource() == cancelButton_)
-        handleCancelButton();
-}
-
-bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        handleCancelButton();
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (watched == cancelButton_)
-            handleCancelButton();
-        else if (watched == findWhat_ || watched == findButton_)
-            handleOkButton();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void FindDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (isVisible())
         handleCancelButton();
 }
 

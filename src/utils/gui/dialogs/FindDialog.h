@@ -48,8 +48,6 @@ public:
     MyJButtonWithImage* getCancelButton() const { return cancelButton_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:

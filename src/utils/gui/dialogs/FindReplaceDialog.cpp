@@ -2,6 +2,7 @@
 
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/DialogLayout.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/Logger.h"
@@ -9,11 +10,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -167,11 +166,11 @@ void FindReplaceDialog::dialogInit() {
     mirror(up1_, up2_);
     mirror(down1_, down2_);
 
-    for (QObject* watched :
-         {static_cast<QObject*>(this), static_cast<QObject*>(txtFind1_), static_cast<QObject*>(replaceJT_)})
-        watched->installEventFilter(this);
+    auto* keys = new DialogKeyFilter(
+        this, [this] { dialogCleanUp(); }, [this](QObject* watched) { handleEnter(watched); });
+    keys->watch({txtFind1_, replaceJT_});
     for (QPushButton* button : std::as_const(buttons_))
-        button->installEventFilter(this);
+        keys->watch({button});
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -333,16 +332,7 @@ void FindReplaceDialog::setMyLang(const QLocale& locale) {
     labels_ = LanguageBundle::load(LanguageBundle::UTILS, locale);
 }
 
-bool FindReplaceDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        dialogCleanUp();
-        return true;
-    }
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return QDialog::eventFilter(watched, event);
+void FindReplaceDialog::handleEnter(QObject* watched) {
     const QString command = ActionCommand::get(watched);
     if (watched->property("tab").isValid() && command == "CloseCmd")
         dialogCleanUp();
@@ -352,7 +342,6 @@ bool FindReplaceDialog::eventFilter(QObject* watched, QEvent* event) {
         findNext(true, true);
     else if (watched->property("tab").isValid() && command == "ReplaceAll")
         handleReplaceAll();
-    return true;
 }
 
 bool FindReplaceDialog::event(QEvent* event) {
@@ -364,9 +353,4 @@ bool FindReplaceDialog::event(QEvent* event) {
         searchIndex = -1; // the next step takes a fresh snapshot instead of searching the dropped one
     }
     return QDialog::event(event);
-}
-
-void FindReplaceDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    dialogCleanUp();
 }

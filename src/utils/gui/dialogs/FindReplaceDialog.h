@@ -45,13 +45,13 @@ public:
     QPlainTextEdit* getArea() const { return currentJTA_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override { dialogCleanUp(); }
 
 private:
     void dialogInit();
+    // Enter on a search field or a button runs what the button (or the field's tab) stands for.
+    void handleEnter(QObject* watched);
     QWidget* buildTab(bool replace);
     void showBox(const QString& text, const QString& title, int messageType);
     void selectInArea(int start, int end);

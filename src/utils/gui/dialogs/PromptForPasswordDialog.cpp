@@ -1,14 +1,13 @@
 #include "utils/gui/dialogs/PromptForPasswordDialog.h"
 
 #include "images/Anchor.h"
+#include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/handlers/Logger.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,10 +91,15 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
     buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 7, 1, 1, 2, Qt::AlignTrailing);
 
-    for (QObject* watched :
-         {static_cast<QObject*>(this), static_cast<QObject*>(userID), static_cast<QObject*>(password),
-          static_cast<QObject*>(brkrName), static_cast<QObject*>(conName), static_cast<QObject*>(cancelButton)})
-        watched->installEventFilter(this);
+    auto* keys = new DialogKeyFilter(
+        this, [this] { handleCancelButton(); },
+        [this](QObject* watched) {
+            if (watched == cancelButton)
+                handleCancelButton();
+            else if (watched == userID || watched == password)
+                handleOkButton();
+        });
+    keys->watch({userID, password, brkrName, conName, cancelButton});
 
     resize(500, 300);
     setLayoutDirection(QLocale().textDirection());
@@ -148,29 +152,6 @@ void PromptForPasswordDialog::handleCancelButton() {
 void PromptForPasswordDialog::dialogCleanUp() {
     // done() ends exec() as well as hiding the window.
     done(result_ == 1 ? QDialog::Accepted : QDialog::Rejected);
-}
-
-bool PromptForPasswordDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Escape) {
-        handleCancelButton();
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (watched == cancelButton)
-            handleCancelButton();
-        else if (watched == userID || watched == password)
-            handleOkButton();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void PromptForPasswordDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    handleCancelButton();
 }
 
 void PromptForPasswordDialog::reject() {

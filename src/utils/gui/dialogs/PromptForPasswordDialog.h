@@ -39,8 +39,6 @@ public:
     QPushButton* getCancelButton() const { return cancelButton; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
