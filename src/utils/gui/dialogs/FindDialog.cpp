@@ -71,6 +71,16 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     setFixedSize(sizeHint());
 }
 
+FindDialog* FindDialog::open(QWidget* owner, const QString& searchString, ActionListener* onFind,
+                             ActionListener* onCancel) {
+    auto* dialog = new FindDialog(owner);
+    dialog->setSearchString(searchString);
+    dialog->setCallBackListener(onFind);
+    dialog->setCallBackListenerForCancel(onCancel);
+    dialog->showDialog();
+    return dialog;
+}
+
 void FindDialog::setSearchString(const QString& text) {
     findWhat_->setText(text);
     findWhat_->selectAll();

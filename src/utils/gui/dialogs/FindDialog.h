@@ -25,6 +25,10 @@ public:
 
     explicit FindDialog(QWidget* owner, const QString& title = QString());
 
+    // Builds a dialog for owner with the previous search text and both callbacks, and shows it.
+    static FindDialog* open(QWidget* owner, const QString& searchString, ActionListener* onFind,
+                            ActionListener* onCancel);
+
     void setSearchString(const QString& text);
     QString getSearchString() const;
     bool isCaseSensitive() const;

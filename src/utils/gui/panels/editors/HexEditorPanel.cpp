@@ -212,11 +212,7 @@ void HexEditorPanel::handleFindText(bool) {
     hexTable->setPalette(p);
     if (fd)
         fd->deleteLater();
-    fd = new FindDialog(parent ? parent.data() : this);
-    fd->setSearchString(searchString);
-    fd->setCallBackListener(okFindMessage);
-    fd->setCallBackListenerForCancel(cancelFindMessage);
-    fd->showDialog();
+    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage);
 }
 
 void HexEditorPanel::findTextonHexDataTab(const QString& key, bool caseSensitive) {

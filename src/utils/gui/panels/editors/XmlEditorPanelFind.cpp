@@ -30,11 +30,7 @@ void XmlEditorPanel::handleFindText(bool) {
     }
     if (fd)
         fd->deleteLater();
-    fd = new FindDialog(parent ? parent.data() : this);
-    fd->setSearchString(searchString);
-    fd->setCallBackListener(okFindMessage);
-    fd->setCallBackListenerForCancel(cancelFindMessage);
-    fd->showDialog();
+    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage);
 }
 
 bool XmlEditorPanel::nodeMatches(const QDomNode& node, const QString& key, Qt::CaseSensitivity cs) {
