@@ -196,3 +196,21 @@ void OptionPaneDialog::onGuiThread(std::function<void()> fn) {
     else
         QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
 }
+
+void OptionPaneDialog::buildOnGuiThread(QWidget* parent, const QString& message, const QString& title, int messageType,
+                                        int optionType, std::function<void(OptionPaneDialog*)> ready) {
+    const QPointer<QWidget> guard(parent);
+    onGuiThread([guard, message, title, messageType, optionType, ready = std::move(ready)] {
+        ready(new OptionPaneDialog(guard.data(), message, title, messageType, optionType));
+    });
+}
+
+void OptionPaneDialog::open(const Callback& callback, const char* command, Answer record) {
+    onAnswer = [this, callback, command, record = std::move(record)](int value, std::optional<QString> input) {
+        if (record)
+            record(value, std::move(input));
+        callback.send(this, command);
+        deleteLater();
+    };
+    showBox();
+}

@@ -54,6 +54,10 @@ public:
 
     // Runs fn on the GUI thread: at once when called there, else queued.
     static void onGuiThread(std::function<void()> fn);
+    // Builds a box on the GUI thread (queued when called from elsewhere) and hands it to ready there. A
+    // parent that went away before then leaves the box without an owner.
+    static void buildOnGuiThread(QWidget* parent, const QString& message, const QString& title, int messageType,
+                                 int optionType, std::function<void(OptionPaneDialog*)> ready);
 
     // A caller's listener; one that is also a QObject is not called once it is gone.
     class Callback {
@@ -71,7 +75,12 @@ public:
         bool guarded_;
     };
 
-    std::function<void(int value, std::optional<QString> input)> onAnswer;
+    using Answer = std::function<void(int value, std::optional<QString> input)>;
+    Answer onAnswer;
+
+    // Shows the box for a standard box's caller: the answer goes to record (when set), then the callback
+    // gets command with the box as source, then the box is released.
+    void open(const Callback& callback, const char* command, Answer record = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;

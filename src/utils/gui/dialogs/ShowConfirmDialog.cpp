@@ -8,19 +8,13 @@
 #include <atomic>
 
 struct ShowConfirmDialog::State {
-    QPointer<QWidget> parent;
     OptionPaneDialog::Callback callback;
     QPointer<OptionPaneDialog> dialog;
     std::atomic<int> response{OptionPaneDialog::CLOSED_OPTION};
 
     void wire(OptionPaneDialog* box, const std::shared_ptr<State>& self) {
         dialog = box;
-        box->onAnswer = [self, box](int value, std::optional<QString>) {
-            self->response.store(value);
-            self->callback.send(box, COMMAND);
-            box->deleteLater();
-        };
-        box->showBox();
+        box->open(callback, COMMAND, [self](int value, std::optional<QString>) { self->response.store(value); });
     }
 };
 
@@ -28,21 +22,16 @@ ShowConfirmDialog::ShowConfirmDialog(QWidget* parent, const QString& message, co
                                      ActionListener* al)
     : state_(std::make_shared<State>()) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent" : "without parent");
-    state_->parent = parent;
     state_->callback = OptionPaneDialog::Callback(al);
-    const bool hadParent = parent != nullptr;
     auto state = state_;
-    OptionPaneDialog::onGuiThread([state, hadParent, message, title, optionType] {
-        QWidget* owner = hadParent ? state->parent.data() : nullptr;
-        state->wire(new OptionPaneDialog(owner, message, title, StandardBoxes::QUESTION_MESSAGE, optionType), state);
-    });
+    OptionPaneDialog::buildOnGuiThread(parent, message, title, StandardBoxes::QUESTION_MESSAGE, optionType,
+                                       [state](OptionPaneDialog* box) { state->wire(box, state); });
 }
 
 ShowConfirmDialog::ShowConfirmDialog(QWidget* parent, QWidget* message, const QString& title, int optionType,
                                      ActionListener* al)
     : state_(std::make_shared<State>()) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent, component message" : "without parent, component message");
-    state_->parent = parent;
     state_->callback = OptionPaneDialog::Callback(al);
     state_->wire(new OptionPaneDialog(parent, message, title, StandardBoxes::QUESTION_MESSAGE, optionType), state_);
 }

@@ -9,7 +9,6 @@
 #include <atomic>
 
 struct ShowInputDialog::State {
-    QPointer<QWidget> parent;
     OptionPaneDialog::Callback callback;
     QPointer<OptionPaneDialog> dialog;
     std::atomic<int> response{OptionPaneDialog::CLOSED_OPTION};
@@ -20,16 +19,13 @@ struct ShowInputDialog::State {
               const QString& initial) {
         dialog = box;
         box->setInput(values, initial);
-        box->onAnswer = [self, box](int value, std::optional<QString> input) {
+        box->open(callback, COMMAND, [self](int value, std::optional<QString> input) {
             {
                 QMutexLocker lock(&self->mutex);
                 self->typedText = value == OptionPaneDialog::OK_OPTION ? input : std::nullopt;
             }
             self->response.store(value);
-            self->callback.send(box, COMMAND);
-            box->deleteLater();
-        };
-        box->showBox();
+        });
     }
 };
 
@@ -38,16 +34,12 @@ ShowInputDialog::ShowInputDialog(QWidget* parent, const QString& message, const 
                                  ActionListener* al)
     : state_(std::make_shared<State>()) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent" : "without parent");
-    state_->parent = parent;
     state_->callback = OptionPaneDialog::Callback(al);
-    const bool hadParent = parent != nullptr;
     auto state = state_;
-    OptionPaneDialog::onGuiThread(
-        [state, hadParent, message, title, messageType, selectionValues, initialSelectionValue] {
-            QWidget* owner = hadParent ? state->parent.data() : nullptr;
-            auto* box = new OptionPaneDialog(owner, message, title, messageType, OptionPaneDialog::OK_CANCEL_OPTION);
-            state->wire(box, state, selectionValues, initialSelectionValue);
-        });
+    OptionPaneDialog::buildOnGuiThread(parent, message, title, messageType, OptionPaneDialog::OK_CANCEL_OPTION,
+                                       [state, selectionValues, initialSelectionValue](OptionPaneDialog* box) {
+                                           state->wire(box, state, selectionValues, initialSelectionValue);
+                                       });
 }
 
 ShowInputDialog::ShowInputDialog(QWidget* parent, QWidget* message, const QString& title, int messageType,
@@ -55,7 +47,6 @@ ShowInputDialog::ShowInputDialog(QWidget* parent, QWidget* message, const QStrin
                                  ActionListener* al)
     : state_(std::make_shared<State>()) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent, component message" : "without parent, component message");
-    state_->parent = parent;
     state_->callback = OptionPaneDialog::Callback(al);
     auto* box = new OptionPaneDialog(parent, message, title, messageType, OptionPaneDialog::OK_CANCEL_OPTION);
     state_->wire(box, state_, selectionValues, initialSelectionValue);

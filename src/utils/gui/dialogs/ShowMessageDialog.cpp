@@ -11,42 +11,28 @@ std::atomic<int> timerUnitMs{1000};
 }
 
 struct ShowMessageDialog::State {
-    QPointer<QWidget> parent;
     OptionPaneDialog::Callback callback;
     QPointer<OptionPaneDialog> dialog;
 };
 
 ShowMessageDialog::ShowMessageDialog(QWidget* parent, const QString& message, const QString& title, int messageType,
                                      ActionListener* al)
-    : state_(std::make_shared<State>(State{parent, OptionPaneDialog::Callback(al), {}})) {
+    : state_(std::make_shared<State>(State{OptionPaneDialog::Callback(al), {}})) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent" : "without parent");
-    const bool hadParent = parent != nullptr;
     auto state = state_;
-    OptionPaneDialog::onGuiThread([state, hadParent, message, title, messageType] {
-        // A parent that went away before the box could be built leaves the box without an owner.
-        QWidget* owner = hadParent ? state->parent.data() : nullptr;
-        auto* dialog = new OptionPaneDialog(owner, message, title, messageType, OptionPaneDialog::DEFAULT_OPTION);
-        state->dialog = dialog;
-        dialog->onAnswer = [state, dialog](int, std::optional<QString>) {
-            state->callback.send(dialog, COMMAND);
-            dialog->deleteLater();
-        };
-        dialog->showBox();
-    });
+    OptionPaneDialog::buildOnGuiThread(parent, message, title, messageType, OptionPaneDialog::DEFAULT_OPTION,
+                                       [state](OptionPaneDialog* dialog) {
+                                           state->dialog = dialog;
+                                           dialog->open(state->callback, COMMAND);
+                                       });
 }
 
 ShowMessageDialog::ShowMessageDialog(QWidget* parent, QWidget* message, const QString& title, int messageType,
                                      ActionListener* al)
-    : state_(std::make_shared<State>(State{parent, OptionPaneDialog::Callback(al), {}})) {
+    : state_(std::make_shared<State>(State{OptionPaneDialog::Callback(al), {}})) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent, component message" : "without parent, component message");
-    auto* dialog = new OptionPaneDialog(parent, message, title, messageType, OptionPaneDialog::DEFAULT_OPTION);
-    auto state = state_;
-    state->dialog = dialog;
-    dialog->onAnswer = [state, dialog](int, std::optional<QString>) {
-        state->callback.send(dialog, COMMAND);
-        dialog->deleteLater();
-    };
-    dialog->showBox();
+    state_->dialog = new OptionPaneDialog(parent, message, title, messageType, OptionPaneDialog::DEFAULT_OPTION);
+    state_->dialog->open(state_->callback, COMMAND);
 }
 
 void ShowMessageDialog::setTimer(int seconds) {
