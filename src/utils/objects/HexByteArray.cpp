@@ -1,12 +1,7 @@
 #include "utils/objects/HexByteArray.h"
 
+#include "utils/objects/HexRowText.h"
+
 QByteArray HexByteArray::getRowWithOutLowValues(qint64 row) const {
-    QByteArray bytes = rawRow(row);
-    for (char& b : bytes) {
-        const auto value = static_cast<unsigned char>(b);
-        if (value < 0x20 || value > 0x7F) {
-            b = ' ';
-        }
-    }
-    return bytes;
+    return HexRowText::printable(rawRow(row));
 }

@@ -1,18 +1,13 @@
 #include "utils/objects/HexStringBuffer.h"
 
+#include "utils/objects/HexRowText.h"
+
 char HexStringBuffer::getByte(qint64 row, int column) const {
     return char(sbData.at(HexRowGeometry::indexOf(row, column, size)).unicode());
 }
 
 QByteArray HexStringBuffer::getRow(qint64 row) const {
-    QByteArray bytes = rawRow(row);
-    for (char& b : bytes) {
-        const auto value = static_cast<unsigned char>(b);
-        if (value < 0x20 || value > 0x7F) {
-            b = ' ';
-        }
-    }
-    return bytes;
+    return HexRowText::printable(rawRow(row));
 }
 
 void HexStringBuffer::setByte(qint64 row, int column, char value) {
