@@ -13,23 +13,6 @@ namespace {
     throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
 }
 
-// The lines of the bytes (LF, CR or CR LF end one), without terminators and without an empty last line.
-template <typename Fn> void forEachLine(const QByteArray& bytes, Fn&& fn) {
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        fn(QByteArrayView(bytes.constData() + start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        fn(QByteArrayView(bytes.constData() + start, n - start));
-}
-
 void write(const QString& path, const QByteArray& bytes, const QByteArray& trailer, bool append) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -61,7 +44,7 @@ QString IO::readFile2(const QString& path) {
     const QByteArray bytes = readFile(path);
     QString text;
     text.reserve(std::max<qsizetype>(250000, bytes.size() + 1));
-    forEachLine(bytes, [&](QByteArrayView line) {
+    StringUtils::forEachLine(bytes, [&](QByteArrayView line) {
         text += QLatin1StringView(line.data(), line.size());
         text += u'\n';
     });
@@ -71,7 +54,7 @@ QString IO::readFile2(const QString& path) {
 QStringList IO::readFileAsStringArray(const QString& path) {
     const QByteArray bytes = readFile(path);
     QStringList lines;
-    forEachLine(bytes, [&](QByteArrayView line) { lines.append(QString::fromLocal8Bit(line)); });
+    StringUtils::forEachLine(bytes, [&](QByteArrayView line) { lines.append(QString::fromLocal8Bit(line)); });
     return lines;
 }
 

@@ -252,19 +252,7 @@ QStringList StringUtils::removeEmptyStrings(const QStringList& array) {
 
 QStringList StringUtils::linesOfBytes(const QByteArray& bytes) {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        lines.append(QString::fromLatin1(bytes.constData() + start, i - start));
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(QString::fromLatin1(bytes.constData() + start, n - start));
+    forEachLine(bytes, [&](QByteArrayView line) { lines.append(QString::fromLatin1(line)); });
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,24 @@ public:
     // The character a dump line shows for one byte: printable ASCII as itself, controls as '.', bytes
     // 0x80-0xFF as one character of the Windows-1252 / Latin-1 table.
     static QChar dumpChar(unsigned char byte);
+
+    // Runs fn on each line of the bytes (LF, CR or CR LF end one), without terminators and without an
+    // empty last line.
+    template <typename Fn> static void forEachLine(const QByteArray& bytes, Fn&& fn) {
+        qsizetype start = 0;
+        const qsizetype n = bytes.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = bytes[i];
+            if (c != '\n' && c != '\r')
+                continue;
+            fn(QByteArrayView(bytes.constData() + start, i - start));
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+        if (start < n)
+            fn(QByteArrayView(bytes.constData() + start, n - start));
+    }
 
 private:
     static QStringList linesOfBytes(const QByteArray& bytes);
