@@ -34,6 +34,13 @@ public:
         return set_;
     }
 
+    // Sleeps up to ms, ended early only by clearing the flag; false once it is cleared.
+    bool sleepUnlessStopped(int ms) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !set_; });
+        return set_;
+    }
+
 private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;

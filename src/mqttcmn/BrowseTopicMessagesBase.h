@@ -83,9 +83,11 @@ public:
         }
         subToken.reset();
         this->setClient(nullptr);
-        // A tab closed during the wait has no use for a new connection.
-        if (!working.sleep(MqttTimings::reconnectDelayMs()))
+        // A tab closed during the wait has no use for a new connection. A loss reported meanwhile is
+        // the one being handled: it neither cuts the wait short nor drops the next connection.
+        if (!working.sleepUnlessStopped(MqttTimings::reconnectDelayMs()))
             return;
+        lost = false;
         try {
             if (this->doConnect(*this))
                 subscribe();

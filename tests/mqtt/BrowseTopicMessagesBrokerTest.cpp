@@ -8,6 +8,8 @@
 #include "support/RecordingViews.h"
 #include "support/TestProfiles.h"
 
+#include <QScopeGuard>
+
 using namespace tolvex::test;
 
 // A topic tab's subscription worker against the real broker, messages sent by mosquitto_pub.
@@ -170,6 +172,34 @@ private slots:
         QCOMPARE(browse(worker.get())->getITA().getClientId(), firstId);
         QVERIFY(worker->getClientId() != firstId);
         stop(worker.get());
+    }
+
+    void lossSeenTwiceReconnectsOnce() {
+        // The 300 ms check and the library's callback can both see one loss: one reconnect, after the
+        // full wait, and the new connection is kept.
+        MqttTimings::setReconnectDelayMsForTests(1500);
+        const auto restoreDelay = qScopeGuard([] { MqttTimings::setReconnectDelayMsForTests(200); });
+        RecordingTopicView view;
+        RecordingListener listener;
+        auto p = testProfile(broker.plainPort(), 4, "seen-twice");
+        auto* v3 = new MQTTv3BrowseTopicMessages(p, OpenTopicAttributes("twice/topic", "", 0, 0, false), labels, &view,
+                                                 nullptr, &listener);
+        Worker worker(v3);
+        v3->start();
+        QTRY_COMPARE_WITH_TIMEOUT(listener.commands.size(), 1, 5000);
+        const QString subscribed = QStringLiteral("Received SUBSCRIBE from seen-twice");
+        const int before = broker.log().count(subscribed);
+        QElapsedTimer sinceLoss;
+        sinceLoss.start();
+        v3->connection_lost("first sight");
+        QTest::qWait(100);
+        QVERIFY(!v3->isConnected());
+        v3->connection_lost("second sight");
+        QTRY_VERIFY_WITH_TIMEOUT(v3->isConnected(), 5000);
+        QVERIFY2(sinceLoss.elapsed() >= 1400, qPrintable(QString::number(sinceLoss.elapsed())));
+        QTest::qWait(2000); // a second reconnect would have dropped the new connection by now
+        QCOMPARE(broker.log().count(subscribed), before + 1);
+        QVERIFY(v3->isConnected());
     }
 
     void failedSubscriptionEndsTheWorker() {
