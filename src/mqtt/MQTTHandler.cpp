@@ -14,6 +14,8 @@
 namespace {
 // Extra time for a connect wait beyond the connection timeout the client library enforces itself.
 constexpr int CONNECT_GRACE_SECONDS = 5;
+// How often a connect under way looks at the worker's stop flag.
+constexpr std::chrono::milliseconds STOP_CHECK_INTERVAL(100);
 } // namespace
 
 MQTTHandler::MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent)
@@ -167,9 +169,8 @@ bool MQTTHandler::handleRemoteConnection() {
     const mqtt::token_ptr token = c->connect(options);
     beforeConnectWait(options);
     try {
-        if (!token->wait_for(std::chrono::seconds(connectionTimeoutSeconds() + CONNECT_GRACE_SECONDS)))
-            throw MqttWorkerError(
-                labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
+        if (!waitForConnect(token))
+            return false;
     } catch (const mqtt::exception& e) {
         const QString reason = explainTlsFailure();
         if (reason.isEmpty())
@@ -177,6 +178,21 @@ bool MQTTHandler::handleRemoteConnection() {
         throw MqttWorkerError(QString::fromStdString(e.what()) + QStringLiteral(": ") + reason);
     }
     afterConnectWait(options);
+    return true;
+}
+
+bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(connectionTimeoutSeconds() + CONNECT_GRACE_SECONDS);
+    while (!token->wait_for(STOP_CHECK_INTERVAL)) {
+        if (stopRequested()) {
+            Logger::log(QStringLiteral("connect given up: stop requested"));
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw MqttWorkerError(
+                labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
+    }
     return true;
 }
 

@@ -47,6 +47,8 @@ protected:
     virtual QString className() const = 0;
     // The options every form shares: timeouts, user, password, last will, TLS.
     void applyCommonOptions(mqtt::connect_options& options);
+    // True once the worker was asked to stop: a connect under way is given up (doConnect gives false).
+    virtual bool stopRequested() const { return false; }
     virtual void beforeConnectWait(const mqtt::connect_options&) {}
     virtual void afterConnectWait(const mqtt::connect_options&) {}
 
@@ -72,6 +74,8 @@ protected:
 private:
     std::unique_ptr<SSLSocketFactory> createSocketFactory() const;
     QString explainTlsFailure() const;
+    // False when a stop was asked for before the connect ended; throws on failure or timeout.
+    bool waitForConnect(const mqtt::token_ptr& token);
     void useCachedOrPrompt(bool& connected);
 
     mutable std::mutex clientMutex;

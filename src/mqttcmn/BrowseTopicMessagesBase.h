@@ -122,6 +122,7 @@ public:
 protected:
     virtual void connectionLost(const QString& cause) = 0;
     virtual bool copiesProperties() const = 0;
+    bool stopRequested() const override { return !working.isSet(); }
 
     // The worker's thread runs the reconnect; the caller only says that one is due.
     void signalLostConnection() {

@@ -58,6 +58,9 @@ public:
     }
     void delivery_complete(mqtt::delivery_token_ptr) override {}
 
+protected:
+    bool stopRequested() const override { return !running.isSet(); }
+
 private:
     OpenTopicAttributes ota;
     DiscoverTopicsView* window;

@@ -6,6 +6,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingViews.h"
+#include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
 
 #include <QScopeGuard>
@@ -200,6 +201,31 @@ private slots:
         QTest::qWait(2000); // a second reconnect would have dropped the new connection by now
         QCOMPARE(broker.log().count(subscribed), before + 1);
         QVERIFY(v3->isConnected());
+    }
+
+    void closedWhileConnectingEndsAtOnce_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("3.1.1") << 4;
+        QTest::newRow("5.0") << 5;
+    }
+
+    void closedWhileConnectingEndsAtOnce() {
+        // A peer that takes the TCP connection but never answers the connect.
+        QFETCH(int, version);
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        RecordingBoxes boxes;
+        RecordingTopicView view;
+        auto worker = makeWorker(version, testProfile(silent.port(), version, "silent"),
+                                 OpenTopicAttributes("a", "", 0, 0, false), labels, &view, nullptr);
+        browse(worker.get())->start();
+        QTRY_VERIFY(silent.hasPendingConnection());
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        browse(worker.get())->stopPlease();
+        QVERIFY(worker->wait(4000));
+        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY(boxes.texts().isEmpty()); // the tab is gone: nobody to tell
     }
 
     void failedSubscriptionEndsTheWorker() {

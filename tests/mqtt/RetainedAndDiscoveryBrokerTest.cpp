@@ -7,7 +7,10 @@
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingViews.h"
+#include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+
+#include <QScopeGuard>
 
 using namespace tolvex::test;
 
@@ -103,6 +106,28 @@ private slots:
         discover->setStop();
         QVERIFY(worker->wait(3000));
         QTRY_COMPARE(window.done, 1);
+    }
+
+    void discoveryStoppedWhileConnecting() {
+        SilentPeer silent; // takes the TCP connection, never answers the connect
+        QVERIFY(silent.isListening());
+        RecordingBoxes boxes;
+        RecordingDiscoverView window;
+        MQTTv5DiscoverTopics worker(testProfile(silent.port(), 5, "discover-silent"),
+                                    OpenTopicAttributes("#", "", 0, 0, false), labels, &window);
+        worker.start();
+        const auto waitForEnd = qScopeGuard([&] {
+            worker.setStop();
+            worker.wait();
+        });
+        QTRY_VERIFY(silent.hasPendingConnection());
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        worker.setStop();
+        QVERIFY(worker.wait(4000));
+        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QTRY_COMPARE(window.done, 1);
+        QVERIFY(boxes.texts().isEmpty());
     }
 
     void discoveryTellsItsWindowAlways_data() {
