@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace tolvex::test;
 
@@ -17,6 +18,8 @@ class SSLHelperBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
+    // The TLS folders of this process only: other tests running at the same time make theirs too.
+    QTemporaryDir ownTemp;
     LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
 
     std::shared_ptr<BrokerProfileObject> tlsProfile(const QString& kind) {
@@ -102,7 +105,12 @@ class SSLHelperBrokerTest : public QObject {
     static QStringList tlsFolders() { return QDir(QDir::tempPath()).entryList({"tolvex-tls-*"}, QDir::Dirs); }
 
 private slots:
-    void initTestCase() { QVERIFY2(broker.start(), qPrintable(broker.error())); }
+    void initTestCase() {
+        QVERIFY2(broker.start(), qPrintable(broker.error()));
+        QVERIFY(ownTemp.isValid());
+        qputenv("TMPDIR", ownTemp.path().toLocal8Bit());
+        QCOMPARE(QDir::tempPath(), ownTemp.path());
+    }
 
     void kinds_data() {
         QTest::addColumn<QString>("kind");
