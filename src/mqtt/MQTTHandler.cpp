@@ -131,8 +131,8 @@ std::unique_ptr<SSLSocketFactory> MQTTHandler::createSocketFactory() const {
         return SSLHelper::createSSLSocketFactory(p.trustedCertStore, p.trustedCertStorePwd, p.personalCertStore,
                                                  p.personalCertStorePwd, p.personalKeyPairPwd, p.protocol,
                                                  p.pemFormatted);
-    default:
-        return nullptr; // the client library's own TLS set-up
+    default: // the client library's defaults, the server still checked
+        return std::make_unique<SSLSocketFactory>(MQTT_SSL_VERSION_DEFAULT);
     }
 }
 
@@ -150,10 +150,7 @@ void MQTTHandler::applyCommonOptions(mqtt::connect_options& options) {
             mqtt::will_options(p.topicStringLWT->toStdString(), p.messageLWT->toStdString(), p.qosLWT, p.retainedLWT));
     if (p.enableSSL) {
         sslFactory = createSocketFactory();
-        if (sslFactory)
-            options.set_ssl(sslFactory->sslOptions());
-        else
-            options.set_ssl(mqtt::ssl_options());
+        options.set_ssl(sslFactory->sslOptions());
     }
 }
 

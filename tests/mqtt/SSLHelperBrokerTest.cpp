@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tolvex::test;
@@ -90,6 +91,10 @@ class SSLHelperBrokerTest : public QObject {
             p->personalCertStore = broker.keyStore();
             p->personalCertStorePwd = kind == "stores, wrong key store password" ? QString("wrong") : pw;
             p->pemFormatted = true; // changes nothing for stores
+        } else if (kind.startsWith("platform trust") || kind.startsWith("library default")) {
+            p->typeOfSSL = kind.startsWith("platform trust") ? 0 : 5;
+            if (kind.endsWith("wrong host"))
+                p->portNumber = broker.wrongHostPort();
         } else if (kind == "sslv3") {
             p->typeOfSSL = 1;
             p->caCertificateFile = broker.caCert();
@@ -151,12 +156,24 @@ private slots:
                                                    << "Wrong password";
         QTest::newRow("SSLv3 refused") << "sslv3"
                                        << "SSLv3 is not offered";
+        // The platform's trust anchors are the test CA here (see kinds()).
+        QTest::newRow("platform trust") << "platform trust"
+                                        << "";
+        QTest::newRow("platform trust, wrong host") << "platform trust, wrong host"
+                                                    << "IP address mismatch";
+        QTest::newRow("library default") << "library default"
+                                         << "";
+        QTest::newRow("library default, wrong host") << "library default, wrong host"
+                                                     << "IP address mismatch";
     }
 
     void kinds() {
         QFETCH(QString, kind);
         QFETCH(QString, error);
         const QStringList foldersBefore = tlsFolders();
+        // OpenSSL's default trust anchors come from this file when it is set.
+        qputenv("SSL_CERT_FILE", broker.caCert().toLocal8Bit());
+        const auto unset = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
         RecordingBoxes boxes;
         MQTTv5TestBrkr(tlsProfile(kind), labels, nullptr).testBroker();
         const QStringList texts = boxes.texts();
