@@ -3,6 +3,7 @@
 #include "mqttv3/MQTTv3NewTopicMessage.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "support/MosquittoFixture.h"
+#include "support/MqttPacketCapture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestProfiles.h"
 
@@ -94,6 +95,20 @@ private slots:
         QVERIFY(!pub.insertMessage(OpenTopicAttributes("pub/never", "", 0, 0, true), QString("x")));
         QCOMPARE(boxes.prompts().size(), 1);
         QVERIFY(boxes.texts().isEmpty());
+    }
+
+    void unansweredPublishIsBoundedOnTheGuiThread() {
+        // A server that accepts the connect but never acknowledges a QoS 1 publish.
+        MqttPacketCapture silentServer;
+        RecordingBoxes boxes;
+        auto p = testProfile(silentServer.port(), 5, "unanswered");
+        p->timeout = 1;
+        MQTTv5NewTopicMessage pub(p, labels, nullptr);
+        QElapsedTimer took;
+        took.start();
+        pub.insertMessage(OpenTopicAttributes("pub/unanswered", "", 0, 1, false), QString("x"));
+        QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(boxes.texts(), QStringList{"The MQTT Broker did not answer within 1 seconds."});
     }
 
     void unreachableBrokerIsFalseWithABox() {
