@@ -95,7 +95,6 @@ void BackupFileDB::createBackupFile() {
 }
 
 std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
-    log("getNextMessage", QString::number(offset));
     if (!pStmt || inserting)
         return std::nullopt;
     if (nextByRowId)

@@ -36,9 +36,8 @@ public:
         Logger::log(logName + QStringLiteral(" connectionLost: ") + text);
         this->showBox(QStringLiteral("[A] ") + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
     }
-    void delivery_complete(mqtt::delivery_token_ptr) override {
-        Logger::log(logName + QStringLiteral(" deliveryComplete: "));
-    }
+    // Called on the client library's thread for every message: a log line here would hold up each delivery.
+    void delivery_complete(mqtt::delivery_token_ptr) override {}
     void message_arrived(mqtt::const_message_ptr) override {
         Logger::log(logName + QStringLiteral(" messageArrived: "));
     }
