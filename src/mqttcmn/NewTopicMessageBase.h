@@ -26,8 +26,9 @@ public:
         bool result = false;
         try {
             if (this->doConnect(*this)) {
-                for (const auto& record : messages)
-                    publishRecord(ota, *record);
+                if (acceptsTopic(ota)) // else one box for the whole list
+                    for (const auto& record : messages)
+                        publishRecord(ota, *record);
                 result = true;
             }
         } catch (const std::exception& e) {
@@ -58,8 +59,9 @@ private:
                 result = true;
                 try {
                     const auto client = this->getClient();
-                    this->waitFor(client->publish(ota.getTopicString().toStdString(), payload.constData(),
-                                                  size_t(payload.size()), qos, retained));
+                    if (acceptsTopic(ota))
+                        this->waitFor(client->publish(ota.getTopicString().toStdString(), payload.constData(),
+                                                      size_t(payload.size()), qos, retained));
                 } catch (const mqtt::exception& e) {
                     this->reportError(QString::fromStdString(e.what()));
                 }
@@ -70,6 +72,17 @@ private:
         }
         this->disconnectAndLog();
         return result;
+    }
+
+    // A topic name may not hold wildcards. The client library sends such a publish anyway and the broker
+    // drops the connection, so nothing would arrive and, at best, a box without a reason would show.
+    bool acceptsTopic(const OpenTopicAttributes& ota) {
+        const QString& topic = ota.getTopicString();
+        if (!topic.contains(QLatin1Char('+')) && !topic.contains(QLatin1Char('#')))
+            return true;
+        this->reportError(QStringLiteral("Cannot publish to ") + topic +
+                          QStringLiteral(": a topic name may not hold the wildcards + or #"));
+        return false;
     }
 
     void publishRecord(const OpenTopicAttributes& ota, const MyMqttMessage& record) {

@@ -65,11 +65,37 @@ private slots:
         QVERIFY(boxes.texts().isEmpty());
     }
 
+    void wildcardTopicIsRefusedWithABox_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<bool>("asList");
+        QTest::newRow("3.1.1, #") << 4 << "pub/wild/#" << false;
+        QTest::newRow("3.1.1, +") << 4 << "pub/+/wild" << false;
+        QTest::newRow("5.0, #") << 5 << "pub/wild/#" << false;
+        QTest::newRow("5.0, list to +") << 5 << "pub/+/wild" << true;
+        QTest::newRow("3.1.1, list to #") << 4 << "pub/wild/#" << true;
+    }
+
     void wildcardTopicIsRefusedWithABox() {
+        // A tab opened on a filter: an edited message goes to the tab's topic string, which is no topic name.
+        QFETCH(int, version);
+        QFETCH(QString, topic);
+        QFETCH(bool, asList);
         RecordingBoxes boxes;
-        QVERIFY(publisher(4, "wild")->insertMessage(OpenTopicAttributes("pub/#", "", 0, 0, false), QString("x")));
-        QCOMPARE(boxes.texts().size(), 1);
+        const OpenTopicAttributes ota(topic, "", 0, 1, true);
+        auto pub = publisher(version, "wild");
+        if (asList) {
+            const auto record = std::make_shared<MyMqttMessage>("pub/wild/x", "x", 1, true, 0, false, "UTC",
+                                                                QDateTime::currentDateTimeUtc());
+            QVERIFY(pub->insertMessage(ota, {record, record}));
+        } else {
+            QVERIFY(pub->insertMessage(ota, QString("x")));
+        }
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Cannot publish to " + topic + ": a topic name may not hold the wildcards + or #"});
         QCOMPARE(boxes.messages().first().title, QString("Error"));
+        QVERIFY(broker.waitForLog("Client wild disconnected."));
+        QVERIFY(retained("pub/wild/#").isEmpty());
     }
 
     void listGoesOnAfterAFailedPublish() {
