@@ -19,7 +19,7 @@ constexpr const char* DRIVER = "QSQLITE";
 // The reader's statements in stored order; both fail to prepare on a table without row ids, and the
 // reader then keeps to the offset query alone.
 constexpr const char* SELECT_AFTER_ROWID =
-    "SELECT rowid AS backup_rowid, * FROM MQTT_MESSAGES WHERE rowid > ? ORDER BY rowid LIMIT 1";
+    "SELECT rowid AS backup_rowid, * FROM MQTT_MESSAGES WHERE rowid > ? ORDER BY rowid LIMIT ?";
 constexpr const char* SELECT_ROWID_AT_OFFSET =
     "SELECT rowid AS backup_rowid, * FROM MQTT_MESSAGES ORDER BY rowid LIMIT 1 OFFSET ?";
 
@@ -67,6 +67,7 @@ bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAnd
 }
 
 void BackupFileDB::closeDB() {
+    ahead.clear();
     nextByRowId.reset();
     rowIdAtOffset.reset();
     pStmt.reset();
@@ -137,6 +138,7 @@ void BackupFileDB::handlePrepareForSelect() {
         nextByRowId = std::move(after);
         rowIdAtOffset = std::move(at);
         nextOffset = -1;
+        ahead.clear();
     }
 }
 
@@ -223,21 +225,44 @@ std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const
 }
 
 std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
-    const bool continues = offset == nextOffset;
-    QSqlQuery& query = continues ? *nextByRowId : *rowIdAtOffset;
-    query.bindValue(0, continues ? QVariant(lastRowId) : QVariant(offset));
-    if (!query.exec()) {
-        reportFailure(QStringLiteral("getNextMessage"), query.lastError());
+    if (offset == nextOffset) {
+        if (ahead.empty() && !readAhead())
+            return std::nullopt;
+        MyMqttMessage message = std::move(ahead.front());
+        ahead.pop_front();
+        ++nextOffset;
+        return message;
+    }
+    ahead.clear();
+    rowIdAtOffset->bindValue(0, offset);
+    if (!rowIdAtOffset->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset->lastError());
         return std::nullopt;
     }
     std::optional<MyMqttMessage> message;
-    if (query.next()) {
-        lastRowId = query.value(QStringLiteral("backup_rowid")).toLongLong();
+    if (rowIdAtOffset->next()) {
+        lastRowId = rowIdAtOffset->value(0).toLongLong();
         nextOffset = offset + 1;
-        message = readRow(query);
+        message = readRow(*rowIdAtOffset);
     }
-    query.finish();
+    rowIdAtOffset->finish();
     return message;
+}
+
+// The rows after lastRowId into `ahead`; false when there are none or the read failed.
+bool BackupFileDB::readAhead() {
+    nextByRowId->bindValue(0, lastRowId);
+    nextByRowId->bindValue(1, READ_AHEAD);
+    if (!nextByRowId->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), nextByRowId->lastError());
+        return false;
+    }
+    while (nextByRowId->next()) {
+        lastRowId = nextByRowId->value(0).toLongLong();
+        ahead.push_back(*readRow(*nextByRowId));
+    }
+    nextByRowId->finish();
+    return !ahead.empty();
 }
 
 std::optional<MyMqttMessage> BackupFileDB::selectByOffset(int offset) {

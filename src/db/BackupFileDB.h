@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
         "Propertes          BLOB,Data               BLOB ); ";
     static constexpr const char* INSERT = "INSERT INTO MQTT_MESSAGES VALUES (?,?,?,?,?); ";
     static constexpr const char* SELECT_AT_OFFSET = "SELECT * FROM MQTT_MESSAGES LIMIT 1 OFFSET ? ; ";
+    // Rows read with one statement when reading goes on in stored order.
+    static constexpr int READ_AHEAD = 256;
 
     // Throws BackupDriverNotFound when the SQLite driver is missing; opens nothing.
     BackupFileDB(QString filename, QString timeZone, LanguageBundle::Ptr labels, QObject* parent);
@@ -60,6 +63,7 @@ private:
     void reportFailure(const QString& method, const QSqlError& error);
     std::optional<MyMqttMessage> readRow(const QSqlQuery& query) const;
     std::optional<MyMqttMessage> selectByRowId(int offset);
+    bool readAhead();
     std::optional<MyMqttMessage> selectByOffset(int offset);
 
     QString dbURL;
@@ -74,9 +78,11 @@ private:
     // Set by createBackupFile: a file that holds nothing yet may be written without syncing.
     bool freshFile = false;
     bool inserting = false;
-    // Reading in stored order walks the row ids (one index step per row) instead of skipping rows.
+    // Reading in stored order walks the row ids (one index step per row) instead of skipping rows, and
+    // reads the rows after the last one read in batches: `ahead` holds rows nextOffset, nextOffset + 1, ...
     std::unique_ptr<QSqlQuery> nextByRowId;
     std::unique_ptr<QSqlQuery> rowIdAtOffset;
     int nextOffset = -1;
     qint64 lastRowId = 0;
+    std::deque<MyMqttMessage> ahead;
 };

@@ -134,6 +134,50 @@ private slots:
             QCOMPARE(back[i].getPayload(), QByteArray::number(offsets[i]));
     }
 
+    // Rows come back whole and in stored order across the borders of what is read at once, also when
+    // a jump back or forward lands inside rows already read.
+    void readsInOrderAcrossBatchBorders_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("offsets");
+        const int n = BackupFileDB::READ_AHEAD;
+        auto run = [](int from, int to) {
+            QList<int> list;
+            for (int i = from; i < to; ++i)
+                list.append(i);
+            return list;
+        };
+        QTest::newRow("one short of a batch") << n - 1 << run(0, n - 1);
+        QTest::newRow("one batch") << n << run(0, n);
+        QTest::newRow("one past a batch") << n + 1 << run(0, n + 1);
+        QTest::newRow("two batches and one") << 2 * n + 1 << run(0, 2 * n + 1);
+        QTest::newRow("jump back into the batch") << n + 10 << run(0, 5) + run(2, n + 10);
+        QTest::newRow("jump ahead across a border") << 2 * n + 3 << run(0, 3) + run(n - 1, 2 * n + 3);
+        QTest::newRow("past the end then on") << n + 2 << run(0, n + 2) + QList<int>{n + 2, n + 5, 1, 2};
+    }
+
+    void readsInOrderAcrossBatchBorders() {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, offsets);
+        const QString file = path("batches.vovuri");
+        QList<Row> stored;
+        for (int i = 0; i < rows; ++i)
+            stored.append({QByteArray::number(i), i % 3, i % 2 == 0, i % 5 == 0});
+        writeBackup(file, stored);
+        const QList<MyMqttMessage> back = readBackup(file, offsets);
+        QList<int> expected;
+        for (int i : offsets)
+            if (i < rows)
+                expected.append(i);
+        QCOMPARE(back.size(), expected.size());
+        for (int k = 0; k < expected.size(); ++k) {
+            const Row& row = stored[expected[k]];
+            QCOMPARE(back[k].getPayload(), row.payload);
+            QCOMPARE(back[k].getQoS(), row.qos);
+            QCOMPARE(back[k].isRetained(), row.retained);
+            QCOMPARE(bool(back[k].getProperties()), row.withProperties);
+        }
+    }
+
     void nothingPastTheLastRow() {
         const QString file = path("end.vovuri");
         writeBackup(file, {{"x", 1, false, false}, {"y", 1, false, false}});
