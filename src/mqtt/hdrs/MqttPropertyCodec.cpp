@@ -9,6 +9,17 @@ void appendBigEndian(QByteArray& out, quint32 value, int bytes) {
         out.append(char((value >> shift) & 0xFF));
 }
 
+constexpr qsizetype MAX_FIELD_LENGTH = 0xFFFF;
+
+// A text or binary field longer than its two-byte length prefix can say cannot be written.
+bool fitsField(const MqttProperties::Property& p, Type type) {
+    if (type == Type::Utf8String || type == Type::BinaryData)
+        return p.value.size() <= MAX_FIELD_LENGTH;
+    if (type == Type::Utf8StringPair)
+        return p.value.size() <= MAX_FIELD_LENGTH && p.value2.size() <= MAX_FIELD_LENGTH;
+    return true;
+}
+
 void appendLengthPrefixed(QByteArray& out, const QByteArray& data) {
     appendBigEndian(out, quint32(data.size()), 2);
     out.append(data);
@@ -90,6 +101,8 @@ QByteArray MqttPropertyCodec::encode(const MqttProperties& properties) {
         const std::optional<Type> type = MqttProperties::typeOf(p.id);
         if (!type)
             continue; // nothing of an unknown kind can be written in a readable form
+        if (!fitsField(p, *type))
+            continue; // a cut length prefix would make the rest of the block unreadable
         body.append(char(p.id));
         switch (*type) {
         case Type::Byte:

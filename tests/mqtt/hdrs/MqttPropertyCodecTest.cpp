@@ -59,6 +59,25 @@ private slots:
         QVERIFY(decoded->properties == properties);
     }
 
+    void oversizedFieldsAreLeftOut() {
+        MqttProperties properties;
+        properties.addString(MqttProperties::ContentType, "text/plain");
+        properties.addBinary(MqttProperties::CorrelationData, QByteArray(70000, 'c'));
+        properties.addUserProperty("name", QString(65536, 'v'));
+        properties.addUserProperty("kept", QString(65535, 'w'));
+        const QByteArray wire = MqttPropertyCodec::encode(properties);
+        QString error;
+        const auto decoded = MqttPropertyCodec::decode(wire, 0, &error);
+        QVERIFY2(decoded.has_value(), qPrintable(error));
+        QCOMPARE(decoded->bytesUsed, int(wire.size()));
+        QCOMPARE(decoded->properties.getContentType().value(), QString("text/plain"));
+        QVERIFY(!decoded->properties.getCorrelationData().has_value());
+        const auto users = decoded->properties.getUserProperties();
+        QCOMPARE(users.size(), 1);
+        QCOMPARE(users.first().first, QString("kept"));
+        QCOMPARE(users.first().second.size(), 65535);
+    }
+
     void decodeStopsAtTheBlockEnd() {
         const QByteArray data = QByteArray("xx") + QByteArray::fromHex("020101") + "payload";
         const auto decoded = MqttPropertyCodec::decode(data, 2);
