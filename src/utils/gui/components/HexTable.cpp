@@ -13,7 +13,6 @@
 
 HexTable::HexTable(HexByteTableModel* model, QWidget* parent)
     : QTableView(parent), renderer_(new HexTableCellRenderer(this)) {
-    setModel(model);
     const QFont font = fixedWidthFont();
     setFont(font);
     renderer_->setFont(font);
@@ -26,6 +25,8 @@ HexTable::HexTable(HexByteTableModel* model, QWidget* parent)
     // Every row the same height: the view then never measures rows, whatever their number.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    // The model comes after the header settings: each of them walks every row once it has a model.
+    setModel(model);
     QHeaderView* header = horizontalHeader();
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);
