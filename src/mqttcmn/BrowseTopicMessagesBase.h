@@ -8,6 +8,7 @@
 #include "mqtt/StopFlag.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/MqttProperties.h"
+#include "mqttv5/MqttPropertiesPaho.h"
 #include "objects/OpenTopicAttributes.h"
 #include "objects/TolvexConstants.h"
 #include "utils/handlers/Logger.h"
@@ -192,46 +193,11 @@ private:
             lastTopic, QByteArray(payload.data(), qsizetype(payload.size())), message.get_qos(), message.is_retained(),
             MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
         if (copiesProperties()) {
-            auto properties = std::make_shared<MqttProperties>(fromClientProperties(message.get_properties()));
+            auto properties = std::make_shared<MqttProperties>(MqttPropertiesPaho::fromPaho(message.get_properties()));
             Logger::log(QStringLiteral("properties=") + properties->toString());
             record->setProperties(std::move(properties));
         }
         batch.append(std::move(record));
-    }
-
-    static MqttProperties fromClientProperties(const mqtt::properties& props) {
-        MqttProperties out;
-        const MQTTProperties& c = props.c_struct();
-        for (int i = 0; i < c.count; ++i) {
-            const MQTTProperty& p = c.array[i];
-            const auto id = quint8(p.identifier);
-            const auto type = MqttProperties::typeOf(id);
-            if (!type)
-                continue;
-            MqttProperties::Property property;
-            property.id = id;
-            switch (*type) {
-            case MqttProperties::Type::Byte:
-                property.number = p.value.byte;
-                break;
-            case MqttProperties::Type::TwoByteInteger:
-                property.number = p.value.integer2;
-                break;
-            case MqttProperties::Type::FourByteInteger:
-            case MqttProperties::Type::VariableByteInteger:
-                property.number = p.value.integer4;
-                break;
-            case MqttProperties::Type::Utf8StringPair:
-                property.value2 = QByteArray(p.value.value.data, p.value.value.len);
-                [[fallthrough]];
-            case MqttProperties::Type::Utf8String:
-            case MqttProperties::Type::BinaryData:
-                property.value = QByteArray(p.value.data.data, p.value.data.len);
-                break;
-            }
-            out.add(property);
-        }
-        return out;
     }
 
     OpenTopicAttributes ota;
