@@ -19,6 +19,8 @@ struct DisplayProgressMonitor::State {
     std::atomic<int> maxCount{DEFAULT_MAX_COUNT};
     // Set by setStop: a window asked for earlier is closed when it is built, or not built at all.
     std::atomic<bool> stopped{false};
+    // A refresh is queued on the GUI thread and will show the latest count: later counts need no other.
+    std::atomic<bool> refreshPending{false};
     QPointer<QProgressDialog> pm; // GUI thread only
 
     void build();
@@ -98,9 +100,16 @@ void DisplayProgressMonitor::start() {
     post([](State& s) { s.build(); });
 }
 
+// A bulk worker counts every message, tens of thousands a second: one queued refresh at a time keeps the
+// GUI thread's queue short, and that refresh shows whatever count has been reached by then.
 void DisplayProgressMonitor::updateTarget() {
-    const int reached = ++state->current;
-    post([reached](State& s) { s.refresh(reached); });
+    ++state->current;
+    if (state->refreshPending.exchange(true))
+        return;
+    post([](State& s) {
+        s.refreshPending = false;
+        s.refresh(s.current);
+    });
 }
 
 void DisplayProgressMonitor::setTarget(int maxCount) {

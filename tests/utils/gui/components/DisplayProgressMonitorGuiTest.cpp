@@ -11,6 +11,17 @@
 
 using tolvex::test::RecordingBoxes;
 
+// Counts the queued calls the GUI thread runs.
+class MetaCallCounter : public QObject {
+public:
+    int calls = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+
 // The progress window driven from the GUI thread and from a worker thread.
 class DisplayProgressMonitorGuiTest : public QObject {
     Q_OBJECT
@@ -83,6 +94,25 @@ private slots:
         QCOMPARE(dpm.getCurrent(), 101);
         dpm.setStop();
         QTRY_VERIFY(!dpm.getProgressMonitor());
+    }
+
+    void countsAtFullRateQueueFewRefreshes() {
+        DisplayProgressMonitor dpm(nullptr, "Restore", 100000);
+        dpm.start();
+        QTRY_VERIFY(dpm.getProgressMonitor());
+        MetaCallCounter counter;
+        qApp->installEventFilter(&counter);
+        std::thread worker([&] {
+            for (int i = 0; i < 100000; ++i)
+                dpm.updateTarget();
+        });
+        worker.join();
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&counter);
+        const QString shown = dpm.getProgressMonitor()->labelText();
+        dpm.setStop(); // before the checks, so a failure leaves no window behind for the next test
+        QCOMPARE(shown, QStringLiteral("processing 100001 of 100000"));
+        QVERIFY2(counter.calls < 1000, qPrintable(QString::number(counter.calls)));
     }
 
     void stoppedBeforeTheWindowExists() {
