@@ -23,7 +23,7 @@ QVariant FieldValueTableModel::getValueAt(int row, int col) const {
     if (col == 0)
         return fieldNames.at(row);
     if (col == 1)
-        return valueOf(row);
+        return msg ? valueOf(*msg, row) : QVariant();
     return QVariant();
 }
 
@@ -31,7 +31,7 @@ std::optional<QPair<QString, QVariant>> FieldValueTableModel::getRowData(int row
     Logger::log("getRowData()");
     if (row < 0 || row >= fieldNames.size())
         return std::nullopt;
-    return QPair<QString, QVariant>(fieldNames.at(row), valueOf(row));
+    return QPair<QString, QVariant>(fieldNames.at(row), msg ? valueOf(*msg, row) : QVariant());
 }
 
 int FieldValueTableModel::rowCount(const QModelIndex& parent) const {
@@ -54,7 +54,14 @@ QVariant FieldValueTableModel::headerData(int section, Qt::Orientation orientati
     return orientation == Qt::Horizontal ? getColumnName(section) : QVariant(section + 1);
 }
 
-void FieldValueTableModel::valuesChanged() {
+void FieldValueTableModel::setTableData(const MyMqttMessage& message) {
+    msg = message;
+    if (!fieldNames.isEmpty())
+        emit dataChanged(index(0, 1), index(int(fieldNames.size()) - 1, 1));
+}
+
+void FieldValueTableModel::removeAll() {
+    msg.reset();
     if (!fieldNames.isEmpty())
         emit dataChanged(index(0, 1), index(int(fieldNames.size()) - 1, 1));
 }

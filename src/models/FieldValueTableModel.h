@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mqtt/hdrs/MyMqttMessage.h"
 #include "utils/lang/LanguageBundle.h"
 
 #include <QAbstractTableModel>
@@ -9,8 +10,8 @@
 
 #include <optional>
 
-// Two columns, "Field" and "Value", over a fixed list of field names: the base of the header and
-// property docks. Subclasses give the value of a row for the shown message.
+// Two columns, "Field" and "Value", over a fixed list of field names and the one message shown: the
+// base of the header and property docks. Subclasses give the value of a row for that message.
 class FieldValueTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,6 +26,10 @@ public:
     QString getFieldName(int row) const;
     QVariant getValueAt(int row, int col) const;
     std::optional<QPair<QString, QVariant>> getRowData(int row) const;
+    // Shows a copy of the message.
+    void setTableData(const MyMqttMessage& message);
+    // Shows no message: every value empty, the field names stay.
+    void removeAll();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,11 +38,11 @@ public:
 
 protected:
     FieldValueTableModel(LanguageBundle::Ptr labels, QStringList fieldNames, QObject* parent);
-    virtual QVariant valueOf(int row) const = 0;
-    // Call after the shown message changed.
-    void valuesChanged();
+    // The row's value for the shown message.
+    virtual QVariant valueOf(const MyMqttMessage& message, int row) const = 0;
 
     LanguageBundle::Ptr labels;
+    std::optional<MyMqttMessage> msg;
 
 private:
     QStringList fieldNames;

@@ -19,18 +19,6 @@ MHModel::MHModel(const MyMqttMessage& message, LanguageBundle::Ptr labels, QObje
     msg = message;
 }
 
-void MHModel::setTableData(const MyMqttMessage& message) {
-    msg = message;
-    valuesChanged();
-}
-
-void MHModel::removeAll() {
-    msg.reset();
-    valuesChanged();
-}
-
-QVariant MHModel::valueOf(int row) const {
-    if (!msg)
-        return QVariant();
-    return MHColumns(&*msg, labels).getColumnData(MHColumnHeader::Sorted[size_t(row)]);
+QVariant MHModel::valueOf(const MyMqttMessage& message, int row) const {
+    return MHColumns(&message, labels).getColumnData(MHColumnHeader::Sorted[size_t(row)]);
 }

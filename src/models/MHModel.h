@@ -3,8 +3,6 @@
 #include "models/FieldValueTableModel.h"
 #include "mqtt/hdrs/MHColumns.h"
 
-#include <optional>
-
 // The "Message Header" dock: the nine header fields of the message selected in the focused tab.
 class MHModel : public FieldValueTableModel {
     Q_OBJECT
@@ -16,15 +14,9 @@ public:
     explicit MHModel(LanguageBundle::Ptr labels, QObject* parent = nullptr);
     MHModel(const MyMqttMessage& message, LanguageBundle::Ptr labels, QObject* parent = nullptr);
 
-    // Shows a copy of the message.
-    void setTableData(const MyMqttMessage& message);
-    void removeAll();
-
 protected:
-    QVariant valueOf(int row) const override;
+    QVariant valueOf(const MyMqttMessage& message, int row) const override;
 
 private:
     static QStringList titles(const LanguageBundle& labels);
-
-    std::optional<MyMqttMessage> msg;
 };

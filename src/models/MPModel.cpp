@@ -16,18 +16,6 @@ MPModel::MPModel(const MyMqttMessage& message, LanguageBundle::Ptr labels, QObje
     msg = message;
 }
 
-void MPModel::setTableData(const MyMqttMessage& message) {
-    msg = message;
-    valuesChanged();
-}
-
-void MPModel::removeAll() {
-    msg.reset();
-    valuesChanged();
-}
-
-QVariant MPModel::valueOf(int row) const {
-    if (!msg)
-        return QVariant();
-    return MPColumns(&*msg, labels).getColumnData(MPColumnHeader::Sorted[size_t(row)]);
+QVariant MPModel::valueOf(const MyMqttMessage& message, int row) const {
+    return MPColumns(&message, labels).getColumnData(MPColumnHeader::Sorted[size_t(row)]);
 }

@@ -3,8 +3,6 @@
 #include "models/FieldValueTableModel.h"
 #include "mqtt/hdrs/MPColumns.h"
 
-#include <optional>
-
 // The "Message Properties" dock: the twenty MQTT 5 properties of the selected message.
 class MPModel : public FieldValueTableModel {
     Q_OBJECT
@@ -16,14 +14,9 @@ public:
     explicit MPModel(LanguageBundle::Ptr labels, QObject* parent = nullptr);
     MPModel(const MyMqttMessage& message, LanguageBundle::Ptr labels, QObject* parent = nullptr);
 
-    void setTableData(const MyMqttMessage& message);
-    void removeAll();
-
 protected:
-    QVariant valueOf(int row) const override;
+    QVariant valueOf(const MyMqttMessage& message, int row) const override;
 
 private:
     static QStringList titles(const LanguageBundle& labels);
-
-    std::optional<MyMqttMessage> msg;
 };
