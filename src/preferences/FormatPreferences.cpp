@@ -3,7 +3,7 @@
 #include "utils/handlers/Logger.h"
 
 FormatPreferences::FormatPreferences(const QString& qualifiedClassName)
-    : prefs(PreferenceNode::forClass(qualifiedClassName)) {
+    : NodePreferences(PreferenceNode::forClass(qualifiedClassName)) {
     Logger::log(MY_NAME, "<init>", QString());
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "preferences/NodePreferences.h"
+
 #include "preferences/PreferenceNode.h"
 
 #include <QString>
 
 // Default delimiters and header-row flags of the CSV and FIX payload views, in the node of the class
 // given (the program passes the main class). Nothing is cached.
-class FormatPreferences {
+class FormatPreferences : public NodePreferences {
 public:
     static constexpr const char* MY_NAME = "FormatPreferences";
 
@@ -27,20 +29,10 @@ public:
     bool isUseFirstRowFIXInMsgEdit() const;
     void setUseFirstRowFIXInMsgEdit(bool value) const;
 
-    int getHandler(const QString& key, int def) const { return prefs.getInt(key, def); }
-    qint64 getHandler(const QString& key, qint64 def) const { return prefs.getLong(key, def); }
-    QString getHandler(const QString& key, const QString& def) const { return prefs.get(key, def); }
-    void setHandler(const QString& key, int value) const { prefs.putInt(key, value); }
-    void setHandler(const QString& key, qint64 value) const { prefs.putLong(key, value); }
-    void setHandler(const QString& key, const QString& value) const { prefs.put(key, value); }
-    void remove(const QString& key) const { prefs.remove(key); }
-
     // The layout reset keeps these settings: only logged.
     void removePreferences() const;
 
 private:
     signed char getByte(const char* key, signed char def) const;
     void setByte(const char* key, signed char value) const;
-
-    PreferenceNode prefs;
 };

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-MQTTPreferences::MQTTPreferences() : prefs(UserPreferences::mainNode()) {}
+MQTTPreferences::MQTTPreferences() : NodePreferences(UserPreferences::mainNode()) {}
 
 int MQTTPreferences::getTopicQoS() const {
     return prefs.getInt("TopicQoS", 1);

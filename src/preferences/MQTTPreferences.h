@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences/NodePreferences.h"
+
 #include "preferences/PreferenceNode.h"
 
 #include <QList>
@@ -9,7 +11,7 @@
 // The MQTT settings in the main preference node: topic, export and backup defaults, refresh rates, the
 // header columns of the message table, the broker profile and group last used, and the remembered topic
 // filters and masks. Nothing is cached.
-class MQTTPreferences {
+class MQTTPreferences : public NodePreferences {
 public:
     static constexpr const char* FILTER_FIXED = "*";
     static constexpr const char* MASK_FIXED = "#";
@@ -55,16 +57,7 @@ public:
     QStringList getLastAccessedTopicMasks() const;
     void setLastAccessedTopicMasks(const QStringList& masks) const;
 
-    int getHandler(const QString& key, int def) const { return prefs.getInt(key, def); }
-    qint64 getHandler(const QString& key, qint64 def) const { return prefs.getLong(key, def); }
-    QString getHandler(const QString& key, const QString& def) const { return prefs.get(key, def); }
-    void setHandler(const QString& key, int value) const { prefs.putInt(key, value); }
-    void setHandler(const QString& key, qint64 value) const { prefs.putLong(key, value); }
-    void setHandler(const QString& key, const QString& value) const { prefs.put(key, value); }
-
     // Forgets the broker profile and group last used.
     void removePreferences() const;
 
-private:
-    PreferenceNode prefs;
 };

@@ -17,7 +17,7 @@ int dockWidth(const PreferenceNode& prefs, const char* key, int def) {
 
 } // namespace
 
-UserPreferences::UserPreferences() : prefs(mainNode()) {}
+UserPreferences::UserPreferences() : NodePreferences(mainNode()) {}
 
 QString UserPreferences::getSettingsDirectory() const {
     return prefs.get("SettingsDirectory", QDir::homePath() + "/Brantwick");

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "preferences/NodePreferences.h"
+
 #include "preferences/PreferenceNode.h"
 
 #include <QString>
 
 // The program's general settings in the main preference node: settings directory, tool start-up,
 // message-table behaviour, the four side docks and the message editor. Nothing is cached.
-class UserPreferences {
+class UserPreferences : public NodePreferences {
 public:
     // The main class whose node holds the program-wide settings.
     static constexpr const char* MAIN_CLASS = "Tolvex";
@@ -57,18 +59,7 @@ public:
     bool isShowGutterInMsgEdit() const;
     void setShowGutterInMsgEdit(bool value) const;
 
-    // A caller's own keys in the same node.
-    int getHandler(const QString& key, int def) const { return prefs.getInt(key, def); }
-    qint64 getHandler(const QString& key, qint64 def) const { return prefs.getLong(key, def); }
-    QString getHandler(const QString& key, const QString& def) const { return prefs.get(key, def); }
-    void setHandler(const QString& key, int value) const { prefs.putInt(key, value); }
-    void setHandler(const QString& key, qint64 value) const { prefs.putLong(key, value); }
-    void setHandler(const QString& key, const QString& value) const { prefs.put(key, value); }
-    void remove(const QString& key) const { prefs.remove(key); }
-
     // Forgets the dock layout (which docks are shown, their places and the two widths).
     void removePreferences() const;
 
-private:
-    PreferenceNode prefs;
 };
