@@ -1,6 +1,7 @@
 # make test          install what is missing, build, run every test
 # make test SANITIZE=1   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench         build and run the benchmarks
+# make screenshots   build and render every window with sample data into build/screenshots/
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
@@ -14,7 +15,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: deps configure build test bench format clean
+.PHONY: deps configure build test bench screenshots format clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +31,9 @@ test: build
 
 bench: build
 	@scripts/run-bench $(BUILD_DIR)
+
+screenshots: build
+	@scripts/run-screenshots $(BUILD_DIR)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
