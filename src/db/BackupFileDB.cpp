@@ -233,7 +233,9 @@ std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
         ++nextOffset;
         return message;
     }
+    // Whatever this read finds, the rows read ahead belong to the old position.
     ahead.clear();
+    nextOffset = -1;
     rowIdAtOffset->bindValue(0, offset);
     if (!rowIdAtOffset->exec()) {
         reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset->lastError());

@@ -39,7 +39,7 @@ private:
     void spend(qint64 characters);
 
     QXmlStreamReader reader_;
-    QString decoded_; // UTF-16 or UTF-32 input, decoded so that the entity check can scan it
+    QString decoded_; // input in any encoding but UTF-8, decoded so that the entity check can scan it
     const QByteArray* bytes_ = nullptr;
     const QString* text_ = nullptr;
     int depth_ = 0;

@@ -2,6 +2,8 @@
 
 #include "mqtt/hdrs/MqttPropertyCodec.h"
 
+#include <QElapsedTimer>
+
 class MqttPropertyCodecTest : public QObject {
     Q_OBJECT
 
@@ -86,6 +88,24 @@ private slots:
         QVERIFY(decoded->properties.getPayloadFormat());
     }
 
+    // Many variable-length integers in a large block that a payload follows: each is read in place,
+    // the data is never copied for it.
+    void manyVariableIntegersBeforeAPayload() {
+        QByteArray body;
+        for (int i = 0; i < 300000; ++i)
+            body += QByteArray::fromHex("0b7f");
+        QByteArray data;
+        MqttPropertyCodec::appendVariableByteInteger(data, quint32(body.size()));
+        data += body + "payload";
+        QElapsedTimer timer;
+        timer.start();
+        const auto decoded = MqttPropertyCodec::decode(data);
+        QVERIFY(decoded);
+        QCOMPARE(decoded->bytesUsed, int(data.size()) - 7);
+        QCOMPARE(decoded->properties.getSubscriptionIdentifiers().size(), 300000);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void malformedBlocksAreRefused_data() {
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("nothing") << QByteArray();
@@ -96,6 +116,7 @@ private slots:
         QTest::newRow("string cut short") << QByteArray::fromHex("040300056162");
         QTest::newRow("pair without value") << QByteArray::fromHex("0426000161");
         QTest::newRow("variable cut short") << QByteArray::fromHex("020b80");
+        QTest::newRow("variable continued past the block") << QByteArray::fromHex("020b8001");
     }
 
     void malformedBlocksAreRefused() {

@@ -37,6 +37,36 @@ class SafeXmlReaderTest : public QObject {
         return b + QByteArray("<e/>").repeated(50000) + "</r>";
     }
 
+    // The blow-up in text with its references written the way UTF-7 writes '&' ("+ACY-"): a scan of
+    // the bytes sees no reference at all.
+    static QByteArray utf7() {
+        QByteArray b = "<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE r [<!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
+        return b + QByteArray("+ACY-a;").repeated(50000) + "</r>";
+    }
+
+    // Entities whose names are longer than any fixed scan window.
+    static QByteArray longNames(int length) {
+        const QByteArray name(length, 'n');
+        QByteArray b = "<!DOCTYPE r [<!ENTITY " + name + " '" + QByteArray(4000, 'x') + "'>]><r>";
+        return b + ("&" + name + ";").repeated(50000) + "</r>";
+    }
+
+    // Each entity twice the one declared after it, so that the size of the first needs the whole chain.
+    static QByteArray reverseChain(int length, bool doubling) {
+        QByteArray b = "<!DOCTYPE r [";
+        for (int i = length - 1; i >= 1; --i) {
+            const QByteArray ref = "&e" + QByteArray::number(i - 1) + ";";
+            b += "<!ENTITY e" + QByteArray::number(i) + " '" + (doubling ? ref + ref : ref) + "'>";
+        }
+        return b + "<!ENTITY e0 'x'>]><r>&e" + QByteArray::number(length - 1) + ";</r>";
+    }
+
+    // A parameter entity of the same name as a general one: the reader lists both as declarations.
+    static QByteArray parameterDecoy() {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY % a 'x'><!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
+        return b + QByteArray("&a;").repeated(50000) + "</r>";
+    }
+
     // The same document in UTF-16 with a byte-order mark: the reader decodes it, a byte scan sees no "&a;".
     static QByteArray utf16(const QByteArray& utf8) {
         const QString text = QString::fromUtf8(utf8);
@@ -88,13 +118,20 @@ private slots:
 
     void bombsAreRefusedQuickly_data() {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // "entities expand": refused before anything was expanded
         QTest::newRow("billion laughs") << billionLaughs() << "lol";
         QTest::newRow("quadratic blow-up in text") << quadraticBlowUp(false) << "expand";
         QTest::newRow("quadratic blow-up in attributes") << quadraticBlowUp(true) << "expand";
         QTest::newRow("quadratic blow-up in UTF-16") << utf16(quadraticBlowUp(false)) << "expand";
         QTest::newRow("quadratic blow-up in UTF-16 attributes") << utf16(quadraticBlowUp(true)) << "expand";
         QTest::newRow("declared attribute defaults") << attributeDefaults() << "expand";
+        QTest::newRow("references hidden by UTF-7") << utf7() << "entities expand";
+        QTest::newRow("entity names of 256 characters") << longNames(256) << "entities expand";
+        QTest::newRow("entity names of 4096 characters, the longest read") << longNames(4096) << "entities expand";
+        QTest::newRow("long reverse chain") << reverseChain(50000, true) << "Entity 'e";
+        QTest::newRow("parameter entity of the same name") << parameterDecoy() << "entities expand";
+        QTest::newRow("encoding the reader cannot decode")
+            << QByteArray("<?xml version='1.0' encoding='NO-SUCH-9'?><r/>") << "NO-SUCH-9";
         QTest::newRow("self reference") << QByteArray("<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>")
                                         << "";
     }
@@ -126,6 +163,29 @@ private slots:
         QCOMPARE(root.tagName(), QStringLiteral("r"));
         QCOMPARE(root.attribute("a"), QString::fromUtf8("\xc3\xa9"));
         QCOMPARE(root.text(), QString::fromUtf8("\xc3\xbc"));
+    }
+
+    // Declared encodings other than UTF-8 are read, with their entities, after decoding.
+    void declaredEncodingsAreRead_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-7") << QByteArray("<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE r [<!ENTITY a 'xy'>]>"
+                                             "<r>+ACY-a;+ACY-amp;</r>")
+                               << "xy&";
+        QTest::newRow("ISO-8859-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>\xe9</r>")
+                                    << QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("utf-8 spelled differently") << QByteArray("<?xml version='1.0' encoding='utf8'?><r>\xc3\xa9</r>")
+                                                   << QString::fromUtf8("\xc3\xa9");
+    }
+    void declaredEncodingsAreRead() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, text);
+        QCOMPARE(SafeXmlReader::parse(xml).documentElement().text(), text);
+    }
+
+    // A chain that expands to little is no bomb, however long: it is read without deep recursion.
+    void longChainThatStaysSmallIsRead() {
+        QCOMPARE(SafeXmlReader::parse(reverseChain(50000, false)).documentElement().text(), QStringLiteral("x"));
     }
 
     void modestEntityUseIsAccepted() {
