@@ -35,6 +35,7 @@ public:
 
 private:
     void configure();
+    void checkParameterEntities() const;
     void checkEntities() const;
     void spend(qint64 characters);
 

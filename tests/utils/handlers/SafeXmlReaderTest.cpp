@@ -67,6 +67,20 @@ class SafeXmlReaderTest : public QObject {
         return b + QByteArray("&a;").repeated(50000) + "</r>";
     }
 
+    // Parameter entities are expanded while the type definition is read: a long comment referenced
+    // many times, or references nested through "&#37;", which makes a '%' of the value.
+    static QByteArray parameterRepeats() {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY % p '<!--" + QByteArray(100000, 'x') + "-->'>";
+        return b + QByteArray("%p;").repeated(2000) + "]><r/>";
+    }
+    static QByteArray parameterNesting() {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY % p0 '<!--" + QByteArray(1000, 'x') + "-->'>";
+        for (int i = 1; i <= 7; ++i)
+            b += "<!ENTITY % p" + QByteArray::number(i) + " '" +
+                 ("&#37;p" + QByteArray::number(i - 1) + ";").repeated(10) + "'>";
+        return b + "%p7;]><r/>";
+    }
+
     // The same document in UTF-16 with a byte-order mark: the reader decodes it, a byte scan sees no "&a;".
     static QByteArray utf16(const QByteArray& utf8) {
         const QString text = QString::fromUtf8(utf8);
@@ -130,6 +144,8 @@ private slots:
         QTest::newRow("entity names of 4096 characters, the longest read") << longNames(4096) << "entities expand";
         QTest::newRow("long reverse chain") << reverseChain(50000, true) << "Entity 'e";
         QTest::newRow("parameter entity of the same name") << parameterDecoy() << "entities expand";
+        QTest::newRow("parameter entity referenced often") << parameterRepeats() << "parameter entities expand";
+        QTest::newRow("parameter entities nested") << parameterNesting() << "parameter entities expand";
         QTest::newRow("encoding the reader cannot decode")
             << QByteArray("<?xml version='1.0' encoding='NO-SUCH-9'?><r/>") << "NO-SUCH-9";
         QTest::newRow("self reference") << QByteArray("<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>")
@@ -186,6 +202,14 @@ private slots:
     // A chain that expands to little is no bomb, however long: it is read without deep recursion.
     void longChainThatStaysSmallIsRead() {
         QCOMPARE(SafeXmlReader::parse(reverseChain(50000, false)).documentElement().text(), QStringLiteral("x"));
+    }
+
+    void parameterEntitiesWithinTheBoundAreRead() {
+        const QByteArray xml = "<!DOCTYPE r [<!-- '%x; --><!ENTITY % decl '<!ENTITY co \"Tolvex\">'>"
+                               "<!ENTITY % twice '&#37;decl;&#37;decl;'>%twice;]><r a='&co;'>&co;</r>";
+        const QDomElement root = SafeXmlReader::parse(xml).documentElement();
+        QCOMPARE(root.text(), QStringLiteral("Tolvex"));
+        QCOMPARE(root.attribute("a"), QStringLiteral("Tolvex"));
     }
 
     void modestEntityUseIsAccepted() {

@@ -6,7 +6,7 @@
 #include <QStringEncoder>
 
 // Generated documents with internal entities that refer to each other in any order, names of any
-// length, references in text and attributes, in several encodings. Whatever the stream accepts or
+// length, references in text and attributes, parameter entities, in several encodings. Whatever the stream accepts or
 // refuses, the refusal of an expansion must come from the check made before anything is expanded:
 // the bound counted while reading is only the last line for attribute defaults, which these
 // documents do not declare.
@@ -29,6 +29,25 @@ class SafeXmlStreamTest : public QObject {
         return out;
     }
 
+    // Parameter entities holding a comment or references to each other (written "&#37;p1;"), and
+    // references to them between the declarations.
+    QString parameterEntities() {
+        const int count = 1 + below(8);
+        QString text;
+        for (int i = 0; i < count; ++i) {
+            QString value;
+            if (below(3) == 0)
+                value = QStringLiteral("<!--") + QString(below(200000), u'c') + QStringLiteral("-->");
+            else
+                for (int k = below(12); k > 0; --k)
+                    value += QStringLiteral("&#37;p%1;").arg(below(count));
+            text += QStringLiteral("<!ENTITY % p%1 '%2'>").arg(i).arg(value);
+        }
+        for (int k = below(200); k > 0; --k)
+            text += QStringLiteral("%p%1;").arg(below(count));
+        return text;
+    }
+
     QString document() {
         QStringList names;
         const int entities = 1 + below(below(8) == 0 ? 3000 : 12);
@@ -41,6 +60,8 @@ class SafeXmlStreamTest : public QObject {
             const QString value = below(3) == 0 ? QString(below(5000), u'v') : references(names, below(4));
             text += QStringLiteral("<!ENTITY ") + names[i] + QStringLiteral(" '") + value + QStringLiteral("'>");
         }
+        if (below(3) == 0)
+            text += parameterEntities();
         text += QStringLiteral("]><r a='") + references(names, below(3)) + QStringLiteral("'>");
         const int runs = below(2) == 0 ? 3 : 20000;
         for (int k = 0; k < runs; ++k)
