@@ -23,13 +23,14 @@ class SafeXmlReaderTest : public QObject {
         return b + "]><lolz>&lol9;</lolz>";
     }
 
-    // Each entity stays small, but the many references add up to hundreds of megabytes.
-    static QByteArray quadraticBlowUp(bool inAttribute) {
-        QByteArray b = "<!DOCTYPE r [<!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
-        for (int i = 0; i < 50000; ++i)
-            b += inAttribute ? "<e v='&a;&a;'/>" : "&a;";
-        return b + "</r>";
+    // Each entity stays small, but the many references add up to hundreds of megabytes. `before` goes
+    // in front of the document, `declarations` in front of the entity's.
+    static QByteArray blowUp(const QByteArray& name, const QByteArray& reference, const QByteArray& before = {},
+                             const QByteArray& declarations = {}) {
+        return before + "<!DOCTYPE r [" + declarations + "<!ENTITY " + name + " '" + QByteArray(4000, 'x') +
+               "'>]><r>" + reference.repeated(50000) + "</r>";
     }
+    static QByteArray quadraticBlowUp(bool inAttribute) { return blowUp("a", inAttribute ? "<e v='&a;&a;'/>" : "&a;"); }
 
     // No entity at all: every short element gets a long attribute the type definition gives it.
     static QByteArray attributeDefaults() {
@@ -39,16 +40,12 @@ class SafeXmlReaderTest : public QObject {
 
     // The blow-up in text with its references written the way UTF-7 writes '&' ("+ACY-"): a scan of
     // the bytes sees no reference at all.
-    static QByteArray utf7() {
-        QByteArray b = "<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE r [<!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
-        return b + QByteArray("+ACY-a;").repeated(50000) + "</r>";
-    }
+    static QByteArray utf7() { return blowUp("a", "+ACY-a;", "<?xml version='1.0' encoding='UTF-7'?>"); }
 
     // Entities whose names are longer than any fixed scan window.
     static QByteArray longNames(int length) {
         const QByteArray name(length, 'n');
-        QByteArray b = "<!DOCTYPE r [<!ENTITY " + name + " '" + QByteArray(4000, 'x') + "'>]><r>";
-        return b + ("&" + name + ";").repeated(50000) + "</r>";
+        return blowUp(name, "&" + name + ";");
     }
 
     // Each entity twice the one declared after it, so that the size of the first needs the whole chain.
@@ -62,10 +59,7 @@ class SafeXmlReaderTest : public QObject {
     }
 
     // A parameter entity of the same name as a general one: the reader lists both as declarations.
-    static QByteArray parameterDecoy() {
-        QByteArray b = "<!DOCTYPE r [<!ENTITY % a 'x'><!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
-        return b + QByteArray("&a;").repeated(50000) + "</r>";
-    }
+    static QByteArray parameterDecoy() { return blowUp("a", "&a;", {}, "<!ENTITY % a 'x'>"); }
 
     // Parameter entities are expanded while the type definition is read: a long comment referenced
     // many times, or references nested through "&#37;", which makes a '%' of the value.
