@@ -96,7 +96,8 @@ void BackupFileDB::createBackupFile() {
 }
 
 std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
-    if (!pStmt || inserting)
+    // No row has a negative offset (the database would read it as 0, the read-ahead as "no position").
+    if (!pStmt || inserting || offset < 0)
         return std::nullopt;
     if (nextByRowId)
         return selectByRowId(offset);

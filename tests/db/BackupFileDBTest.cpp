@@ -179,16 +179,21 @@ private slots:
         }
     }
 
-    void nothingPastTheLastRow() {
+    void nothingOutsideTheRows() {
         const QString file = path("end.vovuri");
         writeBackup(file, {{"x", 1, false, false}, {"y", 1, false, false}});
         BackupFileDB db(file, "UTC", labels(), nullptr);
         db.openDBReadOnly();
         QCOMPARE(db.rowCount(), 2);
         db.handlePrepareForSelect();
-        QVERIFY(db.getNextMessage(1));
+        QVERIFY(!db.getNextMessage(-1));
+        QCOMPARE(db.getNextMessage(0)->getPayload(), QByteArray("x"));
+        QVERIFY(!db.getNextMessage(-1));
+        QCOMPARE(db.getNextMessage(1)->getPayload(), QByteArray("y"));
         QVERIFY(!db.getNextMessage(2));
         QVERIFY(!db.getNextMessage(5));
+        QVERIFY(!db.getNextMessage(-1));
+        QCOMPARE(db.getNextMessage(0)->getPayload(), QByteArray("x"));
     }
 
     void createReplacesAndAppendAdds() {
