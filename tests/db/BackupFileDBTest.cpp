@@ -153,7 +153,8 @@ private slots:
         QTest::newRow("jump back into the batch") << n + 10 << run(0, 5) + run(2, n + 10);
         QTest::newRow("jump ahead across a border") << 2 * n + 3 << run(0, 3) + run(n - 1, 2 * n + 3);
         QTest::newRow("past the end then on") << n + 2 << run(0, n + 2) + QList<int>{n + 2, n + 5, 1, 2};
-        QTest::newRow("past the end inside a batch then on") << n + 10 << run(0, 2) + QList<int>{n + 20} + run(2, n + 10);
+        QTest::newRow("past the end inside a batch then on")
+            << n + 10 << run(0, 2) + QList<int>{n + 20} + run(2, n + 10);
     }
 
     void readsInOrderAcrossBatchBorders() {

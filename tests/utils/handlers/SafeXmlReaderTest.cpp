@@ -27,8 +27,8 @@ class SafeXmlReaderTest : public QObject {
     // in front of the document, `declarations` in front of the entity's.
     static QByteArray blowUp(const QByteArray& name, const QByteArray& reference, const QByteArray& before = {},
                              const QByteArray& declarations = {}) {
-        return before + "<!DOCTYPE r [" + declarations + "<!ENTITY " + name + " '" + QByteArray(4000, 'x') +
-               "'>]><r>" + reference.repeated(50000) + "</r>";
+        return before + "<!DOCTYPE r [" + declarations + "<!ENTITY " + name + " '" + QByteArray(4000, 'x') + "'>]><r>" +
+               reference.repeated(50000) + "</r>";
     }
     static QByteArray quadraticBlowUp(bool inAttribute) { return blowUp("a", inAttribute ? "<e v='&a;&a;'/>" : "&a;"); }
 
@@ -184,8 +184,8 @@ private slots:
                                << "xy&";
         QTest::newRow("ISO-8859-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>\xe9</r>")
                                     << QString::fromUtf8("\xc3\xa9");
-        QTest::newRow("utf-8 spelled differently") << QByteArray("<?xml version='1.0' encoding='utf8'?><r>\xc3\xa9</r>")
-                                                   << QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("utf-8 spelled differently")
+            << QByteArray("<?xml version='1.0' encoding='utf8'?><r>\xc3\xa9</r>") << QString::fromUtf8("\xc3\xa9");
     }
     void declaredEncodingsAreRead() {
         QFETCH(QByteArray, xml);
