@@ -38,6 +38,8 @@ private slots:
                                       << "<a>1 &lt; 2 &amp; 3 &gt; 2</a>";
         QTest::newRow("character references resolved") << "<a>&#65;&#x42;</a>"
                                                        << "<a>AB</a>";
+        QTest::newRow("carriage return kept as a reference") << "<a>x&#13;\r\ny&#xD;</a>"
+                                                             << "<a>x&#13;\ny&#13;</a>";
         QTest::newRow("internal entity expanded") << "<!DOCTYPE a [<!ENTITY n 'name'>]><a>&n;</a>"
                                                   << "<a>name</a>";
         QTest::newRow("non-ascii text") << QString::fromUtf8("<a>grüße €</a>") << QString::fromUtf8("<a>grüße €</a>");
