@@ -7,8 +7,9 @@
 #include <QXmlStreamReader>
 
 // The token stream under every read of outside XML: never fetches an external entity or type definition,
-// refuses a document whose entities would expand beyond the bounds before anything is expanded, and
-// refuses nesting deeper than the bound. Not namespace-aware. Every failure is an XmlParseError.
+// refuses a document whose entities (general or parameter) would expand beyond the bounds before anything
+// is expanded, whatever its encoding, and refuses nesting deeper than the bound. Not namespace-aware.
+// Every failure is an XmlParseError (docs/xml-reading.md).
 class SafeXmlStream {
 public:
     // Characters that entity references may add to a document in total.
