@@ -5,6 +5,7 @@
 #include "utils/objects/ActionListener.h"
 
 #include <QStringList>
+#include <QThread>
 
 namespace tolvex::test {
 
@@ -35,12 +36,19 @@ public:
 
 class RecordingDiscoverView : public QObject, public DiscoverTopicsView {
 public:
-    void updateMsgCount(const QString& topic, const QDateTime&) override { topics << topic; }
-    void doneMsgWork() override { ++done; }
+    void updateMsgCount(const QString& topic, const QDateTime&) override {
+        onGuiThread = onGuiThread && QThread::currentThread() == thread();
+        topics << topic;
+    }
+    void doneMsgWork() override {
+        onGuiThread = onGuiThread && QThread::currentThread() == thread();
+        ++done;
+    }
     QObject* discoverTopicsObject() override { return this; }
 
     QStringList topics;
     int done = 0;
+    bool onGuiThread = true;
 };
 
 } // namespace tolvex::test

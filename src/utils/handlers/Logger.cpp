@@ -28,6 +28,14 @@ std::atomic<bool> doLogging{true};
 // The open log file; -1 until setupLogFile opened one.
 std::atomic<int> ps{-1};
 
+// While records go into the log file: its path and the bytes written to it so far. Once past the limit
+// the file becomes the one backup (its name + ".1") and a new one is started; only the first record
+// after the limit takes the lock, every other pays one atomic addition.
+std::atomic<bool> restartsOnLimit{false};
+std::atomic<qint64> written{0};
+std::mutex restartMutex;
+QByteArray logPath; // under restartMutex
+
 std::mutex boxMutex;
 Logger::BoxHandler boxHandler;
 
@@ -91,7 +99,47 @@ void switchOff(const char* what) {
     writeToStderr(std::string("Logger: logging switched off: ") + what + "\n");
 }
 
+QByteArray backupPathOf(const QByteArray& path) {
+    return path + ".1";
+}
+
+// Called by a record written after the limit was passed; another thread may have started the new file already.
+void restartLog(qint64 recordSize) {
+    const std::lock_guard<std::mutex> lock(restartMutex);
+    if (written.load() <= MAX_LOG_LENGTH)
+        return;
+    // Records of other threads still under way land in the backup, whole.
+    if (::rename(logPath.constData(), backupPathOf(logPath).constData()) != 0) {
+        written.store(recordSize);
+        return;
+    }
+    const int fd = ::open(logPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) {
+        // The records go on into the renamed file: logging is worth more than the limit.
+        if (fd >= 0)
+            ::close(fd);
+        restartsOnLimit.store(false);
+        return;
+    }
+    const int previous = ps.exchange(fd);
+    if (previous >= 0)
+        ::close(previous);
+    written.store(recordSize);
+}
+
+void startCounting(int fd, const QByteArray& path) {
+    struct stat st {};
+    const std::lock_guard<std::mutex> lock(restartMutex);
+    logPath = path;
+    written.store(::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0);
+    restartsOnLimit.store(true);
+}
+
 void emitRecord(const QByteArray& data) {
+    // The rule of the start-up applied while running: a file already longer than the limit starts again.
+    if (restartsOnLimit.load(std::memory_order_relaxed) &&
+        written.fetch_add(data.size(), std::memory_order_relaxed) > MAX_LOG_LENGTH)
+        restartLog(data.size());
     if (!writeAll(data))
         switchOff(std::strerror(errno));
 }
@@ -154,10 +202,12 @@ void Logger::setupLogFile(const QString& fileName, const QString& directory, boo
     try {
         QDir().mkpath(directory); // a refused creation shows up as a failure to open the file
         QString error;
-        int fd = openLog(directory + u'/' + fileName, error);
+        QString path = directory + u'/' + fileName;
+        int fd = openLog(path, error);
         if (fd < 0) {
             reportOpenFailure(error, bundle);
-            fd = openLog(QDir::homePath() + u'/' + fileName, error);
+            path = QDir::homePath() + u'/' + fileName;
+            fd = openLog(path, error);
         }
         if (fd < 0) {
             reportOpenFailure(error, bundle);
@@ -169,8 +219,10 @@ void Logger::setupLogFile(const QString& fileName, const QString& directory, boo
         const int previous = ps.exchange(fd);
         if (previous >= 0)
             ::close(previous);
-        if (!keepConsole)
+        if (!keepConsole) {
             redirectStandardStreams(fd);
+            startCounting(fd, QFile::encodeName(path));
+        }
     } catch (const std::exception& e) {
         doLogging.store(false, std::memory_order_relaxed);
         showBox(QStringLiteral("error"), textOf(bundle, "popup.error", "Error"), QString::fromUtf8(e.what()));

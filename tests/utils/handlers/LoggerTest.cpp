@@ -140,6 +140,59 @@ private slots:
         QVERIFY(added.endsWith(" T: m: new\n"));
     }
 
+    // While running, the first record after the limit was passed moves the log to its one backup;
+    // counting starts from the length the file had when it was opened.
+    void restartsOnItsLimitKeepingOneBackup_data() {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("firstInBackup");
+        QTest::newRow("fresh log, restarted twice") << 0 << 2600 << -1;
+        QTest::newRow("appended log, restarted once") << 1000000 << 100 << 0;
+    }
+    void restartsOnItsLimitKeepingOneBackup() {
+        QFETCH(int, oldSize);
+        QFETCH(int, records);
+        QFETCH(int, firstInBackup);
+        const QString logDir = path(QString("restart-%1").arg(oldSize));
+        QDir().mkpath(logDir);
+        writeFile(logDir + "/Tolvex.log", QByteArray(oldSize, 'o'));
+        writeFile(logDir + "/Tolvex.log.1", "an older backup");
+        const QString filler(960, u'x');
+        QCOMPARE(runInChild([&] {
+                     Logger::setupLogFile("Tolvex.log", logDir, false, nullptr);
+                     for (int i = 0; i < records; ++i)
+                         Logger::log("T", "m", QString::number(i) + u' ' + filler);
+                     std::fprintf(stderr, "after the restart\n");
+                 }),
+                 0);
+        const QByteArray current = readAll(logDir + "/Tolvex.log");
+        const QByteArray backup = readAll(logDir + "/Tolvex.log.1");
+        // Past the limit by at most the record that passed it.
+        QVERIFY(current.size() <= 1048576 + 1024);
+        QVERIFY(backup.size() <= 1048576 + 1024);
+        QVERIFY(!QFile::exists(logDir + "/Tolvex.log.2"));
+        QVERIFY(current.endsWith("after the restart\n"));
+        // The backup is the file just before the current one: the numbers run on without a gap.
+        const QStringList lines = linesOf(backup.mid(backup.indexOf(" T: m: ") - 19) + current);
+        QVERIFY(!lines.isEmpty());
+        int expected = -1;
+        for (const QString& line : lines.mid(0, lines.size() - 1)) {
+            const QRegularExpressionMatch m = RECORD.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable(line.left(80)));
+            const int number = m.captured(3).section(u' ', 0, 0).toInt();
+            if (expected >= 0)
+                QCOMPARE(number, expected);
+            else if (firstInBackup >= 0)
+                QCOMPARE(number, firstInBackup);
+            else
+                QVERIFY(number > 0); // the oldest records are gone with the older backup
+            expected = number + 1;
+        }
+        QCOMPARE(expected, records);
+        if (oldSize > 0)
+            QVERIFY(backup.startsWith(QByteArray(oldSize, 'o')));
+    }
+
     void keepConsoleOpensButWritesToConsole() {
         const QString logDir = path("console");
         QDir().mkpath(logDir);
@@ -283,7 +336,9 @@ private slots:
                          th.join();
                  }),
                  0);
-        const QStringList lines = linesOf(readAll(logDir + "/Tolvex.log"));
+        // About 1.9 MB: the log started again once, its first part is the backup.
+        QVERIFY(QFile::exists(logDir + "/Tolvex.log.1"));
+        const QStringList lines = linesOf(readAll(logDir + "/Tolvex.log.1") + readAll(logDir + "/Tolvex.log"));
         QCOMPARE(lines.size(), THREADS * RECORDS);
         std::vector<int> next(THREADS, 0);
         for (const QString& line : lines) {
