@@ -317,7 +317,7 @@ int MQTTHandler::connectionTimeoutSeconds() const {
 }
 
 bool MQTTHandler::onGuiThread() const {
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return GuiThreadCall::onGuiThread();
 }
 
 void MQTTHandler::waitFor(const mqtt::token_ptr& token) {

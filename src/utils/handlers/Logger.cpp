@@ -1,5 +1,6 @@
 #include "utils/handlers/Logger.h"
 
+#include "utils/handlers/LogRestarter.h"
 #include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -21,20 +22,12 @@
 
 namespace {
 
-constexpr qint64 MAX_LOG_LENGTH = 1048576;
+constexpr qint64 MAX_LOG_LENGTH = LogRestarter::MAX_LOG_LENGTH;
 constexpr int DUMP_WIDTH = 32;
 
 std::atomic<bool> doLogging{true};
 // The open log file; -1 until setupLogFile opened one.
 std::atomic<int> ps{-1};
-
-// While records go into the log file: its path and the bytes written to it so far. Once past the limit
-// the file becomes the one backup (its name + ".1") and a new one is started; only the first record
-// after the limit takes the lock, every other pays one atomic addition.
-std::atomic<bool> restartsOnLimit{false};
-std::atomic<qint64> written{0};
-std::mutex restartMutex;
-QByteArray logPath; // under restartMutex
 
 std::mutex boxMutex;
 Logger::BoxHandler boxHandler;
@@ -99,47 +92,9 @@ void switchOff(const char* what) {
     writeToStderr(std::string("Logger: logging switched off: ") + what + "\n");
 }
 
-QByteArray backupPathOf(const QByteArray& path) {
-    return path + ".1";
-}
-
-// Called by a record written after the limit was passed; another thread may have started the new file already.
-void restartLog(qint64 recordSize) {
-    const std::lock_guard<std::mutex> lock(restartMutex);
-    if (written.load() <= MAX_LOG_LENGTH)
-        return;
-    // Records of other threads still under way land in the backup, whole.
-    if (::rename(logPath.constData(), backupPathOf(logPath).constData()) != 0) {
-        written.store(recordSize);
-        return;
-    }
-    const int fd = ::open(logPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) {
-        // The records go on into the renamed file: logging is worth more than the limit.
-        if (fd >= 0)
-            ::close(fd);
-        restartsOnLimit.store(false);
-        return;
-    }
-    const int previous = ps.exchange(fd);
-    if (previous >= 0)
-        ::close(previous);
-    written.store(recordSize);
-}
-
-void startCounting(int fd, const QByteArray& path) {
-    struct stat st {};
-    const std::lock_guard<std::mutex> lock(restartMutex);
-    logPath = path;
-    written.store(::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0);
-    restartsOnLimit.store(true);
-}
-
 void emitRecord(const QByteArray& data) {
-    // The rule of the start-up applied while running: a file already longer than the limit starts again.
-    if (restartsOnLimit.load(std::memory_order_relaxed) &&
-        written.fetch_add(data.size(), std::memory_order_relaxed) > MAX_LOG_LENGTH)
-        restartLog(data.size());
+    // The rule of the start-up applied while running: a file longer than the limit starts again.
+    LogRestarter::count(data.size());
     if (!writeAll(data))
         switchOff(std::strerror(errno));
 }
@@ -221,7 +176,9 @@ void Logger::setupLogFile(const QString& fileName, const QString& directory, boo
             ::close(previous);
         if (!keepConsole) {
             redirectStandardStreams(fd);
-            startCounting(fd, QFile::encodeName(path));
+            // The restarter owns the file from now on.
+            ps.store(-1);
+            LogRestarter::watch(fd, QFile::encodeName(path));
         }
     } catch (const std::exception& e) {
         doLogging.store(false, std::memory_order_relaxed);

@@ -140,8 +140,8 @@ private slots:
         QVERIFY(added.endsWith(" T: m: new\n"));
     }
 
-    // While running, the first record after the limit was passed moves the log to its one backup;
-    // counting starts from the length the file had when it was opened.
+    // While running, the log is moved to its one backup soon after it passed the limit; counting starts
+    // from the length the file had when it was opened.
     void restartsOnItsLimitKeepingOneBackup_data() {
         QTest::addColumn<int>("oldSize");
         QTest::addColumn<int>("records");
@@ -160,16 +160,20 @@ private slots:
         const QString filler(960, u'x');
         QCOMPARE(runInChild([&] {
                      Logger::setupLogFile("Tolvex.log", logDir, false, nullptr);
-                     for (int i = 0; i < records; ++i)
+                     for (int i = 0; i < records; ++i) {
                          Logger::log("T", "m", QString::number(i) + u' ' + filler);
+                         if (i % 16 == 15) // about 16 MB/s: the restart has time to follow
+                             ::usleep(1000);
+                     }
+                     ::usleep(200000); // the restart runs on a thread of its own
                      std::fprintf(stderr, "after the restart\n");
                  }),
                  0);
         const QByteArray current = readAll(logDir + "/Tolvex.log");
         const QByteArray backup = readAll(logDir + "/Tolvex.log.1");
-        // Past the limit by at most the record that passed it.
-        QVERIFY(current.size() <= 1048576 + 1024);
-        QVERIFY(backup.size() <= 1048576 + 1024);
+        // Past the limit by what was written while the restart took place.
+        QVERIFY2(current.size() <= 1048576 + 256 * 1024, qPrintable(QString::number(current.size())));
+        QVERIFY2(backup.size() <= 1048576 + 256 * 1024, qPrintable(QString::number(backup.size())));
         QVERIFY(!QFile::exists(logDir + "/Tolvex.log.2"));
         QVERIFY(current.endsWith("after the restart\n"));
         // The backup is the file just before the current one: the numbers run on without a gap.
@@ -334,6 +338,7 @@ private slots:
                      }
                      for (auto& th : threads)
                          th.join();
+                     ::usleep(100000); // a restart under way ends
                  }),
                  0);
         // About 1.9 MB: the log started again once, its first part is the backup.
