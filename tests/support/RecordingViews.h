@@ -4,6 +4,7 @@
 #include "mqtt/TopicMessageView.h"
 #include "utils/objects/ActionListener.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
 
@@ -27,11 +28,13 @@ public:
 class RecordingListener : public ActionListener {
 public:
     void actionPerformed(const ActionEvent& event) override {
+        onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
         commands << event.getActionCommand();
         ids << event.getID();
     }
     QStringList commands;
     QList<int> ids;
+    bool onGuiThread = true;
 };
 
 class RecordingDiscoverView : public QObject, public DiscoverTopicsView {
