@@ -18,8 +18,8 @@ public:
                     LanguageBundle::Ptr labels, QObject* parent, ActionListener* actionParent)
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent,
                                      QStringLiteral("MQTTImportFilesforTopic")),
-          actionParent(actionParent, parent), ota(std::move(ota)), files(std::move(files)), fileCount(int(this->files.size())),
-          ifo(std::move(ifo)) {
+          actionParent(actionParent, parent), ota(std::move(ota)), files(std::move(files)),
+          fileCount(int(this->files.size())), ifo(std::move(ifo)) {
         this->createMonitor("dialog.importingmessagestotopic", fileCount);
     }
     ~ImportFilesBase() override { this->finishBeforeDestruction(); }

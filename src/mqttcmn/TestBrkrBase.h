@@ -31,7 +31,8 @@ public:
     // Returns at once; the outcome reaches done on the GUI thread while receiver lives, then the worker
     // deletes itself (made with new, used for this one call). False when it runs already.
     bool testBrokerAsync(QObject* receiver, MqttOutcome::Callback done) {
-        return this->startAsync(receiver, [this] { return testBroker(); }, std::move(done));
+        return this->startAsync(
+            receiver, [this] { return testBroker(); }, std::move(done));
     }
 
     void connection_lost(const std::string&) override {

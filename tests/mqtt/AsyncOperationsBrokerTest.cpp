@@ -67,16 +67,17 @@ class AsyncOperationsBrokerTest : public QObject {
     LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
 
     // Starts one operation and gives the worker, which deletes itself when it has ended.
-    QPointer<QObject> start(const QString& kind, int version, std::shared_ptr<BrokerProfileObject> p,
-                            QObject* receiver, MqttOutcome::Callback done, const QString& topic = "async/t") {
+    QPointer<QObject> start(const QString& kind, int version, std::shared_ptr<BrokerProfileObject> p, QObject* receiver,
+                            MqttOutcome::Callback done, const QString& topic = "async/t") {
         MQTTHandler* worker = nullptr;
         bool started = false;
         if (kind == "publish") {
             MessageHeaderAndPropertyOnly header(QString("UTC"));
             header.setQoS(1);
             header.setRetained(true);
-            MQTTNewTopicMessage* w = version == 5 ? static_cast<MQTTNewTopicMessage*>(new MQTTv5NewTopicMessage(p, labels, nullptr))
-                                                  : new MQTTv3NewTopicMessage(p, labels, nullptr);
+            MQTTNewTopicMessage* w =
+                version == 5 ? static_cast<MQTTNewTopicMessage*>(new MQTTv5NewTopicMessage(p, labels, nullptr))
+                             : new MQTTv3NewTopicMessage(p, labels, nullptr);
             worker = dynamic_cast<MQTTHandler*>(w);
             started = w->insertMessageAsync(OpenTopicAttributes(topic, "", 0, 0, false), header, "kept payload",
                                             receiver, std::move(done));
@@ -92,8 +93,9 @@ class AsyncOperationsBrokerTest : public QObject {
             }
         } else {
             MQTTDeleteRetainedMessage* w =
-                version == 5 ? static_cast<MQTTDeleteRetainedMessage*>(new MQTTv5DeleteRetainedMessage(p, labels, nullptr))
-                             : new MQTTv3DeleteRetainedMessage(p, labels, nullptr);
+                version == 5
+                    ? static_cast<MQTTDeleteRetainedMessage*>(new MQTTv5DeleteRetainedMessage(p, labels, nullptr))
+                    : new MQTTv3DeleteRetainedMessage(p, labels, nullptr);
             worker = dynamic_cast<MQTTHandler*>(w);
             started = w->deleteRetainedMessagesAsync({topic}, receiver, std::move(done));
         }
@@ -215,8 +217,8 @@ private slots:
         QCOMPARE(sink.outcomes[0].kind(), MqttOutcome::CANCELLED);
 
         SilentPeer silent;
-        const QPointer<QObject> worker = start("delete", 4, testProfile(silent.port(), 4, "a-stop"), &sink,
-                                               sink.callback());
+        const QPointer<QObject> worker =
+            start("delete", 4, testProfile(silent.port(), 4, "a-stop"), &sink, sink.callback());
         QTRY_VERIFY(silent.hasPendingConnection());
         QElapsedTimer sinceStop;
         sinceStop.start();
@@ -233,8 +235,9 @@ private slots:
         RecordingBoxes boxes;
         int calls = 0;
         auto* receiver = new QObject;
-        const QPointer<QObject> worker = start("publish", 5, testProfile(broker.plainPort(), 5, "a-closed"), receiver,
-                                               [&calls](const MqttOutcome&) { ++calls; }, "async/closed");
+        const QPointer<QObject> worker = start(
+            "publish", 5, testProfile(broker.plainPort(), 5, "a-closed"), receiver,
+            [&calls](const MqttOutcome&) { ++calls; }, "async/closed");
         QVERIFY(worker);
         delete receiver;
         QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 10000);

@@ -87,8 +87,8 @@ private slots:
     // The exit: every worker is stopped (one prompting, one stuck in a connect, one idle and never
     // started) and waited for within one total deadline.
     void exitStopsEveryWorkerWithinItsDeadline() {
-        auto* browse = new MQTTv3BrowseTopicMessages(prompting("exit-prompt"), OpenTopicAttributes("#", "", 0, 0, false),
-                                                     labels, nullptr, nullptr, nullptr);
+        auto* browse = new MQTTv3BrowseTopicMessages(
+            prompting("exit-prompt"), OpenTopicAttributes("#", "", 0, 0, false), labels, nullptr, nullptr, nullptr);
         auto slow = testProfile(silent->port(), 5, "exit-connect");
         slow->timeout = 30;
         auto* discover = new MQTTv5DiscoverTopics(slow, OpenTopicAttributes("#", "", 0, 0, false), labels, nullptr);

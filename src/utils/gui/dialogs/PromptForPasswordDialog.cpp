@@ -254,7 +254,8 @@ StandardBoxes::PasswordAnswer PromptForPasswordDialog::askFromWorker(const Stand
         [request, pending, owner] {
             if (pending->isDone())
                 return;
-            auto* dialog = new PromptForPasswordDialog(request.title, request.labels, qobject_cast<QWidget*>(owner.data()));
+            auto* dialog =
+                new PromptForPasswordDialog(request.title, request.labels, qobject_cast<QWidget*>(owner.data()));
             dialog->setData(request.userID, request.brkrName, request.conName);
             dialog->setWindowModality(Qt::ApplicationModal);
             pending->dialog = dialog;
@@ -263,7 +264,8 @@ StandardBoxes::PasswordAnswer PromptForPasswordDialog::askFromWorker(const Stand
                 dialog->deleteLater();
             });
             // Closed with its owner window: no answer.
-            QObject::connect(dialog, &QObject::destroyed, QCoreApplication::instance(), [pending] { pending->give({}); });
+            QObject::connect(dialog, &QObject::destroyed, QCoreApplication::instance(),
+                             [pending] { pending->give({}); });
             dialog->show();
         },
         Qt::QueuedConnection);

@@ -260,9 +260,7 @@ private slots:
         StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
         request.cancellation = PromptCancellation::create();
         std::thread canceller;
-        whenShown([&](PromptForPasswordDialog*) {
-            canceller = std::thread([&] { request.cancellation->cancel(); });
-        });
+        whenShown([&](PromptForPasswordDialog*) { canceller = std::thread([&] { request.cancellation->cancel(); }); });
         const StandardBoxes::PasswordAnswer answer = StandardBoxes::promptForPassword(request);
         canceller.join();
         GuiStandardBoxes::uninstall();
