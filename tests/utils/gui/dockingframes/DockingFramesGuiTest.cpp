@@ -169,6 +169,26 @@ private slots:
         delete base;
     }
 
+    void rightToLeftIsNotMirroredTwice() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        {
+            DockingTestWindow window(1);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // the grid's left cell stays left: the window chose the cells for the locale already
+            QCOMPARE(window.left->getSide(), Dockable::Side::Left);
+            QTRY_VERIFY(window.left->getDockWidget()->x() < window.work->x());
+            QVERIFY(window.right->getDockWidget()->x() > window.work->x());
+            QToolBar* bar = window.base->getToolbar(DockToolbarLocation::Side::Right);
+            QCOMPARE(window.base->toolBarArea(bar), Qt::RightToolBarArea);
+            QVERIFY(bar->x() > window.right->getDockWidget()->x());
+            // what the docks show follows the locale
+            QCOMPARE(window.leftEdit->layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(window.work->layoutDirection(), Qt::RightToLeft);
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void lockedDocksOfferNoCloseOrFloat() {
         DockingTestWindow window;
         QCOMPARE(window.left->getDockWidget()->features(), QDockWidget::NoDockWidgetFeatures);
