@@ -337,6 +337,24 @@ private slots:
         QVERIFY(!frame->isVisible());
         delete frame;
     }
+
+    void dockingDialogWithASideDock() {
+        DockingDialogFrame frame(nullptr, "Message Edit");
+        auto* view = new SingleDock("view", "View", {}, new QLineEdit);
+        DockTabColors::apply(*view);
+        DockGrid grid;
+        grid.add(0, 0, 20, 100, view);
+        grid.add(20, 0, 80, 100, frame.getWorkingArea());
+        frame.deployGrid(grid);
+        frame.createAndAddDock("Message Data", "text.png", new QLineEdit);
+        frame.resize(800, 500);
+        frame.showFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(view->getSide(), Dockable::Side::Left);
+        QTRY_VERIFY(std::abs(view->getRelativeWidth() - 0.20) < 0.03);
+        QCOMPARE(frame.getWorkingArea()->count(), 1);
+        QCOMPARE(view->getDockWidget()->features(), QDockWidget::NoDockWidgetFeatures);
+    }
 };
 
 TOLVEX_TEST_MAIN_GUI(DockingFramesGuiTest)
