@@ -5,6 +5,7 @@
 #include "utils/gui/models/formats/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
+#include "support/PaintWatch.h"
 #include "utils/handlers/Logger.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
@@ -67,18 +68,6 @@ double pythonMs(const QString& script, const QString& path) {
     return p.readAllStandardOutput().trimmed().toDouble();
 }
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 struct ViewerTimes {
     double firstPaintMs = 0;
     double loadedMs = 0;
@@ -96,7 +85,7 @@ ViewerTimes measure(Build build) {
     auto* layout = new QVBoxLayout(&window);
     PayloadTableViewerPanel* viewer = build(&window);
     layout->addWidget(viewer);
-    PaintWatch watch;
+    tolvex::test::PaintWatch watch;
     viewer->getTable()->viewport()->installEventFilter(&watch);
     window.show();
     while (!watch.painted)

@@ -1,5 +1,6 @@
 #include "utils/gui/models/formats/DelimitedTableLoader.h"
 
+#include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
@@ -7,15 +8,6 @@
 
 namespace {
 constexpr QStringView ALPHABET = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-QStringView trimmedControl(const QString& field) {
-    QStringView v(field);
-    while (!v.isEmpty() && v.front().unicode() <= 0x20)
-        v = v.sliced(1);
-    while (!v.isEmpty() && v.back().unicode() <= 0x20)
-        v.chop(1);
-    return v;
-}
 } // namespace
 
 DelimitedTableLoader::DelimitedTableLoader(QString payloadText, Settings readerSettings)
@@ -46,7 +38,7 @@ QString DelimitedTableLoader::madeUpName(int index) {
 QVariant DelimitedTableLoader::convertField(const QString& field, int displayType) {
     if (!UserFormatTableModel::isNumericType(displayType))
         return field;
-    const QStringView v = trimmedControl(field);
+    const QStringView v = StringUtils::trimControl(field);
     const QLocale c = QLocale::c();
     bool ok = false;
     QVariant number;
