@@ -76,14 +76,13 @@ void DelimitedTableLoader::begin(UserFormatTableModel& model) {
         model.reset({}, settings.displayTypes, &DelimitedTableLoader::madeUpName);
 }
 
-bool DelimitedTableLoader::nextRow(UserFormatTableModel::Row& row) {
+bool DelimitedTableLoader::nextRow(QList<QVariant>& cells) {
     if (!reader.readRecord(fields))
         return false;
     records = reader.getRecordCount();
-    row.reserve(fields.size());
     const qsizetype typed = settings.displayTypes.size();
     for (qsizetype c = 0; c < fields.size(); ++c)
-        row.append(c < typed ? convertField(fields[c], settings.displayTypes[c]) : QVariant(std::move(fields[c])));
+        cells.append(c < typed ? convertField(fields[c], settings.displayTypes[c]) : QVariant(std::move(fields[c])));
     return true;
 }
 

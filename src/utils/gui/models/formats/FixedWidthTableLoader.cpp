@@ -101,15 +101,14 @@ bool FixedWidthTableLoader::nextRecord(QByteArrayView& record) {
     return true;
 }
 
-bool FixedWidthTableLoader::nextRow(UserFormatTableModel::Row& row) {
+bool FixedWidthTableLoader::nextRow(QList<QVariant>& cells) {
     QByteArrayView record;
     if (!nextRecord(record))
         return false;
     if (!record.isEmpty() && record.size() < recordLength)
         ++shortRecords;
-    row.reserve(fields.size());
     for (const FixedWidthColumnObject& f : fields)
-        row.append(decodeField(record, f));
+        cells.append(decodeField(record, f));
     return true;
 }
 

@@ -94,7 +94,7 @@ void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> new
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, table, 1);
     applyOrientation();
 
-    loader->loadSome(*model, SLICE_MILLISECONDS * 3, FIRST_SLICE_ROWS);
+    loader->loadSome(*model, FIRST_SLICE_MILLISECONDS, FIRST_SLICE_ROWS);
     fitColumnsToFirstRows();
     if (loader->isDone())
         finishLoading();

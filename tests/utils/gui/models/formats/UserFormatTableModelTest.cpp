@@ -31,8 +31,8 @@ private slots:
         QAbstractItemModelTester sortedTester(&sorter, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.reset({"a"}, {FC::DISPLAY_TYPE_INTEGER}, &DelimitedTableLoader::madeUpName);
         sorter.sort(0);
-        model.appendRows({{3, "x"}, {1}});
-        model.appendRows({{QVariant(), 2, "wide", 4}});
+        model.appendRowList({{3, "x"}, {1}});
+        model.appendRowList({{QVariant(), 2, "wide", 4}});
         QCOMPARE(model.columnCount(), 4);
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("a"));
         QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("D"));
@@ -46,7 +46,7 @@ private slots:
         UserFormatTableModel model;
         UserFormatSortModel sorter(&model);
         model.reset({"n", "t"}, {FC::DISPLAY_TYPE_DOUBLE}, nullptr);
-        model.appendRows({{10.0, "b"}, {"n/a", "B"}, {-2.5, "a"}, {std::nan(""), "c"}, {2.0, "A"}, {QVariant(), ""}});
+        model.appendRowList({{10.0, "b"}, {"n/a", "B"}, {-2.5, "a"}, {std::nan(""), "c"}, {2.0, "A"}, {QVariant(), ""}});
         sorter.sort(0, Qt::AscendingOrder);
         QCOMPARE(column(sorter, 0), QStringList({"-2.5", "2", "10", "nan", "", "n/a"}));
         sorter.sort(0, Qt::DescendingOrder);
@@ -64,7 +64,7 @@ private slots:
         UserFormatSortModel sorter(&model);
         model.reset({"l"}, {FC::DISPLAY_TYPE_LONG}, nullptr);
         // Beyond 2^53 doubles cannot tell these apart.
-        model.appendRows({{qlonglong(9007199254740993LL)}, {qlonglong(9007199254740992LL)}});
+        model.appendRowList({{qlonglong(9007199254740993LL)}, {qlonglong(9007199254740992LL)}});
         sorter.sort(0);
         QCOMPARE(column(sorter, 0), QStringList({"9007199254740992", "9007199254740993"}));
     }
