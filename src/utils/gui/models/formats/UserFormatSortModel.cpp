@@ -8,6 +8,12 @@
 
 namespace {
 
+// The stored value read in place: sorting compares a large table's cells millions of times.
+template <typename T>
+T at(const QVariant& v) {
+    return *static_cast<const T*>(v.constData());
+}
+
 bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
@@ -23,6 +29,28 @@ bool isNumber(const QVariant& v) {
 
 bool isWhole(const QVariant& v) {
     return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Short;
+}
+
+qint64 wholeOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return at<int>(v);
+    case QMetaType::Short:
+        return at<short>(v);
+    default:
+        return at<qlonglong>(v);
+    }
+}
+
+double realOf(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return at<double>(v);
+    case QMetaType::Float:
+        return at<float>(v);
+    default:
+        return double(wholeOf(v));
+    }
 }
 
 } // namespace
@@ -51,8 +79,8 @@ QVariant UserFormatSortModel::headerData(int section, Qt::Orientation orientatio
 }
 
 bool UserFormatSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const QVariant a = table->valueAt(left.row(), left.column());
-    const QVariant b = table->valueAt(right.row(), right.column());
+    const QVariant& a = table->valueAt(left.row(), left.column());
+    const QVariant& b = table->valueAt(right.row(), right.column());
     if (UserFormatTableModel::isNumericType(table->displayTypeOf(left.column()))) {
         const bool na = isNumber(a), nb = isNumber(b);
         // Qt asks with the operands swapped for a descending sort; answering by the order keeps the
@@ -62,12 +90,14 @@ bool UserFormatSortModel::lessThan(const QModelIndex& left, const QModelIndex& r
             return na == ascending;
         if (na) {
             if (isWhole(a) && isWhole(b))
-                return a.toLongLong() < b.toLongLong();
-            const double x = a.toDouble(), y = b.toDouble();
+                return wholeOf(a) < wholeOf(b);
+            const double x = realOf(a), y = realOf(b);
             if (std::isnan(x) || std::isnan(y)) // not a number sorts after every number, so the order stays strict
                 return !std::isnan(x) && std::isnan(y);
             return x < y;
         }
     }
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return collator.compare(at<QString>(a), at<QString>(b)) < 0;
     return collator.compare(UserFormatTableModel::textOf(a), UserFormatTableModel::textOf(b)) < 0;
 }
