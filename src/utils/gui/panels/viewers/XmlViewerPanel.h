@@ -92,6 +92,9 @@ public:
     QMenu* getTablePopup() const { return shortTablePopup; }
     FindDialog* getFindDialog() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     class OkFindMessage;
     class CancelFindMessage;
