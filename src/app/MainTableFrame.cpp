@@ -41,6 +41,12 @@ qint64 monotonicNanoseconds() {
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// The field column as wide as its names, from least up to 170 pixels; longer names are elided.
+void fitFieldColumn(QTableView* table, int least) {
+    table->resizeColumnToContents(0);
+    table->setColumnWidth(0, qBound(least, table->columnWidth(0), 170));
+}
+
 } // namespace
 
 MainTableFrame::MainTableFrame() : gP(UserPreferences::MAIN_CLASS) {
@@ -64,8 +70,8 @@ MainTableFrame::MainTableFrame() : gP(UserPreferences::MAIN_CLASS) {
     const QPoint pos = gP.getMainWindowLocation(0, 0);
     resize(size.expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));
     move(pos);
-    commonMainWindow();
     setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    commonMainWindow();
     show();
     windowLoaded = true;
 }
@@ -91,7 +97,7 @@ void MainTableFrame::createCurrentTitle() {
 void MainTableFrame::commonMainWindow() {
     createCurrentTitle();
     setWindowTitle(currentTitle);
-    menuBar();
+    buildMenuBar();
     chooseBackground();
     createPanelLayout();
 }
@@ -148,20 +154,23 @@ void MainTableFrame::createPanelLayout() {
     if (uP.isShowStatus()) {
         sm = new StatusModel(labels, this);
         QTableView* table = handleSimpleTableCreation(sm);
-        table->horizontalHeader()->resizeSection(0, isMac ? 85 : 75);
+        // The design's 75 pixels, widened where the font's field names would be cut.
+        fitFieldColumn(table, isMac ? 85 : 75);
         statusDockMFT = addSideDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", table);
         addDockToPosition(statusDockMFT, uP.getShowStatusPosition());
     }
     if (uP.isShowMH()) {
         mhm = new MHModel(labels, this);
-        msgHeaderDockMFT =
-            addSideDock("mqmd", "dialog.messageheader", "images/16/header.png", handleSimpleTableCreation(mhm));
+        QTableView* table = handleSimpleTableCreation(mhm);
+        fitFieldColumn(table, 75);
+        msgHeaderDockMFT = addSideDock("mqmd", "dialog.messageheader", "images/16/header.png", table);
         addDockToPosition(msgHeaderDockMFT, uP.getShowMHPosition());
     }
     if (uP.isShowMP()) {
         mpm = new MPModel(labels, this);
-        msgPropDockMFT = addSideDock("named_prop", "dialog.messageproperties", "images/16/properties.gif",
-                                     handleSimpleTableCreation(mpm));
+        QTableView* table = handleSimpleTableCreation(mpm);
+        fitFieldColumn(table, 75);
+        msgPropDockMFT = addSideDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", table);
         addDockToPosition(msgPropDockMFT, uP.getShowMPPosition());
     }
     addToolBar();
@@ -221,11 +230,10 @@ QDockWidget* MainTableFrame::addSideDock(const QString& id, const QString& title
 }
 
 int MainTableFrame::sideOf(int position) const {
-    // The positions already hold the reading direction; Qt mirrors the dock areas of a right-to-left
-    // window itself, so the logical side is taken back once.
+    // The positions already hold the reading direction, and Qt's dock areas are physical sides, so a
+    // right-to-left window is mirrored exactly once.
     const bool left = position == 0 || position == 1 || position < 0 || position > 3;
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    return (left != mirrored) ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+    return left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
 }
 
 void MainTableFrame::addDockToPosition(QDockWidget* dock, int position) {
@@ -272,6 +280,8 @@ QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model)
     table->setPalette(palette);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setWordWrap(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -99,7 +99,8 @@ private:
     void addDockToPosition(QDockWidget* dock, int position);
     QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
     void applyDockSizes();
-    void menuBar();
+    // The design's menuBar; renamed so the QMainWindow getter stays usable.
+    void buildMenuBar();
     QMenu* fileMenu();
     QMenu* topicMenu();
     QMenu* messageMenu();

@@ -57,7 +57,7 @@ QAction* MainTableFrame::item(QMenu* menu, const char* key, bool dots, const QSt
     return action;
 }
 
-void MainTableFrame::menuBar() {
+void MainTableFrame::buildMenuBar() {
     QMenuBar* bar = new QMenuBar(this);
     commandItems.clear();
     bar->addMenu(fileMenu());
@@ -227,7 +227,7 @@ void MainTableFrame::addToolBar() {
 }
 
 void MainTableFrame::placeToolBar() {
-    // 0 top, 1 right, 2 bottom, 3 left; the right and left edges are physical ones.
+    // 0 top, 1 right, 2 bottom, 3 left; Qt's toolbar areas are physical edges, like the stored value.
     Qt::ToolBarArea area = Qt::TopToolBarArea;
     switch (gP.getMainToolbarPosition()) {
     case 1:
@@ -242,8 +242,6 @@ void MainTableFrame::placeToolBar() {
     default:
         break;
     }
-    if (layoutDirection() == Qt::RightToLeft && (area == Qt::RightToolBarArea || area == Qt::LeftToolBarArea))
-        area = area == Qt::RightToolBarArea ? Qt::LeftToolBarArea : Qt::RightToolBarArea;
     toolBar_->setOrientation(area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea ? Qt::Horizontal
                                                                                          : Qt::Vertical);
     QMainWindow::addToolBar(area, toolBar_);
