@@ -450,7 +450,7 @@ void MainTableFrame::resetView(bool applyBounds) {
     hide();
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
         removeDockWidget(dock);
-        dock->deleteLater();
+        delete dock;
     }
     brkrsDockMFT = statusDockMFT = msgHeaderDockMFT = msgPropDockMFT = nullptr;
     brkrJSP = nullptr;
@@ -459,7 +459,7 @@ void MainTableFrame::resetView(bool applyBounds) {
     mpm = nullptr;
     if (toolBar_) {
         removeToolBar(toolBar_);
-        toolBar_->deleteLater();
+        delete toolBar_;
         toolBar_ = nullptr;
     }
     commandItems.clear();

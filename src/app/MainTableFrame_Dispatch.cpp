@@ -66,12 +66,14 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     }
     if (dispatchTopicCommand(command))
         return;
+    // The rebuild replaces the menu bar whose item may be sending this command: it runs once the
+    // sender is done.
     if (command == QLatin1String("NewLanguage")) {
-        resetView(true);
+        QMetaObject::invokeMethod(this, [this] { resetView(true); }, Qt::QueuedConnection);
         return;
     }
     if (command == QLatin1String("ResetView")) {
-        handleResetView();
+        QMetaObject::invokeMethod(this, [this] { handleResetView(); }, Qt::QueuedConnection);
         return;
     }
     if (command == QLatin1String("Preferences"))
