@@ -4,6 +4,7 @@
 #include "app/TopicViewPanel.h"
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
 #include "tools/utils/MQTTToolLauncher.h"
@@ -50,8 +51,9 @@ const QStringList& MainTableFrame::unavailableCommands() {
 QAction* MainTableFrame::item(QMenu* menu, const char* key, bool dots, const QString& icon, const QString& command,
                               int acceleratorKey, bool enabled) {
     const QString label = labels->getString(key) + (dots ? "..." : "");
-    QAction* action = MyMenuItem::createMenuItemWithIcon(label, icon, this, command, 0, acceleratorKey,
-                                                         enabled && !unavailableCommands().contains(command), menu);
+    QAction* action = MyMenuItem::createMenuItem(label, this, command, 0, acceleratorKey,
+                                                 enabled && !unavailableCommands().contains(command), menu);
+    MenuIcons::setLater(action, icon);
     menu->addAction(action);
     commandItems.insert(command, action);
     return action;
@@ -72,6 +74,8 @@ void MainTableFrame::buildMenuBar() {
     CreateToolsMenu().createIt(tools, this);
     bar->addMenu(tools);
     bar->addMenu(helpMenu());
+    for (QAction* menu : bar->actions())
+        MenuIcons::loadOnShow(menu->menu());
     bar->setLayoutDirection(layoutDirection());
     setMenuBar(bar);
 }

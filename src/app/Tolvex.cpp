@@ -4,6 +4,7 @@
 #include "app/StartupBox.h"
 #include "app/StartupDatabases.h"
 #include "filetools/HC.h"
+#include "images/IconTheme.h"
 #include "filetools/HE.h"
 #include "filetools/TE.h"
 #include "filetools/TF.h"
@@ -36,6 +37,7 @@
 #include <QRandomGenerator>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QThreadPool>
 
 #include <atomic>
 #include <exception>
@@ -101,6 +103,8 @@ int Tolvex::getdiscoverTopicsInstance() {
 }
 
 Tolvex::Tolvex(const QString& toolName) {
+    // The icon theme's folders are read while start-up goes on; the first window needs them.
+    QThreadPool::globalInstance()->start([] { IconTheme::instance(); });
     const bool isWindows = osName().startsWith(QStringLiteral("windows"));
     const GuiPreferences gP(UserPreferences::MAIN_CLASS);
     setMyLang(gP.getMyLocale().toQLocale());

@@ -2,8 +2,10 @@
 
 #include "objects/TolvexConstants.h"
 #include "tools/utils/MQTTToolLauncher.h"
+#include "handlers/MenuIcons.h"
 #include "utils/gui/components/MyMenuItem.h"
 
+#include <QAction>
 #include <QMenu>
 
 void CreateMQTTToolsMenu::createIt(QMenu* menu, ActionListener* listener) const {
@@ -22,9 +24,10 @@ void CreateMQTTToolsMenu::createIt(QMenu* menu, ActionListener* listener) const 
         for (const ToolEntry& entry : table.entries()) {
             if (entry.name != QLatin1String(name))
                 continue;
-            menu->addAction(MyMenuItem::createMenuItemWithIcon(labels_->getString(entry.textKey), entry.icon,
-                                                               listener, entry.name, 0, 0,
-                                                               table.isAvailable(entry.name), menu));
+            QAction* item = MyMenuItem::createMenuItem(labels_->getString(entry.textKey), listener, entry.name, 0, 0,
+                                                        table.isAvailable(entry.name), menu);
+            MenuIcons::setLater(item, entry.icon);
+            menu->addAction(item);
         }
     }
 }

@@ -6,7 +6,7 @@
 class QMenu;
 
 // Fills a window's "MQTT Tools" menu; each item's command is the tool name the launcher takes.
-// A tool whose window does not exist yet is shown disabled.
+// A tool whose window does not exist yet is shown disabled. Icons load when the menu first opens.
 class CreateMQTTToolsMenu {
 public:
     explicit CreateMQTTToolsMenu(LanguageBundle::Ptr labels) : labels_(std::move(labels)) {}

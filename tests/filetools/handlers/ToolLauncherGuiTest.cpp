@@ -3,6 +3,7 @@
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/TabIcon.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "handlers/MenuIcons.h"
 #include "utils/gui/components/ActionCommand.h"
 
 #include <QMenu>
@@ -56,6 +57,8 @@ private slots:
         QCOMPARE(items, (QStringList{"Compare File to a File(off)=CompareFileToFile", "Hex Converter=HexConverter",
                                      "Hex Editor(off)=HexEditor", "Tail File(off)=TailFile",
                                      "Text Editor=TextEditor", "XML Editor(off)=XMLEditor"}));
+        QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens
+        MenuIcons::load(&menu);
         QVERIFY(!menu.actions().first()->icon().isNull());
     }
 
