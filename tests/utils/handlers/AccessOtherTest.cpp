@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(AccessOther::mailUri("a@b.c?cc=x@y", "x&body=y"),
                  QString("mailto:a@b.c%3Fcc%3Dx@y?subject=x%26body%3Dy"));
         QVERIFY(AccessOther::openMailUri(AccessOther::mailUri("a@b.c", "Hi there")));
-        QCOMPARE(calls(), QString("xdg-open|mailto:a@b.c?subject=Hi%20there\n"));
+        QTRY_COMPARE(calls(), QString("xdg-open|mailto:a@b.c?subject=Hi%20there\n"));
     }
 
     void createEmailHandsTheEncodedLinkOn() {
