@@ -255,6 +255,9 @@ QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setWordWrap(false);
+    // The value column takes the rest of the dock's width, however narrow the dock is.
+    table->horizontalHeader()->setMinimumSectionSize(30);
+    table->horizontalHeader()->setDefaultSectionSize(60);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
