@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class AboutBoxDialog;
 class BrokerInfoDB;
 class DockContentArea;
 class DockController;
@@ -89,6 +90,7 @@ public:
     Qt::ToolBarArea toolbarEdge() const;
     DockWorkingArea* workArea() const { return cwAreaMTF; }
     DockContentArea* contentArea() const { return baseMTF; }
+    AboutBoxDialog* getAboutBox() const;
     bool isBackgroundInstalled() const;
     TopicViewPanel* currentView() const { return currentMJP; }
     bool isEnableBackGround() const { return enableBackGround; }
@@ -131,6 +133,7 @@ private:
     void dispatchCommand(const QString& command, QObject* source);
     bool dispatchTopicCommand(const QString& command);
     void handleHelp();
+    void handleAbout();
     void handleResetView();
     [[noreturn]] void notAvailable(const QString& command);
     bool isRightToLeft() const;
@@ -168,4 +171,5 @@ private:
     QMenu* favoritesMenu = nullptr;
     LanguageBundle::Ptr labels;
     QSize savedFontSizes;
+    QPointer<AboutBoxDialog> aboutBox;
 };

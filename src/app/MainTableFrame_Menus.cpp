@@ -49,7 +49,7 @@ const QStringList& MainTableFrame::unavailableCommands() {
     // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
     static const QStringList commands = {"AddGroup",    "AddQMgr",           "OpenTopic",  "Preferences",
                                          "UserFormats", "AddFavorite",       "DiscoverTopics",
-                                         "OrganizeFavorites", "About"};
+                                         "OrganizeFavorites"};
     return commands;
 }
 

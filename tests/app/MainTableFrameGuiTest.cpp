@@ -7,6 +7,7 @@
 #include "app/MainTableFrame.h"
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/lang/LanguageBundle.h"
@@ -427,6 +428,19 @@ private slots:
         // The View menu holds the regional language submenus.
         QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
         QVERIFY(viewMenu->actions().size() >= 5 && viewMenu->actions().first()->menu());
+    }
+
+    void aboutBox() {
+        MainTableFrame frame;
+        QVERIFY(frame.actionFor("About")->isEnabled());
+        send(frame, "About");
+        AboutBoxDialog* box = frame.getAboutBox();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->getProductName(), QString("Tolvex"));
+        QCOMPARE(box->parentWidget(), &frame);
+        QVERIFY(box->hasSettingsDirectoryRow());
+        send(frame, "About"); // a fresh box each time
+        QVERIFY(frame.getAboutBox() != box);
     }
 
     void resetViewForgetsTheLayout() {
