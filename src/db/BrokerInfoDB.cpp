@@ -2,6 +2,7 @@
 
 #include "db/BrokerInfoDBPrivate.h"
 #include "db/BrokerSchema.h"
+#include "db/SqlStatement.h"
 #include "preferences/UserPreferences.h"
 #include "utils/handlers/Logger.h"
 
@@ -60,19 +61,7 @@ void BrokerInfoDB::closeDB() {
 }
 
 QSqlQuery BrokerInfoDB::run(const QString& sql, const QVariantList& values) {
-    QSqlQuery query(conn);
-    query.setForwardOnly(true);
-    bool ok = false;
-    if (values.isEmpty()) {
-        ok = query.exec(sql);
-    } else if (query.prepare(sql)) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        throw DbError(query.lastError());
-    return query;
+    return SqlStatement::run(conn, sql, values);
 }
 
 void BrokerInfoDB::runDdl(const QString& sql) {
