@@ -1,0 +1,82 @@
+#include "utils/gui/dialogs/format/FormatDialogKit.h"
+
+#include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+
+QSize FormatDialogKit::buttonSize(const LanguageBundle& labels, std::initializer_list<const char*> keys,
+                                  int minimumWidth) {
+    const QFontMetrics metrics(QPushButton().font());
+    int widest = 0;
+    for (const char* key : keys)
+        widest = std::max(widest, metrics.horizontalAdvance(labels.getString(QString::fromLatin1(key))));
+    return {std::max(minimumWidth, widest + 55), 25};
+}
+
+namespace {
+// Runs its function once, when the box it was given to is dismissed, then goes away.
+class AfterDismiss : public ActionListener {
+public:
+    explicit AfterDismiss(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void actionPerformed(const ActionEvent&) override {
+        const auto fn = std::move(fn_);
+        delete this;
+        fn();
+    }
+
+private:
+    std::function<void()> fn_;
+};
+
+void show(QWidget* parent, const QString& text, const QString& title, int type, std::function<void()> after) {
+    ShowMessageDialog(parent, text, title, type, after ? new AfterDismiss(std::move(after)) : nullptr);
+}
+} // namespace
+
+void FormatDialogKit::showError(QWidget* parent, const LanguageBundle& labels, const QString& text,
+                                std::function<void()> afterDismiss) {
+    show(parent, text, labels.getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE,
+         std::move(afterDismiss));
+}
+
+void FormatDialogKit::showWarning(QWidget* parent, const LanguageBundle& labels, const QString& text,
+                                  std::function<void()> afterDismiss) {
+    show(parent, text, labels.getString(QStringLiteral("popup.warning")), StandardBoxes::WARNING_MESSAGE,
+         std::move(afterDismiss));
+}
+
+void FormatDialogKit::showInformation(QWidget* parent, const LanguageBundle& labels, const QString& text) {
+    ShowMessageDialog(parent, text, labels.getString(QStringLiteral("popup.warning")),
+                      StandardBoxes::INFORMATION_MESSAGE, nullptr);
+}
+
+void FormatDialogKit::styleTable(QTableView* table) {
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionsMovable(false);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->verticalHeader()->setVisible(false);
+    table->setAlternatingRowColors(true);
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Base, QColor(247, 247, 247)); // first, third ... row light grey
+    table->setPalette(palette);
+    table->setLayoutDirection(QLocale().textDirection());
+}
+
+int FormatDialogKit::selectedRow(const QTableView* table) {
+    const QModelIndexList rows = table->selectionModel() ? table->selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void FormatDialogKit::selectRow(QTableView* table, int row) {
+    if (!table->model() || row < 0 || row >= table->model()->rowCount())
+        return;
+    table->selectRow(row);
+    table->scrollTo(table->model()->index(row, 0));
+}
