@@ -230,9 +230,9 @@ QWidget* CSVFIXColumnDialog::buildLowerPanel() {
     fieldDelimiter_CB->setCurrentIndex(positionOf(fieldDelimiters, char(cffo.getFieldDelimiter())));
     recordSeparator_CB->setCurrentIndex(positionOf(recordSeparators, char(cffo.getRecordSeparator())));
     grid->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.fielddelimiter")) + u':'), 1, 0);
-    grid->addWidget(fieldDelimiter_CB, 1, 1);
+    grid->addWidget(fieldDelimiter_CB, 1, 1, Qt::AlignLeading);
     grid->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.recordseparator")) + u':'), 1, 2);
-    grid->addWidget(recordSeparator_CB, 1, 3);
+    grid->addWidget(recordSeparator_CB, 1, 3, Qt::AlignLeading);
 
     grid->addWidget(new QLabel(labels->getString(QStringLiteral("table.header.objectnamestobeformatted")) + u':'), 2, 0,
                     1, 5);
@@ -244,8 +244,8 @@ QWidget* CSVFIXColumnDialog::buildLowerPanel() {
                                           QStringLiteral("images/16/view-refresh-2.png"), size, true,
                                           QStringLiteral("Update"));
     buttons.insert(QStringLiteral("Update"), update);
-    grid->addWidget(update, 3, 4);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(update, 3, 4, Qt::AlignLeading);
+    grid->setColumnStretch(3, 1);
 
     const QString prefix = csv ? QStringLiteral("csv") : QStringLiteral("fix");
     connect(removeFirstRow, &QCheckBox::toggled, this, [this] { markChanged(QStringLiteral("removeFirstRow changed")); });

@@ -249,7 +249,7 @@ QWidget* FixedWidthColumnDialog::buildLowerPanel() {
                                           QStringLiteral("images/16/view-refresh-2.png"), size, true,
                                           QStringLiteral("Update"));
     buttons.insert(QStringLiteral("Update"), update);
-    grid->addWidget(update, 3, 2);
+    grid->addWidget(update, 3, 2, Qt::AlignLeading);
     grid->setColumnStretch(1, 1);
 
     // Connected after the preselection, so opening is no change.

@@ -66,6 +66,7 @@ void FormatDialogKit::styleTable(QTableView* table) {
     palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Base));
     palette.setColor(QPalette::Base, QColor(247, 247, 247)); // first, third ... row light grey
     table->setPalette(palette);
+    table->setWordWrap(false); // long names are elided; the full text is the tooltip
     table->setLayoutDirection(QLocale().textDirection());
 }
 

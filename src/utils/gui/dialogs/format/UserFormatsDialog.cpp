@@ -77,11 +77,11 @@ void UserFormatsDialog::initCommon() {
 QWidget* UserFormatsDialog::buildButtonBar() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("userFormatsButtonBar"));
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, QColor(0x5a, 0x7d, 0xb5)); // the blue bar
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    bar->setPalette(palette);
+    // The blue bar: white titles, the chosen page's button light with dark text.
+    bar->setAttribute(Qt::WA_StyledBackground, true);
+    bar->setStyleSheet(QStringLiteral("#userFormatsButtonBar { background: #5a7db5; }"
+                                      "QToolButton { color: white; border: none; padding: 4px; }"
+                                      "QToolButton:checked { color: #1a2a40; background: #dfe7f3; border-radius: 4px; }"));
     auto* column = new QVBoxLayout(bar);
     pageButtons = new QButtonGroup(this);
     const QFontMetrics metrics(QToolButton().font());
