@@ -1,24 +1,15 @@
 #include "support/SqliteShell.h"
 
-#include <QProcess>
+#include "support/ExternalPeer.h"
 
 namespace tolvex::test {
 
 QString SqliteShell::run(const QString& path, const QString& script, bool* ok) {
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), path});
-    bool done = process.waitForStarted(10000);
-    if (done) {
-        process.write(script.toUtf8());
-        process.closeWriteChannel();
-        done = process.waitForFinished(30000);
-    }
-    const bool success = done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const ExternalPeer::Result result =
+        ExternalPeer::run(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), path}, script.toUtf8(), QString(), 30000);
     if (ok)
-        *ok = success;
-    if (!success)
-        return QString::fromUtf8(process.readAllStandardError()) + process.errorString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+        *ok = result.ok;
+    return result.ok ? QString::fromUtf8(result.out) : result.error;
 }
 
 } // namespace tolvex::test

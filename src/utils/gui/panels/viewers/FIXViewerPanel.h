@@ -1,0 +1,13 @@
+#pragma once
+
+#include "utils/gui/panels/viewers/CSVViewerPanel.h"
+
+// The CSV viewer for FIX payloads: tag=value pairs are whole fields (SOH is the usual delimiter).
+class FIXViewerPanel : public CSVViewerPanel {
+    Q_OBJECT
+public:
+    static constexpr const char* MY_NAME = "FIXViewerPanel";
+
+    FIXViewerPanel(const QString& dataStr, QWidget* parent, ActionListener* parentAL)
+        : CSVViewerPanel(MY_NAME, dataStr, parent, parentAL) {}
+};

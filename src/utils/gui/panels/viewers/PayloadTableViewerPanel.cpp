@@ -1,0 +1,163 @@
+#include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
+
+#include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/models/formats/UserFormatSortModel.h"
+#include "utils/gui/models/formats/UserFormatTableModel.h"
+#include "utils/handlers/Logger.h"
+#include "utils/lang/LocaleName.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+PayloadTableViewerPanel::PayloadTableViewerPanel(const char* myName, QWidget* parent, ActionListener* parentAL)
+    : QWidget(parent), labels(LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))), parentWindow(parent),
+      parentAL(parentAL), name(myName) {
+    Logger::log(QLatin1String(name), QStringLiteral("<init>"), QString());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    notice = new QLabel(this);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    notice->setContentsMargins(6, 6, 6, 6);
+    notice->hide();
+    status = new QLabel(this);
+    status->setTextFormat(Qt::PlainText);
+    status->setWordWrap(true);
+    status->setContentsMargins(6, 4, 6, 4);
+    status->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3d00; }"));
+    status->hide();
+    // The notice takes the room while there is no table; the table takes it once shown.
+    layout->addWidget(notice, 1);
+    layout->addWidget(status);
+    applyOrientation();
+}
+
+PayloadTableViewerPanel::~PayloadTableViewerPanel() = default;
+
+void PayloadTableViewerPanel::applyOrientation() {
+    setLayoutDirection(LocaleName::isDefaultRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+QString PayloadTableViewerPanel::commandOf(const ActionEvent& event) const {
+    const QString command = event.getActionCommand();
+    Logger::log(QLatin1String(name), QStringLiteral("actionPerformed"), QStringLiteral("actionCmd=") + command);
+    return command;
+}
+
+void PayloadTableViewerPanel::showNotice(const QString& text) {
+    loader.reset();
+    delete table;
+    table = nullptr;
+    model = nullptr;
+    sorter = nullptr;
+    status->hide();
+    notice->setText(text);
+    notice->show();
+    applyOrientation();
+}
+
+void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> newLoader) {
+    Logger::log(QLatin1String(name), QStringLiteral("createTable"), QString());
+    delete table;
+    notice->hide();
+    status->hide();
+    loader = std::move(newLoader);
+
+    table = new QTableView(this);
+    model = new UserFormatTableModel(table);
+    sorter = new UserFormatSortModel(model, table);
+    table->setModel(sorter);
+    table->setSortingEnabled(true);
+    table->sortByColumn(-1, Qt::AscendingOrder);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionsMovable(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setFont(table->font());
+    header->setFixedHeight(QFontInfo(table->font()).pointSize() + 12);
+    QHeaderView* rows = table->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setFixedWidth(ROW_NUMBER_WIDTH);
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    connect(model, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) { sizeNewColumns(first, last); });
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, table, 1);
+    applyOrientation();
+
+    loader->loadSome(*model, SLICE_MILLISECONDS * 3, FIRST_SLICE_ROWS);
+    if (loader->isDone())
+        finishLoading();
+    else
+        loadSlice();
+}
+
+void PayloadTableViewerPanel::loadSlice() {
+    if (slicePending)
+        return;
+    slicePending = true;
+    // The next slice after the events that are waiting: paints and input go first.
+    QTimer::singleShot(0, this, [this] {
+        slicePending = false;
+        if (!loader || !model || loader->isDone())
+            return;
+        if (loader->loadSome(*model, SLICE_MILLISECONDS, 1 << 30))
+            finishLoading();
+        else
+            loadSlice();
+    });
+}
+
+void PayloadTableViewerPanel::loadAll() {
+    while (loader && model && !loader->isDone())
+        if (loader->loadSome(*model, 1 << 30, 1 << 30))
+            finishLoading();
+}
+
+bool PayloadTableViewerPanel::isLoaded() const {
+    return !loader || loader->isDone();
+}
+
+void PayloadTableViewerPanel::finishLoading() {
+    Logger::log(QLatin1String(name), QStringLiteral("createTable"),
+                QStringLiteral("records=%1 rows=%2").arg(loader->getRecordCount()).arg(model->rowCount()));
+    QString text = loader->getFailure();
+    if (!text.isEmpty())
+        Logger::log(QLatin1String(name), QStringLiteral("createTable"), QStringLiteral("Error: ") + text);
+    const QString note = loader->getNote();
+    if (!note.isEmpty())
+        text = text.isEmpty() ? note : text + QLatin1Char('\n') + note;
+    status->setText(text);
+    status->setVisible(!text.isEmpty());
+    tableFinished();
+    emit tableLoaded();
+}
+
+QString PayloadTableViewerPanel::getStatusText() const {
+    return status->isVisibleTo(this) ? status->text() : QString();
+}
+
+QString PayloadTableViewerPanel::getNoticeText() const {
+    return notice->isVisibleTo(this) ? notice->text() : QString();
+}
+
+void PayloadTableViewerPanel::sizeNewColumns(int first, int last) {
+    for (int c = first; c <= last; ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        table->setColumnWidth(c, std::max(80, FontUtils::getStringWidth(title, table->horizontalHeader()) + 32));
+    }
+}
+
+void PayloadTableViewerPanel::sizeOutColumns(int count) {
+    Logger::log(QLatin1String(name), QStringLiteral("sizeOutColumns"), QString());
+    if (table && count > 0)
+        sizeNewColumns(0, std::min(count, model->columnCount()) - 1);
+}
