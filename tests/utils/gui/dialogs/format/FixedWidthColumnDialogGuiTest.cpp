@@ -8,6 +8,7 @@
 #include "utils/gui/dialogs/format/FixedWidthFieldDialog.h"
 #include "utils/gui/dialogs/format/ImportCobolCopybookDialog.h"
 #include "utils/gui/models/format/FixedWidthColumnModel.h"
+#include "utils/gui/models/formats/FixedWidthTableLoader.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -285,6 +286,18 @@ private slots:
         QCOMPARE(m->getRowData(4).getDisplayType(), FC::DISPLAY_TYPE_INTEGER);
         QCOMPARE(m->getRowData(8).getDisplayType(), FC::DISPLAY_TYPE_DOUBLE);
         QCOMPARE(m->getRowData(1).getDisplayType(), FC::DISPLAY_TYPE_STRING);
+
+        // A record the COBOL program filled decodes through the imported layout to the values it moved.
+        const QByteArray record = probe.record({"MOVE 123456 TO EMP-ID", "MOVE \"SMITH\" TO EMP-NAME",
+                                                "MOVE -321 TO HOURS", "MOVE 7654321 TO BONUS", "MOVE 2.5 TO SCORE"});
+        QVERIFY2(probe.error().isEmpty(), qPrintable(probe.error()));
+        QCOMPARE(record.size(), 57);
+        const auto cell = [&](int row) { return FixedWidthTableLoader::decodeField(record, m->getRowData(row)); };
+        QCOMPARE(cell(0).toString(), QStringLiteral("123456"));
+        QCOMPARE(cell(1).toString().trimmed(), QStringLiteral("SMITH"));
+        QCOMPARE(cell(3).toInt(), -321);
+        QCOMPARE(cell(4).toInt(), 7654321);
+        QCOMPARE(cell(8).toDouble(), 2.5);
         e->getButton(QStringLiteral("SaveFile"))->click();
         OpenBoxes::answerAll(0);
         QCOMPARE(sqlite(file(), QStringLiteral("select count(*) from FixedWidth_Column")), QStringLiteral("9"));
