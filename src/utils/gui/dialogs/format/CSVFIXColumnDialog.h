@@ -66,6 +66,10 @@ public:
     const char* myName() const { return kind == Kind::CSV ? "CSVColumnDialog" : "FIXColumnDialog"; }
     const char* command() const { return kind == Kind::CSV ? "CSVLayoutDialog" : "FIXLayoutDialog"; }
 
+protected:
+    // Escape goes the same way as the Close or Cancel button.
+    void reject() override { handleClose(); }
+
 private:
     class OkToAdd;
     class OkToEdit;

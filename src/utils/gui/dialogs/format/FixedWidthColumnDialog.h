@@ -66,6 +66,10 @@ public:
     bool importCopybook(const QString& fileName, const QString& startColumn, const QString& endColumn,
                         const QString& prefixJoiner);
 
+protected:
+    // Escape goes the same way as the Close or Cancel button.
+    void reject() override { handleClose(); }
+
 private:
     class AddRow;
     class EditRow;

@@ -44,6 +44,10 @@ public:
     MyJButtonWithImage* okButtonWidget() const { return okButton; }
     MyJButtonWithImage* cancelButtonWidget() const { return cancelButton; }
 
+protected:
+    // Escape goes the same way as the Close or Cancel button.
+    void reject() override { dialogCleanUp(); }
+
 private:
     void layOut(const QList<StringIntObject>& fieldTypes);
     void fill(const FixedWidthColumnObject& fwco);

@@ -50,6 +50,10 @@ public:
     // The chooser's answer, as Browse_FC receives it.
     void chooserApproved(const QString& path, const QString& directory);
 
+protected:
+    // Escape goes the same way as the Close or Cancel button.
+    void reject() override { dialogCleanUp(); }
+
 private:
     class Browse_FC;
 
