@@ -1,12 +1,10 @@
 #include "utils/gui/models/format/CSVFIXColumnModel.h"
 
 QVariant CSVFIXColumnModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!recordAt(index))
         return {};
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeading | Qt::AlignVCenter : Qt::AlignCenter);
     if (role != Qt::DisplayRole)
-        return {};
+        return alignmentOrNothing(index, role);
     const CSVFIXColumnObject& c = getRowData(index.row());
     if (index.column() == 0)
         return c.getColumnName();

@@ -1,5 +1,7 @@
 #include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
 #include "support/OpenBoxes.h"
+#include "support/RecordingListener.h"
+#include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/db/UserFormatsDB.h"
@@ -13,27 +15,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 
 using tolvex::test::OpenBoxes;
+using tolvex::test::sqliteCli;
 using Kind = CSVFIXColumnDialog::Kind;
-
-namespace {
-QString sqlite(const QString& file, const QString& sql) {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-class Counter : public ActionListener {
-public:
-    void actionPerformed(const ActionEvent& e) override { commands << e.getActionCommand(); }
-    QStringList commands;
-};
-} // namespace
 
 class CSVFIXColumnDialogGuiTest : public QObject {
     Q_OBJECT
@@ -106,7 +93,7 @@ private slots:
         emit delimiters->activated(0);
         QVERIFY(e->getButton(QStringLiteral("SaveFile"))->isEnabled());
         e->getButton(QStringLiteral("SaveFile"))->click();
-        QCOMPARE(sqlite(file(), QStringLiteral("select Delimiter || ':' || RecordSeparator from %1_Format").arg(table(Kind(kind)))),
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select Delimiter || ':' || RecordSeparator from %1_Format").arg(table(Kind(kind)))),
                  kind == int(Kind::CSV) ? QStringLiteral("44:10") : QStringLiteral("1:10"));
         e->getButton(QStringLiteral("CloseCmd"))->click();
     }
@@ -114,7 +101,7 @@ private slots:
     void columnsAddEditMoveSave_data() { kinds_data(); }
     void columnsAddEditMoveSave() {
         QFETCH(int, kind);
-        Counter counter;
+        tolvex::test::RecordingListener counter;
         CSVFIXColumnDialog* e = editor(Kind(kind), true, named(QStringLiteral("Orders")));
         QAbstractItemModelTester tester(e->getModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         e->setCallBackListener(&counter);
@@ -152,11 +139,11 @@ private slots:
         const QString sql = QStringLiteral("select group_concat(ColumnName || ':' || DisplayType, ' ') from (select * "
                                            "from %1_Column order by Id)")
                                 .arg(table(Kind(kind)));
-        QCOMPARE(sqlite(file(), sql), QStringLiteral("ID:5 Total:8 Name:8"));
+        QCOMPARE(sqliteCli(file(), sql), QStringLiteral("ID:5 Total:8 Name:8"));
         addColumn(e, QStringLiteral("Extra"));
         e->getButton(QStringLiteral("SaveFile"))->click();
-        QCOMPARE(sqlite(file(), QStringLiteral("select count(*) from %1_Format").arg(table(Kind(kind)))), QStringLiteral("1"));
-        QCOMPARE(sqlite(file(), sql), QStringLiteral("ID:5 Total:8 Name:8 Extra:8"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from %1_Format").arg(table(Kind(kind)))), QStringLiteral("1"));
+        QCOMPARE(sqliteCli(file(), sql), QStringLiteral("ID:5 Total:8 Name:8 Extra:8"));
     }
 
     // Column names belong to one format of a kind: a name another format holds is refused before Save.
@@ -189,7 +176,7 @@ private slots:
                  QStringList{QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?")});
         OpenBoxes::newest()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_VERIFY(!e);
-        QCOMPARE(sqlite(file(), QStringLiteral("select ColumnName from CSV_Column")), QStringLiteral("A"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select ColumnName from CSV_Column")), QStringLiteral("A"));
     }
 };
 

@@ -1,6 +1,8 @@
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "support/CobolProbe.h"
 #include "support/OpenBoxes.h"
+#include "support/RecordingListener.h"
+#include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/db/UserFormatsDB.h"
@@ -15,28 +17,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 
 using tolvex::test::CobolProbe;
 using tolvex::test::OpenBoxes;
+using tolvex::test::sqliteCli;
 using FC = FormatColumnConstants;
 
 namespace {
-QString sqlite(const QString& file, const QString& sql) {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-class Counter : public ActionListener {
-public:
-    void actionPerformed(const ActionEvent& e) override { commands << e.getActionCommand(); }
-    QStringList commands;
-};
-
 // A fixed-form copybook line: sequence number, blank indicator, the text from column 8.
 QString fixedLines(const QStringList& lines) {
     QString text;
@@ -80,7 +69,7 @@ class FixedWidthColumnDialogGuiTest : public QObject {
         QTest::qWait(10);
     }
     QString storedFields(int id) {
-        return sqlite(file(), QStringLiteral("select group_concat(FieldName || ':' || Start || ':' || Length || ':' || "
+        return sqliteCli(file(), QStringLiteral("select group_concat(FieldName || ':' || Start || ':' || Length || ':' || "
                                              "DisplayType, ' ') from (select * from FixedWidth_Column where FormatId=%1 "
                                              "order by Id)")
                                   .arg(id));
@@ -107,7 +96,7 @@ private slots:
             QVERIFY2(!e->getButton(QString::fromLatin1(off))->isEnabled(), off);
         e->getButton(QStringLiteral("CloseCmd"))->click();
         QTRY_VERIFY(!e);
-        QCOMPARE(sqlite(file(), QStringLiteral("select count(*) from FixedWidth_Format")), QStringLiteral("0"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from FixedWidth_Format")), QStringLiteral("0"));
     }
 
     void fieldDialogRules() {
@@ -176,7 +165,7 @@ private slots:
     }
 
     void addMoveDeleteSaveAndReopen() {
-        Counter counter;
+        tolvex::test::RecordingListener counter;
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("Layout")));
         e->setCallBackListener(&counter);
         addField(e, QStringLiteral("ID"), 2, 4);      // Integer, 4 bytes
@@ -198,7 +187,7 @@ private slots:
         // A second save updates, it does not add again.
         e->getRemoveFirstRow()->setChecked(true);
         e->getButton(QStringLiteral("SaveFile"))->click();
-        QCOMPARE(sqlite(file(), QStringLiteral("select count(*) || ':' || max(RemoveFirstRow) from FixedWidth_Format")),
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) || ':' || max(RemoveFirstRow) from FixedWidth_Format")),
                  QStringLiteral("1:1"));
         e->getButton(QStringLiteral("CloseCmd"))->click();
         QCOMPARE(counter.commands.size(), 2);
@@ -235,14 +224,14 @@ private slots:
                  QStringList{QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?")});
         OpenBoxes::newest()->answer(OptionPaneDialog::NO_OPTION);
         QTRY_VERIFY(!e);
-        QCOMPARE(sqlite(file(), QStringLiteral("select count(*) from FixedWidth_Format")), QStringLiteral("0"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from FixedWidth_Format")), QStringLiteral("0"));
 
         QPointer<FixedWidthColumnDialog> y = editor(true, newFormat(QStringLiteral("Yes")));
         addField(y, QStringLiteral("A"), 5, 3);
         QTest::keyClick(y->getTable(), Qt::Key_Escape);
         OpenBoxes::waitFor()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_VERIFY(!y);
-        QCOMPARE(sqlite(file(), QStringLiteral("select FormatName from FixedWidth_Format")), QStringLiteral("Yes"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select FormatName from FixedWidth_Format")), QStringLiteral("Yes"));
     }
 
     void importedCopybookMatchesGnuCobol() {
@@ -300,7 +289,7 @@ private slots:
         QCOMPARE(cell(8).toDouble(), 2.5);
         e->getButton(QStringLiteral("SaveFile"))->click();
         OpenBoxes::answerAll(0);
-        QCOMPARE(sqlite(file(), QStringLiteral("select count(*) from FixedWidth_Column")), QStringLiteral("9"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from FixedWidth_Column")), QStringLiteral("9"));
     }
 
     void unreadableCopybookIsRefused() {

@@ -1,5 +1,7 @@
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "support/OpenBoxes.h"
+#include "support/RecordingListener.h"
+#include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/db/UserFormatsDB.h"
@@ -16,24 +18,16 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 
 using tolvex::test::OpenBoxes;
+using tolvex::test::sqliteCli;
 
 namespace {
-// The store as the sqlite3 command line reads it.
-QString sqlite(const QString& file, const QString& sql) {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-QString dump(const QString& file) { return sqlite(file, QStringLiteral(".dump")); }
+QString dump(const QString& file) { return sqliteCli(file, QStringLiteral(".dump")); }
 
 void click(MyJButtonWithImage* button) {
     QVERIFY(button);
@@ -91,7 +85,7 @@ class UserFormatsManagerGuiTest : public QObject {
         return QString::fromLatin1(kind == 0 ? "FixedWidth" : kind == 1 ? "CSV" : "FIX");
     }
     QString names(int kind) {
-        return sqlite(file(), QStringLiteral("select group_concat(FormatName, ',') from (select FormatName from %1_Format "
+        return sqliteCli(file(), QStringLiteral("select group_concat(FormatName, ',') from (select FormatName from %1_Format "
                                              "order by FormatName)")
                                   .arg(table(kind)));
     }
@@ -159,7 +153,7 @@ private slots:
         QCOMPARE(p->getTable()->model()->rowCount(), 1);
         if (kind < 2) {
             const QString columns = kind == 0 ? QStringLiteral("FixedWidth_Column") : QStringLiteral("CSV_Column");
-            QCOMPARE(sqlite(file(), QStringLiteral("select count(*) from %1").arg(columns)), QStringLiteral("1"));
+            QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from %1").arg(columns)), QStringLiteral("1"));
         }
     }
 
@@ -191,7 +185,7 @@ private slots:
             click(e->getButton(QStringLiteral("CloseCmd")));
         }
         QCOMPARE(names(kind), QStringLiteral("Alpha,Beta,Delta"));
-        QCOMPARE(sqlite(file(), QStringLiteral("select RemoveFirstRow from %1_Format where FormatName='Delta'").arg(table(kind))),
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select RemoveFirstRow from %1_Format where FormatName='Delta'").arg(table(kind))),
                  QStringLiteral("1"));
         QTRY_COMPARE(p->getTable()->model()->rowCount(), 3); // reloaded after the save
         QVERIFY(OpenBoxes::all().isEmpty());
