@@ -1,4 +1,5 @@
 #include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
+#include "support/FreshUserFormatsStore.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
@@ -58,10 +59,8 @@ class CSVFIXColumnDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        QFile::remove(file());
-        store_ = std::make_unique<UserFormatsDB>(dir_.path());
-        QVERIFY(store_->createNewDB());
-        store_->openDB();
+        store_ = tolvex::test::freshUserFormatsStore(dir_.path());
+        QVERIFY(store_);
     }
     void cleanup() {
         OpenBoxes::answerAll(OptionPaneDialog::CLOSED_OPTION);

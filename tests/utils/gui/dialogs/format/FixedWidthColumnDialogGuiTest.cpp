@@ -1,5 +1,6 @@
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "support/CobolProbe.h"
+#include "support/FreshUserFormatsStore.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
@@ -77,10 +78,8 @@ class FixedWidthColumnDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        QFile::remove(file());
-        store_ = std::make_unique<UserFormatsDB>(dir_.path());
-        QVERIFY(store_->createNewDB());
-        store_->openDB();
+        store_ = tolvex::test::freshUserFormatsStore(dir_.path());
+        QVERIFY(store_);
     }
     void cleanup() {
         OpenBoxes::answerAll(OptionPaneDialog::CLOSED_OPTION);
