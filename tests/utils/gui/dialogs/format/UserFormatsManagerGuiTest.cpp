@@ -107,6 +107,23 @@ private slots:
         QVERIFY(m.getFixedWidthPage()->getButton(QStringLiteral("EditRow"))->isEnabled());
     }
 
+    // Escape closes the manager like its Close buttons: the store is closed and the window goes away.
+    void escapeClosesAndJapaneseWidensTheMinimum() {
+        GuiPreferences gP(QStringLiteral("Tolvex"));
+        gP.setMyLocale(QStringLiteral("ja_JP"));
+        QPointer<UserFormatsDialog> m = new UserFormatsDialog(dir_.path(), gP, nullptr);
+        gP.setMyLocale(QString());
+        QCOMPARE(m->minimumWidth(), 675);
+        m->show();
+        m->showPage(2);
+        m->showPage(0);
+        QCOMPARE(m->currentPage(), static_cast<QWidget*>(m->getFixedWidthPage()));
+        const QString connection = m->getStore()->getConnectionName();
+        QTest::keyClick(m->getPageButton(1), Qt::Key_Escape);
+        QTRY_VERIFY(!m);
+        QVERIFY(!QSqlDatabase::database(connection, false).isOpen());
+    }
+
     void renameAndDeleteEachKind_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("fixed width") << 0;
