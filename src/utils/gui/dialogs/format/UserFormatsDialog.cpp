@@ -60,9 +60,9 @@ void UserFormatsDialog::initCommon() {
         ufDB.reset();
         return;
     }
-    auto* row = new QBoxLayout(QLocale().textDirection() == Qt::RightToLeft ? QBoxLayout::RightToLeft
-                                                                               : QBoxLayout::LeftToRight,
-                               this);
+    // The bar leads: Qt puts it at the right in a right-to-left locale.
+    setLayoutDirection(QLocale().textDirection());
+    auto* row = new QHBoxLayout(this);
     pages = new QStackedWidget;
     pages->addWidget(fwfp);
     pages->addWidget(cfp);

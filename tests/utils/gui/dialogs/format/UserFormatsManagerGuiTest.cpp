@@ -124,6 +124,18 @@ private slots:
         QVERIFY(!QSqlDatabase::database(connection, false).isOpen());
     }
 
+    void barStandsAtTheRightInARightToLeftLocale() {
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        GuiPreferences gP(QStringLiteral("Tolvex"));
+        UserFormatsDialog m(dir_.path(), gP, nullptr);
+        QLocale::setDefault(QLocale::c());
+        m.show();
+        QTRY_VERIFY(m.isVisible());
+        const QWidget* bar = m.findChild<QWidget*>(QStringLiteral("userFormatsButtonBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->geometry().left() > m.currentPage()->parentWidget()->geometry().left()); // the page stack
+    }
+
     void renameAndDeleteEachKind_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("fixed width") << 0;
