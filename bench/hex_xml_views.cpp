@@ -4,6 +4,7 @@
 // --format).
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
+#include "support/PaintWatch.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
 
@@ -78,18 +79,6 @@ ToolTimes runTool(const QString& program, const QStringList& args) {
     return t;
 }
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 double openHexPanel(const QByteArray& data) {
     QElapsedTimer timer;
     timer.start();
@@ -99,7 +88,7 @@ double openHexPanel(const QByteArray& data) {
     auto* panel = new HexEditorPanel(&window, nullptr);
     window.layout()->addWidget(panel);
     panel->setByteData(data, false);
-    PaintWatch watch;
+    tolvex::test::PaintWatch watch;
     panel->getHexTable()->viewport()->installEventFilter(&watch);
     window.show();
     while (!watch.painted)

@@ -1,5 +1,7 @@
 #include "utils/handlers/DelimitedTextReader.h"
 
+#include "utils/handlers/StringUtils.h"
+
 DelimitedTextReader::FieldTooLong::FieldTooLong(qsizetype record, qsizetype limit)
     : std::runtime_error("Record " + std::to_string(record) + " holds a field longer than " + std::to_string(limit) +
                          " characters."),
@@ -82,11 +84,7 @@ void DelimitedTextReader::readQuoted(QString& field) {
     const qsizetype start = pos;
     while (pos < n && text[pos] != delimiter && !isRecordEnd(text[pos]))
         ++pos;
-    QStringView rest = text.sliced(start, pos - start);
-    while (!rest.isEmpty() && rest.front().unicode() <= 0x20)
-        rest = rest.sliced(1);
-    while (!rest.isEmpty() && rest.back().unicode() <= 0x20)
-        rest.chop(1);
+    const QStringView rest = StringUtils::trimControl(text.sliced(start, pos - start));
     checkLength(field.size() + rest.size());
     field.append(rest);
 }

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -14,6 +15,15 @@ class StringUtils {
 public:
     static constexpr const char* MY_NAME = "StringUtils";
     static constexpr const char* HEX = "0123456789ABCDEF";
+    // The text without its leading and trailing characters from U+0000 to U+0020 (control characters and
+    // the blank), as the user formats trim fields.
+    static QStringView trimControl(QStringView text) {
+        while (!text.isEmpty() && text.front().unicode() <= 0x20)
+            text = text.sliced(1);
+        while (!text.isEmpty() && text.back().unicode() <= 0x20)
+            text.chop(1);
+        return text;
+    }
     // The separators of whole-word search.
     static constexpr char16_t WORD_SEPARATORS[] = {u' ', u'\t', u'\n', u'\r', u'\f', u'.', u',', u':',
                                                    u'-', u'(',  u')',  u'[',  u']',  u'{', u'}', u'<',

@@ -1,5 +1,6 @@
 #include "utils/gui/models/formats/DelimitedTableLoader.h"
 
+#include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
@@ -7,15 +8,6 @@
 
 namespace {
 constexpr QStringView ALPHABET = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-QStringView trimmedControl(const QString& field) {
-    QStringView v(field);
-    while (!v.isEmpty() && v.front().unicode() <= 0x20)
-        v = v.sliced(1);
-    while (!v.isEmpty() && v.back().unicode() <= 0x20)
-        v.chop(1);
-    return v;
-}
 } // namespace
 
 DelimitedTableLoader::DelimitedTableLoader(QString payloadText, Settings readerSettings)
@@ -46,7 +38,7 @@ QString DelimitedTableLoader::madeUpName(int index) {
 QVariant DelimitedTableLoader::convertField(const QString& field, int displayType) {
     if (!UserFormatTableModel::isNumericType(displayType))
         return field;
-    const QStringView v = trimmedControl(field);
+    const QStringView v = StringUtils::trimControl(field);
     const QLocale c = QLocale::c();
     bool ok = false;
     QVariant number;
@@ -84,14 +76,13 @@ void DelimitedTableLoader::begin(UserFormatTableModel& model) {
         model.reset({}, settings.displayTypes, &DelimitedTableLoader::madeUpName);
 }
 
-bool DelimitedTableLoader::nextRow(UserFormatTableModel::Row& row) {
+bool DelimitedTableLoader::nextRow(QList<QVariant>& cells) {
     if (!reader.readRecord(fields))
         return false;
     records = reader.getRecordCount();
-    row.reserve(fields.size());
     const qsizetype typed = settings.displayTypes.size();
     for (qsizetype c = 0; c < fields.size(); ++c)
-        row.append(c < typed ? convertField(fields[c], settings.displayTypes[c]) : QVariant(std::move(fields[c])));
+        cells.append(c < typed ? convertField(fields[c], settings.displayTypes[c]) : QVariant(std::move(fields[c])));
     return true;
 }
 

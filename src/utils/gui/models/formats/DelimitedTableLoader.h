@@ -39,7 +39,7 @@ public:
 
 protected:
     void begin(UserFormatTableModel& model) override;
-    bool nextRow(UserFormatTableModel::Row& row) override;
+    bool nextRow(QList<QVariant>& cells) override;
     QString describe(const std::exception& error) const override;
 
 private:

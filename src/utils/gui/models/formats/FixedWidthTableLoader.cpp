@@ -1,5 +1,6 @@
 #include "utils/gui/models/formats/FixedWidthTableLoader.h"
 
+#include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 #include "utils/objects/constants/UserFormatsConstants.h"
@@ -20,13 +21,7 @@ std::uint64_t unsignedOf(QByteArrayView bytes, int width, int endianness) {
 }
 
 QString textOf(QByteArrayView bytes) {
-    QString text = QString::fromLocal8Bit(bytes);
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.sliced(begin, end - begin);
+    return StringUtils::trimControl(QString::fromLocal8Bit(bytes)).toString();
 }
 
 } // namespace
@@ -106,15 +101,14 @@ bool FixedWidthTableLoader::nextRecord(QByteArrayView& record) {
     return true;
 }
 
-bool FixedWidthTableLoader::nextRow(UserFormatTableModel::Row& row) {
+bool FixedWidthTableLoader::nextRow(QList<QVariant>& cells) {
     QByteArrayView record;
     if (!nextRecord(record))
         return false;
     if (!record.isEmpty() && record.size() < recordLength)
         ++shortRecords;
-    row.reserve(fields.size());
     for (const FixedWidthColumnObject& f : fields)
-        row.append(decodeField(record, f));
+        cells.append(decodeField(record, f));
     return true;
 }
 

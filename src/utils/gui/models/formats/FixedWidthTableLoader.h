@@ -24,7 +24,7 @@ public:
 
 protected:
     void begin(UserFormatTableModel& model) override;
-    bool nextRow(UserFormatTableModel::Row& row) override;
+    bool nextRow(QList<QVariant>& cells) override;
 
 private:
     bool nextRecord(QByteArrayView& record);

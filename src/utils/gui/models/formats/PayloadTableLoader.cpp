@@ -7,25 +7,27 @@ bool PayloadTableLoader::loadSome(UserFormatTableModel& model, qint64 budgetMs, 
         return true;
     QElapsedTimer clock;
     clock.start();
-    QList<UserFormatTableModel::Row> batch;
+    UserFormatTableModel::RowBatch batch;
     try {
         if (!started) {
             started = true;
             begin(model);
         }
-        UserFormatTableModel::Row row;
-        while (batch.size() < maxRows) {
-            if (!nextRow(row)) {
+        while (batch.ends.size() < maxRows) {
+            const qsizetype before = batch.cells.size();
+            if (!nextRow(batch.cells)) {
+                batch.cells.resize(before);
                 done = true;
                 break;
             }
-            batch.append(std::move(row));
-            row = {};
+            batch.endRow();
             // The clock is read now and then: reading it costs more than a short row.
-            if ((batch.size() & 63) == 0 && clock.elapsed() >= budgetMs)
+            if ((batch.ends.size() & 63) == 0 && clock.elapsed() >= budgetMs)
                 break;
         }
     } catch (const std::exception& e) {
+        // The row being read is left out whole.
+        batch.cells.resize(batch.ends.isEmpty() ? 0 : batch.ends.last());
         failure = describe(e);
         done = true;
     }

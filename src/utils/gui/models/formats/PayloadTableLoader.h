@@ -27,8 +27,8 @@ public:
 protected:
     // Sets the model's names and types; may read the first record.
     virtual void begin(UserFormatTableModel& model) = 0;
-    // The next row; false at the end. Throws on data it cannot read.
-    virtual bool nextRow(UserFormatTableModel::Row& row) = 0;
+    // Appends the next row's cells; false at the end. Throws on data it cannot read.
+    virtual bool nextRow(QList<QVariant>& cells) = 0;
     virtual QString describe(const std::exception& error) const;
 
     qsizetype records = 0;

@@ -10,7 +10,8 @@ UserFormatTableModel::UserFormatTableModel(QObject* parent) : QAbstractTableMode
 
 void UserFormatTableModel::reset(const QStringList& newNames, const QList<int>& newTypes, NameFiller newFiller) {
     beginResetModel();
-    rows.clear();
+    cells.clear();
+    ends.clear();
     names = newNames;
     displayTypes = newTypes;
     filler = std::move(newFiller);
@@ -18,28 +19,43 @@ void UserFormatTableModel::reset(const QStringList& newNames, const QList<int>& 
     endResetModel();
 }
 
-void UserFormatTableModel::appendRows(QList<Row>&& batch) {
-    if (batch.isEmpty())
+void UserFormatTableModel::appendRows(RowBatch&& batch) {
+    if (batch.ends.isEmpty())
         return;
     int widest = columns;
-    for (const Row& row : batch)
-        widest = std::max(widest, int(row.size()));
+    qsizetype start = 0;
+    for (qsizetype end : batch.ends) {
+        widest = std::max(widest, int(end - start));
+        start = end;
+    }
     if (widest > columns) {
         beginInsertColumns(QModelIndex(), columns, widest - 1);
         columns = widest;
         endInsertColumns();
     }
-    const int first = int(rows.size());
-    beginInsertRows(QModelIndex(), first, first + int(batch.size()) - 1);
-    rows.append(std::move(batch));
+    const int first = int(ends.size());
+    const qsizetype offset = cells.size();
+    beginInsertRows(QModelIndex(), first, first + int(batch.ends.size()) - 1);
+    cells.append(std::move(batch.cells));
+    for (qsizetype end : batch.ends)
+        ends.append(end + offset);
     endInsertRows();
 }
 
+void UserFormatTableModel::appendRowList(const QList<Row>& rows) {
+    RowBatch batch;
+    for (const Row& row : rows) {
+        batch.cells.append(row);
+        batch.endRow();
+    }
+    appendRows(std::move(batch));
+}
+
 QVariant UserFormatTableModel::valueAt(int row, int column) const {
-    if (row < 0 || row >= rows.size() || column < 0)
+    if (row < 0 || row >= ends.size() || column < 0)
         return {};
-    const Row& cells = rows[row];
-    return column < cells.size() ? cells[column] : QVariant();
+    const qsizetype start = row == 0 ? 0 : ends[row - 1];
+    return start + column < ends[row] ? cells[start + column] : QVariant();
 }
 
 int UserFormatTableModel::displayTypeOf(int column) const {
@@ -67,7 +83,7 @@ QString UserFormatTableModel::textOf(const QVariant& value) {
 }
 
 int UserFormatTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rows.size());
+    return parent.isValid() ? 0 : int(ends.size());
 }
 
 int UserFormatTableModel::columnCount(const QModelIndex& parent) const {
@@ -99,7 +115,7 @@ QVariant UserFormatTableModel::headerData(int section, Qt::Orientation orientati
     if (role != Qt::DisplayRole || section < 0)
         return {};
     if (orientation == Qt::Vertical)
-        return section < rows.size() ? QVariant(section + 1) : QVariant();
+        return section < ends.size() ? QVariant(section + 1) : QVariant();
     return section < columns ? QVariant(nameOf(section)) : QVariant();
 }
 

@@ -14,6 +14,13 @@ class UserFormatTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Row = QList<QVariant>;
+    // Rows stored one after the other: the cells of every row in one list, and where each row ends in it.
+    // A large table then costs one allocation per batch, not one per row.
+    struct RowBatch {
+        QList<QVariant> cells;
+        QList<qsizetype> ends;
+        void endRow() { ends.append(cells.size()); }
+    };
     // The name of a column beyond the given names.
     using NameFiller = std::function<QString(int column)>;
 
@@ -22,7 +29,8 @@ public:
     // Starts over with no rows; names and display types are by column position.
     void reset(const QStringList& names, const QList<int>& displayTypes, NameFiller filler);
     // Appends the rows at once (one insertion for the views); columns grow to the widest row.
-    void appendRows(QList<Row>&& rows);
+    void appendRows(RowBatch&& batch);
+    void appendRowList(const QList<Row>& rows);
 
     // The stored value of a cell; invalid for an empty one.
     QVariant valueAt(int row, int column) const;
@@ -41,7 +49,8 @@ public:
 private:
     QString nameOf(int column) const;
 
-    QList<Row> rows;
+    QList<QVariant> cells;
+    QList<qsizetype> ends;
     QStringList names;
     QList<int> displayTypes;
     NameFiller filler;

@@ -2,12 +2,12 @@
 // the find dialog answers.
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/handlers/TreeItemWalk.h"
 #include "utils/gui/panels/editors/XmlEditorPanelHelpers.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/XMLRoutines.h"
 
-#include <QQueue>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -18,16 +18,7 @@ FindDialog* XmlEditorPanel::getFindDialog() const {
 void XmlEditorPanel::handleFindText(bool) {
     Logger::log(MY_NAME, "handleFindText", QString());
     selectNode(treeRoot());
-    enumOfTree.clear();
-    QQueue<QStandardItem*> queue;
-    if (XmlNodeEditor* start = getSelectedTreeNode())
-        queue.enqueue(start);
-    while (!queue.isEmpty()) {
-        QStandardItem* item = queue.dequeue();
-        enumOfTree.append(QPersistentModelIndex(item->index()));
-        for (int i = 0; i < item->rowCount(); ++i)
-            queue.enqueue(item->child(i));
-    }
+    enumOfTree = TreeItemWalk::breadthFirst(getSelectedTreeNode());
     if (fd)
         fd->deleteLater();
     fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage);

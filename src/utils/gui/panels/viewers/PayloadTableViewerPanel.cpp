@@ -86,6 +86,7 @@ void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> new
     header->setFixedHeight(QFontInfo(table->font()).pointSize() + 12);
     QHeaderView* rows = table->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(table->font()).height() + 6);
     rows->setFixedWidth(ROW_NUMBER_WIDTH);
     rows->setDefaultAlignment(Qt::AlignCenter);
     connect(model, &QAbstractItemModel::columnsInserted, this,
@@ -93,7 +94,8 @@ void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> new
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, table, 1);
     applyOrientation();
 
-    loader->loadSome(*model, SLICE_MILLISECONDS * 3, FIRST_SLICE_ROWS);
+    loader->loadSome(*model, FIRST_SLICE_MILLISECONDS, FIRST_SLICE_ROWS);
+    fitColumnsToFirstRows();
     if (loader->isDone())
         finishLoading();
     else
@@ -153,6 +155,16 @@ void PayloadTableViewerPanel::sizeNewColumns(int first, int last) {
     for (int c = first; c <= last; ++c) {
         const QString title = model->headerData(c, Qt::Horizontal).toString();
         table->setColumnWidth(c, std::max(80, FontUtils::getStringWidth(title, table->horizontalHeader()) + 32));
+    }
+}
+
+void PayloadTableViewerPanel::fitColumnsToFirstRows() {
+    // Wider than the heading where the first rows need it, so their values are not cut off; the view
+    // measures only the rows it shows.
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int heading = table->columnWidth(c);
+        table->resizeColumnToContents(c);
+        table->setColumnWidth(c, std::clamp(table->columnWidth(c), heading, std::max(heading, MAX_FITTED_WIDTH)));
     }
 }
 

@@ -26,7 +26,10 @@ public:
     static constexpr int ROW_NUMBER_WIDTH = 50;
     // Rows read before the table first shows, and the time one later slice may take.
     static constexpr int FIRST_SLICE_ROWS = 2000;
-    static constexpr qint64 SLICE_MILLISECONDS = 15;
+    static constexpr qint64 FIRST_SLICE_MILLISECONDS = 30;
+    static constexpr qint64 SLICE_MILLISECONDS = 40;
+    // The widest a column is made to show its first values.
+    static constexpr int MAX_FITTED_WIDTH = 400;
 
     PayloadTableViewerPanel(const char* myName, QWidget* parent, ActionListener* parentAL);
     ~PayloadTableViewerPanel() override;
@@ -67,6 +70,7 @@ private:
     void finishLoading();
     void applyOrientation();
     void sizeNewColumns(int first, int last);
+    void fitColumnsToFirstRows();
 
     const char* name;
     QLabel* notice = nullptr;

@@ -4,9 +4,11 @@
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/handlers/TreeItemWalk.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SafeXmlReader.h"
+#include "utils/handlers/StringUtils.h"
 #include "utils/handlers/XMLRoutines.h"
 #include "utils/lang/LocaleName.h"
 
@@ -16,7 +18,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QQueue>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -27,15 +28,6 @@ namespace {
 
 void log(const char* method, const QString& text = QString()) {
     Logger::log(QLatin1String(XmlViewerPanel::MY_NAME), QLatin1String(method), text);
-}
-
-QString trimmedControl(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.sliced(begin, end - begin);
 }
 
 } // namespace
@@ -150,6 +142,7 @@ XmlViewerPanel::XmlViewerPanel(QWidget* parent, ActionListener* parentAL)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setDefaultAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -206,7 +199,7 @@ void XmlViewerPanel::addPopup() {
 bool XmlViewerPanel::canDisplayNode(const QDomNode& node) {
     if (node.isElement())
         return true;
-    return node.isText() && !node.isCDATASection() && !trimmedControl(node.nodeValue()).isEmpty();
+    return node.isText() && !node.isCDATASection() && !StringUtils::trimControl(node.nodeValue()).isEmpty();
 }
 
 XmlViewerPanel::XmlElementViewer* XmlViewerPanel::createTreeNode(const QDomNode& node) {
@@ -340,16 +333,7 @@ FindDialog* XmlViewerPanel::getFindDialog() const {
 void XmlViewerPanel::handleFindText(bool) {
     log("handleFindText");
     selectItem(m_model->item(0));
-    enumOfTree.clear();
-    QQueue<QStandardItem*> queue;
-    if (QStandardItem* root = m_model->item(0))
-        queue.enqueue(root);
-    while (!queue.isEmpty()) {
-        QStandardItem* item = queue.dequeue();
-        enumOfTree.append(QPersistentModelIndex(item->index()));
-        for (int i = 0; i < item->rowCount(); ++i)
-            queue.enqueue(item->child(i));
-    }
+    enumOfTree = TreeItemWalk::breadthFirst(m_model->item(0));
     if (fd)
         fd->deleteLater();
     fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage.get(), cancelFindMessage.get());

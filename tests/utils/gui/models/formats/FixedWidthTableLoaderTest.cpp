@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("AB"));
         QVERIFY(!model.valueAt(1, 1).isValid());
-        QVERIFY2(loader.getNote().startsWith(QLatin1String("1 records")), qPrintable(loader.getNote()));
+        QVERIFY2(loader.getNote().contains(QLatin1String("4 bytes: 1.")), qPrintable(loader.getNote()));
         QVERIFY(loader.getFailure().isEmpty());
     }
 

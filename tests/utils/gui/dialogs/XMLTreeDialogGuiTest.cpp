@@ -1,0 +1,103 @@
+#include "support/TestMain.h"
+
+#include "support/RecordingListener.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/panels/viewers/XmlViewerPanel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
+#include <QTreeView>
+
+using tolvex::test::RecordingListener;
+
+namespace {
+
+OptionPaneDialog* visibleBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<OptionPaneDialog*>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+void closeBoxes() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<OptionPaneDialog*>(w); box && box->isVisible())
+            box->closeQuietly();
+}
+
+} // namespace
+
+class XMLTreeDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QMainWindow> owner;
+
+private slots:
+    void init() {
+        owner = std::make_unique<QMainWindow>();
+        owner->resize(400, 300);
+        owner->show();
+    }
+    void cleanup() {
+        closeBoxes();
+        owner.reset();
+    }
+
+    void formatsWellFormedTextAndTellsTheCaller() {
+        XMLTreeDialog dialog(owner.get());
+        RecordingListener caller;
+        dialog.setData("<a><b x=\"1\">t</b></a>");
+        dialog.show();
+        dialog.setCallBackListener(&caller);
+        QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+        dialog.actionPerformed(ActionEvent(nullptr, "FormatXML"));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(caller.commands, QStringList({"FormattedXML"}));
+        QCOMPARE(caller.ids, QList<int>({1001}));
+        QCOMPARE(dialog.getFormattedXML(), QStringLiteral("<a>\n    <b x=\"1\">t</b>\n</a>"));
+    }
+
+    void malformedTextIsReportedWhileTheDialogIsOpen() {
+        XMLTreeDialog dialog(owner.get());
+        RecordingListener caller;
+        dialog.setData("<a><b></a>");
+        // The viewer said so when the text was read.
+        QTRY_VERIFY(visibleBox());
+        closeBoxes();
+        dialog.show();
+        dialog.setCallBackListener(&caller);
+        dialog.actionPerformed(ActionEvent(nullptr, "FormatXML"));
+        QTRY_VERIFY(visibleBox());
+        QVERIFY(visibleBox()->messageLabel()->text().startsWith(QLatin1String("Error reading or parsing XML file : ")));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(caller.commands.isEmpty());
+        QCOMPARE(dialog.getFormattedXML(), QString());
+    }
+
+    void closeBoxCopyAndCommandsWithoutSelection() {
+        XMLTreeDialog dialog(owner.get());
+        RecordingListener caller;
+        dialog.setData("<root><leaf/></root>");
+        dialog.show();
+        dialog.setCallBackListener(&caller);
+        QCOMPARE(dialog.getToolBar()->actions().size(), 5);
+        dialog.actionPerformed(ActionEvent(nullptr, "Copy"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("root"));
+        dialog.getViewer()->getTree()->setCurrentIndex(QModelIndex());
+        dialog.actionPerformed(ActionEvent(nullptr, "Copy"));
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        dialog.actionPerformed(ActionEvent(nullptr, "ExpandAll"));
+        dialog.actionPerformed(ActionEvent(nullptr, "CopyAttribute"));
+        dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(caller.commands.isEmpty());
+        QVERIFY(owner->isEnabled());
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(XMLTreeDialogGuiTest)
+#include "XMLTreeDialogGuiTest.moc"

@@ -1,0 +1,178 @@
+#include "support/TestMain.h"
+
+#include "utils/gui/models/formats/UserFormatTableModel.h"
+#include "utils/gui/panels/viewers/CSVViewerPanel.h"
+#include "utils/gui/panels/viewers/FIXViewerPanel.h"
+#include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
+#include "utils/handlers/DelimitedTextReader.h"
+#include "utils/objects/constants/FormatColumnConstants.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+
+using FC = FormatColumnConstants;
+
+namespace {
+
+// The table as shown: the header names, then each row's cells joined by "|".
+QStringList shown(const PayloadTableViewerPanel& viewer) {
+    const QAbstractItemModel* m = viewer.getTable()->model();
+    QStringList names;
+    for (int c = 0; c < m->columnCount(); ++c)
+        names << m->headerData(c, Qt::Horizontal).toString();
+    QStringList out{names.join(u'|')};
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data().toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+ActionEvent command(const char* text) {
+    return ActionEvent(nullptr, QLatin1String(text));
+}
+
+CSVFIXColumnObject col(const QString& name, int type = FC::DISPLAY_TYPE_STRING) {
+    return CSVFIXColumnObject(-1, 1, name, type);
+}
+
+} // namespace
+
+class PayloadViewersGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void csvWithoutFormatMakesUpNamesOrTakesTheFirstRow() {
+        CSVViewerPanel viewer("a,b\n1,2\n3\n", nullptr, nullptr);
+        viewer.parse(false, 0x2C, 0x0A);
+        QVERIFY(viewer.isLoaded());
+        QCOMPARE(shown(viewer), QStringList({"A|B", "a|b", "1|2", "3|"}));
+        viewer.actionPerformed(command("UseFirstRow"));
+        QCOMPARE(shown(viewer), QStringList({"a|b", "1|2", "3|"}));
+        viewer.actionPerformed(command("UseFirstRow"));
+        QCOMPARE(shown(viewer), QStringList({"A|B", "a|b", "1|2", "3|"}));
+    }
+
+    void csvSeparatorsAndQuotes_data() {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QStringList>("table");
+        QTest::newRow("other record separator") << "a,b;c,d" << 0x3B << QStringList{"A|B", "a|b", "c|d"};
+        QTest::newRow("CR LF") << "a,b\r\nc,d" << 0x0A << QStringList{"A|B", "a|b", "c|d"};
+        QTest::newRow("quoted delimiter") << "\"x,y\",z\n\n\"q\"\"q\",w" << 0x0A
+                                          << QStringList{"A|B", "x,y|z", "q\"q|w"};
+        QTest::newRow("empty payload") << "" << 0x0A << QStringList{""};
+        QTest::newRow("no record end") << "1,2,3" << 0x0A << QStringList{"A|B|C", "1|2|3"};
+    }
+    void csvSeparatorsAndQuotes() {
+        QFETCH(QString, payload);
+        QFETCH(int, separator);
+        QFETCH(QStringList, table);
+        CSVViewerPanel viewer(payload, nullptr, nullptr);
+        viewer.parse(false, 0x2C, qint8(separator));
+        QCOMPARE(shown(viewer), table);
+    }
+
+    void csvFormatNamesAndTypesColumns() {
+        CSVViewerPanel narrow("x,y\n", nullptr, nullptr);
+        narrow.parse(false, CSVFIXFormatObject(1, "f", 0x0A, 0x2C, "", false), {col("one"), col("two"), col("three")});
+        QCOMPARE(shown(narrow), QStringList({"one|two", "x|y"}));
+
+        CSVViewerPanel wide("head,er,s,!\n 12 ,1.5,c,d\n7,x,e,f\n", nullptr, nullptr);
+        wide.parse(true, CSVFIXFormatObject(1, "f", 0x0A, 0x2C, "", true),
+                   {col("n", FC::DISPLAY_TYPE_INTEGER), col("m", FC::DISPLAY_TYPE_INTEGER)});
+        QCOMPARE(shown(wide), QStringList({"n|m||", "12|1.5|c|d", "7|x|e|f"}));
+        UserFormatTableModel* model = wide.getTableModel();
+        QCOMPARE(model->valueAt(0, 0).typeId(), int(QMetaType::Int));
+        QCOMPARE(model->valueAt(0, 1).typeId(), int(QMetaType::QString));
+        wide.getTable()->sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(shown(wide).at(1), QStringLiteral("12|1.5|c|d"));
+        // With the first row kept it is data again, under the same names.
+        wide.actionPerformed(command("RemoveFirstRow"));
+        QCOMPARE(shown(wide).size(), 4);
+        QCOMPARE(shown(wide).at(0), QStringLiteral("n|m||"));
+    }
+
+    void delimiterEqualToSeparatorIsRefused() {
+        CSVViewerPanel viewer("a;b;c", nullptr, nullptr);
+        viewer.parse(false, CSVFIXFormatObject(1, "bad", 0x3B, 0x3B, "", false), {});
+        QVERIFY(!viewer.getTable());
+        QVERIFY(viewer.getNoticeText().contains(QLatin1String("same character")));
+    }
+
+    void readFailureKeepsTheRowsAndSaysWhy() {
+        const QString payload =
+            QStringLiteral("a,b\nc,d\n") + QString(DelimitedTextReader::MAX_FIELD_LENGTH + 10, u'x') + "\ne,f\n";
+        CSVViewerPanel viewer(payload, nullptr, nullptr);
+        viewer.parse(false, 0x2C, 0x0A);
+        viewer.loadAll();
+        QCOMPARE(shown(viewer), QStringList({"A|B", "a|b", "c|d"}));
+        QVERIFY2(viewer.getStatusText().contains(QLatin1String("Record 3")), qPrintable(viewer.getStatusText()));
+    }
+
+    void fixMessageKeepsTagsWholeAndRepeated() {
+        const QString fix = QStringLiteral("8=FIX.4.4\x01" "9=65\x01" "35=D\x01" "55=IBM\x01" "55=MSFT\x01" "10=123\x01\n"
+                                           "8=FIX.4.4\x01" "35=F\x01\n");
+        FIXViewerPanel viewer(fix, nullptr, nullptr);
+        viewer.parse(false, 0x01, 0x0A);
+        QCOMPARE(shown(viewer), QStringList({"A|B|C|D|E|F|G", "8=FIX.4.4|9=65|35=D|55=IBM|55=MSFT|10=123|",
+                                             "8=FIX.4.4|35=F|||||"}));
+    }
+
+    void largePayloadShowsFirstRowsThenTheRest() {
+        QString payload;
+        for (int i = 0; i < 60000; ++i)
+            payload += QStringLiteral("%1,row %1,%2\n").arg(i).arg(i * 0.5);
+        CSVViewerPanel viewer(payload, nullptr, nullptr);
+        QSignalSpy loaded(&viewer, &PayloadTableViewerPanel::tableLoaded);
+        viewer.parse(false, CSVFIXFormatObject(1, "f", 0x0A, 0x2C, "", false),
+                     {col("id", FC::DISPLAY_TYPE_LONG), col("name"), col("half", FC::DISPLAY_TYPE_DOUBLE)});
+        QVERIFY(viewer.getTable()->model()->rowCount() > 0);
+        QVERIFY(viewer.getTable()->model()->rowCount() < 60000);
+        QVERIFY(!viewer.isLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(viewer.isLoaded(), 20000);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(viewer.getTableModel()->rowCount(), 60000);
+        QCOMPARE(viewer.getTableModel()->valueAt(59999, 2).toDouble(), 29999.5);
+    }
+
+    void fixedWidthShowsANoticeWithoutFormatAndFlipsTheFirstRow() {
+        FixedWidthViewerPanel viewer("AB\nCD\n", nullptr, nullptr);
+        viewer.parse(false, std::nullopt, {});
+        QCOMPARE(viewer.getNoticeText(), QStringLiteral("A user defined format has not been selected."));
+        viewer.actionPerformed(command("RemoveFirstRow"));
+        QVERIFY(!viewer.getTable());
+
+        const QList<FixedWidthColumnObject> fields = {
+            FixedWidthColumnObject(-1, 1, "code", FC::DISPLAY_TYPE_STRING, 0, 1, 2, FC::DISPLAY_TYPE_STRING)};
+        viewer.parse(false, FixedWidthFormatObject(1, "f", 0x0A, "", false), fields);
+        QCOMPARE(shown(viewer), QStringList({"code", "AB", "CD", ""}));
+        viewer.actionPerformed(command("RemoveFirstRow"));
+        QCOMPARE(shown(viewer), QStringList({"code", "CD", ""}));
+        viewer.actionPerformed(command("RemoveFirstRow"));
+        QCOMPARE(shown(viewer), QStringList({"code", "AB", "CD", ""}));
+        viewer.actionPerformed(command("SomethingElse"));
+        QCOMPARE(shown(viewer).size(), 4);
+    }
+
+    void tableLooksAsTheViewersShare() {
+        CSVViewerPanel viewer("a,b\n", nullptr, nullptr);
+        viewer.parse(false, CSVFIXFormatObject(1, "f", 0x0A, 0x2C, "", false),
+                     {col("x"), col("a rather long column heading")});
+        QTableView* table = viewer.getTable();
+        QCOMPARE(table->columnWidth(0), 80);
+        QVERIFY(table->columnWidth(1) > 80);
+        QCOMPARE(table->verticalHeader()->width(), PayloadTableViewerPanel::ROW_NUMBER_WIDTH);
+        QCOMPARE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!table->horizontalHeader()->sectionsMovable());
+        QVERIFY(table->isSortingEnabled());
+        QCOMPARE(table->model()->headerData(0, Qt::Vertical).toInt(), 1);
+        QCOMPARE(CSVViewerPanel::createColumnHeader(28).mid(24), QStringList({"Y", "Z", "AA", "AB"}));
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(PayloadViewersGuiTest)
+#include "PayloadViewersGuiTest.moc"
