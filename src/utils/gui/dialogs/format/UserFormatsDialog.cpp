@@ -1,6 +1,9 @@
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 
-#include "images/Anchor.h"
+#include "utils/gui/buttonbar/BlueishButtonBarUI.h"
+#include "utils/gui/buttonbar/ButtonBar.h"
+#include "utils/gui/buttonbar/ButtonBarButton.h"
+#include "utils/gui/buttonbar/ButtonBarPanel.h"
 #include "utils/gui/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/CSVFormatPanel.h"
 #include "utils/gui/dialogs/format/FIXFormatPanel.h"
@@ -8,11 +11,8 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
 
-#include <QBoxLayout>
-#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QCloseEvent>
-#include <QStackedWidget>
-#include <QToolButton>
 
 namespace {
 struct PageSpec {
@@ -60,66 +60,43 @@ void UserFormatsDialog::initCommon() {
         ufDB.reset();
         return;
     }
-    // The bar leads: Qt puts it at the right in a right-to-left locale.
-    setLayoutDirection(QLocale().textDirection());
-    auto* row = new QHBoxLayout(this);
-    pages = new QStackedWidget;
-    pages->addWidget(fwfp);
-    pages->addWidget(cfp);
-    pages->addWidget(ffp);
-    row->addWidget(buildButtonBar());
-    row->addWidget(pages, 1);
-    showPage(0);
+    buildPageSelector();
     setWindowModality(Qt::WindowModal);
     resize(minimumSize().expandedTo(sizeHint()));
 }
 
-QWidget* UserFormatsDialog::buildButtonBar() {
-    auto* bar = new QWidget;
+// The blue bar of three page buttons on the leading side; the manager always opens on fixed width.
+void UserFormatsDialog::buildPageSelector() {
+    auto* bar = new ButtonBar(Qt::Vertical);
     bar->setObjectName(QStringLiteral("userFormatsButtonBar"));
-    // The blue bar: white titles, the chosen page's button light with dark text.
-    bar->setAttribute(Qt::WA_StyledBackground, true);
-    bar->setStyleSheet(QStringLiteral("#userFormatsButtonBar { background: #5a7db5; }"
-                                      "QToolButton { color: white; border: none; padding: 4px; }"
-                                      "QToolButton:checked { color: #1a2a40; background: #dfe7f3; border-radius: 4px; }"));
-    auto* column = new QVBoxLayout(bar);
-    pageButtons = new QButtonGroup(this);
-    const QFontMetrics metrics(QToolButton().font());
-    int widest = 0;
-    for (const PageSpec& p : PAGES)
-        widest = std::max(widest, metrics.horizontalAdvance(labels->getString(QString::fromLatin1(p.titleKey))));
-    const int barWidth = std::max(90, widest + 24);
-    bar->setFixedWidth(barWidth);
-    int index = 0;
-    for (const PageSpec& p : PAGES) {
-        auto* button = new QToolButton;
-        button->setText(labels->getString(QString::fromLatin1(p.titleKey)));
-        button->setIcon(Anchor::getIcon(QString::fromLatin1(p.icon)));
-        button->setIconSize(QSize(32, 32));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setCheckable(true);
-        button->setAutoRaise(true);
-        button->setFixedWidth(barWidth - 12);
-        pageButtons->addButton(button, index++);
-        column->addWidget(button);
-    }
-    column->addStretch();
-    connect(pageButtons, &QButtonGroup::idClicked, this, [this](int id) { showPage(id); });
-    return bar;
+    bar->setUI(BlueishButtonBarUI::createUI(bar)); // blue on every platform, unlike the green paged dialogs
+    pageSelector = new ButtonBarPanel(bar);
+    pages = {fwfp, cfp, ffp};
+    for (int i = 0; i < 3; ++i)
+        pageSelector->addButton(labels->getString(QString::fromLatin1(PAGES[i].titleKey)),
+                                QString::fromLatin1(PAGES[i].icon), pages[i]);
+    pageSelector->fitBarWidth(24, 90, 300);
+    // Leading side: Qt puts the bar at the right in a right-to-left locale.
+    setLayoutDirection(QLocale().textDirection());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pageSelector);
 }
 
 QAbstractButton* UserFormatsDialog::getPageButton(int index) const {
-    return pageButtons ? pageButtons->button(index) : nullptr;
+    if (!pageSelector || index < 0 || index >= pageSelector->getButtonBar()->buttons().size())
+        return nullptr;
+    return pageSelector->getButtonBar()->buttons().at(index);
 }
 
-QWidget* UserFormatsDialog::currentPage() const { return pages ? pages->currentWidget() : nullptr; }
+QWidget* UserFormatsDialog::currentPage() const { return pageSelector ? pageSelector->getCurrentComponent() : nullptr; }
 
 void UserFormatsDialog::showPage(int index) {
-    if (!pages)
+    if (!pageSelector || index < 0 || index >= pages.size())
         return;
-    pages->setCurrentIndex(index);
     if (QAbstractButton* b = getPageButton(index))
         b->setChecked(true);
+    pageSelector->showIt(pages[index]);
 }
 
 void UserFormatsDialog::actionPerformed(const ActionEvent& event) {

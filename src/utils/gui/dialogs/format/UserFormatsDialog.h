@@ -13,8 +13,7 @@ class CSVFormatPanel;
 class FIXFormatPanel;
 class FixedWidthFormatPanel;
 class QAbstractButton;
-class QButtonGroup;
-class QStackedWidget;
+class ButtonBarPanel;
 class UserFormatsDB;
 
 // The window in which the user keeps the fixed-width, CSV and FIX formats: a bar of three page buttons
@@ -49,7 +48,7 @@ protected:
 
 private:
     void initCommon();
-    QWidget* buildButtonBar();
+    void buildPageSelector();
 
     QString settingsDirectory;
     GuiPreferences gP;
@@ -57,7 +56,7 @@ private:
     FixedWidthFormatPanel* fwfp = nullptr;
     CSVFormatPanel* cfp = nullptr;
     FIXFormatPanel* ffp = nullptr;
-    QStackedWidget* pages = nullptr;
-    QButtonGroup* pageButtons = nullptr;
+    ButtonBarPanel* pageSelector = nullptr;
+    QList<QWidget*> pages;
     LanguageBundle::Ptr labels;
 };
