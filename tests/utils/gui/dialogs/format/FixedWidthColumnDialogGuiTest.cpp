@@ -143,6 +143,31 @@ private slots:
         QVERIFY(!e->getButton(QStringLiteral("Import"))->isEnabled());
     }
 
+    // A stored field opens with its type, its fixed length and its byte order; old and unknown codes as String.
+    void fieldDialogOpensAStoredField_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("lengthEditable");
+        QTest::newRow("short") << 7 << "Short" << false;
+        QTest::newRow("old long code") << 1 << "String" << true;
+        QTest::newRow("unknown code") << 42 << "String" << true;
+    }
+    void fieldDialogOpensAStoredField() {
+        QFETCH(int, type);
+        QFETCH(QString, shown);
+        QFETCH(bool, lengthEditable);
+        const FixedWidthColumnObject stored(3, 1, QStringLiteral("F"), type, FC::BIG_ENDIAN_ORDER, 5, 2, type);
+        FixedWidthFieldDialog d(newFormat(QStringLiteral("N")), stored, 0, nullptr, store_->getAllFieldTypes(), nullptr,
+                                QString(), labels_);
+        QCOMPARE(d.typeChoice()->currentText(), shown);
+        QCOMPARE(d.displayTypeChoice()->currentText(), shown);
+        QCOMPARE(d.lengthField()->text(), QStringLiteral("2"));
+        QCOMPARE(d.lengthField()->isEnabled(), lengthEditable);
+        QCOMPARE(d.endiannessChoice()->isEnabled(), !lengthEditable);
+        QCOMPARE(d.endiannessChoice()->currentIndex(), FC::BIG_ENDIAN_ORDER);
+        QCOMPARE(d.startField()->text(), QStringLiteral("5"));
+    }
+
     void duplicateNamesAndFiller() {
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("N")));
         addField(e, QStringLiteral("A"), 5, 2);
