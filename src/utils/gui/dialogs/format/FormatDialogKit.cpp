@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 
@@ -54,7 +55,22 @@ void FormatDialogKit::showInformation(QWidget* parent, const LanguageBundle& lab
                       StandardBoxes::INFORMATION_MESSAGE, nullptr);
 }
 
+namespace {
+// A right click opens the popup for the row already selected; it does not select the row under it.
+class KeepSelectionOnRightClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        return press && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    }
+};
+} // namespace
+
 void FormatDialogKit::styleTable(QTableView* table) {
+    table->viewport()->installEventFilter(new KeepSelectionOnRightClick(table));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -105,6 +106,12 @@ private slots:
         QCOMPARE(m.getFixedWidthPage()->getModel()->rowCount(), 2);
         QCOMPARE(m.getFIXPage()->getModel()->getRowData(0).getFormatName(), QStringLiteral("Alpha"));
         QVERIFY(m.getFixedWidthPage()->getButton(QStringLiteral("EditRow"))->isEnabled());
+        // A right click leaves the selection where it was.
+        m.show();
+        QTableView* table = m.getFixedWidthPage()->getTable();
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, table->visualRect(table->model()->index(1, 0)).center());
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
+        m.getFixedWidthPage()->getPopup()->hide();
     }
 
     // Escape closes the manager like its Close buttons: the store is closed and the window goes away.
