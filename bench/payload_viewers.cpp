@@ -71,12 +71,14 @@ double pythonMs(const QString& script, const QString& path) {
 struct ViewerTimes {
     double firstPaintMs = 0;
     double loadedMs = 0;
+    double sortMs = 0;
     int rows = 0;
 };
 
 // From the payload's bytes to the first painted rows, and on until the whole table is loaded.
+// Then a click on the heading of sortColumn, until the rows are in order.
 template <typename Build>
-ViewerTimes measure(Build build) {
+ViewerTimes measure(Build build, int sortColumn) {
     ViewerTimes t;
     QElapsedTimer timer;
     timer.start();
@@ -95,6 +97,10 @@ ViewerTimes measure(Build build) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     t.loadedMs = timer.nsecsElapsed() / 1e6;
     t.rows = viewer->getTableModel()->rowCount();
+    timer.restart();
+    viewer->getTable()->sortByColumn(sortColumn, Qt::DescendingOrder);
+    QCoreApplication::processEvents();
+    t.sortMs = timer.nsecsElapsed() / 1e6;
     return t;
 }
 
@@ -120,10 +126,11 @@ int main(int argc, char** argv) {
         auto* viewer = new CSVViewerPanel(QString::fromLocal8Bit(csv), parent, nullptr);
         viewer->parse(true, 0x2C, 0x0A);
         return viewer;
-    });
+    }, 1);
     std::fprintf(console, "CSV viewer, %.1f MB payload, %d rows\n", csv.size() / 1048576.0, csvTimes.rows);
     std::fprintf(console, "  first rows painted                     %10.1f ms\n", csvTimes.firstPaintMs);
     std::fprintf(console, "  whole table loaded                     %10.1f ms\n", csvTimes.loadedMs);
+    std::fprintf(console, "  sorted by a text column                %10.1f ms\n", csvTimes.sortMs);
     std::fprintf(console, "  Python csv, whole file into rows       %10.1f ms\n", pyCsv);
     std::fprintf(console, "  ratio Python csv / viewer table        %10.2f\n", pyCsv / csvTimes.loadedMs);
 
@@ -149,11 +156,12 @@ int main(int argc, char** argv) {
         auto* viewer = new FixedWidthViewerPanel(records, parent, nullptr);
         viewer->parse(false, FixedWidthFormatObject(1, "bench", 0x00, "", false), fields);
         return viewer;
-    });
+    }, 2);
     std::fprintf(console, "fixed-width viewer, %.1f MB payload of %d-byte records, %d rows\n",
                  records.size() / 1048576.0, RECORD_BYTES, fwTimes.rows);
     std::fprintf(console, "  first rows painted                     %10.1f ms\n", fwTimes.firstPaintMs);
     std::fprintf(console, "  whole table loaded                     %10.1f ms\n", fwTimes.loadedMs);
+    std::fprintf(console, "  sorted by a Double column              %10.1f ms\n", fwTimes.sortMs);
     std::fprintf(console, "  Python struct, every record unpacked   %10.1f ms\n", pyStruct);
     std::fprintf(console, "  ratio Python struct / viewer table     %10.2f\n", pyStruct / fwTimes.loadedMs);
     std::fclose(console);

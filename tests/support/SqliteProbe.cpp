@@ -1,5 +1,8 @@
 #include "support/SqliteProbe.h"
 
+#include "db/SqlError.h"
+#include "db/SqlStatement.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -12,18 +15,15 @@ namespace tolvex::test {
 namespace {
 std::atomic<int> probeCounter{0};
 
-bool runQuery(QSqlQuery& query, const QString& sql, const QVariantList& values) {
-    bool ok = false;
-    if (values.isEmpty()) {
-        ok = query.exec(sql);
-    } else if (query.prepare(sql)) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
+// Runs the statement as the stores do; a failure becomes a test warning instead of an exception.
+bool runQuery(const QSqlDatabase& db, QSqlQuery& query, const QString& sql, const QVariantList& values) {
+    try {
+        query = SqlStatement::run(db, sql, values);
+        return true;
+    } catch (const SqlError& e) {
+        qWarning().noquote() << "probe statement failed:" << sql << "->" << e.message();
+        return false;
     }
-    if (!ok)
-        qWarning().noquote() << "probe statement failed:" << sql << "->" << query.lastError().text();
-    return ok;
 }
 } // namespace
 
@@ -42,13 +42,13 @@ SqliteProbe::~SqliteProbe() {
 
 bool SqliteProbe::exec(const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
-    return runQuery(query, sql, values);
+    return runQuery(db, query, sql, values);
 }
 
 QList<QVariantMap> SqliteProbe::rows(const QString& sql, const QVariantList& values) {
     QList<QVariantMap> out;
     QSqlQuery query(db);
-    if (!runQuery(query, sql, values))
+    if (!runQuery(db, query, sql, values))
         return out;
     while (query.next()) {
         QVariantMap row;
@@ -62,7 +62,7 @@ QList<QVariantMap> SqliteProbe::rows(const QString& sql, const QVariantList& val
 
 QVariant SqliteProbe::scalar(const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
-    if (!runQuery(query, sql, values) || !query.next())
+    if (!runQuery(db, query, sql, values) || !query.next())
         return QVariant();
     return query.value(0);
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 class UserFormatTableModel;
 
 // Sorts a payload viewer's rows by the clicked column: a numeric column by value with the cells that are
@@ -18,11 +20,23 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // A cell of a numeric column as sorting compares it.
+    struct NumberKey {
+        bool number = false;
+        bool whole = false;
+        qint64 wholeValue = 0;
+        double realValue = 0;
+    };
+    static NumberKey numberKeyOf(const QVariant& value);
+
     UserFormatTableModel* table;
+    std::vector<NumberKey> keys;
+    int keysColumn = -1;
     QCollator collator;
 };

@@ -51,11 +51,12 @@ void UserFormatTableModel::appendRowList(const QList<Row>& rows) {
     appendRows(std::move(batch));
 }
 
-QVariant UserFormatTableModel::valueAt(int row, int column) const {
+const QVariant& UserFormatTableModel::valueAt(int row, int column) const {
+    static const QVariant empty;
     if (row < 0 || row >= ends.size() || column < 0)
-        return {};
+        return empty;
     const qsizetype start = row == 0 ? 0 : ends[row - 1];
-    return start + column < ends[row] ? cells[start + column] : QVariant();
+    return start + column < ends[row] ? cells[start + column] : empty;
 }
 
 int UserFormatTableModel::displayTypeOf(int column) const {

@@ -33,7 +33,7 @@ public:
     void appendRowList(const QList<Row>& rows);
 
     // The stored value of a cell; invalid for an empty one.
-    QVariant valueAt(int row, int column) const;
+    const QVariant& valueAt(int row, int column) const;
     // The display type code of a column (8, text, where none is given).
     int displayTypeOf(int column) const;
     static bool isNumericType(int code);

@@ -3,6 +3,7 @@
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/gui/models/formats/UserFormatSortModel.h"
 #include "utils/gui/models/formats/UserFormatTableModel.h"
+#include "utils/gui/renderers/MultisortTableHeaderCellRenderer.h"
 #include "utils/handlers/Logger.h"
 #include "utils/lang/LocaleName.h"
 
@@ -69,6 +70,8 @@ void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> new
     loader = std::move(newLoader);
 
     table = new QTableView(this);
+    // The shared header shows the sort arrow of the clicked column.
+    table->setHorizontalHeader(new MultisortTableHeaderCellRenderer(table));
     model = new UserFormatTableModel(table);
     sorter = new UserFormatSortModel(model, table);
     table->setModel(sorter);

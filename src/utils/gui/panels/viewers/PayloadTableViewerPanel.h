@@ -46,6 +46,8 @@ public:
     QString getNoticeText() const;
 
     void sizeOutColumns(int count);
+    // Texts from then on in the locale's language.
+    void setMyLang(const QLocale& locale) { labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS), locale); }
 
 signals:
     // The whole payload is read into the table.

@@ -145,7 +145,6 @@ XmlViewerPanel::XmlViewerPanel(QWidget* parent, ActionListener* parentAL)
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->setSortingEnabled(true);
     setNodeToTable(QDomNode());
 
@@ -192,8 +191,19 @@ void XmlViewerPanel::addPopup() {
         m_tree->setCurrentIndex(index);
         shortTreePopup->popup(m_tree->viewport()->mapToGlobal(at));
     });
-    connect(m_table, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { shortTablePopup->popup(m_table->viewport()->mapToGlobal(at)); });
+    // The table's popup opens on the right button anywhere over it and leaves the selection as it is.
+    m_table->viewport()->installEventFilter(this);
+}
+
+bool XmlViewerPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            shortTablePopup->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool XmlViewerPanel::canDisplayNode(const QDomNode& node) {

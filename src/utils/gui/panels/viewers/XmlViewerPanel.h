@@ -71,6 +71,8 @@ public:
     void expandTree();
     void collapseTree();
     void setNodeToTable(const QDomNode& node);
+    // Texts from then on in the locale's language.
+    void setMyLang(const QLocale& locale) { labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS), locale); }
 
     XmlElementViewer* getSelectedTreeNode() const;
     QDomNode getSelectedNode() const;
@@ -89,6 +91,9 @@ public:
     QMenu* getTreePopup() const { return shortTreePopup; }
     QMenu* getTablePopup() const { return shortTablePopup; }
     FindDialog* getFindDialog() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class OkFindMessage;

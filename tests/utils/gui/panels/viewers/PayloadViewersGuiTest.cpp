@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "utils/gui/db/UserFormatsDB.h"
 #include "utils/gui/models/formats/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FIXViewerPanel.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using FC = FormatColumnConstants;
 
@@ -156,6 +158,33 @@ private slots:
         QCOMPARE(shown(viewer), QStringList({"code", "AB", "CD", ""}));
         viewer.actionPerformed(command("SomethingElse"));
         QCOMPARE(shown(viewer).size(), 4);
+    }
+
+    void formatsReadFromTheStoreDriveTheViewers() {
+        // As the message edit dialog does: formats and their columns from the store, straight into a viewer.
+        QTemporaryDir dir;
+        UserFormatsDB db(dir.path());
+        QVERIFY(db.createNewDB());
+        db.openDB();
+        CSVFIXFormatObject prices(-1, "prices", 0x3B, 0x7C, "shop/#", true);
+        QVERIFY(db.addCSVFormat(prices));
+        QVERIFY(db.saveCSVColumnsForAFormat(prices.getId(), {col("item"), col("price", FC::DISPLAY_TYPE_DOUBLE)}));
+        FixedWidthFormatObject records(-1, "records", 0x00, "", false);
+        QVERIFY(db.addFixedWidthFormat(records));
+        QVERIFY(db.saveFixedWidthColumnsForAFormat(
+            records.getId(), {FixedWidthColumnObject(-1, -1, "n", 7, 1, 3, 2, FC::DISPLAY_TYPE_SHORT),
+                              FixedWidthColumnObject(-1, -1, "tag", 8, 0, 1, 2, FC::DISPLAY_TYPE_STRING)}));
+
+        const CSVFIXFormatObject stored = db.getCSVFormats().first();
+        CSVViewerPanel csv("item|price;nut|0.25;bolt|x", nullptr, nullptr);
+        csv.parse(stored.isRemoveFirstRow(), stored, db.getCSVColumns(stored.getId()));
+        QCOMPARE(shown(csv), QStringList({"item|price", "nut|0.25", "bolt|x"}));
+        QCOMPARE(csv.getTableModel()->valueAt(0, 1).typeId(), int(QMetaType::Double));
+
+        const FixedWidthFormatObject fw = db.getFixedWidthFormats().first();
+        FixedWidthViewerPanel fixedWidth(QByteArray::fromHex("41420007" "4344fffe"), nullptr, nullptr); // AB 7, CD -2
+        fixedWidth.parse(fw.isRemoveFirstRow(), fw, db.getFixedWidthColumns(fw.getId()));
+        QCOMPARE(shown(fixedWidth), QStringList({"tag|n", "AB|7", "CD|-2"}));
     }
 
     void tableLooksAsTheViewersShare() {

@@ -152,6 +152,20 @@ private slots:
         QCOMPARE(viewer.getSelectedItem(), QStringLiteral("text abc"));
     }
 
+    void tablePopupKeepsTheSelection() {
+        XmlViewerPanel viewer(nullptr, nullptr);
+        viewer.resize(700, 300);
+        viewer.show();
+        viewer.readXml("<a x=\"1\" y=\"2\"/>");
+        QTableView* table = viewer.getTable();
+        table->selectRow(0);
+        const QRect second = table->visualRect(table->model()->index(1, 0));
+        QTest::mousePress(table->viewport(), Qt::RightButton, {}, second.center());
+        QTRY_VERIFY(viewer.getTablePopup()->isVisible());
+        viewer.getTablePopup()->hide();
+        QCOMPARE(viewer.getSelectedAttribute(), QStringLiteral("x=1"));
+    }
+
     void treePopupCloseGoesToTheOwner() {
         tolvex::test::RecordingListener owner;
         XmlViewerPanel viewer(nullptr, &owner);
