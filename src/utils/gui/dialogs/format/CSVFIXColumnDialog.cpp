@@ -107,7 +107,7 @@ QTableView* CSVFIXColumnDialog::buildTable() {
     model = new CSVFIXColumnModel(headings, storedColumns(cffo.getId()), ufDB->getAllFieldTypes(), this);
     auto* view = new QTableView;
     view->setModel(model);
-    FormatDialogKit::styleTable(view);
+    FormatDialogKit::styleTable(view, 0);
     view->verticalHeader()->setVisible(true); // the row numbers
     view->verticalHeader()->setMinimumWidth(50);
     view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -95,7 +95,7 @@ QTableView* FixedWidthColumnDialog::buildTable() {
                                       this);
     auto* view = new QTableView;
     view->setModel(model);
-    FormatDialogKit::styleTable(view);
+    FormatDialogKit::styleTable(view, 0);
     view->setMinimumSize(575, 400);
     QHeaderView* header = view->horizontalHeader();
     const int minimums[] = {0, 100, 60, 60, 100};

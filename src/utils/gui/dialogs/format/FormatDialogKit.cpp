@@ -1,6 +1,7 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/renderers/GreyOddLineRenderer.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QHeaderView>
@@ -69,7 +70,7 @@ protected:
 };
 } // namespace
 
-void FormatDialogKit::styleTable(QTableView* table) {
+void FormatDialogKit::styleTable(QTableView* table, int leadingColumn) {
     table->viewport()->installEventFilter(new KeepSelectionOnRightClick(table));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,11 +78,10 @@ void FormatDialogKit::styleTable(QTableView* table) {
     table->horizontalHeader()->setSectionsMovable(false);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->verticalHeader()->setVisible(false);
-    table->setAlternatingRowColors(true);
-    QPalette palette = table->palette();
-    palette.setColor(QPalette::AlternateBase, palette.color(QPalette::Base));
-    palette.setColor(QPalette::Base, QColor(247, 247, 247)); // first, third ... row light grey
-    table->setPalette(palette);
+    // Rows 1, 3, 5 ... light grey; text centred, the given column in the locale's reading direction.
+    table->setItemDelegate(new GreyOddLineRenderer(table));
+    table->setItemDelegateForColumn(leadingColumn,
+                                    new GreyOddLineRenderer(QLocale().textDirection() == Qt::LeftToRight, table));
     table->setWordWrap(false); // long names are elided; the full text is the tooltip
     table->setLayoutDirection(QLocale().textDirection());
 }

@@ -23,8 +23,9 @@ public:
     static void showWarning(QWidget* parent, const LanguageBundle& labels, const QString& text,
                             std::function<void()> afterDismiss = {});
     static void showInformation(QWidget* parent, const LanguageBundle& labels, const QString& text);
-    // One row selectable, no editing, header not movable and centred, odd rows in light grey.
-    static void styleTable(QTableView* table);
+    // One row selectable, no editing, header not movable and centred, odd rows in light grey, the
+    // leading column's text in the locale's reading direction and the others centred.
+    static void styleTable(QTableView* table, int leadingColumn);
     static int selectedRow(const QTableView* table);
     static void selectRow(QTableView* table, int row);
 };

@@ -112,7 +112,7 @@ void FormatListPanel::build() {
     grid->setContentsMargins(12, 12, 12, 12);
     table = new QTableView;
     table->setModel(tableModel());
-    FormatDialogKit::styleTable(table);
+    FormatDialogKit::styleTable(table, 1);
     table->setMinimumSize(525, 400);
     grid->addWidget(table, 0, 0, 1, 2);
     grid->setRowStretch(0, 1);

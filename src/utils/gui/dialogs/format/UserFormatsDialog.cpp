@@ -1,6 +1,6 @@
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 
-#include "utils/gui/buttonbar/BlueishButtonBarUI.h"
+#include "utils/gui/buttonbar/BlueButtonBarUI.h"
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
@@ -69,7 +69,7 @@ void UserFormatsDialog::initCommon() {
 void UserFormatsDialog::buildPageSelector() {
     auto* bar = new ButtonBar(Qt::Vertical);
     bar->setObjectName(QStringLiteral("userFormatsButtonBar"));
-    bar->setUI(BlueishButtonBarUI::createUI(bar)); // blue on every platform, unlike the green paged dialogs
+    bar->setUI(BlueButtonBarUI::createUI(bar)); // blue on every platform, unlike the green paged dialogs
     pageSelector = new ButtonBarPanel(bar);
     pages = {fwfp, cfp, ffp};
     for (int i = 0; i < 3; ++i)

@@ -1,10 +1,8 @@
 #include "utils/gui/models/format/CSVFIXColumnModel.h"
 
 QVariant CSVFIXColumnModel::data(const QModelIndex& index, int role) const {
-    if (!recordAt(index))
+    if (!recordAt(index) || role != Qt::DisplayRole)
         return {};
-    if (role != Qt::DisplayRole)
-        return alignmentOrNothing(index, role);
     const CSVFIXColumnObject& c = getRowData(index.row());
     if (index.column() == 0)
         return c.getColumnName();

@@ -40,12 +40,6 @@ public:
     }
 
 protected:
-    // Text left-aligned in the first column, centred in the others; nothing but text and alignment.
-    static QVariant alignmentOrNothing(const QModelIndex& index, int role) {
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeading | Qt::AlignVCenter : Qt::AlignCenter);
-        return {};
-    }
     // The label of a type code: old codes 0 to 2 and unknown codes show as String.
     QString typeLabel(int code) const {
         const int position = FormatColumnConstants::typeComboBoxSelection(code);

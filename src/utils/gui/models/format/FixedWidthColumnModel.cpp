@@ -1,10 +1,8 @@
 #include "utils/gui/models/format/FixedWidthColumnModel.h"
 
 QVariant FixedWidthColumnModel::data(const QModelIndex& index, int role) const {
-    if (!recordAt(index))
+    if (!recordAt(index) || role != Qt::DisplayRole)
         return {};
-    if (role != Qt::DisplayRole)
-        return alignmentOrNothing(index, role);
     const FixedWidthColumnObject& c = getRowData(index.row());
     switch (index.column()) {
     case 0:

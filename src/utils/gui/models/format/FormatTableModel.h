@@ -14,8 +14,6 @@ public:
         const Format* f = this->recordAt(index);
         if (!f)
             return {};
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(index.column() == 0 ? Qt::AlignCenter : Qt::AlignLeading | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         return index.column() == 0 ? f->getFormatName() : f->getTargetObjects();
