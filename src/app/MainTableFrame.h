@@ -134,6 +134,7 @@ private:
     bool dispatchTopicCommand(const QString& command);
     void handleHelp();
     void handleAbout();
+    void handleUserFormats();
     void handleResetView();
     [[noreturn]] void notAvailable(const QString& command);
     bool isRightToLeft() const;

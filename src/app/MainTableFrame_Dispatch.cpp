@@ -8,6 +8,7 @@
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
@@ -88,9 +89,12 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         notAvailable(command);
     if (qobject_cast<FavoriteMenuItem*>(source))
         notAvailable(QStringLiteral("OpenTopic"));
-    if (command == QLatin1String("AddFavorite") || command == QLatin1String("OrganizeFavorites") ||
-        command == QLatin1String("UserFormats"))
+    if (command == QLatin1String("AddFavorite") || command == QLatin1String("OrganizeFavorites"))
         notAvailable(command);
+    if (command == QLatin1String("UserFormats")) {
+        handleUserFormats();
+        return;
+    }
     if (command == QLatin1String("About")) {
         handleAbout();
         return;
@@ -219,6 +223,15 @@ void MainTableFrame::handleAbout() {
     aboutBox = new AboutBoxDialog(this, labels->getString("tolvex.name"), Tolvex::VERSION, Tolvex::RELEASE_DATE,
                                   Tolvex::COPYRIGHT_YEARS, "images/tolvex.png", uP.getSettingsDirectory());
     aboutBox->showDialog();
+}
+
+// The manager deletes itself when closed; one whose store cannot be opened has said so already.
+void MainTableFrame::handleUserFormats() {
+    auto* manager = new UserFormatsDialog(uP.getSettingsDirectory(), gP, this);
+    if (manager->isUsable())
+        manager->show();
+    else
+        delete manager;
 }
 
 void MainTableFrame::handleResetView() {

@@ -5,11 +5,9 @@
 
 #include <QFile>
 
-// The user-format store arrives with its own branch; this is the one place that wires it in.
-#if __has_include("utils/gui/db/UserFormatsDB.h")
 #include "utils/gui/db/UserFormatsDB.h"
-#define TOLVEX_HAS_USER_FORMATS_DB 1
-#endif
+
+#include <stdexcept>
 
 void StartupDatabases::prepareBrokerDB() {
     BrokerInfoDB biDB;
@@ -19,22 +17,11 @@ void StartupDatabases::prepareBrokerDB() {
         biDB.createNewDB();
 }
 
-void StartupDatabases::prepareUserFormatsDB([[maybe_unused]] const QString& settingsDir) {
-#ifdef TOLVEX_HAS_USER_FORMATS_DB
+// The store keeps its failures rather than throwing them; start-up shows them in its error box.
+void StartupDatabases::prepareUserFormatsDB(const QString& settingsDir) {
     UserFormatsDB ufDB(settingsDir);
-    if (QFile::exists(ufDB.getDBPathAndName()))
-        ufDB.checkForMissingColumns();
-    else
-        ufDB.createNewDB();
-#else
-    Logger::log("The user-format store is not part of this build.");
-#endif
-}
-
-bool StartupDatabases::hasUserFormatsDB() {
-#ifdef TOLVEX_HAS_USER_FORMATS_DB
-    return true;
-#else
-    return false;
-#endif
+    const bool done =
+        QFile::exists(ufDB.getDBPathAndName()) ? ufDB.checkForMissingColumns() : ufDB.createNewDB();
+    if (!done)
+        throw std::runtime_error(ufDB.getLastError().toStdString());
 }

@@ -6,13 +6,16 @@
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "app/MainTableFrame.h"
 #include "app/ProgramExit.h"
+#include "app/StartupDatabases.h"
 #include "app/TopicViewPanel.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/lang/LanguageBundle.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -441,6 +444,20 @@ private slots:
         QVERIFY(box->hasSettingsDirectoryRow());
         send(frame, "About"); // a fresh box each time
         QVERIFY(frame.getAboutBox() != box);
+    }
+
+    // The manager works over the store that start-up makes in the settings folder.
+    void userFormatsOpensTheManager() {
+        const QString settingsDir = UserPreferences().getSettingsDirectory();
+        QVERIFY(QDir().mkpath(settingsDir));
+        StartupDatabases::prepareUserFormatsDB(settingsDir);
+        MainTableFrame frame;
+        QVERIFY(frame.actionFor("UserFormats")->isEnabled());
+        send(frame, "UserFormats");
+        UserFormatsDialog* manager = nullptr;
+        QTRY_VERIFY((manager = frame.findChild<UserFormatsDialog*>()) && manager->isVisible());
+        QVERIFY(manager->isUsable());
+        manager->close();
     }
 
     void resetViewForgetsTheLayout() {

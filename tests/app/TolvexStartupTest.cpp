@@ -102,11 +102,7 @@ private slots:
         QVERIFY(run.log.contains("MainTableFrame()"));
         QVERIFY(run.log.contains("Logger: closeLogFile: Ending."));
         QVERIFY(QFile::exists(run.home + "/Brantwick/BrokerInfo.db"));
-        // The user-format store belongs to its own part of the program; when built in, start-up makes it.
-        if (run.log.contains("The user-format store is not part of this build."))
-            qInfo("UserFormats.db: not part of this build");
-        else
-            QVERIFY(QFile::exists(run.home + "/Brantwick/UserFormats.db"));
+        QVERIFY(QFile::exists(run.home + "/Brantwick/UserFormats.db"));
     }
 
     // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
