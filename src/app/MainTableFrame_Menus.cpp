@@ -42,7 +42,7 @@ const QStringList& topicCommands() {
 
 const QStringList& MainTableFrame::unavailableCommands() {
     // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
-    static const QStringList commands = {"AddGroup",    "AddQMgr",           "OpenTopic",  "Preferences",
+    static const QStringList commands = {"AddGroup",    "AddQMgr",           "OpenTopic",
                                          "UserFormats", "AddFavorite",       "DiscoverTopics",
                                          "OrganizeFavorites", "About"};
     return commands;

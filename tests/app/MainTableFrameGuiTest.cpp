@@ -378,11 +378,10 @@ private slots:
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
         send(frame, "TextEditor");
-        send(frame, "Preferences");
+        send(frame, "About");
         QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
                                              "The tool TextEditor is not available in this version of Tolvex yet.",
-                                             "The command Preferences is not available in this version of Tolvex "
-                                             "yet."}));
+                                             "The command About is not available in this version of Tolvex yet."}));
         boxes.clear();
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
