@@ -22,9 +22,7 @@ GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr l
     settingsDirectory->setReadOnly(true);
     settingsDirectory->setMinimumWidth(settingsDirectory->fontMetrics().averageCharWidth() * 40);
     browseButton = browseButtonFor();
-    QBoxLayout* directoryRow = addRow({settingsDirectory, browseButton});
-    directoryRow->setStretch(0, 1);
-    directoryRow->setStretch(2, 0);
+    addGrowingRow({settingsDirectory, browseButton});
     addParagraphGap();
 
     addSeparator("lbl.font.sizes");

@@ -62,7 +62,7 @@ void MainPrefPanel::buildRows() {
     imagePathAndFileName->setReadOnly(true);
     imagePathAndFileName->setMinimumWidth(imagePathAndFileName->fontMetrics().averageCharWidth() * 40);
     browseButton = browseButtonFor();
-    addRow({imagePathAndFileName, browseButton})->setStretch(0, 1);
+    addGrowingRow({imagePathAndFileName, browseButton});
     addParagraphGap();
 
     addSeparator("dialog.newmessages");

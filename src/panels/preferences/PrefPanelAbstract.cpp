@@ -55,6 +55,14 @@ QBoxLayout* PrefPanelAbstract::addRow(std::initializer_list<QWidget*> widgets, Q
     return row;
 }
 
+QBoxLayout* PrefPanelAbstract::addGrowingRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets)
+        row->addWidget(widget, row->count() == 0 ? 1 : 0);
+    rows_->addLayout(row);
+    return row;
+}
+
 QGridLayout* PrefPanelAbstract::addGrid(QBoxLayout* into) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);

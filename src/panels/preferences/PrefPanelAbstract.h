@@ -59,6 +59,8 @@ protected:
     QVBoxLayout* rows() const { return rows_; }
     // A row of the widgets in order, leading-aligned.
     QBoxLayout* addRow(std::initializer_list<QWidget*> widgets, QBoxLayout* into = nullptr);
+    // A row whose first widget grows across the page.
+    QBoxLayout* addGrowingRow(std::initializer_list<QWidget*> widgets);
     // A grid of label and widget pairs that keeps the widgets in one column.
     QGridLayout* addGrid(QBoxLayout* into = nullptr);
     static void addPair(QGridLayout* grid, QWidget* label, QWidget* widget);
