@@ -126,8 +126,7 @@ private slots:
         ProgramExit::setEndHandlerForTests([](int) {});
     }
     void init() {
-        PreferenceStore::settings().clear();
-        PreferenceStore::flush();
+        clearSettingsFile();
     }
     void cleanup() { closeVisibleBoxes(); }
 

@@ -44,6 +44,11 @@ QMap<QString, QString> readSettingsFile() {
     return values;
 }
 
+void clearSettingsFile() {
+    PreferenceStore::settings().clear();
+    PreferenceStore::flush();
+}
+
 QStringList changedKeys(const QMap<QString, QString>& before, const QMap<QString, QString>& after) {
     QSet<QString> keys(before.keyBegin(), before.keyEnd());
     keys.unite(QSet<QString>(after.keyBegin(), after.keyEnd()));

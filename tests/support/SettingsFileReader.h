@@ -10,6 +10,9 @@ namespace tolvex::test {
 // calling test through QTest.
 QMap<QString, QString> readSettingsFile();
 
+// Empties the settings file, so a test starts from a fresh one.
+void clearSettingsFile();
+
 // The keys whose text differs between two readings, with the ones only one side holds.
 QStringList changedKeys(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
 

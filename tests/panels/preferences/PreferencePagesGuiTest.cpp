@@ -58,8 +58,7 @@ class PreferencePagesGuiTest : public QObject {
 
 private slots:
     void init() {
-        PreferenceStore::settings().clear();
-        PreferenceStore::flush();
+        clearSettingsFile();
         owner_ = new QMainWindow;
         owner_->resize(900, 850);
         owner_->show();

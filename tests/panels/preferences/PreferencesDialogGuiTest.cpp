@@ -53,8 +53,7 @@ class PreferencesDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        PreferenceStore::settings().clear();
-        PreferenceStore::flush();
+        clearSettingsFile();
         listener_ = RecordingListener();
         openTopics_ = 0;
         owner_ = new QMainWindow;
