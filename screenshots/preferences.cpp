@@ -9,6 +9,7 @@
 #include "preferences/UserPreferences.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/lang/LocaleName.h"
 
 #include <QAbstractButton>
 
@@ -33,6 +34,13 @@ static int shoot() {
         dialog->getPageButtons().at(i)->click();
         failures += !tolvex::shot::save(dialog, names[i]);
     }
+    // Right to left: the selector and the button rows change sides.
+    LocaleName::setDefault(LocaleName("ar"));
+    auto* mirrored = new PreferencesDialog(LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+    mirrored->getPageButtons().at(1)->click();
+    failures += !tolvex::shot::save(mirrored, "preferences_main_window_rtl");
+    LocaleName::setDefault(LocaleName("en"));
+
     dialog->setOpenTopicCount([] { return 2; });
     dialog->handleSaveButton();
     if (ShowConfirmDialog* question = dialog->getRebuildQuestion())

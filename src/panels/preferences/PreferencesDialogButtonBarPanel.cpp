@@ -21,10 +21,14 @@ PreferencesDialog::ButtonBarPanel::ButtonBarPanel(const QList<PrefPanelAbstract*
     : QWidget(parent) {
     bar_ = new QWidget;
     bar_->setObjectName("pageSelector");
-    bar_->setAutoFillBackground(true);
-    QPalette palette = bar_->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    bar_->setPalette(palette);
+    bar_->setAttribute(Qt::WA_StyledBackground);
+    // The green look of the page selectors: white bar, pale green under the pointer, saturated green
+    // for the page shown.
+    bar_->setStyleSheet(
+        "#pageSelector { background: white; border: 1px solid palette(dark); }"
+        "QToolButton { border: 1px solid transparent; padding: 3px; background: transparent; }"
+        "QToolButton:hover, QToolButton:pressed { background: rgb(210,255,210); border-color: rgb(0,204,0); }"
+        "QToolButton:checked { background: rgb(139,249,139); border-color: rgb(0,130,0); }");
     barLayout_ = new QVBoxLayout(bar_);
     barLayout_->setContentsMargins(1, 1, 1, 1);
     barLayout_->setSpacing(2);

@@ -254,8 +254,6 @@ private slots:
     void aLargeFontSavedGrowsTheNextDialog() {
         const QString os = SystemProperties::getProperty("os.name");
         SystemProperties::setProperty("os.name", "Linux");
-        GuiPreferences(QString(UserPreferences::MAIN_CLASS)).setHandler("LargeFont", QString("false"));
-        GuiPreferences(QString(UserPreferences::MAIN_CLASS)).remove("LargeFont");
         openDialog();
         const int screenDpi = owner_->logicalDpiY();
         const int first = dialog_->height();
