@@ -16,6 +16,7 @@
 
 DockContentArea::DockContentArea(DockController* control, const QString& id, QWidget* parent)
     : QMainWindow(parent, Qt::Widget), control_(control), id_(id) {
+    setWindowFlags(Qt::Widget); // QMainWindow makes itself a window; this one is embedded
     setObjectName(id);
     setDockNestingEnabled(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
@@ -138,7 +139,10 @@ QDockWidget* DockContentArea::ensureDockWidget(Dockable* dock) {
     widget->setWidget(dock->getPage());
     dock->setDockWidget(widget);
     widget->hide();
-    connect(widget, &QDockWidget::visibilityChanged, dock, [dock](bool) { emit dock->titleChanged(dock); });
+    connect(widget, &QDockWidget::visibilityChanged, dock, [dock](bool showing) {
+        dock->setSideShowing(showing);
+        emit dock->titleChanged(dock);
+    });
     return widget;
 }
 
@@ -215,8 +219,9 @@ void DockContentArea::removeToolbarItem(DockToolbarItem* item) {
     QAction* action = item ? item->getToolbarAction() : nullptr;
     if (!action)
         return;
-    for (auto& items : toolbarItems_)
-        items.removeOne(item);
+    for (auto it = toolbarItems_.begin(); it != toolbarItems_.end(); ++it)
+        if (it.value().removeOne(item))
+            it.key()->removeAction(action); // the toolbar hands the widget back to the action first
     item->setToolbarAction(nullptr);
     delete action; // a widget action takes its widget with it
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/gui/dockingframes/DockController.h"
+
 #include "utils/gui/dockingframes/DockGrid.h"
 #include "utils/gui/dockingframes/DockToolbarLocation.h"
 
@@ -8,7 +10,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class DockController;
 class DockToolbarItem;
 class Dockable;
 class QDockWidget;
@@ -59,7 +60,7 @@ private:
     Qt::DockWidgetArea areaFor(const QRectF& cell, const QRectF& work) const;
     static int toolbarKey(DockToolbarLocation::Side side, int group, int toolbar);
 
-    DockController* control_;
+    QPointer<DockController> control_; // the controller may go first
     QString id_;
     QHash<int, QToolBar*> toolbars_;
     QHash<QToolBar*, QList<DockToolbarItem*>> toolbarItems_;

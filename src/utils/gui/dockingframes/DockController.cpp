@@ -26,7 +26,7 @@ DockController::~DockController() {
     const auto items = toolbarItems_;
     toolbarItems_.clear();
     for (DockToolbarItem* item : items)
-        delete item;
+        delete item; // still placed: the content area takes it out of its toolbar
 }
 
 void DockController::setTheme(const QString& name) {
@@ -141,8 +141,6 @@ QList<DockToolbarItem*> DockController::getToolbarItems() const {
 void DockController::showDockable(Dockable* dock) {
     if (DockWorkingArea* area = dock->getWorkingArea()) {
         area->addTab(dock);
-        connect(dock, &Dockable::titleChanged, area, [area, dock] { area->refreshTab(dock); },
-                Qt::UniqueConnection);
         return;
     }
     if (contentArea_)

@@ -86,6 +86,7 @@ void DockWorkingArea::addTab(Dockable* dock) {
     docks_.append(dock);
     pages_->addWidget(dock->getPage());
     const int index = tabBar_->addTab(dock->getTitleIcon(), dock->getTitleText());
+    connect(dock, &Dockable::titleChanged, this, &DockWorkingArea::refreshTab, Qt::UniqueConnection);
     refreshTab(dock);
     if (index == 0)
         onCurrentChanged(0);

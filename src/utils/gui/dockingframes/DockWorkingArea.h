@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/gui/dockingframes/DockController.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -7,7 +9,6 @@
 
 #include <functional>
 
-class DockController;
 class DockTabBar;
 class Dockable;
 class QStackedWidget;
@@ -42,7 +43,7 @@ public:
     // Used by the controller.
     void addTab(Dockable* dock);
     void removeTab(Dockable* dock);
-    void refreshTab(Dockable* dock);
+    Q_SLOT void refreshTab(Dockable* dock);
 
 signals:
     void currentDockableChanged(Dockable* now, Dockable* before);
@@ -54,7 +55,7 @@ private:
     void updateEmptyState();
     void onCurrentChanged(int index);
 
-    DockController* control_;
+    QPointer<DockController> control_; // the controller may go first
     QString id_;
     DockTabBar* tabBar_;
     QStackedWidget* pages_;

@@ -125,7 +125,7 @@ bool Dockable::isShowing() const {
         return false;
     if (workingArea_)
         return workingArea_->currentDockable() == this;
-    return dockWidget_ && dockWidget_->isVisible(); // Qt hides a side dock behind another tab
+    return dockWidget_ && dockWidget_->isVisible() && sideShowing_;
 }
 
 void Dockable::toFront() {

@@ -84,6 +84,8 @@ public:
 
     // Set by the content area that shows this dock on a side.
     void setDockWidget(QDockWidget* widget);
+    // Kept by the content area: a side dock behind another tab is not showing.
+    void setSideShowing(bool showing) { sideShowing_ = showing; }
     QDockWidget* getDockWidget() const { return dockWidget_; }
     // Set by the controller when the dock is added or removed.
     void setControl(DockController* control) { control_ = control; }
@@ -121,4 +123,5 @@ private:
     bool stackable_ = true;
     bool removeOnClose_ = false;
     bool visible_ = false;
+    bool sideShowing_ = false;
 };

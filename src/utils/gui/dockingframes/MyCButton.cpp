@@ -3,8 +3,7 @@
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/handlers/Logger.h"
 
-MyCButton::MyCButton(const QString& text, const QIcon& icon, const QString& command, QWidget* parent)
-    : QToolButton(parent) {
+MyCButton::MyCButton(const QString& text, const QIcon& icon, const QString& command) {
     setText(ActionCommand::escapeMnemonics(text));
     setIcon(icon);
     setToolTip(text);
@@ -16,15 +15,14 @@ MyCButton::MyCButton(const QString& text, const QIcon& icon, const QString& comm
     setActionCommand(command);
 }
 
-MyCButton::MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled,
-                     QWidget* parent)
-    : MyCButton(text, icon, command, parent) {
+MyCButton::MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled)
+    : MyCButton(text, icon, command) {
     setEnabled(enabled);
 }
 
 MyCButton::MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled,
-                     ActionListener* listener, QWidget* parent)
-    : MyCButton(text, icon, command, enabled, parent) {
+                     ActionListener* listener)
+    : MyCButton(text, icon, command, enabled) {
     addActionListener(listener);
 }
 

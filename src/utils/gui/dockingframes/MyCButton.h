@@ -14,11 +14,12 @@ class MyCButton : public QToolButton {
 public:
     static constexpr const char* MY_NAME = "MyCButton";
 
-    MyCButton(const QString& text, const QIcon& icon, const QString& command, QWidget* parent = nullptr);
+    // No parent argument: a window that is also the listener would make "this" ambiguous; the toolbar
+    // takes the button when it is added.
+    MyCButton(const QString& text, const QIcon& icon, const QString& command);
+    MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled);
     MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled,
-              QWidget* parent = nullptr);
-    MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled,
-              ActionListener* listener, QWidget* parent = nullptr);
+              ActionListener* listener);
 
     QString getActionCommand() const;
     void setActionCommand(const QString& command);
