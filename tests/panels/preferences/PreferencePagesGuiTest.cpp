@@ -254,12 +254,14 @@ private slots:
     void setDefaultsOfTheMainPageByReadingDirection_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("toolbar");
-        QTest::newRow("left to right") << "en" << "Top";
-        QTest::newRow("right to left") << "ar" << "Right";
+        QTest::addColumn<QString>("qos");
+        QTest::newRow("left to right") << "en" << "Top" << "At most once (0)";
+        QTest::newRow("right to left") << "ar" << "Right" << "(0) At most once";
     }
     void setDefaultsOfTheMainPageByReadingDirection() {
         QFETCH(QString, locale);
         QFETCH(QString, toolbar);
+        QFETCH(QString, qos);
         LocaleName::setDefault(LocaleName::fromString(locale));
         UserPreferences prefs;
         prefs.setShowBrkrPosition(3);
@@ -282,6 +284,8 @@ private slots:
         QCOMPARE(positions, QStringList({"Top Left", "Bottom Left", "Top Right", "Bottom Right"}));
         QCOMPARE(main->getBackgroundImage()->currentText(), QString("Default"));
         QVERIFY(!main->getImageFile()->isEnabled());
+        QCOMPARE(dialog_->getTopicPage()->getQoS()->itemText(0), qos);
+        QCOMPARE(dialog_->layoutDirection(), locale == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
     void aDockPositionFollowsItsShowBox() {

@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("Cancel") << "Cancel";
         QTest::newRow("Escape on the dialog") << "Escape";
         QTest::newRow("Escape in a field") << "EscapeField";
+        QTest::newRow("Escape on a page button") << "EscapeButton";
         QTest::newRow("close control") << "close";
     }
     void cancelEscapeAndCloseStoreNothing() {
@@ -115,6 +116,8 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (how == "EscapeField")
             QTest::keyClick(dialog->getGeneralPage()->getSeparateProcess(), Qt::Key_Escape);
+        else if (how == "EscapeButton")
+            QTest::keyClick(dialog->getPageButtons().at(2), Qt::Key_Escape);
         else
             dialog->close();
         QVERIFY(!dialog_ || !dialog_->isVisible());
