@@ -2,6 +2,7 @@
 
 #include "support/SettingsFileReader.h"
 #include "support/VisibleBoxes.h"
+#include "PreferencesTestWindow.h"
 
 #include "panels/preferences/EditPrefPanel.h"
 #include "panels/preferences/GeneralPrefPanel.h"
@@ -34,15 +35,11 @@ using namespace tolvex::test;
 class PreferencePagesGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* owner_ = nullptr;
-    QPointer<PreferencesDialog> dialog_;
+    PreferencesTestWindow window_;
     const GuiPreferences gui_{QString(UserPreferences::MAIN_CLASS)};
     const FormatPreferences formats_{QString(UserPreferences::MAIN_CLASS)};
 
-    PreferencesDialog* openDialog() {
-        dialog_ = PreferencesDialog::open(LanguageBundle::load(LanguageBundle::MAIN), owner_, nullptr, {});
-        return dialog_;
-    }
+    PreferencesDialog* openDialog() { return window_.open(); }
     static void clickSave(PrefPanelAbstract* page) {
         QTest::mouseClick(page->getButtonPanel()->getSaveButton(), Qt::LeftButton);
     }
@@ -57,17 +54,9 @@ class PreferencePagesGuiTest : public QObject {
     }
 
 private slots:
-    void init() {
-        clearSettingsFile();
-        owner_ = new QMainWindow;
-        owner_->resize(900, 850);
-        owner_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(owner_));
-    }
+    void init() { QVERIFY(window_.setUp()); }
     void cleanup() {
-        closeVisibleBoxes();
-        delete dialog_;
-        delete owner_;
+        window_.tearDown();
         LocaleName::setDefault(LocaleName("en"));
     }
 
@@ -284,13 +273,13 @@ private slots:
         QCOMPARE(positions, QStringList({"Top Left", "Bottom Left", "Top Right", "Bottom Right"}));
         QCOMPARE(main->getBackgroundImage()->currentText(), QString("Default"));
         QVERIFY(!main->getImageFile()->isEnabled());
-        QCOMPARE(dialog_->getTopicPage()->getQoS()->itemText(0), qos);
-        QCOMPARE(dialog_->layoutDirection(), locale == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(window_.dialog->getTopicPage()->getQoS()->itemText(0), qos);
+        QCOMPARE(window_.dialog->layoutDirection(), locale == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
     void aDockPositionFollowsItsShowBox() {
         MainPrefPanel* main = openDialog()->getMainPage();
-        dialog_->getPageButtons().at(1)->click();
+        window_.dialog->getPageButtons().at(1)->click();
         for (int i = 0; i < 4; ++i) {
             QCheckBox* show = main->getShowBoxes().at(i);
             QTest::mouseClick(show, Qt::LeftButton, {}, QPoint(5, show->height() / 2));

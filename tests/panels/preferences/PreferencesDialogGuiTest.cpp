@@ -3,6 +3,7 @@
 #include "support/RecordingListener.h"
 #include "support/SettingsFileReader.h"
 #include "support/VisibleBoxes.h"
+#include "PreferencesTestWindow.h"
 
 #include "panels/preferences/GeneralPrefPanel.h"
 #include "panels/preferences/MainPrefPanel.h"
@@ -33,15 +34,13 @@ using namespace tolvex::test;
 class PreferencesDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* owner_ = nullptr;
-    QPointer<PreferencesDialog> dialog_;
+    PreferencesTestWindow window_;
+    QPointer<PreferencesDialog>& dialog_ = window_.dialog;
     RecordingListener listener_;
     int openTopics_ = 0;
 
     PreferencesDialog* openDialog() {
-        dialog_ = PreferencesDialog::open(LanguageBundle::load(LanguageBundle::MAIN), owner_, &listener_,
-                                          [this] { return openTopics_; });
-        return dialog_;
+        return window_.open(&listener_, [this] { return openTopics_; });
     }
     // Two pages edited: a column size on Main Window, the retained flag on Topic.
     void editTwoPages() {
@@ -53,19 +52,11 @@ class PreferencesDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        clearSettingsFile();
         listener_ = RecordingListener();
         openTopics_ = 0;
-        owner_ = new QMainWindow;
-        owner_->resize(900, 850);
-        owner_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(owner_));
+        QVERIFY(window_.setUp());
     }
-    void cleanup() {
-        closeVisibleBoxes();
-        delete dialog_;
-        delete owner_;
-    }
+    void cleanup() { window_.tearDown(); }
 
     void opensOnTheGeneralPageOverABlockedOwner() {
         PreferencesDialog* dialog = openDialog();
@@ -258,7 +249,7 @@ private slots:
         const QString os = SystemProperties::getProperty("os.name");
         SystemProperties::setProperty("os.name", "Linux");
         openDialog();
-        const int screenDpi = owner_->logicalDpiY();
+        const int screenDpi = window_.owner->logicalDpiY();
         const int first = dialog_->height();
         QCOMPARE(first, screenDpi >= 105 ? 795 : 770);
         PrefChoiceBox* variable = dialog_->getGeneralPage()->getFontVariableWidthSize();
