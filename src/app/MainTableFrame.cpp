@@ -153,25 +153,19 @@ void MainTableFrame::createPanelLayout() {
     }
     if (uP.isShowStatus()) {
         sm = new StatusModel(labels, this);
-        QTableView* table = handleSimpleTableCreation(sm);
-        // The design's 75 pixels, widened where the font's field names would be cut.
-        fitFieldColumn(table, isMac ? 85 : 75);
-        statusDockMFT = addSideDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", table);
-        addDockToPosition(statusDockMFT, uP.getShowStatusPosition());
+        // The design's 75 pixels (85 on macOS), widened where the font's field names would be cut.
+        statusDockMFT = addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm,
+                                     isMac ? 85 : 75, uP.getShowStatusPosition());
     }
     if (uP.isShowMH()) {
         mhm = new MHModel(labels, this);
-        QTableView* table = handleSimpleTableCreation(mhm);
-        fitFieldColumn(table, 75);
-        msgHeaderDockMFT = addSideDock("mqmd", "dialog.messageheader", "images/16/header.png", table);
-        addDockToPosition(msgHeaderDockMFT, uP.getShowMHPosition());
+        msgHeaderDockMFT =
+            addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75, uP.getShowMHPosition());
     }
     if (uP.isShowMP()) {
         mpm = new MPModel(labels, this);
-        QTableView* table = handleSimpleTableCreation(mpm);
-        fitFieldColumn(table, 75);
-        msgPropDockMFT = addSideDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", table);
-        addDockToPosition(msgPropDockMFT, uP.getShowMPPosition());
+        msgPropDockMFT = addTableDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", mpm, 75,
+                                      uP.getShowMPPosition());
     }
     addToolBar();
     for (QDockWidget* dock : {statusDockMFT, msgPropDockMFT, msgHeaderDockMFT, brkrsDockMFT})
@@ -180,6 +174,15 @@ void MainTableFrame::createPanelLayout() {
     dockSizesPending = true;
     if (windowLoaded && isVisible())
         QTimer::singleShot(0, this, [this] { applyDockSizes(); });
+}
+
+QDockWidget* MainTableFrame::addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                                          QAbstractItemModel* model, int leastFieldWidth, int position) {
+    QTableView* table = handleSimpleTableCreation(model);
+    fitFieldColumn(table, leastFieldWidth);
+    QDockWidget* dock = addSideDock(id, titleKey, icon, table);
+    addDockToPosition(dock, position);
+    return dock;
 }
 
 QWidget* MainTableFrame::brokerDockPlace() {

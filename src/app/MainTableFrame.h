@@ -111,6 +111,9 @@ private:
     void createPanelLayout();
     QDockWidget* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
     void addDockToPosition(QDockWidget* dock, int position);
+    // A side dock with a two-column table over the model.
+    QDockWidget* addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                              QAbstractItemModel* model, int leastFieldWidth, int position);
     QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
     void applyDockSizes();
     // The design's menuBar; renamed so the QMainWindow getter stays usable.

@@ -6,6 +6,7 @@
 #include "objects/FavoriteMenuItem.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -29,6 +30,11 @@ void MainTableFrame::actionPerformed(const ActionEvent& event) {
     if (!source) {
         Logger::log("actionPerformed() : source is null - return");
         return;
+    }
+    // A docking-toolbar button carries its command itself.
+    if (auto* button = qobject_cast<MyCButton*>(source)) {
+        command = button->getActionCommand();
+        Logger::log(command + " - MyCButton!!!");
     }
     Logger::log("actionPerformed() : actionCmd='" + command + "'");
     try {

@@ -5,6 +5,7 @@
 #include "app/MainTableFrame.h"
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
+#include "utils/gui/dockingframes/MyCButton.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -370,6 +371,17 @@ private slots:
         send(frame, "CloseTopic");
         QCOMPARE(frame.workArea()->count(), 0);
         QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // A docking-toolbar button's own command counts, whatever the event says.
+    void commandFromToolbarButton() {
+        MainTableFrame frame;
+        frame.addTopicTab(new FakeTopicView, "a/b @ local", true);
+        FakeTopicView::stops = 0;
+        MyCButton button("Close Topic", QIcon(), "CloseTopic");
+        frame.actionPerformed(ActionEvent(&button, "something else"));
+        QCOMPARE(FakeTopicView::stops, 1);
+        QTRY_COMPARE(frame.workArea()->count(), 0);
     }
 
     void commandsWithoutHandler() {
