@@ -1,6 +1,8 @@
 // The main window as it first opens: side docks, toolbar, menus and the background picture.
 #include "app/MainTableFrame.h"
 #include "preferences/GuiPreferences.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/handlers/SystemUtils.h"
 #include "support/Screenshot.h"
 
 #include <QMenu>
@@ -8,6 +10,7 @@
 
 static int shoot() {
     int failures = 0;
+    SystemUtils::loadHNAndCHNasProperties(); // as start-up does; the About box shows them
     {
         MainTableFrame frame;
         failures += !tolvex::shot::save(&frame, QStringLiteral("main_window"));
@@ -16,6 +19,9 @@ static int shoot() {
         message->popup(QPoint(0, 0));
         failures += !tolvex::shot::save(message, QStringLiteral("main_window_message_menu"));
         message->hide();
+        QObject source;
+        frame.actionPerformed(ActionEvent(&source, "About"));
+        failures += !tolvex::shot::save(frame.getAboutBox(), QStringLiteral("main_window_about"));
     }
     {
         GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(3);

@@ -1,6 +1,14 @@
 #include "app/MainTableFrame.h"
 
 #include "app/LogoBackgroundPaint.h"
+#include "utils/gui/dockingframes/DockContentArea.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/DockGrid.h"
+#include "utils/gui/dockingframes/DockTabColors.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
+#include "utils/gui/dockingframes/MyColorBridge.h"
+#include "utils/gui/dockingframes/SingleDock.h"
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
 #include "db/BrokerInfoDB.h"
@@ -18,7 +26,6 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -26,7 +33,6 @@
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
-#include <QToolBar>
 
 #include <exception>
 
@@ -124,65 +130,62 @@ void MainTableFrame::chooseBackground() {
 }
 
 void MainTableFrame::createPanelLayout() {
-    cwAreaMTF = new LogoBackgroundPaint(this);
-    cwAreaMTF->setObjectName("work");
-    setCentralWidget(cwAreaMTF);
+    controlMTF = new DockController(this);
+    controlMTF->setTheme(DockController::THEME_ECLIPSE);
+    MyColorBridge::install(*controlMTF);
+    baseMTF = controlMTF->createContentArea("base", this);
+    setCentralWidget(baseMTF);
+    cwAreaMTF = controlMTF->createWorkingArea("work");
     if (enableBackGround)
-        cwAreaMTF->installBackground(backGroundImage);
-    // Tabs announce themselves through the tab widget: a closed tab stops its view.
-    connect(cwAreaMTF, &QTabWidget::tabCloseRequested, this, [this](int index) {
-        cwAreaMTF->setCurrentIndex(index);
-        handleCloseTopic();
+        installBackground();
+    // The topic view in front is the current one.
+    connect(cwAreaMTF, &DockWorkingArea::currentDockableChanged, this, [this](Dockable* now, Dockable*) {
+        auto* view = now ? qobject_cast<TopicViewPanel*>(now->getComponent()) : nullptr;
+        if (!view)
+            return;
+        currentDMCD = now;
+        currentMJP = view;
+        enableButtonsAndItems();
     });
-    connect(cwAreaMTF, &QTabWidget::currentChanged, this, [this](int) {
-        currentMJP = qobject_cast<TopicViewPanel*>(cwAreaMTF->currentWidget());
-        if (currentMJP)
-            enableButtonsAndItems();
-    });
-    setDockOptions(QMainWindow::AnimatedDocks);
-    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
-    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
-    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
-    Logger::log("uP.getLeftDockWidth=" + QString::number(uP.getLeftDockWidth()) +
-                " uP.getRightDockWidth=" + QString::number(uP.getRightDockWidth()));
-
+    DockGrid grid;
+    const int left = uP.getLeftDockWidth();
+    const int right = uP.getRightDockWidth();
+    Logger::log("uP.getLeftDockWidth=" + QString::number(left) + " uP.getRightDockWidth=" + QString::number(right));
     if (uP.isShowBrkr()) {
         brkrsDockMFT = addSideDock("brkrs", "dialog.mqttbrokers", "images/16/mqtt.png", brokerDockPlace());
-        addDockToPosition(brkrsDockMFT, uP.getShowBrkrPosition());
+        addDockToPosition(grid, brkrsDockMFT, uP.getShowBrkrPosition(), left, right);
     }
     if (uP.isShowStatus()) {
         sm = new StatusModel(labels, this);
         // The design's 75 pixels (85 on macOS), widened where the font's field names would be cut.
         statusDockMFT = addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm,
-                                     isMac ? 85 : 75, uP.getShowStatusPosition());
+                                     isMac ? 85 : 75);
+        addDockToPosition(grid, statusDockMFT, uP.getShowStatusPosition(), left, right);
     }
+    grid.add(left, 0, 100 - left - right, 100, cwAreaMTF);
     if (uP.isShowMH()) {
         mhm = new MHModel(labels, this);
-        msgHeaderDockMFT =
-            addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75, uP.getShowMHPosition());
+        msgHeaderDockMFT = addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75);
+        addDockToPosition(grid, msgHeaderDockMFT, uP.getShowMHPosition(), left, right);
     }
     if (uP.isShowMP()) {
         mpm = new MPModel(labels, this);
-        msgPropDockMFT = addTableDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", mpm, 75,
-                                      uP.getShowMPPosition());
+        msgPropDockMFT = addTableDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", mpm, 75);
+        addDockToPosition(grid, msgPropDockMFT, uP.getShowMPPosition(), left, right);
     }
+    baseMTF->deploy(grid);
     addToolBar();
-    for (QDockWidget* dock : {statusDockMFT, msgPropDockMFT, msgHeaderDockMFT, brkrsDockMFT})
+    for (Dockable* dock : std::initializer_list<Dockable*>{statusDockMFT, msgPropDockMFT, msgHeaderDockMFT,
+                                                           brkrsDockMFT})
         if (dock)
-            dock->raise();
-    dockSizesPending = true;
-    if (windowLoaded && isVisible())
-        QTimer::singleShot(0, this, [this] { applyDockSizes(); });
+            dock->toFront();
 }
 
-QDockWidget* MainTableFrame::addTableDock(const QString& id, const QString& titleKey, const QString& icon,
-                                          QAbstractItemModel* model, int leastFieldWidth, int position) {
+SingleDock* MainTableFrame::addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                                         QAbstractItemModel* model, int leastFieldWidth) {
     QTableView* table = handleSimpleTableCreation(model);
     fitFieldColumn(table, leastFieldWidth);
-    QDockWidget* dock = addSideDock(id, titleKey, icon, table);
-    addDockToPosition(dock, position);
-    return dock;
+    return addSideDock(id, titleKey, icon, table);
 }
 
 QWidget* MainTableFrame::brokerDockPlace() {
@@ -198,80 +201,47 @@ QWidget* MainTableFrame::brokerDockPlace() {
     brkrJSP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     brkrJSP->verticalScrollBar()->setSingleStep(10);
     brkrJSP->setWidget(hint);
+    brkrJSP->setLayoutDirection(layoutDirection());
     return brkrJSP;
 }
 
-QWidget* MainTableFrame::dockTitle(const QString& text, const QString& icon) {
-    auto* bar = new QWidget;
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(6, 3, 6, 3);
-    layout->setSpacing(5);
-    auto* picture = new QLabel;
-    picture->setPixmap(Anchor::getPixmap(icon));
-    auto* title = new QLabel(text);
-    title->setTextFormat(Qt::PlainText);
-    layout->addWidget(picture);
-    layout->addWidget(title, 1);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, TolvexConstants::TAB_COLOR);
-    bar->setPalette(palette);
-    return bar;
-}
-
-QDockWidget* MainTableFrame::addSideDock(const QString& id, const QString& titleKey, const QString& icon,
-                                         QWidget* content) {
-    auto* dock = new QDockWidget(labels->getString(titleKey), this);
-    dock->setObjectName(id);
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    dock->setTitleBarWidget(dockTitle(dock->windowTitle(), icon));
-    dock->setWindowIcon(Anchor::getIcon(icon));
+SingleDock* MainTableFrame::addSideDock(const QString& id, const QString& titleKey, const QString& icon,
+                                        QWidget* content) {
     content->setLayoutDirection(layoutDirection());
-    dock->setWidget(content);
+    auto* dock = new SingleDock(id, labels->getString(titleKey), Anchor::getIcon(icon), content);
+    dock->setLocked();
+    DockTabColors::apply(*dock);
     return dock;
 }
 
-int MainTableFrame::sideOf(int position) const {
-    // The positions already hold the reading direction, and Qt's dock areas are physical sides, so a
+void MainTableFrame::addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth,
+                                       int rightWidth) {
+    // The positions already hold the reading direction and the grid's sides are physical, so a
     // right-to-left window is mirrored exactly once.
-    const bool left = position == 0 || position == 1 || position < 0 || position > 3;
-    return left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+    switch (position) {
+    case 1:
+        grid.add(0, LEFT_TOP_HEIGHT, leftWidth, 100 - LEFT_TOP_HEIGHT, dock);
+        break;
+    case 2:
+        grid.add(100 - rightWidth, 0, rightWidth, RIGHT_TOP_HEIGHT, dock);
+        break;
+    case 3:
+        grid.add(100 - rightWidth, RIGHT_TOP_HEIGHT, rightWidth, 100 - RIGHT_TOP_HEIGHT, dock);
+        break;
+    default:
+        grid.add(0, 0, leftWidth, LEFT_TOP_HEIGHT, dock);
+        break;
+    }
 }
 
-void MainTableFrame::addDockToPosition(QDockWidget* dock, int position) {
-    if (position < 0 || position > 3)
-        position = 0;
-    dock->setProperty("tolvexPosition", position);
-    const auto area = static_cast<Qt::DockWidgetArea>(sideOf(position));
-    // The first dock of a side takes it; the top cell goes above the bottom one; one cell is shared.
-    QDockWidget* sameCell = nullptr;
-    QDockWidget* otherCell = nullptr;
-    for (QDockWidget* other : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == dock || !other->property("tolvexPosition").isValid())
-            continue;
-        const int otherPosition = other->property("tolvexPosition").toInt();
-        if (otherPosition == position && !sameCell)
-            sameCell = other;
-        else if (sideOf(otherPosition) == area && !otherCell)
-            otherCell = other;
-    }
-    if (sameCell) {
-        tabifyDockWidget(sameCell, dock);
-        return;
-    }
-    addDockWidget(area, dock);
-    if (otherCell) {
-        const bool top = position == 0 || position == 2;
-        if (top) {
-            // splitDockWidget puts the second below the first: take the other one out and back in.
-            removeDockWidget(otherCell);
-            splitDockWidget(dock, otherCell, Qt::Vertical);
-            otherCell->show();
-        } else {
-            splitDockWidget(otherCell, dock, Qt::Vertical);
-        }
-    }
+int MainTableFrame::positionOf(const Dockable* dock) const {
+    if (dock == brkrsDockMFT)
+        return uP.getShowBrkrPosition();
+    if (dock == statusDockMFT)
+        return uP.getShowStatusPosition();
+    if (dock == msgHeaderDockMFT)
+        return uP.getShowMHPosition();
+    return uP.getShowMPPosition();
 }
 
 QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model) {
@@ -285,6 +255,9 @@ QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setWordWrap(false);
+    // The value column takes the rest of the dock's width, however narrow the dock is.
+    table->horizontalHeader()->setMinimumSectionSize(30);
+    table->horizontalHeader()->setDefaultSectionSize(60);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -292,37 +265,25 @@ QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model)
     return table;
 }
 
-void MainTableFrame::applyDockSizes() {
-    dockSizesPending = false;
-    const int w = width();
-    const int h = height();
-    const int leftWidth = w * uP.getLeftDockWidth() / 100;
-    const int rightWidth = w * uP.getRightDockWidth() / 100;
-    QList<QDockWidget*> horizontal;
-    QList<int> widths;
-    QList<QDockWidget*> vertical;
-    QList<int> heights;
-    for (QDockWidget* dock : {brkrsDockMFT, statusDockMFT, msgHeaderDockMFT, msgPropDockMFT}) {
-        if (!dock)
-            continue;
-        const int position = dock->property("tolvexPosition").toInt();
-        const bool left = position == 0 || position == 1;
-        horizontal << dock;
-        widths << (left ? leftWidth : rightWidth);
-        const int topShare = left ? LEFT_TOP_HEIGHT : RIGHT_TOP_HEIGHT;
-        const bool top = position == 0 || position == 2;
-        vertical << dock;
-        heights << h * (top ? topShare : 100 - topShare) / 100;
-    }
-    resizeDocks(horizontal, widths, Qt::Horizontal);
-    resizeDocks(vertical, heights, Qt::Vertical);
+void MainTableFrame::installBackground() {
+    cwAreaMTF->setBackgroundPainter(LogoBackgroundPaint(backGroundImage));
+    cwAreaMTF->update();
 }
 
-int MainTableFrame::getDockWidth(const QDockWidget* dock) const {
-    if (!dock || !dock->isVisible() || width() <= 0)
+void MainTableFrame::unInstallBackground() {
+    cwAreaMTF->removeBackgroundPainter();
+    cwAreaMTF->update();
+}
+
+bool MainTableFrame::isBackgroundInstalled() const {
+    return cwAreaMTF && cwAreaMTF->hasBackgroundPainter();
+}
+
+int MainTableFrame::getDockWidth(const Dockable* dock) const {
+    if (!dock || !dock->isVisible())
         return 100;
     // Rounded, not truncated: the splitter's pixels would otherwise shrink a stored width at every start.
-    return qRound(dock->width() * 100.0 / width());
+    return qRound(dock->getRelativeWidth() * 100.0);
 }
 
 int MainTableFrame::getBrkrDockMaxWidth() const {
@@ -334,17 +295,9 @@ int MainTableFrame::getBrkrDockMaxWidth() const {
 
 void MainTableFrame::handleRebuildBrkrDock() {
     Logger::log("handleRebuildBrkrDock()");
-    if (!brkrJSP)
+    if (!brkrsDockMFT)
         return;
-    brkrJSP->setWidget(nullptr);
-    brkrsDockMFT->setWidget(brokerDockPlace());
-    brkrJSP->setLayoutDirection(layoutDirection());
-}
-
-void MainTableFrame::showEvent(QShowEvent* event) {
-    MTFAbstract::showEvent(event);
-    if (dockSizesPending)
-        QTimer::singleShot(0, this, [this] { applyDockSizes(); });
+    brkrsDockMFT->add(brokerDockPlace());
 }
 
 void MainTableFrame::paintEvent(QPaintEvent* event) {
@@ -366,10 +319,15 @@ void MainTableFrame::paintEvent(QPaintEvent* event) {
 void MainTableFrame::saveWindowSettings() {
     gP.setMainWindowSize(qMax(0, width()), qMax(0, height()));
     gP.setMainWindowLocation(qMax(0, x()), qMax(0, y()));
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!controlMTF)
+        return;
+    // Each side dock's width counts for the side of its configured position; the later dock wins.
+    for (Dockable* dock : controlMTF->getDockables()) {
         if (dock != brkrsDockMFT && dock != statusDockMFT && dock != msgHeaderDockMFT && dock != msgPropDockMFT)
             continue;
-        const int position = dock->property("tolvexPosition").toInt();
+        if (!dock->isVisible())
+            continue;
+        const int position = positionOf(dock);
         const int percent = getDockWidth(dock);
         if (position == 0 || position == 1)
             uP.setLeftDockWidth(percent);
@@ -394,13 +352,56 @@ void MainTableFrame::emptySideDocks() {
 }
 
 void MainTableFrame::addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront) {
+    auto* dock = new MultipleDock(title, Anchor::getIcon("images/16/opentopic.png"), view);
+    DockTabColors::apply(*dock);
     ++countDMCD;
-    const int index = cwAreaMTF->addTab(view, title);
-    cwAreaMTF->unInstallBackground();
+    listenToTab(dock, view);
+    cwAreaMTF->show(dock);
+    unInstallBackground();
     if (bringToFront || cwAreaMTF->count() == 1)
-        cwAreaMTF->setCurrentIndex(index);
-    currentMJP = qobject_cast<TopicViewPanel*>(cwAreaMTF->currentWidget());
+        dock->toFront();
+    currentDMCD = cwAreaMTF->currentDockable();
+    currentMJP = currentDMCD ? qobject_cast<TopicViewPanel*>(currentDMCD->getComponent()) : nullptr;
     enableButtonsAndItems();
+}
+
+// The listener of one topic tab: closing stops its view and empties the side docks; when it was the last
+// tab the window returns to its empty state, else the tab in front becomes current.
+void MainTableFrame::listenToTab(Dockable* dock, TopicViewPanel* view) {
+    const int index = countDMCD;
+    const QPointer<TopicViewPanel> guarded(view);
+    connect(dock, &Dockable::closing, this, [this, guarded, index](Dockable* closing) {
+        if (guarded)
+            guarded->stopPlease();
+        emptySideDocks();
+        if (currentDMCD == closing) {
+            currentDMCD = nullptr;
+            currentMJP = nullptr;
+        }
+        Logger::log("[" + QString::number(index) + "] MyDockableListener: closing");
+    });
+    connect(dock, &Dockable::focusGained, this, [this, guarded](Dockable* gained) {
+        currentDMCD = gained;
+        currentMJP = guarded;
+        enableButtonsAndItems();
+    });
+    connect(dock, &Dockable::closed, this, [this](Dockable* closed) {
+        if (!cwAreaMTF)
+            return;
+        for (Dockable* other : cwAreaMTF->dockables()) {
+            auto* next = other == closed ? nullptr : qobject_cast<TopicViewPanel*>(other->getComponent());
+            if (!next)
+                continue;
+            Dockable* front = cwAreaMTF->currentDockable();
+            currentDMCD = front && front != closed ? front : other;
+            currentMJP = qobject_cast<TopicViewPanel*>(currentDMCD->getComponent());
+            enableButtonsAndItems();
+            return;
+        }
+        disableButtonsAndItems();
+        if (enableBackGround)
+            installBackground();
+    });
 }
 
 void MainTableFrame::openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) {
@@ -409,41 +410,33 @@ void MainTableFrame::openTopic(const BrokerProfileObject&, const OpenTopicAttrib
 }
 
 void MainTableFrame::handleCloseTopic() {
-    auto* view = qobject_cast<TopicViewPanel*>(cwAreaMTF->currentWidget());
-    if (!view)
-        return;
-    view->stopPlease();
-    emptySideDocks();
-    cwAreaMTF->removeTab(cwAreaMTF->indexOf(view));
-    view->deleteLater();
-    currentMJP = qobject_cast<TopicViewPanel*>(cwAreaMTF->currentWidget());
-    if (currentMJP) {
-        enableButtonsAndItems();
-        return;
-    }
-    disableButtonsAndItems();
-    if (enableBackGround)
-        cwAreaMTF->installBackground(backGroundImage);
+    if (currentDMCD)
+        currentDMCD->setVisible(false);
 }
 
 void MainTableFrame::handleCloseAllTopics() {
-    Logger::log("handleCloseAllTopics(): tabs=" + QString::number(cwAreaMTF ? cwAreaMTF->count() : 0));
-    if (!cwAreaMTF)
+    Logger::log("handleCloseAllTopics(): docks=" + QString::number(controlMTF ? controlMTF->getCDockableCount() : 0));
+    if (!controlMTF)
         return;
-    for (int i = cwAreaMTF->count() - 1; i >= 0; --i) {
-        auto* view = qobject_cast<TopicViewPanel*>(cwAreaMTF->widget(i));
+    const QList<Dockable*> docks = controlMTF->getDockables();
+    for (auto it = docks.crbegin(); it != docks.crend(); ++it) {
+        Dockable* dock = *it;
+        auto* view = dock->getWorkingArea() ? qobject_cast<TopicViewPanel*>(dock->getComponent()) : nullptr;
         if (!view)
             continue;
+        currentDMCD = dock;
         currentMJP = view;
         view->stopPlease();
-        cwAreaMTF->removeTab(i);
-        view->deleteLater();
+        // The tab's own listener must not run its steps a second time.
+        disconnect(dock, nullptr, this, nullptr);
+        controlMTF->removeDockable(dock);
     }
+    currentDMCD = nullptr;
     currentMJP = nullptr;
     currentTitle.clear();
     emptySideDocks();
     if (enableBackGround)
-        cwAreaMTF->installBackground(backGroundImage);
+        installBackground();
     disableButtonsAndItems();
 }
 
@@ -451,23 +444,22 @@ void MainTableFrame::resetView(bool applyBounds) {
     Logger::log("resetView(" + QString(applyBounds ? "true" : "false") + ")");
     handleCloseAllTopics();
     hide();
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        removeDockWidget(dock);
-        delete dock;
-    }
+    QWidget* oldContent = takeCentralWidget();
+    delete controlMTF;
+    delete oldContent;
+    controlMTF = nullptr;
+    baseMTF = nullptr;
+    cwAreaMTF = nullptr;
     brkrsDockMFT = statusDockMFT = msgHeaderDockMFT = msgPropDockMFT = nullptr;
     brkrJSP = nullptr;
+    delete sm;
+    delete mhm;
+    delete mpm;
     sm = nullptr;
     mhm = nullptr;
     mpm = nullptr;
-    if (toolBar_) {
-        removeToolBar(toolBar_);
-        delete toolBar_;
-        toolBar_ = nullptr;
-    }
     commandItems.clear();
-    delete takeCentralWidget();
-    cwAreaMTF = nullptr;
+    commandButtons.clear();
     setMyLang(QLocale());
     if (applyBounds) {
         resize(gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT).expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));

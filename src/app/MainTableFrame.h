@@ -15,16 +15,22 @@
 
 #include <memory>
 
+class AboutBoxDialog;
 class BrokerInfoDB;
-class LogoBackgroundPaint;
+class DockContentArea;
+class DockController;
+class DockGrid;
+class DockWorkingArea;
+class Dockable;
 class MHModel;
+class MyCButton;
+class SingleDock;
 class MPModel;
 class QAction;
 class QDockWidget;
 class QMenu;
 class QScrollArea;
 class QTableView;
-class QToolBar;
 class StatusModel;
 class QAbstractItemModel;
 
@@ -72,16 +78,24 @@ public:
     void dismiss();
 
     // The width of the dock, in percent of the window's width.
-    int getDockWidth(const QDockWidget* dock) const;
+    int getDockWidth(const Dockable* dock) const;
     int getBrkrDockMaxWidth() const;
     void setMyLang(const QLocale& locale);
 
     // For the window's tests and screenshots.
-    QDockWidget* dockById(const QString& id) const;
+    Dockable* dockById(const QString& id) const;
+    // The dock's widget on its side of the content area.
+    QDockWidget* dockWidgetById(const QString& id) const;
+    // The menu item of a command.
     QAction* actionFor(const QString& command) const;
-    QList<QAction*> toolbarActions() const;
-    QToolBar* toolBar() const { return toolBar_; }
-    LogoBackgroundPaint* workArea() const { return cwAreaMTF; }
+    MyCButton* buttonFor(const QString& command) const;
+    // The toolbar's commands in order, "|" for a separator.
+    QStringList toolbarCommands() const;
+    Qt::ToolBarArea toolbarEdge() const;
+    DockWorkingArea* workArea() const { return cwAreaMTF; }
+    DockContentArea* contentArea() const { return baseMTF; }
+    AboutBoxDialog* getAboutBox() const;
+    bool isBackgroundInstalled() const;
     TopicViewPanel* currentView() const { return currentMJP; }
     bool isEnableBackGround() const { return enableBackGround; }
     const QImage& getBackGroundImage() const { return backGroundImage; }
@@ -91,7 +105,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -109,13 +122,15 @@ private:
     void createCurrentTitle();
     void chooseBackground();
     void createPanelLayout();
-    QDockWidget* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
-    void addDockToPosition(QDockWidget* dock, int position);
+    SingleDock* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
+    void addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth, int rightWidth);
     // A side dock with a two-column table over the model.
-    QDockWidget* addTableDock(const QString& id, const QString& titleKey, const QString& icon,
-                              QAbstractItemModel* model, int leastFieldWidth, int position);
+    SingleDock* addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                             QAbstractItemModel* model, int leastFieldWidth);
+    void installBackground();
+    void unInstallBackground();
+    void listenToTab(Dockable* dock, TopicViewPanel* view);
     QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
-    void applyDockSizes();
     // The design's menuBar; renamed so the QMainWindow getter stays usable.
     void buildMenuBar();
     QMenu* fileMenu();
@@ -132,27 +147,29 @@ private:
     void dispatchCommand(const QString& command, QObject* source);
     bool dispatchTopicCommand(const QString& command);
     void handleHelp();
+    void handleAbout();
     void handleResetView();
     [[noreturn]] void notAvailable(const QString& command);
     bool isRightToLeft() const;
-    int sideOf(int position) const;
-    void placeToolBar();
     QWidget* brokerDockPlace();
-    QWidget* dockTitle(const QString& text, const QString& icon);
+    int positionOf(const Dockable* dock) const;
 
     bool enableBackGround = true;
     QImage backGroundImage;
-    LogoBackgroundPaint* cwAreaMTF = nullptr;
-    QDockWidget* brkrsDockMFT = nullptr;
-    QDockWidget* statusDockMFT = nullptr;
-    QDockWidget* msgHeaderDockMFT = nullptr;
-    QDockWidget* msgPropDockMFT = nullptr;
+    DockController* controlMTF = nullptr;
+    DockContentArea* baseMTF = nullptr;
+    DockWorkingArea* cwAreaMTF = nullptr;
+    SingleDock* brkrsDockMFT = nullptr;
+    SingleDock* statusDockMFT = nullptr;
+    SingleDock* msgHeaderDockMFT = nullptr;
+    SingleDock* msgPropDockMFT = nullptr;
     QScrollArea* brkrJSP = nullptr;
     bool isMac = false;
     StatusModel* sm = nullptr;
     MHModel* mhm = nullptr;
     MPModel* mpm = nullptr;
     QPointer<TopicViewPanel> currentMJP;
+    QPointer<Dockable> currentDMCD;
     int countDMCD = 0;
     QString currentTitle;
     UserPreferences uP;
@@ -160,14 +177,14 @@ private:
     MQTTPreferences mqttP;
     std::unique_ptr<BrokerInfoDB> biDB;
     bool windowLoaded = false;
-    bool dockSizesPending = true;
     bool firstPaintReported = false;
-    QToolBar* toolBar_ = nullptr;
-    // Every menu item and toolbar button, by command (a command may have both).
+    // Every menu item and toolbar button, by command.
     QMultiHash<QString, QAction*> commandItems;
+    QMultiHash<QString, QPointer<MyCButton>> commandButtons;
     QAction* followTableItem = nullptr;
     QMenu* favoritesMenu = nullptr;
     LanguageBundle::Ptr labels;
     QSize savedFontSizes;
     PreferencesSaved preferencesSaved{this};
+    QPointer<AboutBoxDialog> aboutBox;
 };

@@ -1,11 +1,13 @@
 // The main window's command dispatcher and the selection guards of the message commands.
 #include "app/MainTableFrame.h"
 
+#include "app/Tolvex.h"
 #include "app/TopicViewPanel.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "objects/FavoriteMenuItem.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
@@ -89,8 +91,12 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     if (qobject_cast<FavoriteMenuItem*>(source))
         notAvailable(QStringLiteral("OpenTopic"));
     if (command == QLatin1String("AddFavorite") || command == QLatin1String("OrganizeFavorites") ||
-        command == QLatin1String("UserFormats") || command == QLatin1String("About"))
+        command == QLatin1String("UserFormats"))
         notAvailable(command);
+    if (command == QLatin1String("About")) {
+        handleAbout();
+        return;
+    }
     if (command == QLatin1String("Exit")) {
         handleCloseAllTopics();
         saveWindowSettings();
@@ -208,9 +214,22 @@ void MainTableFrame::handleHelp() {
         throw std::runtime_error(labels->format("popup.userguidenotopened", {guide}).toStdString());
 }
 
+void MainTableFrame::handleAbout() {
+    // Built fresh each time; the one shown before goes.
+    if (aboutBox)
+        aboutBox->deleteLater();
+    aboutBox = new AboutBoxDialog(this, labels->getString("tolvex.name"), Tolvex::VERSION, Tolvex::RELEASE_DATE,
+                                  Tolvex::COPYRIGHT_YEARS, "images/tolvex.png", uP.getSettingsDirectory());
+    aboutBox->showDialog();
+}
+
 void MainTableFrame::handleResetView() {
     removePreferences();
     resetView(true);
     const QString text = labels->getString("popup.resetpreferences");
     StandardBoxes::showMessage({this, text, text, StandardBoxes::INFORMATION_MESSAGE, nullptr, 0});
+}
+
+AboutBoxDialog* MainTableFrame::getAboutBox() const {
+    return aboutBox;
 }

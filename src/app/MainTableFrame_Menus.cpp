@@ -11,13 +11,18 @@
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJCheckBoxMenuItem.h"
 #include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/dockingframes/DF_TB_Utils.h"
+#include "utils/gui/dockingframes/DockContentArea.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/DockToolbarItem.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/dockingframes/SingleDock.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/objects/constants/CmdsConstants.h"
 
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace {
 
@@ -44,7 +49,7 @@ const QStringList& MainTableFrame::unavailableCommands() {
     // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
     static const QStringList commands = {"AddGroup",    "AddQMgr",           "OpenTopic",
                                          "UserFormats", "AddFavorite",       "DiscoverTopics",
-                                         "OrganizeFavorites", "About"};
+                                         "OrganizeFavorites"};
     return commands;
 }
 
@@ -207,52 +212,44 @@ void MainTableFrame::addToolBar() {
         {nullptr, nullptr, nullptr, false},
         {"menu.help", "images/24/help-24.png", "Help", true},
     };
-    toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName("base");
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(24, 24));
-    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // 0 top, 1 right, 2 bottom, 3 left, any other value top; items numbered 1, 2, 3 ... in order.
+    const int edge = gP.getMainToolbarPosition();
+    int index = 0;
     for (const Button& button : buttons) {
+        const DockToolbarLocation location = DockToolbarLocation::atPosition(edge, index);
+        ++index;
         if (!button.key) {
-            toolBar_->addSeparator();
+            DF_TB_Utils::addSeparatorToToolbar(*controlMTF, location, index);
             continue;
         }
-        const QString text = labels->getString(button.key);
-        auto* action = new QAction(Anchor::getIcon(button.icon), ActionCommand::escapeMnemonics(text), toolBar_);
-        action->setToolTip(text);
-        ActionCommand::set(action, button.command);
-        ActionCommand::connect(action, this);
-        action->setEnabled(button.enabled && !unavailableCommands().contains(button.command));
-        toolBar_->addAction(action);
-        commandItems.insert(button.command, action);
+        auto* cButton = new MyCButton(labels->getString(button.key), Anchor::getIcon(button.icon), button.command,
+                                      button.enabled && !unavailableCommands().contains(button.command), this);
+        DF_TB_Utils::addItemToToolbar(*controlMTF, location, index, cButton);
+        commandButtons.insert(button.command, cButton);
     }
-    placeToolBar();
 }
 
-void MainTableFrame::placeToolBar() {
-    // 0 top, 1 right, 2 bottom, 3 left; Qt's toolbar areas are physical edges, like the stored value.
-    Qt::ToolBarArea area = Qt::TopToolBarArea;
-    switch (gP.getMainToolbarPosition()) {
-    case 1:
-        area = Qt::RightToolBarArea;
-        break;
-    case 2:
-        area = Qt::BottomToolBarArea;
-        break;
-    case 3:
-        area = Qt::LeftToolBarArea;
-        break;
-    default:
-        break;
+QStringList MainTableFrame::toolbarCommands() const {
+    QStringList commands;
+    if (!controlMTF)
+        return commands;
+    for (DockToolbarItem* item : controlMTF->getToolbarItems()) {
+        auto* button = qobject_cast<MyCButton*>(item->getItem());
+        commands << (button ? button->getActionCommand() : QStringLiteral("|"));
     }
-    toolBar_->setOrientation(area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea ? Qt::Horizontal
-                                                                                         : Qt::Vertical);
-    QMainWindow::addToolBar(area, toolBar_);
+    return commands;
 }
 
-QList<QAction*> MainTableFrame::toolbarActions() const {
-    return toolBar_ ? toolBar_->actions() : QList<QAction*>();
+Qt::ToolBarArea MainTableFrame::toolbarEdge() const {
+    if (!baseMTF)
+        return Qt::NoToolBarArea;
+    const DockToolbarLocation::Side side = DockToolbarLocation::sideOf(gP.getMainToolbarPosition());
+    return baseMTF->toolBarArea(baseMTF->getToolbar(side));
+}
+
+MyCButton* MainTableFrame::buttonFor(const QString& command) const {
+    const auto buttons = commandButtons.values(command);
+    return buttons.isEmpty() ? nullptr : buttons.first().data();
 }
 
 QAction* MainTableFrame::actionFor(const QString& command) const {
@@ -261,14 +258,25 @@ QAction* MainTableFrame::actionFor(const QString& command) const {
     return items.isEmpty() ? nullptr : items.last();
 }
 
-QDockWidget* MainTableFrame::dockById(const QString& id) const {
-    return findChild<QDockWidget*>(id, Qt::FindDirectChildrenOnly);
+Dockable* MainTableFrame::dockById(const QString& id) const {
+    return controlMTF ? controlMTF->getSingleDockable(id) : nullptr;
+}
+
+QDockWidget* MainTableFrame::dockWidgetById(const QString& id) const {
+    Dockable* dock = dockById(id);
+    return dock ? dock->getDockWidget() : nullptr;
 }
 
 void MainTableFrame::setCommandsEnabled(const QStringList& commands, bool enabled) {
     for (const QString& command : commands)
+    {
+        const bool on = enabled && !unavailableCommands().contains(command);
         for (QAction* action : commandItems.values(command))
-            action->setEnabled(enabled && !unavailableCommands().contains(command));
+            action->setEnabled(on);
+        for (const QPointer<MyCButton>& button : commandButtons.values(command))
+            if (button)
+                button->setEnabled(on);
+    }
 }
 
 void MainTableFrame::disableButtonsAndItems() {
@@ -278,10 +286,14 @@ void MainTableFrame::disableButtonsAndItems() {
 }
 
 void MainTableFrame::handleBackupRestoreButtonsAndItems() {
-    for (QAction* action : commandItems.values("Backup"))
-        action->setToolTip(labels->getString("menu.backuptopic"));
-    for (QAction* action : commandItems.values("Restore"))
-        action->setToolTip(labels->getString("menu.restoretopic"));
+    if (MyCButton* backup = buttonFor("Backup")) {
+        backup->setIcon(Anchor::getIcon("images/24/backuptopic.png"));
+        backup->setToolTip(labels->getString("menu.backuptopic"));
+    }
+    if (MyCButton* restore = buttonFor("Restore")) {
+        restore->setIcon(Anchor::getIcon("images/24/restoretopic.png"));
+        restore->setToolTip(labels->getString("menu.restoretopic"));
+    }
     setCommandsEnabled({"Backup", "Restore"}, true);
 }
 

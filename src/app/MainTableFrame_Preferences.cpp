@@ -1,8 +1,9 @@
 // The main window's side of the preferences dialog.
-#include "app/LogoBackgroundPaint.h"
 #include "app/MainTableFrame.h"
 
 #include "panels/preferences/PreferencesDialog.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/Dockable.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -16,8 +17,8 @@ void MainTableFrame::handlePreferences() {
 
 int MainTableFrame::getTopicTabCount() const {
     int count = 0;
-    for (int i = 0; cwAreaMTF && i < cwAreaMTF->count(); ++i) {
-        if (qobject_cast<TopicViewPanel*>(cwAreaMTF->widget(i)))
+    for (Dockable* dock : controlMTF ? controlMTF->getDockables() : QList<Dockable*>()) {
+        if (dock->getWorkingArea() && qobject_cast<TopicViewPanel*>(dock->getComponent()))
             ++count;
     }
     return count;

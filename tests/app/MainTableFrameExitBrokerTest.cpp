@@ -38,7 +38,6 @@ private slots:
                                                                                   0, 1, false),
                                                      LanguageBundle::load(LanguageBundle::MAIN), &view, nullptr,
                                                      &subscribed);
-        ProgramExit::trackWorker(worker, [worker] { worker->stopPlease(); });
         worker->start();
         QTRY_COMPARE_WITH_TIMEOUT(subscribed.commands, QStringList{"WMQActionDone"}, 5000);
 

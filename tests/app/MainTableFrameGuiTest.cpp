@@ -2,9 +2,12 @@
 #include "support/TestMain.h"
 
 #include "app/LogoBackgroundPaint.h"
+#include "utils/gui/dockingframes/Dockable.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "app/MainTableFrame.h"
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/lang/LanguageBundle.h"
@@ -116,15 +119,15 @@ private slots:
         MainTableFrame frame;
         QCOMPARE(frame.size(), QSize(1020, 735));
         QCOMPARE(frame.pos(), QPoint(0, 0));
-        QDockWidget* brokers = frame.dockById("brkrs");
-        QDockWidget* status = frame.dockById("status");
-        QDockWidget* header = frame.dockById("mqmd");
-        QDockWidget* props = frame.dockById("named_prop");
+        QDockWidget* brokers = frame.dockWidgetById("brkrs");
+        QDockWidget* status = frame.dockWidgetById("status");
+        QDockWidget* header = frame.dockWidgetById("mqmd");
+        QDockWidget* props = frame.dockWidgetById("named_prop");
         QVERIFY(brokers && status && header && props);
-        QCOMPARE(brokers->windowTitle(), QString("MQTT Brokers"));
-        QCOMPARE(props->windowTitle(), QString("Message Properties"));
-        QTRY_VERIFY(qAbs(frame.getDockWidth(brokers) - 21) <= 1);
-        QVERIFY(qAbs(frame.getDockWidth(header) - 27) <= 1);
+        QCOMPARE(frame.dockById("brkrs")->getTitleText(), QString("MQTT Brokers"));
+        QCOMPARE(frame.dockById("named_prop")->getTitleText(), QString("Message Properties"));
+        QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 21) <= 1);
+        QVERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 27) <= 1);
         QVERIFY(qAbs(percent(frame.workArea()->width(), frame.width()) - 52) <= 2);
         // Left column: brokers above status, split 71/29; right column: header above properties, 36/64.
         QCOMPARE(brokers->x(), status->x());
@@ -138,7 +141,7 @@ private slots:
         const int rightHeight = header->height() + props->height();
         QVERIFY(qAbs(percent(header->height(), rightHeight) - 36) <= 3);
         for (QDockWidget* dock : {brokers, status, header, props})
-            QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
+            QVERIFY(!(dock->features() & (QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable)));
         QCOMPARE(frame.windowTitle(), QString("Tolvex"));
     }
 
@@ -177,19 +180,19 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         MainTableFrame frame;
         QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
-        QDockWidget* brokers = frame.dockById("brkrs");
-        QDockWidget* status = frame.dockById("status");
-        QDockWidget* header = frame.dockById("mqmd");
-        QDockWidget* props = frame.dockById("named_prop");
+        QDockWidget* brokers = frame.dockWidgetById("brkrs");
+        QDockWidget* status = frame.dockWidgetById("status");
+        QDockWidget* header = frame.dockWidgetById("mqmd");
+        QDockWidget* props = frame.dockWidgetById("named_prop");
         // Mirrored once: brokers and status on the right, properties top left, header below it.
         QVERIFY(brokers->x() > frame.workArea()->x());
         QCOMPARE(status->x(), brokers->x());
         QVERIFY(brokers->y() < status->y());
         QVERIFY(props->x() < frame.workArea()->x());
         QVERIFY(props->y() < header->y());
-        QTRY_VERIFY(qAbs(frame.getDockWidth(props) - 27) <= 1);
-        QVERIFY(qAbs(frame.getDockWidth(brokers) - 21) <= 1);
-        QCOMPARE(frame.toolBarArea(frame.toolBar()), Qt::RightToolBarArea);
+        QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("named_prop")) - 27) <= 1);
+        QVERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 21) <= 1);
+        QCOMPARE(frame.toolbarEdge(), Qt::RightToolBarArea);
     }
 
     void toolbarPosition_data() {
@@ -206,11 +209,8 @@ private slots:
         QFETCH(int, area);
         GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(stored);
         MainTableFrame frame;
-        QCOMPARE(int(frame.toolBarArea(frame.toolBar())), area);
-        QStringList commands;
-        for (QAction* action : frame.toolbarActions())
-            commands << (action->isSeparator() ? QString("|") : action->property("actionCommand").toString());
-        QCOMPARE(commands.join(' '), QString("OpenTopic CloseTopic | Backup Restore | InsertMsg EditMsg ForwardMsg "
+        QCOMPARE(int(frame.toolbarEdge()), area);
+        QCOMPARE(frame.toolbarCommands().join(' '), QString("OpenTopic CloseTopic | Backup Restore | InsertMsg EditMsg ForwardMsg "
                                              "DeleteMsg | CutMsg CopyMsg PasteMsg | Find | Print Report | "
                                              "Preferences | Help"));
     }
@@ -232,10 +232,10 @@ private slots:
 
     void backgroundWhileNoTabIsOpen() {
         MainTableFrame frame;
-        LogoBackgroundPaint* work = frame.workArea();
+        DockWorkingArea* work = frame.workArea();
         QVERIFY(frame.isEnableBackGround());
         QVERIFY(!frame.getBackGroundImage().isNull());
-        QVERIFY(work->isBackgroundInstalled());
+        QVERIFY(frame.isBackgroundInstalled());
         const QRect drawn = LogoBackgroundPaint::pictureRect(frame.getBackGroundImage().size(), work->width());
         const QImage shown = work->grab().toImage();
         QCOMPARE(shown.pixelColor(drawn.center()), frame.getBackGroundImage().pixelColor(
@@ -243,17 +243,18 @@ private slots:
 
         auto* view = new FakeTopicView;
         frame.addTopicTab(view, "a/b @ local", true);
-        QVERIFY(!work->isBackgroundInstalled());
+        QVERIFY(!frame.isBackgroundInstalled());
+        FakeTopicView::stops = 0;
         send(frame, "CloseTopic");
-        QVERIFY(view->calls.contains("stopPlease"));
-        QVERIFY(work->isBackgroundInstalled());
-        QCOMPARE(work->count(), 0);
+        QCOMPARE(FakeTopicView::stops, 1);
+        QTRY_COMPARE(work->count(), 0);
+        QVERIFY(frame.isBackgroundInstalled());
 
         GuiPreferences(UserPreferences::MAIN_CLASS).setBackGroundImageSelection(1);
         GuiPreferences(UserPreferences::MAIN_CLASS).setUserSelectedImage("/no/such/picture.png");
         MainTableFrame plain;
         QVERIFY(!plain.isEnableBackGround());
-        QVERIFY(!plain.workArea()->isBackgroundInstalled());
+        QVERIFY(!plain.isBackgroundInstalled());
     }
 
     void commandStates() {
@@ -369,7 +370,7 @@ private slots:
         send(frame, "FollowTable");
         QCOMPARE(view->calls.last(), QString("setFollowTable(1)"));
         send(frame, "CloseTopic");
-        QCOMPARE(frame.workArea()->count(), 0);
+        QTRY_COMPARE(frame.workArea()->count(), 0);
         QCOMPARE(boxes.texts(), QStringList());
     }
 
@@ -390,10 +391,11 @@ private slots:
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
         send(frame, "TextEditor");
-        send(frame, "About");
+        send(frame, "UserFormats");
         QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
                                              "The tool TextEditor is not available in this version of Tolvex yet.",
-                                             "The command About is not available in this version of Tolvex yet."}));
+                                             "The command UserFormats is not available in this version of Tolvex "
+                                             "yet."}));
         boxes.clear();
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
@@ -405,7 +407,7 @@ private slots:
         frame.addTopicTab(new FakeTopicView, "a/b @ local", true);
         FakeTopicView::stops = 0;
         QPointer<QAction> exitBefore = frame.actionFor("Exit");
-        QPointer<QDockWidget> brokersBefore = frame.dockById("brkrs");
+        QPointer<Dockable> brokersBefore = frame.dockById("brkrs");
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         send(frame, "NewLanguage");
         QTRY_COMPARE(FakeTopicView::stops, 1);
@@ -421,11 +423,24 @@ private slots:
         QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(frame.menuBar()->layoutDirection(), Qt::RightToLeft);
         QVERIFY(brokersBefore.isNull());
-        QVERIFY(frame.dockById("brkrs")->x() > frame.workArea()->x());
+        QVERIFY(frame.dockWidgetById("brkrs")->x() > frame.workArea()->x());
         QVERIFY(frame.isVisible());
         // The View menu holds the regional language submenus.
         QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
         QVERIFY(viewMenu->actions().size() >= 5 && viewMenu->actions().first()->menu());
+    }
+
+    void aboutBox() {
+        MainTableFrame frame;
+        QVERIFY(frame.actionFor("About")->isEnabled());
+        send(frame, "About");
+        AboutBoxDialog* box = frame.getAboutBox();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->getProductName(), QString("Tolvex"));
+        QCOMPARE(box->parentWidget(), &frame);
+        QVERIFY(box->hasSettingsDirectoryRow());
+        send(frame, "About"); // a fresh box each time
+        QVERIFY(frame.getAboutBox() != box);
     }
 
     void resetViewForgetsTheLayout() {

@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -178,9 +177,9 @@ private slots:
                  QStringList({"Tolvex/ColumnSize", "Tolvex/MainToolbarPosition", "Tolvex/NewMessageAtTop",
                               "Tolvex/ShowStatus"}));
         // The rebuilt window follows the saved settings.
-        QTRY_COMPARE(frame.toolBarArea(frame.toolBar()), Qt::LeftToolBarArea);
-        QVERIFY(frame.dockById("status") == nullptr || !frame.dockById("status")->isVisible());
-        QVERIFY(frame.dockById("brkrs") && frame.dockById("brkrs")->isVisible());
+        QTRY_COMPARE(frame.toolbarEdge(), Qt::LeftToolBarArea);
+        QVERIFY(!frame.dockById("status")); // a hidden dock is not built
+        QVERIFY(frame.dockById("brkrs"));
     }
 
     void withoutTabsSaveRebuildsAtOnce() {
@@ -193,7 +192,7 @@ private slots:
         QVERIFY(dialog->getRebuildQuestion() == nullptr);
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(boxes.texts(), QStringList{"Preferences Saved"});
-        QTRY_COMPARE(frame.toolBarArea(frame.toolBar()), Qt::LeftToolBarArea);
+        QTRY_COMPARE(frame.toolbarEdge(), Qt::LeftToolBarArea);
     }
 };
 

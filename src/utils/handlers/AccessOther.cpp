@@ -61,7 +61,14 @@ bool AccessOther::createEmail(const QString& emailStr) {
         Logger::log(MY_NAME, "createEmail", "Error: The emailStr cannot be null.");
         return false;
     }
-    const QString uri = mailUri(emailStr);
+    return openMailUri(mailUri(emailStr));
+}
+
+QString AccessOther::mailUri(const QString& emailStr, const QString& subject) {
+    return mailUri(emailStr) + QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+}
+
+bool AccessOther::openMailUri(const QString& uri) {
     if (desktopOpens(QUrl::fromEncoded(uri.toLatin1(), QUrl::StrictMode)))
         return true;
     return openWithRuntime(uri);

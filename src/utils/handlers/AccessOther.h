@@ -20,4 +20,8 @@ public:
     // "mailto:" and the address percent-encoded except for letters, digits, "-._~" and "@" (blanks become
     // "%20"), so no part of the text can add header fields or attachments to the new message.
     static QString mailUri(const QString& emailStr);
+    // The same address with the subject as a proper query field ("?subject=" and the encoded subject).
+    static QString mailUri(const QString& emailStr, const QString& subject);
+    // Opens a message for a "mailto:" URI that mailUri built.
+    static bool openMailUri(const QString& uri);
 };

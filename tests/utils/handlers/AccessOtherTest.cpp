@@ -204,6 +204,16 @@ private slots:
         QCOMPARE(AccessOther::mailUri(given), uri);
     }
 
+    void mailUriWithSubject() {
+        // the subject is a query field of its own; the address part still cannot add fields
+        QCOMPARE(AccessOther::mailUri("support@example.org", "Question regarding Tolvex"),
+                 QString("mailto:support@example.org?subject=Question%20regarding%20Tolvex"));
+        QCOMPARE(AccessOther::mailUri("a@b.c?cc=x@y", "x&body=y"),
+                 QString("mailto:a@b.c%3Fcc%3Dx@y?subject=x%26body%3Dy"));
+        QVERIFY(AccessOther::openMailUri(AccessOther::mailUri("a@b.c", "Hi there")));
+        QTRY_COMPARE(calls(), QString("xdg-open|mailto:a@b.c?subject=Hi%20there\n"));
+    }
+
     void createEmailHandsTheEncodedLinkOn() {
         QVERIFY(AccessOther::createEmail("John Doe@example.org"));
         QTRY_COMPARE(calls(), QString("xdg-open|mailto:John%20Doe@example.org\n"));

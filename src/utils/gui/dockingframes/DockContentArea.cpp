@@ -7,6 +7,7 @@
 #include "utils/gui/dockingframes/Dockable.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMap>
 #include <QResizeEvent>
 #include <QTimer>
@@ -17,6 +18,9 @@
 DockContentArea::DockContentArea(DockController* control, const QString& id, QWidget* parent)
     : QMainWindow(parent, Qt::Widget), control_(control), id_(id) {
     setWindowFlags(Qt::Widget); // QMainWindow makes itself a window; this one is embedded
+    // Grid cells and toolbar sides are absolute (the windows already mirror them for right-to-left
+    // locales), so the dock layout itself is never mirrored; what the docks show follows the locale.
+    setLayoutDirection(Qt::LeftToRight);
     setObjectName(id);
     setDockNestingEnabled(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
@@ -48,8 +52,10 @@ Qt::DockWidgetArea DockContentArea::areaFor(const QRectF& cell, const QRectF& wo
 
 void DockContentArea::deploy(const DockGrid& grid) {
     const QRectF work = grid.workingAreaCell();
-    if (DockWorkingArea* area = grid.workingArea())
+    if (DockWorkingArea* area = grid.workingArea()) {
         setCentralWidget(area);
+        area->setLayoutDirection(QGuiApplication::layoutDirection());
+    }
     columns_.clear();
     // Per side, cells in reading order; equal cells share a column entry as tabs.
     QMap<int, QList<DockGrid::Entry>> bySide;
@@ -137,6 +143,7 @@ QDockWidget* DockContentArea::ensureDockWidget(Dockable* dock) {
     widget->setObjectName(dock->getUniqueId());
     widget->setTitleBarWidget(new DockTitleBar(dock, widget));
     widget->setWidget(dock->getPage());
+    widget->setLayoutDirection(QGuiApplication::layoutDirection());
     dock->setDockWidget(widget);
     widget->hide();
     connect(widget, &QDockWidget::visibilityChanged, dock, [dock](bool showing) {
@@ -178,6 +185,7 @@ QToolBar* DockContentArea::getToolbar(DockToolbarLocation::Side side, int group,
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
+    bar->setLayoutDirection(QGuiApplication::layoutDirection());
     static const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::RightToolBarArea, Qt::BottomToolBarArea,
                                             Qt::LeftToolBarArea};
     addToolBar(areas[int(side)], bar);

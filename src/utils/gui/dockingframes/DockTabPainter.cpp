@@ -27,7 +27,8 @@ DockTabPainter::Colors DockTabPainter::themeColors(bool selected, bool focused, 
 
 DockTabPainter::Colors DockTabPainter::colorsFor(const DockController* control, Dockable* dock, bool selected,
                                                  bool focused, const QPalette& palette) {
-    Colors c = themeColors(selected, focused, palette);
+    const Colors theme = themeColors(selected, focused, palette);
+    Colors c = theme;
     if (!control)
         return c;
     const QString suffix = stateSuffix(selected, focused);
@@ -36,6 +37,11 @@ DockTabPainter::Colors DockTabPainter::colorsFor(const DockController* control, 
     c.top = colors.resolve(kind, "stack.tab.top" + suffix, c.top, dock);
     c.bottom = colors.resolve(kind, "stack.tab.bottom" + suffix, c.bottom, dock);
     c.border = colors.resolve(kind, "stack.tab.border" + suffix, c.border, dock);
+    // A dock's own tab colours get a text that reads on them (the look's text suits only its own).
+    if (c.top != theme.top || c.bottom != theme.bottom) {
+        const int lightness = (c.top.lightness() + c.bottom.lightness()) / 2;
+        c.text = lightness > 140 ? palette.color(QPalette::WindowText) : palette.color(QPalette::HighlightedText);
+    }
     c.text = colors.resolve(kind, "stack.tab.text" + suffix, c.text, dock);
     return c;
 }

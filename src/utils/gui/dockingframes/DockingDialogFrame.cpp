@@ -66,6 +66,10 @@ MultipleDock* DockingDialogFrame::createAndAddDock(const QString& title, const Q
     return dock;
 }
 
+void DockingDialogFrame::deployGrid(const DockGrid& grid) {
+    contentArea_->deploy(grid);
+}
+
 void DockingDialogFrame::showFrame() {
     setWindowModality(Qt::WindowModal);
     show();

@@ -7,6 +7,7 @@
 #include <QString>
 
 class DockContentArea;
+class DockGrid;
 class DockController;
 class DockToolbarItem;
 class DockWorkingArea;
@@ -38,6 +39,10 @@ public:
     // A locked, stackable tab in the working area with the shared tab colours, placed beside the dock
     // that last held the focus. iconName is looked up under "images/16/"; empty for none.
     MultipleDock* createAndAddDock(const QString& title, const QString& iconName, QWidget* component);
+
+    // The frame starts with its working area on the whole grid; a dialog with side docks (the view bar
+    // of the message edit dialog) places them and getWorkingArea() on a grid of its own here.
+    void deployGrid(const DockGrid& grid);
 
     // Shows the frame window-modal over its owner (the caller is not blocked).
     void showFrame();

@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include "utils/gui/buttonbar/BlueButtonBarUI.h"
+#include "utils/gui/buttonbar/BlueButtonUI.h"
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
@@ -117,6 +119,19 @@ private slots:
             QApplication::sendEvent(button, &leave);
             QCOMPARE(pixelsOf(bar, button).outlineLeft.rgb(), QColor(Qt::white).rgb());
         }
+    }
+
+    void blueLookBoxesInBlue() {
+        ButtonBar bar;
+        bar.setUI(BlueButtonBarUI::createUI());
+        auto* button = new ButtonBarButton("Fixed Width", {});
+        bar.add(button);
+        bar.resize(120, 120);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        button->setChecked(true);
+        QCOMPARE(pixelsOf(bar, button).inside.rgb(), BlueButtonUI::blueBackgroundSelected.rgb());
+        QCOMPARE(bar.getBackground(), QColor(Qt::white));
     }
 
     void panelShowsOnePageAtATime() {

@@ -169,6 +169,26 @@ private slots:
         delete base;
     }
 
+    void rightToLeftIsNotMirroredTwice() {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        {
+            DockingTestWindow window(1);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // the grid's left cell stays left: the window chose the cells for the locale already
+            QCOMPARE(window.left->getSide(), Dockable::Side::Left);
+            QTRY_VERIFY(window.left->getDockWidget()->x() < window.work->x());
+            QVERIFY(window.right->getDockWidget()->x() > window.work->x());
+            QToolBar* bar = window.base->getToolbar(DockToolbarLocation::Side::Right);
+            QCOMPARE(window.base->toolBarArea(bar), Qt::RightToolBarArea);
+            QVERIFY(bar->x() > window.right->getDockWidget()->x());
+            // what the docks show follows the locale
+            QCOMPARE(window.leftEdit->layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(window.work->layoutDirection(), Qt::RightToLeft);
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void lockedDocksOfferNoCloseOrFloat() {
         DockingTestWindow window;
         QCOMPARE(window.left->getDockWidget()->features(), QDockWidget::NoDockWidgetFeatures);
@@ -316,6 +336,24 @@ private slots:
         QCOMPARE(cleaned.size(), 2);
         QVERIFY(!frame->isVisible());
         delete frame;
+    }
+
+    void dockingDialogWithASideDock() {
+        DockingDialogFrame frame(nullptr, "Message Edit");
+        auto* view = new SingleDock("view", "View", {}, new QLineEdit);
+        DockTabColors::apply(*view);
+        DockGrid grid;
+        grid.add(0, 0, 20, 100, view);
+        grid.add(20, 0, 80, 100, frame.getWorkingArea());
+        frame.deployGrid(grid);
+        frame.createAndAddDock("Message Data", "text.png", new QLineEdit);
+        frame.resize(800, 500);
+        frame.showFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(view->getSide(), Dockable::Side::Left);
+        QTRY_VERIFY(std::abs(view->getRelativeWidth() - 0.20) < 0.03);
+        QCOMPARE(frame.getWorkingArea()->count(), 1);
+        QCOMPARE(view->getDockWidget()->features(), QDockWidget::NoDockWidgetFeatures);
     }
 };
 
