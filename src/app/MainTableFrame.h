@@ -70,6 +70,10 @@ public:
     void saveWindowSettings();
     void removePreferences();
     void resetView(bool applyBounds);
+    // Opens the preferences dialog; a successful Save rebuilds the window from the stored settings.
+    void handlePreferences();
+    // The open topic tabs.
+    int getTopicTabCount() const;
     // Closes the store and the log, stops the workers and ends the process with status 0.
     void dismiss();
 
@@ -104,6 +108,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Answers the preferences dialog's Save: the saved box, then the rebuild.
+    class PreferencesSaved : public ActionListener {
+    public:
+        explicit PreferencesSaved(MainTableFrame* frame) : frame_(frame) {}
+        void actionPerformed(const ActionEvent& event) override;
+
+    private:
+        MainTableFrame* frame_;
+    };
+
     void commonMainWindow();
     void createCurrentTitle();
     void chooseBackground();
@@ -172,5 +186,6 @@ private:
     QMenu* favoritesMenu = nullptr;
     LanguageBundle::Ptr labels;
     QSize savedFontSizes;
+    PreferencesSaved preferencesSaved{this};
     QPointer<AboutBoxDialog> aboutBox;
 };

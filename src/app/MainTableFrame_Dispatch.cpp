@@ -85,8 +85,10 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         QMetaObject::invokeMethod(this, [this] { handleResetView(); }, Qt::QueuedConnection);
         return;
     }
-    if (command == QLatin1String("Preferences"))
-        notAvailable(command);
+    if (command == QLatin1String("Preferences")) {
+        handlePreferences();
+        return;
+    }
     if (qobject_cast<FavoriteMenuItem*>(source))
         notAvailable(QStringLiteral("OpenTopic"));
     if (command == QLatin1String("AddFavorite") || command == QLatin1String("OrganizeFavorites"))

@@ -47,8 +47,8 @@ const QStringList& topicCommands() {
 
 const QStringList& MainTableFrame::unavailableCommands() {
     // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
-    static const QStringList commands = {"AddGroup",    "AddQMgr",        "OpenTopic",        "Preferences",
-                                         "AddFavorite", "DiscoverTopics", "OrganizeFavorites"};
+    static const QStringList commands = {"AddGroup", "AddQMgr", "OpenTopic", "AddFavorite", "DiscoverTopics",
+                                         "OrganizeFavorites"};
     return commands;
 }
 

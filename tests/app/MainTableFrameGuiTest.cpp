@@ -394,11 +394,11 @@ private slots:
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
         send(frame, "TextEditor");
-        send(frame, "Preferences");
+        send(frame, "OrganizeFavorites");
         QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
                                              "The tool TextEditor is not available in this version of Tolvex yet.",
-                                             "The command Preferences is not available in this version of Tolvex "
-                                             "yet."}));
+                                             "The command OrganizeFavorites is not available in this version of "
+                                             "Tolvex yet."}));
         boxes.clear();
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
