@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -148,7 +149,13 @@ void FormatListPanel::build() {
 void FormatListPanel::sizeOutColumns() {
     QHeaderView* header = table->horizontalHeader();
     const QString heading = tableModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
-    const int width = std::max(150, header->fontMetrics().horizontalAdvance(heading) + 16);
+    int width = std::max(150, header->fontMetrics().horizontalAdvance(heading) + 16);
+    // Names wider than the heading widen the column too, up to a limit that leaves room for the topics.
+    const QFontMetrics cells(table->font());
+    for (int row = 0; row < tableModel()->rowCount(); ++row) {
+        const QString name = tableModel()->data(tableModel()->index(row, 0), Qt::DisplayRole).toString();
+        width = std::max(width, std::min(300, cells.horizontalAdvance(name) + 16));
+    }
     header->resizeSection(0, width);
     header->setSectionResizeMode(0, QHeaderView::Interactive);
     header->setStretchLastSection(true);
