@@ -36,7 +36,7 @@ public:
 
 protected:
     void run() override {
-        this->bulkRun(ota.getTopicString(), [this] {
+        this->bulkRun(ota.getTopicString(), msgCount, [this] {
             if (!sDB || msgCount <= 0)
                 return;
             sDB->openDBReadOnly();
@@ -44,8 +44,8 @@ protected:
             for (int i = 0; i < msgCount; ++i) {
                 // A row the file could not give has been reported by the file access; the next follows.
                 const auto record = sDB->getNextMessage(i);
-                if (record)
-                    this->publishInOrder(outgoing(*record));
+                if (record && !this->publishInOrder(outgoing(*record)))
+                    return;
             }
         });
         this->sendEnd(actionParent, TolvexConstants::WMQActionRestoreQueueDone);
