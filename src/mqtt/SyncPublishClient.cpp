@@ -27,6 +27,10 @@ void checkResponse(MQTTResponse& response) {
 
 SyncPublishClient::SyncPublishClient(const std::string& url, const std::string& clientId, bool mqtt5)
     : v5(mqtt5), tls(url.rfind("ssl://", 0) == 0) {
+    // The library formats every packet into its in-memory trace at its default level: a third of
+    // the cost of a QoS 0 publish. Nothing here reads that trace.
+    static std::once_flag traceLevel;
+    std::call_once(traceLevel, [] { MQTTClient_setTraceLevel(MQTTCLIENT_TRACE_ERROR); });
     MQTTClient_createOptions create = MQTTClient_createOptions_initializer;
     create.MQTTVersion = v5 ? MQTTVERSION_5 : MQTTVERSION_DEFAULT;
     check(MQTTClient_createWithOptions(&handle, url.c_str(), clientId.c_str(), MQTTCLIENT_PERSISTENCE_NONE, nullptr,

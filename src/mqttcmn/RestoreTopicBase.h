@@ -36,6 +36,7 @@ public:
 
 protected:
     void run() override {
+        topic = mqtt::string_ref(ota.getTopicString().toStdString());
         this->bulkRun(ota.getTopicString(), msgCount, [this] {
             if (!sDB || msgCount <= 0)
                 return;
@@ -57,12 +58,14 @@ protected:
     }
 
     virtual mqtt::message_ptr outgoing(const MyMqttMessage& record) const {
-        return mqtt::make_message(ota.getTopicString().toStdString(), record.getPayload().constData(),
+        return mqtt::make_message(topic, record.getPayload().constData(),
                                   size_t(record.getPayload().size()), record.getQoS(), record.isRetained());
     }
 
     ActionListener* actionParent;
     OpenTopicAttributes ota;
+    // The topic in the client library's form, shared by every outgoing message.
+    mqtt::string_ref topic;
     int msgCount = 0;
     std::unique_ptr<BackupFileDB> sDB;
 };
