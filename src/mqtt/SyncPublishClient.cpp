@@ -23,6 +23,16 @@ void checkResponse(MQTTResponse& response) {
         throw mqtt::exception(MQTTCLIENT_FAILURE, mqtt::ReasonCode(rc));
 }
 
+// A refusal of an MQTT 3.x connect: its CONNACK code named as MQTT 5 names the same refusal.
+mqtt::exception refused(int rc) {
+    static constexpr MQTTReasonCodes reasons[] = {
+        MQTTREASONCODE_UNSUPPORTED_PROTOCOL_VERSION, MQTTREASONCODE_CLIENT_IDENTIFIER_NOT_VALID,
+        MQTTREASONCODE_SERVER_UNAVAILABLE, MQTTREASONCODE_BAD_USER_NAME_OR_PASSWORD, MQTTREASONCODE_NOT_AUTHORIZED};
+    if (rc < 1 || rc > 5)
+        return mqtt::exception(rc, std::string(MQTTClient_strerror(rc)));
+    return mqtt::exception(rc, std::string("Connection refused: ") + MQTTReasonCode_toString(reasons[rc - 1]));
+}
+
 } // namespace
 
 SyncPublishClient::SyncPublishClient(const std::string& url, const std::string& clientId, bool mqtt5)
@@ -49,7 +59,7 @@ void SyncPublishClient::connect(const mqtt::connect_options& options, int maxInf
     if (!v5) {
         const int rc = MQTTClient_connect(handle, sync.options());
         if (rc != MQTTCLIENT_SUCCESS)
-            throw mqtt::exception(rc);
+            throw refused(rc);
         return;
     }
     MQTTResponse response = MQTTClient_connect5(handle, sync.options(), sync.connectProperties(), sync.willProperties());

@@ -93,7 +93,8 @@ class BulkPublishBrokerTest : public QObject {
     }
     QString newId() { return QStringLiteral("recv%1").arg(++clients); }
 
-    // A backup file of `count` numbered rows at the QoS, made once per QoS and count.
+    // A backup file of `count` numbered rows at the QoS, made once per QoS and count. Its success box
+    // goes to boxes of its own: call it before a test makes its RecordingBoxes.
     QString numberedBackup(int qos, int count) {
         const QString file = dir.filePath(QStringLiteral("numbered-q%1-%2.vovuri").arg(qos).arg(count));
         if (QFile::exists(file))
@@ -462,6 +463,7 @@ private slots:
         QFETCH(int, version);
         QFETCH(bool, clientCertificate);
         QFETCH(bool, wrongHost);
+        const QString file = numberedBackup(1, 50);
         QTemporaryDir ownTemp;
         const QByteArray oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", ownTemp.path().toLocal8Bit());
@@ -483,13 +485,13 @@ private slots:
         PahoReceiver target(broker.plainPort(), newId());
         QVERIFY(target.subscribe(dst));
         RecordingListener done;
-        auto restore = makeRestore(version, bpo, topic(dst, 1), numberedBackup(1, 50), &done);
+        auto restore = makeRestore(version, bpo, topic(dst, 1), file, &done);
         restore->start();
         QVERIFY(restore->wait(20000));
         QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
         QVERIFY(QDir(ownTemp.path()).entryList({"tolvex-tls-*"}, QDir::Dirs).isEmpty());
         if (wrongHost) {
-            QCOMPARE(boxes.messages().size(), 1);
+            QTRY_COMPARE(boxes.messages().size(), 1);
             QVERIFY2(boxes.texts()[0].contains("IP address mismatch"), qPrintable(boxes.texts()[0]));
             QTest::qWait(100);
             QVERIFY(target.messages().isEmpty());
@@ -498,6 +500,51 @@ private slots:
         QVERIFY2(boxes.messages().isEmpty(), qPrintable(boxes.texts().join('\n')));
         QVERIFY(target.waitFor(50));
         QCOMPARE(firstOutOfOrder(target.messages()), -1);
+    }
+
+    // The password listener: a refused login is one box naming the refusal and nothing is sent; a
+    // prompted login connects and publishes.
+    void restoreWithLogin_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::newRow("MQTT 5, wrong password") << 5 << false << "Not authorized";
+        QTest::newRow("MQTT 3.1.1, wrong password") << 4 << false << "Connection refused: Not authorized";
+        QTest::newRow("MQTT 3.1.1, prompted") << 4 << true << "";
+    }
+    void restoreWithLogin() {
+        QFETCH(int, version);
+        QFETCH(bool, prompt);
+        QFETCH(QString, refusal);
+        const QString file = numberedBackup(1, 50);
+        RecordingBoxes boxes;
+        auto bpo = profile(version);
+        bpo->portNumber = broker.passwordPort();
+        bpo->userID = broker.userName();
+        bpo->password = QStringLiteral("not-it");
+        bpo->promptForPassword = prompt;
+        bpo->brkrProfileName = QStringLiteral("Login %1").arg(clients);
+        if (prompt)
+            boxes.answerPrompt({1, broker.userName(), broker.userPassword()});
+        const QString dst = QStringLiteral("login/%1/%2").arg(version).arg(prompt);
+        PahoReceiver target(broker.plainPort(), newId());
+        QVERIFY(target.subscribe(dst));
+        RecordingListener done;
+        auto restore = makeRestore(version, bpo, topic(dst, 1), file, &done);
+        restore->start();
+        QVERIFY(restore->wait(20000));
+        QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QCOMPARE(boxes.prompts().size(), prompt ? 1 : 0);
+        if (refusal.isEmpty()) {
+            QVERIFY2(boxes.messages().isEmpty(), qPrintable(boxes.texts().join('\n')));
+            QVERIFY(target.waitFor(50));
+            QCOMPARE(firstOutOfOrder(target.messages()), -1);
+            return;
+        }
+        QTRY_COMPARE(boxes.messages().size(), 1);
+        QVERIFY2(boxes.texts()[0].contains(refusal), qPrintable(boxes.texts()[0]));
+        QTest::qWait(100);
+        QVERIFY(target.messages().isEmpty());
     }
 
     // A broker that goes away in the middle of a restore ends the run at once (no wait without a
@@ -510,7 +557,7 @@ private slots:
     void brokerGoneDuringRestore() {
         QFETCH(int, version);
         constexpr int COUNT = 20000;
-        const QString file = numberedBackup(2, COUNT);
+        const QString file = numberedBackup(2, COUNT); // before the boxes: it records its own
         RecordingBoxes boxes;
         const QString dst = QStringLiteral("gone/%1").arg(version);
         RecordingListener done;
@@ -532,7 +579,7 @@ private slots:
         QVERIFY(counts.delivered >= 500);
         QVERIFY(counts.delivered < COUNT);
         QCOMPARE(counts.failed, 0);
-        QCOMPARE(boxes.messages().size(), 1);
+        QTRY_COMPARE(boxes.messages().size(), 1);
         const QString expected = QStringLiteral("[A] The connection to the MQTT Broker was lost. %1 of %2 messages were "
                                                 "delivered: 0 were refused, %3 were not confirmed or not sent.")
                                      .arg(counts.delivered)
