@@ -3,13 +3,14 @@
 #include "db/BackupDriverNotFound.h"
 #include "db/BackupFileDB.h"
 #include "mqtt/MQTTRestoreTopic.h"
+#include "mqttcmn/BackupRowReader.h"
 #include "mqttcmn/BulkPublishWorker.h"
 #include "objects/OpenTopicAttributes.h"
 #include "objects/TolvexConstants.h"
 
 // Publishes the rows of a backup file to the view's topic in stored order, with their QoS and
-// retained flags. The file is counted when the worker is made and read on the worker's thread; it
-// came from elsewhere and is only ever opened read-only.
+// retained flags. The file is counted when the worker is made and read while the worker publishes
+// (BackupRowReader); it came from elsewhere and is only ever opened read-only.
 template <typename Handler> class RestoreTopicBase : public BulkPublishWorker<Handler>, public MQTTRestoreTopic {
 public:
     RestoreTopicBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, const QString& fileName,
@@ -40,14 +41,11 @@ protected:
         this->bulkRun(ota.getTopicString(), msgCount, [this] {
             if (!sDB || msgCount <= 0)
                 return;
-            sDB->openDBReadOnly();
-            sDB->handlePrepareForSelect();
-            for (int i = 0; i < msgCount; ++i) {
-                // A row the file could not give has been reported by the file access; the next follows.
-                const auto record = sDB->getNextMessage(i);
-                if (record && !this->publishInOrder(outgoing(*record)))
-                    return;
-            }
+            BackupRowReader rows(*sDB, msgCount);
+            for (auto batch = rows.next(); !batch.empty(); batch = rows.next())
+                for (const MyMqttMessage& record : batch)
+                    if (!this->publishInOrder(outgoing(record)))
+                        return;
         });
         this->sendEnd(actionParent, TolvexConstants::WMQActionRestoreQueueDone);
     }
