@@ -29,6 +29,14 @@ inline void quietTrace() {
     MQTTAsync_setTraceLevel(MQTTASYNC_TRACE_ERROR);
 }
 
+// The connect options of either C form for the protocol: its MQTT 5 initializer or 3.1.1.
+template <typename Options> Options forVersion(int version, Options v3, const Options& v5) {
+    if (version == 5)
+        return v5;
+    v3.MQTTVersion = 4;
+    return v3;
+}
+
 inline std::string url(quint16 port) {
     return "tcp://127.0.0.1:" + std::to_string(port);
 }
@@ -82,12 +90,8 @@ private:
         create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
         MQTTAsync_createWithOptions(&handle, url(port).c_str(), "bare-c-async", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
                                     &create);
-        MQTTAsync_connectOptions options = MQTTAsync_connectOptions_initializer;
-        const MQTTAsync_connectOptions options5 = MQTTAsync_connectOptions_initializer5;
-        if (version == 5)
-            options = options5;
-        else
-            options.MQTTVersion = 4;
+        MQTTAsync_connectOptions options = forVersion<MQTTAsync_connectOptions>(
+            version, MQTTAsync_connectOptions_initializer, MQTTAsync_connectOptions_initializer5);
         options.maxInflight = window;
         options.context = this;
         options.onSuccess = version == 5 ? nullptr : &CAsync::connected;
@@ -165,12 +169,8 @@ inline qint64 cSync(quint16 port, const std::string& topic, int version, int qos
     create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
     MQTTClient_createWithOptions(&handle, url(port).c_str(), "bare-c-sync", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
                                  &create);
-    MQTTClient_connectOptions options = MQTTClient_connectOptions_initializer;
-    const MQTTClient_connectOptions options5 = MQTTClient_connectOptions_initializer5;
-    if (version == 5)
-        options = options5;
-    else
-        options.MQTTVersion = 4;
+    MQTTClient_connectOptions options = forVersion<MQTTClient_connectOptions>(
+        version, MQTTClient_connectOptions_initializer, MQTTClient_connectOptions_initializer5);
     options.maxInflightMessages = window;
     int rc = 0;
     if (version == 5) {

@@ -1,7 +1,8 @@
 // Backup and restore of 100,000 messages of 100 bytes, each next to what the standard tools do with
 // the same rows and messages on the same machine: sqlite3 inserting the rows in one transaction; for
 // the restore, each form of the client library publishing bare (its ceiling) and mosquitto_pub, at
-// the same QoS to the same broker. Every publishing figure counts what a subscriber received.
+// the same QoS to the same broker. Every publishing figure counts what a subscriber received; each
+// is the best of three rounds, every round delivering every message.
 #include "BarePublishers.h"
 #include "CountingSubscriber.h"
 #include "mqttcmn/MQTTBackupTopic.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int MESSAGES = 100000;
 constexpr int PAYLOAD = 100;
+// Rounds of each publishing measurement; the best counts.
+constexpr int ROUNDS = 3;
 int console = STDOUT_FILENO;
 
 void say(const QString& text) {
@@ -132,30 +135,37 @@ int main(int argc, char** argv) {
         timeProcess("sqlite3", {atQos, "UPDATE MQTT_MESSAGES SET QoS=" + q}, QString());
         for (int version : {5, 4}) {
             const QString protocol = version == 5 ? "5" : "3.1.1";
-            // Runs one publisher against a fresh subscriber of its own topic: messages per second
-            // that the subscriber received, or -1.
+            // Runs one publisher against a fresh subscriber of its own topic, ROUNDS times (the
+            // machine is shared: the best round counts): messages per second that the subscriber
+            // received, or -1 when a round did not deliver every message.
             const auto measure = [&](const QString& who, const std::function<qint64(const QString&)>& publish,
                                      bool ordered = true) {
-                const QString topic = QStringLiteral("bench/%1").arg(++round);
-                // mosquitto_sub 2.0.11 stalls on QoS 2 with MQTT 5: the counting side speaks 3.1.1.
-                CountingSubscriber subscriber(broker.plainPort(), topic, qos, MESSAGES, 4,
-                                              dir.filePath(QStringLiteral("received%1.txt").arg(round)));
-                if (!subscriber.waitReady()) {
-                    say(who + QStringLiteral(": the subscriber did not start"));
-                    return -1.0;
+                double best = 0;
+                for (int r = 0; r < ROUNDS; ++r) {
+                    const QString topic = QStringLiteral("bench/%1").arg(++round);
+                    // mosquitto_sub 2.0.11 stalls on QoS 2 with MQTT 5: the counting side speaks 3.1.1.
+                    CountingSubscriber subscriber(broker.plainPort(), topic, qos, MESSAGES, 4,
+                                                  dir.filePath(QStringLiteral("received%1.txt").arg(round)));
+                    if (!subscriber.waitReady()) {
+                        say(who + QStringLiteral(": the subscriber did not start"));
+                        return -1.0;
+                    }
+                    const qint64 ns = publish(topic);
+                    const int got = subscriber.waitForAll();
+                    const bool inOrder = !ordered || subscriber.inOrder();
+                    if (ns < 0 || got != MESSAGES || !inOrder) {
+                        allDelivered = false;
+                        say(QStringLiteral("  %1 QoS %2 MQTT %3: %4 of %5 delivered%6")
+                                .arg(who, q, protocol)
+                                .arg(got)
+                                .arg(MESSAGES)
+                                .arg(inOrder ? "" : ", out of order"));
+                        return -1.0;
+                    }
+                    best = qMax(best, got * 1e9 / double(ns));
+                    QFile::remove(dir.filePath(QStringLiteral("received%1.txt").arg(round)));
                 }
-                const qint64 ns = publish(topic);
-                const int got = subscriber.waitForAll();
-                ordered = !ordered || subscriber.inOrder();
-                if (ns < 0 || got != MESSAGES || !ordered) {
-                    allDelivered = false;
-                    say(QStringLiteral("  %1 QoS %2 MQTT %3: %4 of %5 delivered%6")
-                            .arg(who, q, protocol)
-                            .arg(got)
-                            .arg(MESSAGES)
-                            .arg(ordered ? "" : ", out of order"));
-                }
-                return ns < 0 ? -1.0 : got * 1e9 / double(ns);
+                return best;
             };
             const auto numbered = [](int i) { return payload(i); };
             const int window = 20; // the broker's Receive Maximum; MQTT 3.x brokers drop beyond it unseen

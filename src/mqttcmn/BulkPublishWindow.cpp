@@ -4,9 +4,9 @@
 
 
 namespace {
-// Polls without waiting for this many rounds (a local broker answers in microseconds), then waits
-// a millisecond per round so that a far broker costs no processor time.
-constexpr int BUSY_ROUNDS = 200;
+// Polls without waiting this long (a local broker answers within it, also on a busy machine), then
+// waits a millisecond per round so that a far broker costs little processor time.
+constexpr std::chrono::microseconds BUSY_TIME(2000);
 } // namespace
 
 BulkPublishWindow::BulkPublishWindow(SyncPublishClient& client, int window, std::chrono::milliseconds ackTimeout,
@@ -57,9 +57,10 @@ bool BulkPublishWindow::flush() {
 }
 
 bool BulkPublishWindow::settleOldest() {
-    const auto deadline = std::chrono::steady_clock::now() + ackTimeout;
-    for (int round = 0;; ++round) {
-        client.pump(round < BUSY_ROUNDS ? 0 : 1);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + ackTimeout;
+    for (;;) {
+        client.pump(std::chrono::steady_clock::now() - start < BUSY_TIME ? 0 : 1);
         if (settleReady())
             return true;
         if (!client.isConnected())

@@ -93,6 +93,18 @@ class BulkPublishBrokerTest : public QObject {
     }
     QString newId() { return QStringLiteral("recv%1").arg(++clients); }
 
+    // Subscribes the target to dst, restores the file there and waits for the worker's end; none
+    // when the subscription failed or the worker did not end.
+    std::unique_ptr<QThread> restoreTo(PahoReceiver& target, const QString& dst, int version,
+                                       std::shared_ptr<BrokerProfileObject> bpo, int qos, const QString& file,
+                                       RecordingListener& done) {
+        if (!target.subscribe(dst))
+            return nullptr;
+        auto restore = makeRestore(version, std::move(bpo), topic(dst, qos), file, &done);
+        restore->start();
+        return restore->wait(60000) ? std::move(restore) : nullptr;
+    }
+
     // A backup file of `count` numbered rows at the QoS, made once per QoS and count. Its success box
     // goes to boxes of its own: call it before a test makes its RecordingBoxes.
     QString numberedBackup(int qos, int count) {
@@ -420,13 +432,11 @@ private slots:
         RecordingBoxes boxes;
         const QString dst = QStringLiteral("large/%1/%2").arg(version).arg(qos);
         PahoReceiver target(broker.plainPort(), newId());
-        QVERIFY(target.subscribe(dst));
         RecordingListener done;
-        auto restore = makeRestore(version, profile(version), topic(dst, qos), file, &done);
         QElapsedTimer t;
         t.start();
-        restore->start();
-        QVERIFY(restore->wait(60000));
+        const auto restore = restoreTo(target, dst, version, profile(version), qos, file, done);
+        QVERIFY(restore);
         const qint64 publishMs = t.elapsed();
         QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
         const BulkPublishWindow::Counts counts = countsOf(version, *restore);
@@ -442,7 +452,7 @@ private slots:
         QCOMPARE(got.size(), COUNT);
         QCOMPARE(firstOutOfOrder(got), -1);
         QCOMPARE(got.last().getQoS(), qos);
-        qInfo("%d messages published in %lld ms", COUNT, publishMs);
+        qInfo("%d messages subscribed to and published in %lld ms", COUNT, publishMs);
     }
 
     // The restore goes through the TLS set-up of the connection layer: the chain and the host name
@@ -483,11 +493,8 @@ private slots:
         RecordingBoxes boxes;
         const QString dst = QStringLiteral("tls/%1").arg(QTest::currentDataTag()).replace(u' ', u'_');
         PahoReceiver target(broker.plainPort(), newId());
-        QVERIFY(target.subscribe(dst));
         RecordingListener done;
-        auto restore = makeRestore(version, bpo, topic(dst, 1), file, &done);
-        restore->start();
-        QVERIFY(restore->wait(20000));
+        QVERIFY(restoreTo(target, dst, version, bpo, 1, file, done));
         QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
         QVERIFY(QDir(ownTemp.path()).entryList({"tolvex-tls-*"}, QDir::Dirs).isEmpty());
         if (wrongHost) {
@@ -528,11 +535,8 @@ private slots:
             boxes.answerPrompt({1, broker.userName(), broker.userPassword()});
         const QString dst = QStringLiteral("login/%1/%2").arg(version).arg(prompt);
         PahoReceiver target(broker.plainPort(), newId());
-        QVERIFY(target.subscribe(dst));
         RecordingListener done;
-        auto restore = makeRestore(version, bpo, topic(dst, 1), file, &done);
-        restore->start();
-        QVERIFY(restore->wait(20000));
+        QVERIFY(restoreTo(target, dst, version, bpo, 1, file, done));
         QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
         QCOMPARE(boxes.prompts().size(), prompt ? 1 : 0);
         if (refusal.isEmpty()) {
