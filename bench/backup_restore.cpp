@@ -127,13 +127,19 @@ int main(int argc, char** argv) {
     }
     bool allDelivered = true;
     int round = 0;
+    // Arguments narrow the restore rounds: a QoS (0, 1, 2) and a protocol (5, 4).
+    const QStringList only = app.arguments().mid(1);
     for (int qos : {0, 1, 2}) {
+        if (only.size() > 0 && only[0].toInt() != qos)
+            continue;
         const QString q = QString::number(qos);
         // Rows of the backup carry QoS 1; a copy of the file at the QoS of this round.
         const QString atQos = dir.filePath("qos" + q + ".vovuri");
         QFile::copy(file, atQos);
         timeProcess("sqlite3", {atQos, "UPDATE MQTT_MESSAGES SET QoS=" + q}, QString());
         for (int version : {5, 4}) {
+            if (only.size() > 1 && only[1].toInt() != version)
+                continue;
             const QString protocol = version == 5 ? "5" : "3.1.1";
             // Runs one publisher against a fresh subscriber of its own topic, ROUNDS times (the
             // machine is shared: the best round counts): messages per second that the subscriber

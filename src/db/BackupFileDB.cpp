@@ -97,7 +97,8 @@ void BackupFileDB::createBackupFile() {
 }
 
 std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
-    if (!pStmt || inserting)
+    // No row has a negative offset (the database would read it as 0, the read-ahead as "no position").
+    if (!pStmt || inserting || offset < 0)
         return std::nullopt;
     if (nextByRowId)
         return selectByRowId(offset);
@@ -236,7 +237,9 @@ std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
         ++nextOffset;
         return message;
     }
+    // Whatever this read finds, the rows read ahead belong to the old position.
     ahead.clear();
+    nextOffset = -1;
     rowIdAtOffset->bindValue(0, offset);
     if (!rowIdAtOffset->exec()) {
         reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset->lastError());

@@ -43,7 +43,7 @@ public:
     void closeDB();
     // Replaces any file of that name by an empty backup file; leaves no connection open.
     void createBackupFile();
-    // Row `offset` (from 0) in stored order; none past the end or after a failure.
+    // Row `offset` (from 0) in stored order; none for a negative offset, past the end or after a failure.
     std::optional<MyMqttMessage> getNextMessage(int offset);
     void handlePrepareForInsert();
     void handlePrepareForSelect();

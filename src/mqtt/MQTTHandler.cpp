@@ -204,7 +204,8 @@ bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {
 QString MQTTHandler::explainTlsFailure() const {
     if (!bpo->enableSSL || !sslFactory)
         return {};
-    return SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory, qMax(1, connectionTimeoutSeconds()));
+    return SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory, qMax(1, connectionTimeoutSeconds()),
+                                      *labels);
 }
 
 int MQTTHandler::connectionTimeoutSeconds() const {

@@ -1,11 +1,22 @@
-// The client library exposes the underlying C message only to its own unit tests; the switch adds an
-// inline accessor and changes nothing of the class layout. It must come before any library header.
-#define UNIT_TESTS 1
-#include <mqtt/message.h>
-#undef UNIT_TESTS
-
 #include "mqtt/MessagePacketId.h"
 
+namespace {
+
+using CStructField = MQTTAsync_message mqtt::message::*;
+
+// The C++ message keeps the C message it was made from, packet identifier included, in a private
+// member. An explicit instantiation may name a private member (access is not checked there), so this
+// hands out a pointer to that member without changing how the library's class is defined.
+CStructField cStructField();
+
+template <CStructField Field> struct CStructAccess {
+    friend CStructField cStructField() { return Field; }
+};
+
+template struct CStructAccess<&mqtt::message::msg_>;
+
+} // namespace
+
 int MessagePacketId::of(const mqtt::message& message) {
-    return message.c_struct().msgid;
+    return (message.*cStructField()).msgid;
 }

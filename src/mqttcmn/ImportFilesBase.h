@@ -89,7 +89,15 @@ public:
 
     void doWorkDelimitedFile() {
         Logger::log(QStringLiteral("doWorkDelimitedFile()"));
-        const QByteArray delimiter = ifo.getDelimiter();
+        QByteArray delimiter;
+        try {
+            delimiter = ifo.getDelimiter();
+        } catch (const std::exception& e) {
+            // A delimiter typed as hexadecimal digits that are none: nothing is connected or published.
+            this->reportError(QString::fromUtf8(e.what()));
+            this->dpm->setStop();
+            return;
+        }
         this->bulkRun(ota.getTopicString(), -1, [this, &delimiter] {
             const int failed = this->failedSoFar();
             for (const QString& file : files) {

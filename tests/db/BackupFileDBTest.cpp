@@ -153,6 +153,8 @@ private slots:
         QTest::newRow("jump back into the batch") << n + 10 << run(0, 5) + run(2, n + 10);
         QTest::newRow("jump ahead across a border") << 2 * n + 3 << run(0, 3) + run(n - 1, 2 * n + 3);
         QTest::newRow("past the end then on") << n + 2 << run(0, n + 2) + QList<int>{n + 2, n + 5, 1, 2};
+        QTest::newRow("past the end inside a batch then on")
+            << n + 10 << run(0, 2) + QList<int>{n + 20} + run(2, n + 10);
     }
 
     void readsInOrderAcrossBatchBorders() {
@@ -178,16 +180,21 @@ private slots:
         }
     }
 
-    void nothingPastTheLastRow() {
+    void nothingOutsideTheRows() {
         const QString file = path("end.vovuri");
         writeBackup(file, {{"x", 1, false, false}, {"y", 1, false, false}});
         BackupFileDB db(file, "UTC", labels(), nullptr);
         db.openDBReadOnly();
         QCOMPARE(db.rowCount(), 2);
         db.handlePrepareForSelect();
-        QVERIFY(db.getNextMessage(1));
+        QVERIFY(!db.getNextMessage(-1));
+        QCOMPARE(db.getNextMessage(0)->getPayload(), QByteArray("x"));
+        QVERIFY(!db.getNextMessage(-1));
+        QCOMPARE(db.getNextMessage(1)->getPayload(), QByteArray("y"));
         QVERIFY(!db.getNextMessage(2));
         QVERIFY(!db.getNextMessage(5));
+        QVERIFY(!db.getNextMessage(-1));
+        QCOMPARE(db.getNextMessage(0)->getPayload(), QByteArray("x"));
     }
 
     void createReplacesAndAppendAdds() {

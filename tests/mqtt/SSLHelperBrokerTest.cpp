@@ -149,7 +149,7 @@ private slots:
         QTest::newRow("client key in PKCS#1") << "client pkcs1 key"
                                               << "no unencrypted PKCS #8 RSA private key";
         QTest::newRow("client certificate required") << "client, no certificate"
-                                                     << "MQTT error";
+                                                     << "requires a client certificate";
         QTest::newRow("trust and key stores") << "stores"
                                               << "";
         QTest::newRow("key store, wrong password") << "stores, wrong key store password"

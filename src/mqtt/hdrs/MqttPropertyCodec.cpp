@@ -49,7 +49,7 @@ public:
         return out;
     }
     std::optional<quint32> variable() {
-        const auto read = MqttPropertyCodec::readVariableByteInteger(data_.left(end_), pos_);
+        const auto read = MqttPropertyCodec::readVariableByteInteger(QByteArrayView(data_).first(end_), pos_);
         if (!read)
             return std::nullopt;
         pos_ += read->second;
@@ -80,7 +80,7 @@ void MqttPropertyCodec::appendVariableByteInteger(QByteArray& out, quint32 value
     } while (value > 0);
 }
 
-std::optional<QPair<quint32, int>> MqttPropertyCodec::readVariableByteInteger(const QByteArray& data, int offset) {
+std::optional<QPair<quint32, int>> MqttPropertyCodec::readVariableByteInteger(QByteArrayView data, int offset) {
     quint32 value = 0;
     quint32 multiplier = 1;
     for (int i = 0; i < 4; ++i) {

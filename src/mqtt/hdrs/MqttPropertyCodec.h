@@ -3,6 +3,7 @@
 #include "mqtt/hdrs/MqttProperties.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -22,7 +23,7 @@ public:
 
     static void appendVariableByteInteger(QByteArray& out, quint32 value);
     // The value and the number of bytes it took; none when malformed or cut short.
-    static std::optional<QPair<quint32, int>> readVariableByteInteger(const QByteArray& data, int offset);
+    static std::optional<QPair<quint32, int>> readVariableByteInteger(QByteArrayView data, int offset);
 
     static constexpr quint32 MAX_VARIABLE_BYTE_INTEGER = 268435455;
 };

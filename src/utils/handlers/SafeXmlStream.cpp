@@ -1,96 +1,77 @@
 #include "utils/handlers/SafeXmlStream.h"
 
-#include <QHash>
-#include <QSet>
-#include <QStringDecoder>
+#include "utils/handlers/EntitySizes.h"
+#include "utils/handlers/InternalSubsetScan.h"
 
-#include <algorithm>
+#include <QStringDecoder>
 
 namespace {
 
 constexpr qint64 OVER = SafeXmlStream::MAX_ENTITY_EXPANSION + 1;
 
-// Fully expanded length of every internal entity, worked out from the declarations alone so that a
-// bomb is recognised before anything is expanded. Lengths are capped at OVER; a cycle counts as 0 (the
-// stream reader refuses self-reference itself).
-class EntitySizes {
-public:
-    explicit EntitySizes(const QXmlStreamEntityDeclarations& declarations) {
-        for (const auto& d : declarations)
-            if (d.systemId().isEmpty() && d.publicId().isEmpty() && !values_.contains(d.name().toString()))
-                values_.insert(d.name().toString(), d.value().toString());
-    }
-
-    bool isEmpty() const { return values_.isEmpty(); }
-    bool contains(const QString& name) const { return values_.contains(name); }
-
-    qint64 sizeOf(const QString& name) {
-        if (auto it = sizes_.constFind(name); it != sizes_.constEnd())
-            return *it;
-        if (visiting_.contains(name))
-            return 0;
-        visiting_.insert(name);
-        const QString value = values_.value(name);
-        qint64 size = 0;
-        forEachReference(value, [&](qsizetype, const QString& ref, qsizetype refLength) {
-            size += values_.contains(ref) ? sizeOf(ref) - refLength : 0;
-        });
-        size = std::min(OVER, size + value.size());
-        visiting_.remove(name);
-        sizes_.insert(name, size);
-        return size;
-    }
-
-    // Calls f(position, name, length of "&name;") for every general entity reference in the text.
-    template <typename Text, typename F> static void forEachReference(const Text& text, F&& f) {
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            if (text[i] != '&' || i + 1 >= n || text[i + 1] == '#')
-                continue;
-            qsizetype end = i + 1;
-            while (end < n && end - i < 256 && text[end] != ';' && text[end] != '&' && text[end] != '<' &&
-                   text[end] != ' ')
-                ++end;
-            if (end < n && text[end] == ';') {
-                f(i, nameOf(text, i + 1, end), end - i + 1);
-                i = end;
-            }
-        }
-    }
-
-private:
-    static QString nameOf(const QString& text, qsizetype from, qsizetype to) { return text.mid(from, to - from); }
-    static QString nameOf(const QByteArray& text, qsizetype from, qsizetype to) {
-        return QString::fromUtf8(text.mid(from, to - from));
-    }
-
-    QHash<QString, QString> values_;
-    QHash<QString, qint64> sizes_;
-    QSet<QString> visiting_;
-};
-
 // Worst case of what the references of the whole input would add, counted on the raw input so that
 // nothing has been expanded yet when the answer is "too much".
 template <typename Text> qint64 expansionOf(const Text& input, EntitySizes& sizes) {
     qint64 total = 0;
-    EntitySizes::forEachReference(input, [&](qsizetype, const QString& name, qsizetype) {
+    EntitySizes::forEachReference(input, '&', [&](const QString& name, qsizetype) {
         if (total <= SafeXmlStream::MAX_ENTITY_EXPANSION && sizes.contains(name))
             total += sizes.sizeOf(name);
     });
     return total;
 }
 
+// What the parameter entity references of the internal subset make of the type definition at most:
+// the reader expands them (two spaces around each) while it reads the definition, before any check
+// after it could run.
+template <typename Text> qint64 parameterExpansionOf(const Text& input) {
+    const InternalSubsetScan scan = InternalSubsetScan::of(input);
+    if (scan.references.isEmpty())
+        return 0;
+    EntitySizes sizes('%', 2, OVER);
+    for (const auto& [name, value] : scan.parameterEntities)
+        sizes.declare(name, value);
+    qint64 total = 0;
+    for (const QString& name : scan.references) {
+        total += sizes.expansionOf(name);
+        if (total > SafeXmlStream::MAX_ENTITY_EXPANSION)
+            break;
+    }
+    return total;
+}
+
+// The encoding the reader would decode the bytes with, when it is not UTF-8: UTF-16 or UTF-32 by a
+// byte-order mark or the form of the first '<', else what the declaration names (the reader follows it).
+QByteArray foreignEncoding(const QByteArray& data) {
+    if (const auto found = QStringConverter::encodingForData(data, u'<'); found && *found != QStringConverter::Utf8)
+        return QStringConverter::nameForEncoding(*found);
+    QByteArrayView head(data);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    if (!head.startsWith("<?xml"))
+        return {};
+    QXmlStreamReader declaration(data);
+    if (declaration.readNext() != QXmlStreamReader::StartDocument)
+        return {};
+    const QByteArray name = declaration.documentEncoding().toLatin1();
+    if (name.isEmpty() || QStringConverter::encodingForName(name.constData()) == QStringConverter::Utf8)
+        return {};
+    return name;
+}
+
 } // namespace
 
+// The entity check scans the input for "&name;" and needs one byte for each ASCII character: any other
+// encoding is decoded first and the check (and the reader) then work on the decoded text.
 SafeXmlStream::SafeXmlStream(const QByteArray& data) {
-    // The entity check scans the input for "&name;", which needs one byte for each ASCII character.
-    if (const auto encoding = QStringConverter::encodingForData(data, u'<');
-        encoding && *encoding != QStringConverter::Utf8) {
-        QStringDecoder decoder(*encoding);
+    if (const QByteArray encoding = foreignEncoding(data); !encoding.isEmpty()) {
+        QStringDecoder decoder(encoding.constData());
+        if (!decoder.isValid())
+            throw XmlParseError(QStringLiteral("The document's encoding %1 is not supported; the document is refused.")
+                                    .arg(QString::fromLatin1(encoding)));
         decoded_ = decoder.decode(data);
         if (decoder.hasError())
-            throw XmlParseError(QStringLiteral("The document is not valid %1 text.")
-                                    .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*encoding))));
+            throw XmlParseError(
+                QStringLiteral("The document is not valid %1 text.").arg(QString::fromLatin1(encoding)));
         reader_.addData(decoded_);
         text_ = &decoded_;
     } else {
@@ -99,11 +80,20 @@ SafeXmlStream::SafeXmlStream(const QByteArray& data) {
     }
     outputLeft_ = data.size() + MAX_ENTITY_EXPANSION;
     configure();
+    checkParameterEntities();
 }
 
 SafeXmlStream::SafeXmlStream(const QString& text) : reader_(text), text_(&text) {
     outputLeft_ = text.size() + MAX_ENTITY_EXPANSION;
     configure();
+    checkParameterEntities();
+}
+
+void SafeXmlStream::checkParameterEntities() const {
+    if ((bytes_ ? parameterExpansionOf(*bytes_) : parameterExpansionOf(*text_)) > MAX_ENTITY_EXPANSION)
+        fail(QStringLiteral("The document's parameter entities expand to more than %1 characters; the document is "
+                            "refused.")
+                 .arg(MAX_ENTITY_EXPANSION));
 }
 
 void SafeXmlStream::spend(qint64 characters) {
@@ -151,7 +141,12 @@ void SafeXmlStream::fail(const QString& message) const {
 }
 
 void SafeXmlStream::checkEntities() const {
-    EntitySizes sizes(reader_.entityDeclarations());
+    // The reader lists parameter entities among these too: one of the same name as a general entity
+    // only makes the bound larger.
+    EntitySizes sizes('&', 0, OVER);
+    for (const auto& d : reader_.entityDeclarations())
+        if (d.systemId().isEmpty() && d.publicId().isEmpty())
+            sizes.declare(d.name().toString(), d.value().toString());
     if (sizes.isEmpty())
         return;
     for (const auto& d : reader_.entityDeclarations())

@@ -7,8 +7,9 @@
 #include <QXmlStreamReader>
 
 // The token stream under every read of outside XML: never fetches an external entity or type definition,
-// refuses a document whose entities would expand beyond the bounds before anything is expanded, and
-// refuses nesting deeper than the bound. Not namespace-aware. Every failure is an XmlParseError.
+// refuses a document whose entities (general or parameter) would expand beyond the bounds before anything
+// is expanded, whatever its encoding, and refuses nesting deeper than the bound. Not namespace-aware.
+// Every failure is an XmlParseError (docs/xml-reading.md).
 class SafeXmlStream {
 public:
     // Characters that entity references may add to a document in total.
@@ -35,11 +36,12 @@ public:
 
 private:
     void configure();
+    void checkParameterEntities() const;
     void checkEntities() const;
     void spend(qint64 characters);
 
     QXmlStreamReader reader_;
-    QString decoded_; // UTF-16 or UTF-32 input, decoded so that the entity check can scan it
+    QString decoded_; // input in any encoding but UTF-8, decoded so that the entity check can scan it
     const QByteArray* bytes_ = nullptr;
     const QString* text_ = nullptr;
     int depth_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -315,6 +316,15 @@ QString StringUtils::getAttributeValue(const QString& attribute, const QString& 
 std::int64_t StringUtils::formatMemorySize(std::int64_t size, std::int64_t unit) {
     if (unit == 0)
         throw std::domain_error("/ by zero");
+    // The one remainder the hardware cannot work out.
+    if (unit == -1 && size == std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("memory size out of range");
     const std::int64_t rest = size % unit;
-    return rest == 0 ? size : size - rest + unit;
+    if (rest == 0)
+        return size;
+    // size - rest moves towards zero and cannot overflow; adding the unit can.
+    std::int64_t rounded = 0;
+    if (__builtin_add_overflow(size - rest, unit, &rounded))
+        throw std::overflow_error("memory size out of range");
+    return rounded;
 }

@@ -67,7 +67,8 @@ public:
     static QString splitStringWrapHtml(const QString& text, int width);
     // The value of "name(value)" inside a message, trimmed; the empty text when absent.
     static QString getAttributeValue(const QString& attribute, const QString& message);
-    // size rounded up to the next multiple of unit; throws std::domain_error for a unit of 0.
+    // size rounded up to the next multiple of unit; throws std::domain_error for a unit of 0 and
+    // std::overflow_error when the result does not fit.
     static std::int64_t formatMemorySize(std::int64_t size, std::int64_t unit);
 
     // The character a dump line shows for one byte: printable ASCII as itself, controls as '.', bytes

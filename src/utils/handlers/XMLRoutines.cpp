@@ -80,6 +80,9 @@ void XMLRoutines::appendEscapedText(QString& out, QStringView text) {
             return QLatin1String("&lt;");
         case u'>':
             return QLatin1String("&gt;");
+        // A reader turns a carriage return written as it stands into a line feed; a reference survives.
+        case u'\r':
+            return QLatin1String("&#13;");
         default:
             return QLatin1String();
         }

@@ -2,6 +2,9 @@
 
 #include "mqtt/hdrs/MqttPropertyCodec.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
 class MqttPropertyCodecTest : public QObject {
     Q_OBJECT
 
@@ -86,6 +89,59 @@ private slots:
         QVERIFY(decoded->properties.getPayloadFormat());
     }
 
+    // Many variable-length integers in a large block that a payload follows: each is read in place,
+    // the data is never copied for it.
+    void manyVariableIntegersBeforeAPayload() {
+        QByteArray body;
+        for (int i = 0; i < 300000; ++i)
+            body += QByteArray::fromHex("0b7f");
+        QByteArray data;
+        MqttPropertyCodec::appendVariableByteInteger(data, quint32(body.size()));
+        data += body + "payload";
+        QElapsedTimer timer;
+        timer.start();
+        const auto decoded = MqttPropertyCodec::decode(data);
+        QVERIFY(decoded);
+        QCOMPARE(decoded->bytesUsed, int(data.size()) - 7);
+        QCOMPARE(decoded->properties.getSubscriptionIdentifiers().size(), 300000);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Blocks of random entries, cut anywhere, behind a length that is right or not: a block is read
+    // within its bounds or refused with a reason, and what is read is written and read back alike.
+    void randomBlocksAreReadOrRefused() {
+        QRandomGenerator random(4711);
+        const QByteArray ids = QByteArray::fromHex("01020308090b111213151617181a1c1f2122232425262728292a");
+        int accepted = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray body;
+            for (int n = int(random.bounded(6)); n > 0; --n) {
+                body += ids[int(random.bounded(quint32(ids.size())))];
+                for (int k = int(random.bounded(8)); k > 0; --k)
+                    body += char(random.bounded(4) == 0 ? 0 : random.bounded(256));
+            }
+            QByteArray data;
+            const quint32 length = random.bounded(4) == 0 ? random.bounded(300u) : quint32(body.size());
+            MqttPropertyCodec::appendVariableByteInteger(data, length);
+            const int prefix = int(data.size());
+            data += body + QByteArray(int(random.bounded(4)), 'p');
+            QString error;
+            const auto decoded = MqttPropertyCodec::decode(data, 0, &error);
+            if (!decoded) {
+                QVERIFY(!error.isEmpty());
+                continue;
+            }
+            ++accepted;
+            QCOMPARE(decoded->bytesUsed, prefix + int(length));
+            const QByteArray again = MqttPropertyCodec::encode(decoded->properties);
+            const auto back = MqttPropertyCodec::decode(again);
+            QVERIFY(back);
+            QCOMPARE(back->bytesUsed, int(again.size()));
+            QVERIFY(back->properties == decoded->properties);
+        }
+        QVERIFY(accepted > 100);
+    }
+
     void malformedBlocksAreRefused_data() {
         QTest::addColumn<QByteArray>("wire");
         QTest::newRow("nothing") << QByteArray();
@@ -96,6 +152,7 @@ private slots:
         QTest::newRow("string cut short") << QByteArray::fromHex("040300056162");
         QTest::newRow("pair without value") << QByteArray::fromHex("0426000161");
         QTest::newRow("variable cut short") << QByteArray::fromHex("020b80");
+        QTest::newRow("variable continued past the block") << QByteArray::fromHex("020b8001");
     }
 
     void malformedBlocksAreRefused() {

@@ -23,18 +23,56 @@ class SafeXmlReaderTest : public QObject {
         return b + "]><lolz>&lol9;</lolz>";
     }
 
-    // Each entity stays small, but the many references add up to hundreds of megabytes.
-    static QByteArray quadraticBlowUp(bool inAttribute) {
-        QByteArray b = "<!DOCTYPE r [<!ENTITY a '" + QByteArray(4000, 'x') + "'>]><r>";
-        for (int i = 0; i < 50000; ++i)
-            b += inAttribute ? "<e v='&a;&a;'/>" : "&a;";
-        return b + "</r>";
+    // Each entity stays small, but the many references add up to hundreds of megabytes. `before` goes
+    // in front of the document, `declarations` in front of the entity's.
+    static QByteArray blowUp(const QByteArray& name, const QByteArray& reference, const QByteArray& before = {},
+                             const QByteArray& declarations = {}) {
+        return before + "<!DOCTYPE r [" + declarations + "<!ENTITY " + name + " '" + QByteArray(4000, 'x') + "'>]><r>" +
+               reference.repeated(50000) + "</r>";
     }
+    static QByteArray quadraticBlowUp(bool inAttribute) { return blowUp("a", inAttribute ? "<e v='&a;&a;'/>" : "&a;"); }
 
     // No entity at all: every short element gets a long attribute the type definition gives it.
     static QByteArray attributeDefaults() {
         QByteArray b = "<!DOCTYPE r [<!ATTLIST e v CDATA '" + QByteArray(4000, 'x') + "'>]><r>";
         return b + QByteArray("<e/>").repeated(50000) + "</r>";
+    }
+
+    // The blow-up in text with its references written the way UTF-7 writes '&' ("+ACY-"): a scan of
+    // the bytes sees no reference at all.
+    static QByteArray utf7() { return blowUp("a", "+ACY-a;", "<?xml version='1.0' encoding='UTF-7'?>"); }
+
+    // Entities whose names are longer than any fixed scan window.
+    static QByteArray longNames(int length) {
+        const QByteArray name(length, 'n');
+        return blowUp(name, "&" + name + ";");
+    }
+
+    // Each entity twice the one declared after it, so that the size of the first needs the whole chain.
+    static QByteArray reverseChain(int length, bool doubling) {
+        QByteArray b = "<!DOCTYPE r [";
+        for (int i = length - 1; i >= 1; --i) {
+            const QByteArray ref = "&e" + QByteArray::number(i - 1) + ";";
+            b += "<!ENTITY e" + QByteArray::number(i) + " '" + (doubling ? ref + ref : ref) + "'>";
+        }
+        return b + "<!ENTITY e0 'x'>]><r>&e" + QByteArray::number(length - 1) + ";</r>";
+    }
+
+    // A parameter entity of the same name as a general one: the reader lists both as declarations.
+    static QByteArray parameterDecoy() { return blowUp("a", "&a;", {}, "<!ENTITY % a 'x'>"); }
+
+    // Parameter entities are expanded while the type definition is read: a long comment referenced
+    // many times, or references nested through "&#37;", which makes a '%' of the value.
+    static QByteArray parameterRepeats() {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY % p '<!--" + QByteArray(100000, 'x') + "-->'>";
+        return b + QByteArray("%p;").repeated(2000) + "]><r/>";
+    }
+    static QByteArray parameterNesting() {
+        QByteArray b = "<!DOCTYPE r [<!ENTITY % p0 '<!--" + QByteArray(1000, 'x') + "-->'>";
+        for (int i = 1; i <= 7; ++i)
+            b += "<!ENTITY % p" + QByteArray::number(i) + " '" +
+                 ("&#37;p" + QByteArray::number(i - 1) + ";").repeated(10) + "'>";
+        return b + "%p7;]><r/>";
     }
 
     // The same document in UTF-16 with a byte-order mark: the reader decodes it, a byte scan sees no "&a;".
@@ -88,13 +126,22 @@ private slots:
 
     void bombsAreRefusedQuickly_data() {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // "entities expand": refused before anything was expanded
         QTest::newRow("billion laughs") << billionLaughs() << "lol";
         QTest::newRow("quadratic blow-up in text") << quadraticBlowUp(false) << "expand";
         QTest::newRow("quadratic blow-up in attributes") << quadraticBlowUp(true) << "expand";
         QTest::newRow("quadratic blow-up in UTF-16") << utf16(quadraticBlowUp(false)) << "expand";
         QTest::newRow("quadratic blow-up in UTF-16 attributes") << utf16(quadraticBlowUp(true)) << "expand";
         QTest::newRow("declared attribute defaults") << attributeDefaults() << "expand";
+        QTest::newRow("references hidden by UTF-7") << utf7() << "entities expand";
+        QTest::newRow("entity names of 256 characters") << longNames(256) << "entities expand";
+        QTest::newRow("entity names of 4096 characters, the longest read") << longNames(4096) << "entities expand";
+        QTest::newRow("long reverse chain") << reverseChain(50000, true) << "Entity 'e";
+        QTest::newRow("parameter entity of the same name") << parameterDecoy() << "entities expand";
+        QTest::newRow("parameter entity referenced often") << parameterRepeats() << "parameter entities expand";
+        QTest::newRow("parameter entities nested") << parameterNesting() << "parameter entities expand";
+        QTest::newRow("encoding the reader cannot decode")
+            << QByteArray("<?xml version='1.0' encoding='NO-SUCH-9'?><r/>") << "NO-SUCH-9";
         QTest::newRow("self reference") << QByteArray("<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>")
                                         << "";
     }
@@ -126,6 +173,37 @@ private slots:
         QCOMPARE(root.tagName(), QStringLiteral("r"));
         QCOMPARE(root.attribute("a"), QString::fromUtf8("\xc3\xa9"));
         QCOMPARE(root.text(), QString::fromUtf8("\xc3\xbc"));
+    }
+
+    // Declared encodings other than UTF-8 are read, with their entities, after decoding.
+    void declaredEncodingsAreRead_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTF-7") << QByteArray("<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE r [<!ENTITY a 'xy'>]>"
+                                             "<r>+ACY-a;+ACY-amp;</r>")
+                               << "xy&";
+        QTest::newRow("ISO-8859-1") << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r>\xe9</r>")
+                                    << QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("utf-8 spelled differently")
+            << QByteArray("<?xml version='1.0' encoding='utf8'?><r>\xc3\xa9</r>") << QString::fromUtf8("\xc3\xa9");
+    }
+    void declaredEncodingsAreRead() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, text);
+        QCOMPARE(SafeXmlReader::parse(xml).documentElement().text(), text);
+    }
+
+    // A chain that expands to little is no bomb, however long: it is read without deep recursion.
+    void longChainThatStaysSmallIsRead() {
+        QCOMPARE(SafeXmlReader::parse(reverseChain(50000, false)).documentElement().text(), QStringLiteral("x"));
+    }
+
+    void parameterEntitiesWithinTheBoundAreRead() {
+        const QByteArray xml = "<!DOCTYPE r [<!-- '%x; --><!ENTITY % decl '<!ENTITY co \"Tolvex\">'>"
+                               "<!ENTITY % twice '&#37;decl;&#37;decl;'>%twice;]><r a='&co;'>&co;</r>";
+        const QDomElement root = SafeXmlReader::parse(xml).documentElement();
+        QCOMPARE(root.text(), QStringLiteral("Tolvex"));
+        QCOMPARE(root.attribute("a"), QStringLiteral("Tolvex"));
     }
 
     void modestEntityUseIsAccepted() {

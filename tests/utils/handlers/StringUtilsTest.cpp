@@ -4,6 +4,7 @@
 #include "utils/objects/StringIntObject.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -136,6 +137,17 @@ private slots:
         QCOMPARE(StringUtils::formatMemorySize(1024, 512), 1024);
         QCOMPARE(StringUtils::formatMemorySize(0, 512), 0);
         QVERIFY_THROWS_EXCEPTION(std::domain_error, StringUtils::formatMemorySize(10, 0));
+        // At the ends of the range: a result that fits comes back, one that does not is an error.
+        constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+        constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
+        QCOMPARE(StringUtils::formatMemorySize(max - 600, 512), max - 511);
+        QCOMPARE(StringUtils::formatMemorySize(max, 1), max);
+        QCOMPARE(StringUtils::formatMemorySize(min, 512), min);
+        QCOMPARE(StringUtils::formatMemorySize(min + 1, -512), min);
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(max, 512));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(max - 1, max - 2));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(min + 1, min + 2));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(min, -1));
     }
 
     void padding_data() {

@@ -41,6 +41,8 @@ private slots:
                                                     << "<a b=\"2\" m=\"3\" z=\"1\"></a>";
         QTest::newRow("line break in attribute survives") << "<a t='x&#10;y'/>"
                                                           << "<a t=\"x&#10;y\"></a>";
+        QTest::newRow("carriage return in text survives") << "<a>x&#13;y</a>"
+                                                          << "<a>x&#13;y</a>";
         QTest::newRow("cdata unchanged") << "<a><![CDATA[<&>]]></a>"
                                          << "<a><![CDATA[<&>]]></a>";
         QTest::newRow("comment kept") << "<a><!--note--></a>"

@@ -2,6 +2,8 @@
 #include "support/TestMain.h"
 #include "utils/handlers/XmlParseError.h"
 
+#include <QElapsedTimer>
+
 class XmlPrettyPrinterTest : public QObject {
     Q_OBJECT
 
@@ -36,6 +38,8 @@ private slots:
                                       << "<a>1 &lt; 2 &amp; 3 &gt; 2</a>";
         QTest::newRow("character references resolved") << "<a>&#65;&#x42;</a>"
                                                        << "<a>AB</a>";
+        QTest::newRow("carriage return kept as a reference") << "<a>x&#13;\r\ny&#xD;</a>"
+                                                             << "<a>x&#13;\ny&#13;</a>";
         QTest::newRow("internal entity expanded") << "<!DOCTYPE a [<!ENTITY n 'name'>]><a>&n;</a>"
                                                   << "<a>name</a>";
         QTest::newRow("non-ascii text") << QString::fromUtf8("<a>grüße €</a>") << QString::fromUtf8("<a>grüße €</a>");
@@ -72,6 +76,19 @@ private slots:
         QFETCH(QString, input);
         const XmlPrettyPrinter printer;
         QVERIFY_THROWS_EXCEPTION(XmlParseError, printer.prettyPrint(input));
+    }
+
+    // Bytes in a declared encoding are decoded before the entity bound is checked.
+    void bytesInOtherEncodingsKeepTheBound() {
+        const XmlPrettyPrinter printer;
+        QCOMPARE(printer.prettyPrint(QByteArray("<?xml version='1.0' encoding='UTF-7'?><a><b>+ACY-amp;</b></a>")),
+                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n    <b>&amp;</b>\n</a>"));
+        const QByteArray bomb = "<?xml version='1.0' encoding='UTF-7'?><!DOCTYPE r [<!ENTITY a '" +
+                                QByteArray(4000, 'x') + "'>]><r>" + QByteArray("+ACY-a;").repeated(50000) + "</r>";
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY_THROWS_EXCEPTION(XmlParseError, printer.prettyPrint(bomb));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 
