@@ -4,9 +4,10 @@
 
 
 namespace {
-// Polls without waiting this long (a local broker answers within it, also on a busy machine), then
-// waits a millisecond per round so that a far broker costs little processor time.
-constexpr std::chrono::microseconds BUSY_TIME(2000);
+// Polls without waiting this long, then waits a millisecond per round so that a far broker costs
+// little processor time. A wait of the library lasts at least that millisecond: a local broker on a
+// busy machine answers within the polling time and so never pays it.
+constexpr std::chrono::milliseconds BUSY_TIME(20);
 } // namespace
 
 BulkPublishWindow::BulkPublishWindow(SyncPublishClient& client, int window, std::chrono::milliseconds ackTimeout,
