@@ -1,6 +1,10 @@
 // Backup and restore of 100,000 messages of 100 bytes, each next to what the standard tools do with
-// the same rows and messages on the same machine: sqlite3 inserting the rows in one transaction, and
-// mosquitto_pub publishing the messages at the same QoS to the same broker.
+// the same rows and messages on the same machine: sqlite3 inserting the rows in one transaction; for
+// the restore, each form of the client library publishing bare (its ceiling) and mosquitto_pub, at
+// the same QoS to the same broker. Every publishing figure counts what a subscriber received; each
+// is the best of three rounds, every round delivering every message.
+#include "BarePublishers.h"
+#include "CountingSubscriber.h"
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 #include <unistd.h>
 
@@ -23,6 +28,8 @@ namespace {
 
 constexpr int MESSAGES = 100000;
 constexpr int PAYLOAD = 100;
+// Rounds of each publishing measurement; the best counts.
+constexpr int ROUNDS = 3;
 int console = STDOUT_FILENO;
 
 void say(const QString& text) {
@@ -53,14 +60,14 @@ void compare(const char* what, double ours, const char* tool, double theirs) {
             .arg(ours / theirs, 0, 'f', 2));
 }
 
-qint64 timeProcess(const QString& program, const QStringList& args, const QString& input) {
+qint64 timeProcess(const QString& program, const QStringList& args, const QString& input, int timeoutMs = 600000) {
     QProcess p;
     if (!input.isEmpty())
         p.setStandardInputFile(input);
     QElapsedTimer t;
     t.start();
     p.start(program, args);
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(timeoutMs) || p.exitCode() != 0) {
         say(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()));
         return -1;
     }
@@ -109,42 +116,122 @@ int main(int argc, char** argv) {
         return 1;
     compare("backup rows", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
 
-    // Restore against mosquitto_pub, at each QoS.
+    // Restore against the bare publishers and mosquitto_pub, at each QoS and protocol.
     {
-        QFile lines(dir.filePath("lines.txt"));
-        lines.open(QIODevice::WriteOnly);
+        QFile first(dir.filePath("first.txt"));
+        QFile second(dir.filePath("second.txt"));
+        first.open(QIODevice::WriteOnly);
+        second.open(QIODevice::WriteOnly);
         for (int i = 0; i < MESSAGES; ++i)
-            lines.write(payload(i) + '\n');
+            (i < MESSAGES / 2 ? first : second).write(payload(i) + '\n');
     }
+    bool allDelivered = true;
+    int round = 0;
+    // Arguments narrow the restore rounds: a QoS (0, 1, 2) and a protocol (5, 4).
+    const QStringList only = app.arguments().mid(1);
     for (int qos : {0, 1, 2}) {
+        if (only.size() > 0 && only[0].toInt() != qos)
+            continue;
         const QString q = QString::number(qos);
         // Rows of the backup carry QoS 1; a copy of the file at the QoS of this round.
         const QString atQos = dir.filePath("qos" + q + ".vovuri");
         QFile::copy(file, atQos);
         timeProcess("sqlite3", {atQos, "UPDATE MQTT_MESSAGES SET QoS=" + q}, QString());
         for (int version : {5, 4}) {
-            tolvex::test::RecordingListener done;
-            auto profile = tolvex::test::testProfile(broker.plainPort(), version, "bench_restore" + q);
-            const OpenTopicAttributes ota("bench/restore", "P", 1, qos, false);
-            std::unique_ptr<QThread> restore;
-            t.restart();
-            if (version == 5)
-                restore = std::make_unique<MQTTv5RestoreTopic>(profile, ota, atQos, labels(), nullptr, &done);
-            else
-                restore = std::make_unique<MQTTv3RestoreTopic>(profile, ota, atQos, labels(), nullptr, &done);
-            restore->start();
-            restore->wait();
-            const qint64 restoreNs = t.nsecsElapsed();
-            const qint64 pubNs = timeProcess("mosquitto_pub",
-                                             {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
-                                              version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", "bench/pub", "-l"},
-                                             dir.filePath("lines.txt"));
-            if (pubNs < 0 || done.commands.size() != 1)
-                return 1;
-            const QString what =
-                QStringLiteral("restore msgs QoS %1 MQTT %2").arg(qos).arg(version == 5 ? "5" : "3.1.1");
-            compare(qPrintable(what), perSecond(restoreNs), "mosquitto_pub", perSecond(pubNs));
+            if (only.size() > 1 && only[1].toInt() != version)
+                continue;
+            const QString protocol = version == 5 ? "5" : "3.1.1";
+            // Runs one publisher against a fresh subscriber of its own topic, ROUNDS times (the
+            // machine is shared: the best round counts): messages per second that the subscriber
+            // received, or -1 when a round did not deliver every message.
+            const auto measure = [&](const QString& who, const std::function<qint64(const QString&)>& publish,
+                                     bool ordered = true) {
+                double best = 0;
+                for (int r = 0; r < ROUNDS; ++r) {
+                    const QString topic = QStringLiteral("bench/%1").arg(++round);
+                    // mosquitto_sub 2.0.11 stalls on QoS 2 with MQTT 5: the counting side speaks 3.1.1.
+                    CountingSubscriber subscriber(broker.plainPort(), topic, qos, MESSAGES, 4,
+                                                  dir.filePath(QStringLiteral("received%1.txt").arg(round)));
+                    if (!subscriber.waitReady()) {
+                        say(who + QStringLiteral(": the subscriber did not start"));
+                        return -1.0;
+                    }
+                    const qint64 ns = publish(topic);
+                    const int got = subscriber.waitForAll();
+                    const bool inOrder = !ordered || subscriber.inOrder();
+                    if (ns < 0 || got != MESSAGES || !inOrder) {
+                        allDelivered = false;
+                        say(QStringLiteral("  %1 QoS %2 MQTT %3: %4 of %5 delivered%6")
+                                .arg(who, q, protocol)
+                                .arg(got)
+                                .arg(MESSAGES)
+                                .arg(inOrder ? "" : ", out of order"));
+                        return -1.0;
+                    }
+                    best = qMax(best, got * 1e9 / double(ns));
+                    QFile::remove(dir.filePath(QStringLiteral("received%1.txt").arg(round)));
+                }
+                return best;
+            };
+            const auto numbered = [](int i) { return payload(i); };
+            const int window = 20; // the broker's Receive Maximum; MQTT 3.x brokers drop beyond it unseen
+            const double restoreRate = measure("restore", [&](const QString& topic) -> qint64 {
+                tolvex::test::RecordingListener done;
+                auto profile = tolvex::test::testProfile(broker.plainPort(), version, "bench_restore" + q);
+                const OpenTopicAttributes ota(topic, "P", 1, qos, false);
+                std::unique_ptr<QThread> restore;
+                if (version == 5)
+                    restore = std::make_unique<MQTTv5RestoreTopic>(profile, ota, atQos, labels(), nullptr, &done);
+                else
+                    restore = std::make_unique<MQTTv3RestoreTopic>(profile, ota, atQos, labels(), nullptr, &done);
+                QElapsedTimer t;
+                t.start();
+                restore->start();
+                restore->wait();
+                return done.commands.size() == 1 ? t.nsecsElapsed() : -1;
+            });
+            const double cppRate = measure("bare C++ async", [&](const QString& topic) {
+                return bare::cppAsync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES,
+                                      qos == 0 ? 64 : window, numbered);
+            });
+            const double cAsyncRate = measure("bare C async", [&](const QString& topic) {
+                return bare::CAsync::run(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES,
+                                         qos == 0 ? 64 : window, numbered);
+            });
+            const double cSyncRate = measure("bare C sync", [&](const QString& topic) {
+                return bare::cSync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES, window, numbered);
+            });
+            // mosquitto_pub's message ids wrap at 65,535 and it then stops early with success:
+            // two runs of half the lines each deliver every message. The broker may interleave the
+            // end of the first connection with the start of the second, so only the count is checked.
+            // It sometimes hangs at the end of its input at QoS 0: a run is given a minute.
+            const double pubRate = measure("mosquitto_pub", [&](const QString& topic) -> qint64 {
+                qint64 total = 0;
+                for (const char* half : {"first.txt", "second.txt"}) {
+                    const qint64 ns = timeProcess("mosquitto_pub",
+                                                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
+                                                   version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", topic, "-l"},
+                                                  dir.filePath(half), 60000);
+                    if (ns < 0)
+                        return -1;
+                    total += ns;
+                }
+                return total;
+            }, false);
+            const double ceiling = qMax(cppRate, qMax(cAsyncRate, cSyncRate));
+            say(QStringLiteral("restore msgs QoS %1 MQTT %2: %3 delivered per s; bare Paho C++ async %4, C async %5, "
+                               "C sync %6; mosquitto_pub %7; ratio to the fastest bare Paho %8, to mosquitto_pub %9")
+                    .arg(q, protocol)
+                    .arg(restoreRate, 0, 'f', 0)
+                    .arg(cppRate, 0, 'f', 0)
+                    .arg(cAsyncRate, 0, 'f', 0)
+                    .arg(cSyncRate, 0, 'f', 0)
+                    .arg(pubRate, 0, 'f', 0)
+                    .arg(restoreRate / ceiling, 0, 'f', 2)
+                    .arg(restoreRate / pubRate, 0, 'f', 2));
         }
     }
+    if (!allDelivered)
+        return 1;
     return 0;
 }

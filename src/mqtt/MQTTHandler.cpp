@@ -162,14 +162,18 @@ bool MQTTHandler::doConnect(mqtt::callback& callback) {
     const QString url = getBrokerURL();
     Logger::log(QStringLiteral("BrokerURL=") + url);
     Logger::log(QStringLiteral("ClientId=") + clientId);
-    auto newClient = createClient(url.toStdString(), clientId.toStdString());
-    newClient->set_callback(callback);
-    setClient(newClient);
+    prepareClient(url, callback);
     if (!bpo->promptForPassword)
         return handleRemoteConnection();
     bool connected = false;
     useCachedOrPrompt(connected);
     return connected;
+}
+
+void MQTTHandler::prepareClient(const QString& url, mqtt::callback& callback) {
+    auto newClient = createClient(url.toStdString(), clientId.toStdString());
+    newClient->set_callback(callback);
+    setClient(newClient);
 }
 
 void MQTTHandler::useCachedOrPrompt(bool& connected) {
@@ -269,14 +273,9 @@ bool MQTTHandler::handleRemoteConnection() {
         ~DropMaterial() { factory.reset(); }
     } dropMaterial{sslFactory};
     const mqtt::connect_options options = getMqttConnectOptions();
-    const auto c = getClient();
-    if (!c)
-        throw MqttWorkerError(QStringLiteral("client is null"));
     const auto connectStart = std::chrono::steady_clock::now();
-    const mqtt::token_ptr token = c->connect(options);
-    beforeConnectWait(options);
     try {
-        if (!waitForConnect(token))
+        if (!connectClient(options))
             return false;
     } catch (const mqtt::exception& e) {
         const QString reason = explainTlsFailure();
@@ -290,6 +289,15 @@ bool MQTTHandler::handleRemoteConnection() {
     }
     afterConnectWait(options);
     return true;
+}
+
+bool MQTTHandler::connectClient(const mqtt::connect_options& options) {
+    const auto c = getClient();
+    if (!c)
+        throw MqttWorkerError(QStringLiteral("client is null"));
+    const mqtt::token_ptr token = c->connect(options);
+    beforeConnectWait(options);
+    return waitForConnect(token);
 }
 
 bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {

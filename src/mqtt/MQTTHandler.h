@@ -78,6 +78,12 @@ protected:
     void runAsyncJob();
     virtual void beforeConnectWait(const mqtt::connect_options&) {}
     virtual void afterConnectWait(const mqtt::connect_options&) {}
+    // Makes the client of a connect and hands it the callback; a worker that publishes through
+    // another form of the client library makes its own.
+    virtual void prepareClient(const QString& url, mqtt::callback& callback);
+    // Connects the client made by prepareClient with the options: true when connected, false when a
+    // stop was asked for first; throws mqtt::exception (or MqttWorkerError) on failure or timeout.
+    virtual bool connectClient(const mqtt::connect_options& options);
 
     // Waits for a token, never longer than the profile's connection timeout.
     void waitFor(const mqtt::token_ptr& token);

@@ -2,6 +2,9 @@
 
 #include "mqtt/GuardedListener.h"
 #include "mqtt/MQTTHandler.h"
+#include "mqtt/SyncPublishClient.h"
+#include "mqttcmn/BulkPublishWindow.h"
+#include "mqttv5/MQTTv5Handler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -9,40 +12,37 @@
 
 #include <mqtt/message.h>
 
-#include <deque>
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 // The run every bulk publish worker shares (restore, import, duplicate, forward): connect once,
-// publish item after item, report a failed item and go on, disconnect, stop the monitor. Items go out
-// in order on the one connection; a window of deliveries of the same QoS may be under way at once,
-// each confirmed (and counted on the monitor) in the order it was sent. The worker's thread runs it; the client
-// library's callbacks only log (a lost connection is also shown). The end event reaches the listener on
-// the GUI thread. A stop (stopPlease) before the connect has ended publishes nothing.
+// publish item after item, disconnect, stop the monitor. Items go out in order on the one connection
+// of the client library's synchronous form (the fastest it offers); a window of deliveries of the same
+// QoS may be under way at once, each confirmed (and counted on the monitor) in the order it was sent.
+// A refused item is reported and the next follows; a lost connection ends the run. When not every
+// message was delivered, one box at the end says how many were and why. The connect itself (profile
+// options, TLS material, password prompt) is the worker base's. The end event reaches the listener on the
+// GUI thread; a stop (stopPlease) before the connect has ended publishes nothing.
 template <typename Handler> class BulkPublishWorker : public Handler, public mqtt::callback {
 public:
-    // Deliveries under way at once: the client library's in-flight limit and ours.
-    static constexpr int WINDOW = 256;
+    // Deliveries under way at once with MQTT 3.x, whose client cannot learn the broker's limit and
+    // whose messages beyond it a broker may drop unseen (mosquitto's default limit is 20).
+    static constexpr int MQTT3_WINDOW = 20;
+    // The most with MQTT 5, below the broker's Receive Maximum.
+    static constexpr int MAX_WINDOW = 256;
+    static constexpr bool MQTT5 = std::is_base_of_v<MQTTv5Handler, Handler>;
 
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
     void stopPlease() { this->requestStop(); }
-
-    mqtt::connect_options getMqttConnectOptions() override {
-        mqtt::connect_options options = Handler::getMqttConnectOptions();
-        options.set_max_inflight(WINDOW);
-        return options;
-    }
+    // What the last run delivered, refused and left unconfirmed.
+    BulkPublishWindow::Counts getCounts() const { return counts; }
+    // The deliveries the last run had under way at most.
+    int getWindow() const { return windowSize; }
 
     void connected(const std::string&) override { Logger::log(logName + QStringLiteral(" connectComplete: ")); }
     void connection_lost(const std::string& cause) override {
-        const QString text = QString::fromStdString(cause);
-        Logger::log(logName + QStringLiteral(" connectionLost: ") + text);
-        this->showBox(QStringLiteral("[A] ") + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
-    }
-    // Called on the client library's thread for every message: a log line here would hold up each delivery.
-    void delivery_complete(mqtt::delivery_token_ptr) override {}
-    void message_arrived(mqtt::const_message_ptr) override {
-        Logger::log(logName + QStringLiteral(" messageArrived: "));
+        Logger::log(logName + QStringLiteral(" connectionLost: ") + QString::fromStdString(cause));
     }
 
 protected:
@@ -55,56 +55,45 @@ protected:
         dpm->start();
     }
 
-    // Connect, publishItems(), disconnect, stop the monitor. A topic filter cannot be published to:
-    // that is reported once and nothing is sent. A cancelled password prompt publishes nothing.
-    template <typename Items> void bulkRun(const QString& topic, Items publishItems) {
+    void prepareClient(const QString& url, mqtt::callback&) override {
+        publisher = std::make_unique<SyncPublishClient>(url.toStdString(), this->getClientId().toStdString(), MQTT5);
+    }
+    bool connectClient(const mqtt::connect_options& options) override {
+        this->beforeConnectWait(options);
+        publisher->connect(options, MAX_WINDOW);
+        return true;
+    }
+
+    // Connect, publishItems(), confirm what is under way, disconnect, stop the monitor. A topic
+    // filter cannot be published to: that is reported once and nothing is sent. A cancelled password
+    // prompt publishes nothing. planned: the messages the run should deliver (-1: those handed over).
+    template <typename Items> void bulkRun(const QString& topic, int planned, Items publishItems) {
+        counts = {};
         if (topic.contains(u'+') || topic.contains(u'#')) {
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
             try {
-                if (this->doConnect(*this) && !this->stopRequested()) {
-                    publishItems();
-                    while (!inFlight.empty())
-                        confirmOldest();
-                }
+                if (this->doConnect(*this) && !this->stopRequested())
+                    publishAll(publishItems);
             } catch (const std::exception& e) {
                 this->reportError(QString::fromUtf8(e.what()));
             }
-            inFlight.clear();
+            if (window)
+                reportOutcome(planned);
+            window.reset();
         }
-        this->disconnectAndLog();
+        disconnectPublisher();
         afterDisconnect();
         dpm->setStop();
     }
 
-    // Publishes and waits for the delivery; false (after the error box) when the library failed.
-    bool publishItem(const mqtt::message_ptr& message) {
-        try {
-            this->waitFor(this->getClient()->publish(message));
-            return true;
-        } catch (const std::exception& e) {
-            this->reportError(QString::fromUtf8(e.what()));
-            return false;
-        }
-    }
-
-    // Sends without waiting; the monitor advances when the delivery is confirmed. A failure is
-    // reported then (or at once when the library refuses the message), and the next item follows.
-    void publishInOrder(const mqtt::message_ptr& message) {
-        // Only deliveries of one QoS keep their order at the receiver while several are under way:
-        // the ones before a change of QoS are confirmed first.
-        if (message->get_qos() != windowQos)
-            while (!inFlight.empty())
-                confirmOldest();
-        windowQos = message->get_qos();
-        try {
-            inFlight.push_back(this->getClient()->publish(message));
-        } catch (const std::exception& e) {
-            this->reportError(QString::fromUtf8(e.what()));
-        }
-        while (inFlight.size() >= size_t(WINDOW))
-            confirmOldest();
-    }
+    // Hands the message to the window; false when the run cannot go on (lost connection, stop).
+    bool publishInOrder(const mqtt::message_ptr& message) { return !this->stopRequested() && window->send(message); }
+    // Waits for every delivery under way; false when the run cannot go on.
+    bool confirmAll() { return window->flush(); }
+    int failedSoFar() const { return window->counts().failed; }
+    // Import counts files on its monitor, the others messages.
+    void setMonitorCountsMessages(bool perMessage) { monitorCountsMessages = perMessage; }
 
     void sendEnd(const GuardedListener& listener, const char* command) {
         listener.send(this, QString::fromLatin1(command));
@@ -112,20 +101,64 @@ protected:
 
     virtual void afterDisconnect() {}
 
-    void confirmOldest() {
-        const mqtt::delivery_token_ptr token = inFlight.front();
-        inFlight.pop_front();
-        try {
-            token->wait();
-            dpm->updateTarget();
-        } catch (const std::exception& e) {
-            this->reportError(QString::fromUtf8(e.what()));
-        }
-    }
-
-    std::deque<mqtt::delivery_token_ptr> inFlight;
-    int windowQos = -1;
-
     std::unique_ptr<BulkProgressMonitor> dpm;
     QString logName;
+
+private:
+    template <typename Items> void publishAll(Items& publishItems) {
+        connected(std::string());
+        windowSize = MQTT5 && publisher->receiveMaximum() > 0 ? qMin(publisher->receiveMaximum(), int(MAX_WINDOW))
+                     : MQTT5                                  ? int(MAX_WINDOW)
+                                                              : int(MQTT3_WINDOW);
+        window = std::make_unique<BulkPublishWindow>(
+            *publisher, windowSize, std::chrono::seconds(this->connectionTimeoutSeconds()),
+            [this](const QString& reason) { this->reportError(reason); },
+            [this] {
+                if (monitorCountsMessages)
+                    dpm->updateTarget();
+            });
+        publishItems();
+        window->flush();
+        counts = window->counts();
+    }
+
+    // One box when not every message was delivered: why the run ended early, and the count.
+    void reportOutcome(int planned) {
+        counts = window->counts();
+        const int handed = counts.delivered + counts.failed + counts.unconfirmed;
+        const int total = qMax(planned, handed);
+        QString text;
+        if (window->endReason() == BulkPublishWindow::End::ConnectionLost) {
+            connection_lost(window->endDetail().toStdString());
+            text = QStringLiteral("[A] ") + this->labels->getString(QStringLiteral("popup.bulkconnectionlost")) + u' ';
+        } else if (window->endReason() == BulkPublishWindow::End::NoAcknowledgement) {
+            text = this->labels->format(QStringLiteral("popup.bulknoacknowledgement"),
+                                        {QString::number(this->connectionTimeoutSeconds())}) +
+                   u' ';
+        }
+        if (counts.delivered == total)
+            return;
+        text += this->labels->format(QStringLiteral("popup.bulkpublishincomplete"),
+                                     {QString::number(counts.delivered), QString::number(total),
+                                      QString::number(counts.failed), QString::number(total - counts.delivered - counts.failed)});
+        this->reportError(text);
+    }
+
+    // "Disconnecting", then "Disconnected" or "client is null"; deliveries are confirmed by now.
+    void disconnectPublisher() {
+        Logger::log(QStringLiteral("Disconnecting"));
+        if (publisher && publisher->isConnected()) {
+            publisher->disconnect(this->connectionTimeoutSeconds() * 1000);
+            Logger::log(QStringLiteral("Disconnected"));
+        } else {
+            Logger::log(QStringLiteral("client is null"));
+        }
+        publisher.reset();
+    }
+
+    std::unique_ptr<SyncPublishClient> publisher;
+    std::unique_ptr<BulkPublishWindow> window;
+    BulkPublishWindow::Counts counts;
+    int windowSize = 0;
+    bool monitorCountsMessages = true;
 };

@@ -31,12 +31,13 @@ protected:
     }
 
     void run() override {
-        this->bulkRun(ota.getTopicString(), [this] {
+        this->bulkRun(ota.getTopicString(), int(mqttMsgs.size()), [this] {
             for (qsizetype i = 0; i < mqttMsgs.size(); ++i) {
                 const MyMqttMessage& item = *mqttMsgs[i];
                 auto copy = mqtt::make_message(ota.getTopicString().toStdString(), item.getPayload().constData(),
                                                size_t(item.getPayload().size()), item.getQoS(), item.isRetained());
-                this->publishInOrder(copy);
+                if (!this->publishInOrder(copy))
+                    return;
             }
         });
         this->sendEnd(al, endCommand);

@@ -21,6 +21,7 @@ public:
           actionParent(actionParent, parent), ota(std::move(ota)), files(std::move(files)),
           fileCount(int(this->files.size())), ifo(std::move(ifo)) {
         this->createMonitor("dialog.importingmessagestotopic", fileCount);
+        this->setMonitorCountsMessages(false);
     }
     ~ImportFilesBase() override { this->finishBeforeDestruction(); }
 
@@ -43,20 +44,25 @@ public:
         return pieces;
     }
 
+    // Each doWork publishes the files in order; a file's messages are confirmed before the monitor
+    // counts the file, and a refused message skips the rest of its file (delimited: of the run).
     void doWorkEachFile() {
-        this->bulkRun(ota.getTopicString(), [this] {
+        this->bulkRun(ota.getTopicString(), -1, [this] {
             for (const QString& file : files) {
                 QByteArray data;
                 if (!read(file, data))
                     continue;
-                if (publish(data))
+                const int failed = this->failedSoFar();
+                if (!publish(data) || !this->confirmAll())
+                    return;
+                if (this->failedSoFar() == failed)
                     this->dpm->updateTarget();
             }
         });
     }
 
     void doWorkEveryLineInEachFile() {
-        this->bulkRun(ota.getTopicString(), [this] {
+        this->bulkRun(ota.getTopicString(), -1, [this] {
             for (const QString& file : files) {
                 QStringList lines;
                 try {
@@ -66,11 +72,16 @@ public:
                     this->dpm->updateTarget();
                     continue;
                 }
-                bool published = true;
-                for (const QString& line : lines)
-                    if (!(published = publish(line.toLocal8Bit())))
+                const int failed = this->failedSoFar();
+                for (const QString& line : lines) {
+                    if (!publish(line.toLocal8Bit()))
+                        return;
+                    if (this->failedSoFar() != failed)
                         break;
-                if (published)
+                }
+                if (!this->confirmAll())
+                    return;
+                if (this->failedSoFar() == failed)
                     this->dpm->updateTarget();
             }
         });
@@ -87,7 +98,8 @@ public:
             this->dpm->setStop();
             return;
         }
-        this->bulkRun(ota.getTopicString(), [this, &delimiter] {
+        this->bulkRun(ota.getTopicString(), -1, [this, &delimiter] {
+            const int failed = this->failedSoFar();
             for (const QString& file : files) {
                 QByteArray data;
                 if (!read(file, data)) {
@@ -95,8 +107,10 @@ public:
                     continue;
                 }
                 for (const QByteArray& piece : split(data, delimiter))
-                    if (!publish(piece))
+                    if (!publish(piece) || this->failedSoFar() != failed)
                         return;
+                if (!this->confirmAll() || this->failedSoFar() != failed)
+                    return;
                 this->dpm->updateTarget();
             }
         });
@@ -131,8 +145,9 @@ private:
         this->showBox(text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
     }
 
+    // False when the run cannot go on.
     bool publish(const QByteArray& payload) {
-        return this->publishItem(mqtt::make_message(ota.getTopicString().toStdString(), payload.constData(),
+        return this->publishInOrder(mqtt::make_message(ota.getTopicString().toStdString(), payload.constData(),
                                                     size_t(payload.size()), ota.getQoS(), ota.isRetained()));
     }
 

@@ -3,13 +3,14 @@
 #include "db/BackupDriverNotFound.h"
 #include "db/BackupFileDB.h"
 #include "mqtt/MQTTRestoreTopic.h"
+#include "mqttcmn/BackupRowReader.h"
 #include "mqttcmn/BulkPublishWorker.h"
 #include "objects/OpenTopicAttributes.h"
 #include "objects/TolvexConstants.h"
 
 // Publishes the rows of a backup file to the view's topic in stored order, with their QoS and
-// retained flags. The file is counted when the worker is made and read on the worker's thread; it
-// came from elsewhere and is only ever opened read-only.
+// retained flags. The file is counted when the worker is made and read while the worker publishes
+// (BackupRowReader); it came from elsewhere and is only ever opened read-only.
 template <typename Handler> class RestoreTopicBase : public BulkPublishWorker<Handler>, public MQTTRestoreTopic {
 public:
     RestoreTopicBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, const QString& fileName,
@@ -36,17 +37,15 @@ public:
 
 protected:
     void run() override {
-        this->bulkRun(ota.getTopicString(), [this] {
+        topic = mqtt::string_ref(ota.getTopicString().toStdString());
+        this->bulkRun(ota.getTopicString(), msgCount, [this] {
             if (!sDB || msgCount <= 0)
                 return;
-            sDB->openDBReadOnly();
-            sDB->handlePrepareForSelect();
-            for (int i = 0; i < msgCount; ++i) {
-                // A row the file could not give has been reported by the file access; the next follows.
-                const auto record = sDB->getNextMessage(i);
-                if (record)
-                    this->publishInOrder(outgoing(*record));
-            }
+            BackupRowReader rows(*sDB, msgCount);
+            for (auto batch = rows.next(); !batch.empty(); batch = rows.next())
+                for (const MyMqttMessage& record : batch)
+                    if (!this->publishInOrder(outgoing(record)))
+                        return;
         });
         this->sendEnd(actionParent, TolvexConstants::WMQActionRestoreQueueDone);
     }
@@ -57,12 +56,14 @@ protected:
     }
 
     virtual mqtt::message_ptr outgoing(const MyMqttMessage& record) const {
-        return mqtt::make_message(ota.getTopicString().toStdString(), record.getPayload().constData(),
+        return mqtt::make_message(topic, record.getPayload().constData(),
                                   size_t(record.getPayload().size()), record.getQoS(), record.isRetained());
     }
 
     GuardedListener actionParent;
     OpenTopicAttributes ota;
+    // The topic in the client library's form, shared by every outgoing message.
+    mqtt::string_ref topic;
     int msgCount = 0;
     std::unique_ptr<BackupFileDB> sDB;
 };

@@ -19,6 +19,9 @@
 #include "support/TestProfiles.h"
 #include "utils/handlers/IO.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace tolvex::test;
@@ -47,6 +50,30 @@ QList<QByteArray> payloadsOf(const QList<MyMqttMessage>& messages) {
     return out;
 }
 
+QByteArray numbered(int i) {
+    return QByteArray::number(i).rightJustified(8, '0') + QByteArray(40, 'x');
+}
+
+// The first position where the payloads differ from numbered(0), numbered(1) ...; -1 when none does.
+int firstOutOfOrder(const QList<MyMqttMessage>& messages) {
+    for (int i = 0; i < messages.size(); ++i)
+        if (messages[i].getPayload() != numbered(i))
+            return i;
+    return -1;
+}
+
+std::unique_ptr<QThread> makeRestore(int version, std::shared_ptr<BrokerProfileObject> bpo, const OpenTopicAttributes& ota,
+                                     const QString& file, ActionListener* done) {
+    if (version == 5)
+        return std::make_unique<MQTTv5RestoreTopic>(std::move(bpo), ota, file, labels(), nullptr, done);
+    return std::make_unique<MQTTv3RestoreTopic>(std::move(bpo), ota, file, labels(), nullptr, done);
+}
+
+BulkPublishWindow::Counts countsOf(int version, QThread& restore) {
+    return version == 5 ? static_cast<MQTTv5RestoreTopic&>(restore).getCounts()
+                        : static_cast<MQTTv3RestoreTopic&>(restore).getCounts();
+}
+
 } // namespace
 
 // The bulk workers against the real broker of the fixture: what they publish is what a subscriber
@@ -65,6 +92,35 @@ class BulkPublishBrokerTest : public QObject {
         return OpenTopicAttributes(name, QStringLiteral("P"), 1, qos, retained);
     }
     QString newId() { return QStringLiteral("recv%1").arg(++clients); }
+
+    // Subscribes the target to dst, restores the file there and waits for the worker's end; none
+    // when the subscription failed or the worker did not end.
+    std::unique_ptr<QThread> restoreTo(PahoReceiver& target, const QString& dst, int version,
+                                       std::shared_ptr<BrokerProfileObject> bpo, int qos, const QString& file,
+                                       RecordingListener& done) {
+        if (!target.subscribe(dst))
+            return nullptr;
+        auto restore = makeRestore(version, std::move(bpo), topic(dst, qos), file, &done);
+        restore->start();
+        return restore->wait(60000) ? std::move(restore) : nullptr;
+    }
+
+    // A backup file of `count` numbered rows at the QoS, made once per QoS and count. Its success box
+    // goes to boxes of its own: call it before a test makes its RecordingBoxes.
+    QString numberedBackup(int qos, int count) {
+        const QString file = dir.filePath(QStringLiteral("numbered-q%1-%2.vovuri").arg(qos).arg(count));
+        if (QFile::exists(file))
+            return file;
+        MQTTBackupTopic::Messages messages;
+        for (int i = 0; i < count; ++i)
+            messages.append(std::make_shared<MyMqttMessage>("n", numbered(i), qos, false, 0, false, "UTC",
+                                                            QDateTime::currentDateTimeUtc()));
+        RecordingBoxes boxes;
+        MQTTBackupTopic backup(profile(5), messages, file, false, labels(), nullptr);
+        backup.start();
+        backup.wait();
+        return file;
+    }
 
 private slots:
     void initTestCase() { QVERIFY2(broker.start(), qPrintable(broker.error())); }
@@ -364,6 +420,186 @@ private slots:
         QVERIFY(done.allOnGuiThread());
         QTest::qWait(200);
         QVERIFY(target.messages().isEmpty());
+    }
+    // Every message of a large restore reaches a QoS 2 subscriber, in order, at every QoS and with
+    // both protocols; the window never exceeds what the broker takes (its Receive Maximum, 20).
+    void largeRestoreDeliversEverythingInOrder_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("qos");
+        for (int version : {5, 4})
+            for (int qos : {0, 1, 2})
+                QTest::addRow("MQTT %s QoS %d", version == 5 ? "5" : "3.1.1", qos) << version << qos;
+    }
+    void largeRestoreDeliversEverythingInOrder() {
+        QFETCH(int, version);
+        QFETCH(int, qos);
+        constexpr int COUNT = 20000;
+        const QString file = numberedBackup(qos, COUNT);
+        RecordingBoxes boxes;
+        const QString dst = QStringLiteral("large/%1/%2").arg(version).arg(qos);
+        PahoReceiver target(broker.plainPort(), newId());
+        RecordingListener done;
+        QElapsedTimer t;
+        t.start();
+        const auto restore = restoreTo(target, dst, version, profile(version), qos, file, done);
+        QVERIFY(restore);
+        const qint64 publishMs = t.elapsed();
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QVERIFY(done.allOnGuiThread());
+        const BulkPublishWindow::Counts counts = countsOf(version, *restore);
+        QCOMPARE(counts.delivered, COUNT);
+        QCOMPARE(counts.failed + counts.unconfirmed, 0);
+        QVERIFY(boxes.messages().isEmpty());
+        const int window = version == 5 ? static_cast<MQTTv5RestoreTopic&>(*restore).getWindow()
+                                        : static_cast<MQTTv3RestoreTopic&>(*restore).getWindow();
+        QCOMPARE(window, 20);
+        QVERIFY2(target.waitFor(COUNT, 30000), qPrintable(QString::number(target.messages().size())));
+        QTest::qWait(50);
+        const QList<MyMqttMessage> got = target.messages();
+        QCOMPARE(got.size(), COUNT);
+        QCOMPARE(firstOutOfOrder(got), -1);
+        QCOMPARE(got.last().getQoS(), qos);
+        qInfo("%d messages subscribed to and published in %lld ms", COUNT, publishMs);
+    }
+
+    // The restore goes through the TLS set-up of the connection layer: the chain and the host name
+    // are checked, every kind of material is used, and the private PEM folder is gone afterwards.
+    void restoreOverTls_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("clientCertificate");
+        QTest::addColumn<bool>("wrongHost");
+        QTest::newRow("CA file, MQTT 5") << 1 << 5 << false << false;
+        QTest::newRow("trust store, MQTT 3.1.1") << 2 << 4 << false << false;
+        QTest::newRow("client certificate and key files") << 3 << 5 << true << false;
+        QTest::newRow("key store, MQTT 3.1.1") << 4 << 4 << true << false;
+        QTest::newRow("certificate for another host") << 1 << 5 << false << true;
+    }
+    void restoreOverTls() {
+        QFETCH(int, kind);
+        QFETCH(int, version);
+        QFETCH(bool, clientCertificate);
+        QFETCH(bool, wrongHost);
+        const QString file = numberedBackup(1, 50);
+        QTemporaryDir ownTemp;
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", ownTemp.path().toLocal8Bit());
+        auto restoreTmp = qScopeGuard([&] { qputenv("TMPDIR", oldTmp); });
+        auto bpo = profile(version);
+        bpo->enableSSL = true;
+        bpo->protocol = QStringLiteral("TLSv1.2");
+        bpo->typeOfSSL = kind;
+        bpo->portNumber = wrongHost ? broker.wrongHostPort() : clientCertificate ? broker.clientCertPort() : broker.tlsPort();
+        bpo->caCertificateFile = broker.caCert();
+        bpo->trustedCertStore = broker.trustStore();
+        bpo->trustedCertStorePwd = broker.storePassword();
+        bpo->personalCertificateFile = broker.clientCert();
+        bpo->personalCertStore = kind == 4 ? broker.keyStore() : broker.clientKey();
+        bpo->personalCertStorePwd = kind == 4 ? broker.storePassword() : QString();
+        bpo->pemFormatted = true;
+        RecordingBoxes boxes;
+        const QString dst = QStringLiteral("tls/%1").arg(QTest::currentDataTag()).replace(u' ', u'_');
+        PahoReceiver target(broker.plainPort(), newId());
+        RecordingListener done;
+        QVERIFY(restoreTo(target, dst, version, bpo, 1, file, done));
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QVERIFY(done.allOnGuiThread());
+        QVERIFY(QDir(ownTemp.path()).entryList({"tolvex-tls-*"}, QDir::Dirs).isEmpty());
+        if (wrongHost) {
+            QTRY_COMPARE(boxes.messages().size(), 1);
+            QVERIFY2(boxes.texts()[0].contains("IP address mismatch"), qPrintable(boxes.texts()[0]));
+            QTest::qWait(100);
+            QVERIFY(target.messages().isEmpty());
+            return;
+        }
+        QVERIFY2(boxes.messages().isEmpty(), qPrintable(boxes.texts().join('\n')));
+        QVERIFY(target.waitFor(50));
+        QCOMPARE(firstOutOfOrder(target.messages()), -1);
+    }
+
+    // The password listener: a refused login is one box naming the refusal and nothing is sent; a
+    // prompted login connects and publishes.
+    void restoreWithLogin_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::newRow("MQTT 5, wrong password") << 5 << false << "Not authorized";
+        QTest::newRow("MQTT 3.1.1, wrong password") << 4 << false << "Connection refused: Not authorized";
+        QTest::newRow("MQTT 3.1.1, prompted") << 4 << true << "";
+    }
+    void restoreWithLogin() {
+        QFETCH(int, version);
+        QFETCH(bool, prompt);
+        QFETCH(QString, refusal);
+        const QString file = numberedBackup(1, 50);
+        RecordingBoxes boxes;
+        auto bpo = profile(version);
+        bpo->portNumber = broker.passwordPort();
+        bpo->userID = broker.userName();
+        bpo->password = QStringLiteral("not-it");
+        bpo->promptForPassword = prompt;
+        bpo->brkrProfileName = QStringLiteral("Login %1").arg(clients);
+        if (prompt)
+            boxes.answerPrompt({1, broker.userName(), broker.userPassword()});
+        const QString dst = QStringLiteral("login/%1/%2").arg(version).arg(prompt);
+        PahoReceiver target(broker.plainPort(), newId());
+        RecordingListener done;
+        QVERIFY(restoreTo(target, dst, version, bpo, 1, file, done));
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QVERIFY(done.allOnGuiThread());
+        QCOMPARE(boxes.prompts().size(), prompt ? 1 : 0);
+        if (refusal.isEmpty()) {
+            QVERIFY2(boxes.messages().isEmpty(), qPrintable(boxes.texts().join('\n')));
+            QVERIFY(target.waitFor(50));
+            QCOMPARE(firstOutOfOrder(target.messages()), -1);
+            return;
+        }
+        QTRY_COMPARE(boxes.messages().size(), 1);
+        QVERIFY2(boxes.texts()[0].contains(refusal), qPrintable(boxes.texts()[0]));
+        QTest::qWait(100);
+        QVERIFY(target.messages().isEmpty());
+    }
+
+    // A broker that goes away in the middle of a restore ends the run at once (no wait without a
+    // limit) with one box that counts what was delivered; the counts add up to the file's rows.
+    void brokerGoneDuringRestore_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("MQTT 5") << 5;
+        QTest::newRow("MQTT 3.1.1") << 4;
+    }
+    void brokerGoneDuringRestore() {
+        QFETCH(int, version);
+        constexpr int COUNT = 20000;
+        const QString file = numberedBackup(2, COUNT); // before the boxes: it records its own
+        RecordingBoxes boxes;
+        const QString dst = QStringLiteral("gone/%1").arg(version);
+        RecordingListener done;
+        auto restore = makeRestore(version, profile(version), topic(dst, 2), file, &done);
+        {
+            PahoReceiver target(broker.plainPort(), newId());
+            QVERIFY(target.subscribe(dst));
+            restore->start();
+            QVERIFY(target.waitFor(500));
+            broker.stop();
+        }
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(restore->wait(10000));
+        QVERIFY(t.elapsed() < 5000);
+        QVERIFY2(broker.restart(), qPrintable(broker.error()));
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QVERIFY(done.allOnGuiThread());
+        const BulkPublishWindow::Counts counts = countsOf(version, *restore);
+        QVERIFY(counts.delivered >= 500);
+        QVERIFY(counts.delivered < COUNT);
+        QCOMPARE(counts.failed, 0);
+        QTRY_COMPARE(boxes.messages().size(), 1);
+        const QString expected = QStringLiteral("[A] The connection to the MQTT Broker was lost. %1 of %2 messages were "
+                                                "delivered: 0 were refused, %3 were not confirmed or not sent.")
+                                     .arg(counts.delivered)
+                                     .arg(COUNT)
+                                     .arg(COUNT - counts.delivered);
+        QCOMPARE(boxes.texts()[0], expected);
     }
 };
 

@@ -153,6 +153,8 @@ bool MosquittoFixture::writeConfig() {
     config += "per_listener_settings true\n";
     config += "sys_interval 1\n";
     config += "persistence false\n";
+    // A subscriber slower than a bulk publisher must not lose messages to the broker's queue limit.
+    config += "max_queued_messages 0\n";
     config += "log_dest file " + logFile().toLocal8Bit() + "\n";
     config += options_.verboseLog ? "log_type all\n" : "log_type error\nlog_type warning\nlog_type notice\n";
     config += "connection_messages true\n";

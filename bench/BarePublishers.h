@@ -1,0 +1,236 @@
+#pragma once
+
+// The ceiling of the client library: each of its three forms publishing the same numbered messages
+// as fast as it can, with nothing around it, a window of deliveries under way, each confirmed in
+// order. Each returns the nanoseconds from the first publish to the last confirmation, -1 on failure.
+#include <MQTTAsync.h>
+#include <MQTTClient.h>
+#include <mqtt/async_client.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace bare {
+
+using Payload = std::function<QByteArray(int)>;
+
+// Each form at its best settings: no formatting of every packet into the library's trace.
+inline void quietTrace() {
+    MQTTClient_setTraceLevel(MQTTCLIENT_TRACE_ERROR);
+    MQTTAsync_setTraceLevel(MQTTASYNC_TRACE_ERROR);
+}
+
+// The connect options of either C form for the protocol: its MQTT 5 initializer or 3.1.1.
+template <typename Options> Options forVersion(int version, Options v3, const Options& v5) {
+    if (version == 5)
+        return v5;
+    v3.MQTTVersion = 4;
+    return v3;
+}
+
+inline std::string url(quint16 port) {
+    return "tcp://127.0.0.1:" + std::to_string(port);
+}
+
+// The C++ asynchronous client (the design's form): tokens waited for in order.
+inline qint64 cppAsync(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+    quietTrace();
+    try {
+        mqtt::async_client client(url(port), "bare-cpp", mqtt::create_options(version == 5 ? MQTTVERSION_5 : 4),
+                                  nullptr);
+        mqtt::connect_options options;
+        options.set_mqtt_version(version == 5 ? MQTTVERSION_5 : 4);
+        if (version == 5)
+            options.set_clean_start(true);
+        options.set_max_inflight(window);
+        client.connect(options)->wait();
+        std::deque<mqtt::delivery_token_ptr> inFlight;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < count; ++i) {
+            const QByteArray p = payload(i);
+            inFlight.push_back(client.publish(topic, p.constData(), size_t(p.size()), qos, false));
+            while (int(inFlight.size()) >= window) {
+                inFlight.front()->wait();
+                inFlight.pop_front();
+            }
+        }
+        for (auto& token : inFlight)
+            token->wait();
+        const qint64 ns = t.nsecsElapsed();
+        client.disconnect()->wait();
+        return ns;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "C++ async: %s\n", e.what());
+        return -1;
+    }
+}
+
+// The C asynchronous client: completions counted in its success callback.
+class CAsync {
+public:
+    static qint64 run(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+        quietTrace();
+        CAsync self;
+        return self.publish(port, topic, version, qos, count, window, payload);
+    }
+
+private:
+    qint64 publish(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+        MQTTAsync_createOptions create = MQTTAsync_createOptions_initializer;
+        create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
+        MQTTAsync_createWithOptions(&handle, url(port).c_str(), "bare-c-async", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
+                                    &create);
+        MQTTAsync_connectOptions options = forVersion<MQTTAsync_connectOptions>(
+            version, MQTTAsync_connectOptions_initializer, MQTTAsync_connectOptions_initializer5);
+        options.maxInflight = window;
+        options.context = this;
+        options.onSuccess = version == 5 ? nullptr : &CAsync::connected;
+        options.onSuccess5 = version == 5 ? &CAsync::connected5 : nullptr;
+        options.onFailure = version == 5 ? nullptr : &CAsync::failed;
+        options.onFailure5 = version == 5 ? &CAsync::failed5 : nullptr;
+        if (MQTTAsync_connect(handle, &options) != MQTTASYNC_SUCCESS || !waitUntil([this] { return state != 0; }) ||
+            state < 0)
+            return fail("connect");
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < count; ++i) {
+            if (!waitUntil([&] { return i - done < window; }))
+                return fail("no confirmation");
+            const QByteArray p = payload(i);
+            MQTTAsync_message message = MQTTAsync_message_initializer;
+            message.payload = const_cast<char*>(p.constData());
+            message.payloadlen = int(p.size());
+            message.qos = qos;
+            MQTTAsync_responseOptions response = MQTTAsync_responseOptions_initializer;
+            response.context = this;
+            response.onSuccess = version == 5 ? nullptr : &CAsync::sent;
+            response.onSuccess5 = version == 5 ? &CAsync::sent5 : nullptr;
+            if (MQTTAsync_sendMessage(handle, topic.c_str(), &message, &response) != MQTTASYNC_SUCCESS)
+                return fail("refused");
+        }
+        if (!waitUntil([&] { return done == count; }))
+            return fail("no confirmation");
+        const qint64 ns = t.nsecsElapsed();
+        MQTTAsync_disconnectOptions disconnect = MQTTAsync_disconnectOptions_initializer;
+        MQTTAsync_disconnect(handle, &disconnect);
+        return ns;
+    }
+    ~CAsync() {
+        if (handle)
+            MQTTAsync_destroy(&handle);
+    }
+
+    bool waitUntil(const std::function<bool()>& ready) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), ready);
+    }
+    qint64 fail(const char* what) {
+        std::fprintf(stderr, "C async: %s\n", what);
+        return -1;
+    }
+    void set(const std::function<void()>& change) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            change();
+        }
+        changed.notify_one();
+    }
+    static CAsync* of(void* context) { return static_cast<CAsync*>(context); }
+    static void connected(void* c, MQTTAsync_successData*) { of(c)->set([c] { of(c)->state = 1; }); }
+    static void connected5(void* c, MQTTAsync_successData5*) { of(c)->set([c] { of(c)->state = 1; }); }
+    static void failed(void* c, MQTTAsync_failureData*) { of(c)->set([c] { of(c)->state = -1; }); }
+    static void failed5(void* c, MQTTAsync_failureData5*) { of(c)->set([c] { of(c)->state = -1; }); }
+    static void sent(void* c, MQTTAsync_successData*) { of(c)->set([c] { ++of(c)->done; }); }
+    static void sent5(void* c, MQTTAsync_successData5*) { of(c)->set([c] { ++of(c)->done; }); }
+
+    MQTTAsync handle = nullptr;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int state = 0;
+    int done = 0;
+};
+
+// The C synchronous client, single-threaded: it reads the acknowledgements while the caller asks it
+// to (receive without waiting) and tells which deliveries are still under way.
+inline qint64 cSync(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+    quietTrace();
+    MQTTClient handle = nullptr;
+    MQTTClient_createOptions create = MQTTClient_createOptions_initializer;
+    create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
+    MQTTClient_createWithOptions(&handle, url(port).c_str(), "bare-c-sync", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
+                                 &create);
+    MQTTClient_connectOptions options = forVersion<MQTTClient_connectOptions>(
+        version, MQTTClient_connectOptions_initializer, MQTTClient_connectOptions_initializer5);
+    options.maxInflightMessages = window;
+    int rc = 0;
+    if (version == 5) {
+        MQTTResponse response = MQTTClient_connect5(handle, &options, nullptr, nullptr);
+        rc = response.reasonCode;
+        MQTTResponse_free(response);
+    } else {
+        rc = MQTTClient_connect(handle, &options);
+    }
+    if (rc != 0) {
+        std::fprintf(stderr, "C sync: connect %d\n", rc);
+        MQTTClient_destroy(&handle);
+        return -1;
+    }
+    std::deque<int> inFlight;
+    const auto settle = [&] {
+        char* topic = nullptr;
+        int length = 0;
+        MQTTClient_message* arrived = nullptr;
+        MQTTClient_receive(handle, &topic, &length, &arrived, 0);
+        MQTTClient_deliveryToken* pending = nullptr;
+        MQTTClient_getPendingDeliveryTokens(handle, &pending);
+        std::vector<int> still;
+        for (int i = 0; pending && pending[i] != -1; ++i)
+            still.push_back(pending[i]);
+        MQTTClient_free(pending);
+        while (!inFlight.empty() && std::find(still.begin(), still.end(), inFlight.front()) == still.end())
+            inFlight.pop_front();
+        return MQTTClient_isConnected(handle) != 0;
+    };
+    QElapsedTimer t;
+    t.start();
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        while (ok && int(inFlight.size()) >= window)
+            ok = settle();
+        const QByteArray p = payload(i);
+        MQTTClient_deliveryToken token = 0;
+        if (version == 5) {
+            MQTTClient_message message = MQTTClient_message_initializer;
+            message.payload = const_cast<char*>(p.constData());
+            message.payloadlen = int(p.size());
+            message.qos = qos;
+            MQTTResponse response = MQTTClient_publishMessage5(handle, topic.c_str(), &message, &token);
+            ok = ok && response.reasonCode == 0;
+            MQTTResponse_free(response);
+        } else {
+            ok = ok && MQTTClient_publish(handle, topic.c_str(), int(p.size()), p.constData(), qos, 0, &token) == 0;
+        }
+        if (qos > 0)
+            inFlight.push_back(token);
+    }
+    while (ok && !inFlight.empty())
+        ok = settle();
+    const qint64 ns = t.nsecsElapsed();
+    MQTTClient_disconnect(handle, 1000);
+    MQTTClient_destroy(&handle);
+    if (!ok)
+        std::fprintf(stderr, "C sync: connection lost\n");
+    return ok ? ns : -1;
+}
+
+} // namespace bare

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "db/BackupFileDB.h"
+#include "mqtt/hdrs/MyMqttMessage.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Reads the rows of a backup file in stored order on a thread of its own and hands them over in
+// batches, so that a restore publishes while the next rows are read. The file is opened, read and
+// closed on that thread only (a database connection belongs to one thread). Rows the file could
+// not give have been reported by the file access and are left out.
+class BackupRowReader {
+public:
+    BackupRowReader(BackupFileDB& db, int rows);
+    ~BackupRowReader();
+    BackupRowReader(const BackupRowReader&) = delete;
+    BackupRowReader& operator=(const BackupRowReader&) = delete;
+
+    // The next rows; empty once every row was handed over.
+    std::vector<MyMqttMessage> next();
+
+private:
+    static constexpr size_t BATCH = 512;
+    static constexpr size_t BATCHES_AHEAD = 8;
+
+    void read();
+    void hand(std::vector<MyMqttMessage>& batch);
+
+    BackupFileDB& db;
+    const int rows;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::vector<MyMqttMessage>> ready;
+    bool finished = false;
+    std::atomic<bool> stopping{false};
+    std::thread reader;
+};
