@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+class DockController;
+class Dockable;
+class QPainter;
+
+// Paints one tab of a dock (a working-area tab or a side dock's title): a top-to-bottom gradient, a
+// one-pixel border, the 16-pixel icon and the title. The colours come from the look and pass the
+// controller's tab-colour hook under the keys "stack.tab.top|bottom|border|text" + state suffix.
+class DockTabPainter {
+public:
+    struct Colors {
+        QColor top;
+        QColor bottom;
+        QColor border;
+        QColor text;
+    };
+
+    // "" idle, ".selected", ".selected.focused".
+    static QString stateSuffix(bool selected, bool focused);
+    // What the look ("eclipse") proposes before the hook is asked.
+    static Colors themeColors(bool selected, bool focused, const QPalette& palette);
+    static Colors colorsFor(const DockController* control, Dockable* dock, bool selected, bool focused,
+                            const QPalette& palette);
+    // reserve: pixels kept free at the trailing end (a close button).
+    static void paint(QPainter& painter, const QRect& rect, const Colors& colors, const QIcon& icon,
+                      const QString& text, Qt::LayoutDirection direction, int reserve = 0);
+};
