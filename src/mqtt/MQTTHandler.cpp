@@ -1,28 +1,125 @@
 #include "mqtt/MQTTHandler.h"
 
 #include "mqtt/ClientIdCounter.h"
+#include "mqtt/GuiThreadCall.h"
 #include "mqtt/MqttWorkerError.h"
 #include "mqtt/SSLHandshakeProbe.h"
 #include "mqtt/SSLHelper.h"
 #include "utils/crypt/Credentials.h"
 #include "utils/handlers/Base64Coder.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PromptCancellation.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QCoreApplication>
+
+#include <set>
 
 namespace {
 // Extra time for a connect wait beyond the connection timeout the client library enforces itself.
 constexpr int CONNECT_GRACE_SECONDS = 5;
 // How often a connect under way looks at the worker's stop flag.
 constexpr std::chrono::milliseconds STOP_CHECK_INTERVAL(100);
+
+// Every worker that exists, for the exit's stop of all of them.
+struct Registry {
+    std::mutex mutex;
+    std::set<MQTTHandler*> workers;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+void unregister(MQTTHandler* worker) {
+    const std::lock_guard<std::mutex> lock(registry().mutex);
+    registry().workers.erase(worker);
+}
 } // namespace
 
 MQTTHandler::MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent)
-    : parent(parent), bpo(std::move(bpo)), labels(std::move(labels)) {}
+    : parent(parent), bpo(std::move(bpo)), labels(std::move(labels)) {
+    const std::lock_guard<std::mutex> lock(registry().mutex);
+    registry().workers.insert(this);
+}
 
 MQTTHandler::~MQTTHandler() {
+    unregister(this);
     releaseClient();
+}
+
+void MQTTHandler::requestStop() {
+    stopAsked.store(true);
+    onStopRequested();
+    std::shared_ptr<PromptCancellation> prompt;
+    {
+        const std::lock_guard<std::mutex> lock(promptMutex);
+        prompt = pendingPrompt;
+    }
+    if (prompt)
+        prompt->cancel();
+}
+
+bool MQTTHandler::stopAndWait(QDeadlineTimer deadline) {
+    requestStop();
+    return wait(deadline);
+}
+
+bool MQTTHandler::stopAllAndWait(std::chrono::milliseconds total) {
+    const QDeadlineTimer deadline(total);
+    // Held throughout: a worker deleted meanwhile on another thread waits in its destructor until the
+    // deadline has passed, instead of going away under the wait.
+    const std::lock_guard<std::mutex> lock(registry().mutex);
+    for (MQTTHandler* worker : registry().workers)
+        worker->requestStop();
+    bool allEnded = true;
+    for (MQTTHandler* worker : registry().workers)
+        allEnded = worker->wait(deadline) && allEnded;
+    if (!allEnded)
+        Logger::log(QStringLiteral("workers still running at the end of the exit wait"));
+    return allEnded;
+}
+
+void MQTTHandler::finishBeforeDestruction() {
+    unregister(this);
+    requestStop();
+    wait();
+    releaseClient();
+}
+
+bool MQTTHandler::startAsync(QObject* receiver, std::function<bool()> job, MqttOutcome::Callback done) {
+    if (isRunning() || asyncJob)
+        return false;
+    asyncJob = [this, guard = GuiThreadCall::Guard(receiver), job = std::move(job), done = std::move(done)] {
+        {
+            const std::lock_guard<std::mutex> lock(outcomeMutex);
+            firstError.clear();
+            timedOut = false;
+        }
+        const MqttOutcome result = outcome(job());
+        GuiThreadCall::post(guard, [done, result] {
+            if (done)
+                done(result);
+        });
+    };
+    QObject::connect(this, &QThread::finished, this, &QObject::deleteLater);
+    start();
+    return true;
+}
+
+void MQTTHandler::runAsyncJob() {
+    if (asyncJob)
+        asyncJob();
+}
+
+MqttOutcome MQTTHandler::outcome(bool completed) const {
+    const std::lock_guard<std::mutex> lock(outcomeMutex);
+    if (!firstError.isEmpty())
+        return MqttOutcome(timedOut ? MqttOutcome::TIMED_OUT : MqttOutcome::FAILED, firstError);
+    if (!completed)
+        return MqttOutcome(MqttOutcome::CANCELLED, QString());
+    return MqttOutcome(MqttOutcome::SUCCEEDED, QString());
 }
 
 void MQTTHandler::createClientId() {
@@ -103,8 +200,20 @@ bool MQTTHandler::handlePromptForPassword() {
     request.userID = bpo->userID;
     request.brkrName = bpo->brkrProfileName;
     request.conName = bpo->hostName + QLatin1Char('(') + QString::number(bpo->portNumber) + QLatin1Char(')');
+    request.cancellation = PromptCancellation::create();
+    {
+        // A stop asked for before this point is seen here, one asked for later cancels the prompt.
+        const std::lock_guard<std::mutex> lock(promptMutex);
+        if (stopRequested())
+            return false;
+        pendingPrompt = request.cancellation;
+    }
     const StandardBoxes::PasswordAnswer answer = StandardBoxes::promptForPassword(request);
-    if (answer.result != 1)
+    {
+        const std::lock_guard<std::mutex> lock(promptMutex);
+        pendingPrompt.reset();
+    }
+    if (answer.result != 1 || stopRequested())
         return false;
     bpo->userID = answer.userID;
     bpo->password = answer.password;
@@ -163,6 +272,7 @@ bool MQTTHandler::handleRemoteConnection() {
     const auto c = getClient();
     if (!c)
         throw MqttWorkerError(QStringLiteral("client is null"));
+    const auto connectStart = std::chrono::steady_clock::now();
     const mqtt::token_ptr token = c->connect(options);
     beforeConnectWait(options);
     try {
@@ -170,6 +280,10 @@ bool MQTTHandler::handleRemoteConnection() {
             return false;
     } catch (const mqtt::exception& e) {
         const QString reason = explainTlsFailure();
+        // The client library gives up on its own when the connect timeout has passed.
+        if (reason.isEmpty() &&
+            std::chrono::steady_clock::now() - connectStart >= std::chrono::seconds(connectionTimeoutSeconds()))
+            throwTimeout();
         if (reason.isEmpty())
             throw;
         throw MqttWorkerError(QString::fromStdString(e.what()) + QStringLiteral(": ") + reason);
@@ -187,8 +301,7 @@ bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline)
-            throw MqttWorkerError(
-                labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
+            throwTimeout();
     }
     return true;
 }
@@ -205,17 +318,21 @@ int MQTTHandler::connectionTimeoutSeconds() const {
 }
 
 bool MQTTHandler::onGuiThread() const {
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return GuiThreadCall::onGuiThread();
 }
 
 void MQTTHandler::waitFor(const mqtt::token_ptr& token) {
-    if (!onGuiThread()) {
-        token->wait();
-        return;
-    }
     if (!token->wait_for(std::chrono::seconds(connectionTimeoutSeconds())))
-        throw MqttWorkerError(
-            labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
+        throwTimeout();
+}
+
+void MQTTHandler::throwTimeout() {
+    {
+        const std::lock_guard<std::mutex> lock(outcomeMutex);
+        timedOut = true;
+    }
+    throw MqttWorkerError(
+        labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
 }
 
 void MQTTHandler::showBox(const QString& text, const QString& titleKey, int kind, int closeAfterSeconds) {
@@ -230,6 +347,11 @@ void MQTTHandler::showBox(const QString& text, const QString& titleKey, int kind
 
 void MQTTHandler::reportError(const QString& text, const QString& prefix, int closeAfterSeconds) {
     Logger::log(QStringLiteral("Error: ") + text);
+    {
+        const std::lock_guard<std::mutex> lock(outcomeMutex);
+        if (firstError.isEmpty())
+            firstError = prefix + text;
+    }
     showBox(prefix + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE, closeAfterSeconds);
 }
 

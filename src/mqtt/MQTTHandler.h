@@ -1,22 +1,30 @@
 #pragma once
 
+#include "mqtt/MqttOutcome.h"
 #include "mqtt/SSLSocketFactory.h"
 #include "objects/BrokerProfileObject.h"
 #include "utils/lang/LanguageBundle.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QThread>
 
 #include <mqtt/async_client.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
+
+class PromptCancellation;
 
 // Base of every operation that talks to a broker: holds the profile, the texts and the window that
 // owns the boxes; makes the client id and the broker address; connects a new client with the
 // profile's options, TLS material and password prompt. The MQTT 3 and MQTT 5 forms differ only in
-// how the client and its options are made. A worker that runs as a thread must have ended before it
-// is deleted; one used on its caller's thread is never started.
+// how the client and its options are made. A worker may be stopped (requestStop) and deleted at any
+// moment from the GUI thread: its destructor stops it first, and nothing it waits for needs the GUI
+// thread by then. One used on its caller's thread is never started.
 class MQTTHandler : public QThread {
     Q_OBJECT
 
@@ -37,6 +45,16 @@ public:
     // Asks for user id and password; connects and caches them when the connect succeeds.
     bool handlePromptForPassword();
 
+    // Any thread, returns at once: a connect under way is given up, a password prompt the worker waits
+    // for ends as cancelled, a running loop ends at its next check and disconnects.
+    void requestStop();
+    bool stopRequested() const { return stopAsked.load(); }
+    // requestStop(), then waits for the thread until the deadline; true when it has ended.
+    bool stopAndWait(QDeadlineTimer deadline);
+    // For the program's exit, on the GUI thread: asks every worker that exists to stop, then waits for
+    // all of them within one total time. True when every one ended in time.
+    static bool stopAllAndWait(std::chrono::milliseconds total);
+
     const QString& getClientId() const { return clientId; }
     const ProfilePtr& getProfile() const { return bpo; }
     std::shared_ptr<mqtt::async_client> getClient() const;
@@ -47,13 +65,23 @@ protected:
     virtual QString className() const = 0;
     // The options every form shares: timeouts, user, password, last will, TLS.
     void applyCommonOptions(mqtt::connect_options& options);
-    // True once the worker was asked to stop: a connect under way is given up (doConnect gives false).
-    virtual bool stopRequested() const { return false; }
+    // Runs on the caller's thread inside requestStop(): ends the worker's own loop.
+    virtual void onStopRequested() {}
+    // Every final worker class calls it first in its destructor: stop, wait for the thread, drop the client.
+    void finishBeforeDestruction();
+
+    // Runs job on this worker's own thread (run() calls runAsyncJob()); its outcome reaches done on the
+    // GUI thread while receiver lives, and then the worker deletes itself. job gives false when it
+    // ended before doing anything (a cancelled prompt, a stop). False when the worker runs already.
+    bool startAsync(QObject* receiver, std::function<bool()> job, MqttOutcome::Callback done);
+    bool hasAsyncJob() const { return bool(asyncJob); }
+    void runAsyncJob();
     virtual void beforeConnectWait(const mqtt::connect_options&) {}
     virtual void afterConnectWait(const mqtt::connect_options&) {}
 
-    // Waits for a token. On the GUI thread a wait never outlasts the profile's connection timeout.
+    // Waits for a token, never longer than the profile's connection timeout.
     void waitFor(const mqtt::token_ptr& token);
+    [[noreturn]] void throwTimeout();
     bool onGuiThread() const;
     int connectionTimeoutSeconds() const;
 
@@ -77,6 +105,17 @@ private:
     // False when a stop was asked for before the connect ended; throws on failure or timeout.
     bool waitForConnect(const mqtt::token_ptr& token);
     void useCachedOrPrompt(bool& connected);
+    MqttOutcome outcome(bool completed) const;
+
+    std::atomic<bool> stopAsked{false};
+    std::mutex promptMutex;
+    std::shared_ptr<PromptCancellation> pendingPrompt;
+
+    // What an asynchronous run reports: its first error and whether a wait timed out.
+    mutable std::mutex outcomeMutex;
+    QString firstError;
+    bool timedOut = false;
+    std::function<void()> asyncJob;
 
     mutable std::mutex clientMutex;
     std::shared_ptr<mqtt::async_client> client;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "mqtt/MqttOutcome.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
 #include "objects/OpenTopicAttributes.h"
 
 #include <QList>
+#include <QObject>
 
 #include <memory>
 
@@ -20,4 +22,13 @@ public:
     virtual bool insertMessage(const OpenTopicAttributes& ota, const QString& text) = 0;
     virtual bool insertMessage(const OpenTopicAttributes& ota,
                                const QList<std::shared_ptr<MyMqttMessage>>& messages) = 0;
+
+    // The same on the worker's own thread, for the GUI thread: returns at once; the outcome reaches done
+    // on the GUI thread while receiver lives, then the worker deletes itself (made with new, used for
+    // this one call). False when it runs already.
+    virtual bool insertMessageAsync(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,
+                                    const QByteArray& payload, QObject* receiver, MqttOutcome::Callback done) = 0;
+    virtual bool insertMessageAsync(const OpenTopicAttributes& ota,
+                                    const QList<std::shared_ptr<MyMqttMessage>>& messages, QObject* receiver,
+                                    MqttOutcome::Callback done) = 0;
 };

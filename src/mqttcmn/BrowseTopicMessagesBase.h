@@ -33,7 +33,7 @@ public:
                 }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
-    void stopPlease() override { working.clear(); }
+    void stopPlease() override { this->requestStop(); }
     const InquireTopicAtrributes& getITA() const override { return ita; }
     bool isWorking() const { return working.isSet(); }
 
@@ -123,7 +123,7 @@ public:
 protected:
     virtual void connectionLost(const QString& cause) = 0;
     virtual bool copiesProperties() const = 0;
-    bool stopRequested() const override { return !working.isSet(); }
+    void onStopRequested() override { working.clear(); }
 
     // The worker's thread runs the reconnect; the caller only says that one is due.
     void signalLostConnection() {
@@ -156,7 +156,7 @@ private:
     void subscribe() {
         const auto c = this->getClient();
         subToken = c->subscribe(ota.getTopicString().toStdString(), ota.getQoS());
-        subToken->wait();
+        this->waitFor(subToken);
         Logger::log(QStringLiteral("Subscribed to topic \"") + ota.getTopicString() + QLatin1Char('"'));
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mqtt/GuardedListener.h"
 #include "mqtt/MQTTHandler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
 #include "utils/handlers/Logger.h"
@@ -16,13 +17,15 @@
 // publish item after item, report a failed item and go on, disconnect, stop the monitor. Items go out
 // in order on the one connection; a window of deliveries of the same QoS may be under way at once,
 // each confirmed (and counted on the monitor) in the order it was sent. The worker's thread runs it; the client
-// library's callbacks only log (a lost connection is also shown).
+// library's callbacks only log (a lost connection is also shown). The end event reaches the listener on
+// the GUI thread. A stop (stopPlease) before the connect has ended publishes nothing.
 template <typename Handler> class BulkPublishWorker : public Handler, public mqtt::callback {
 public:
     // Deliveries under way at once: the client library's in-flight limit and ours.
     static constexpr int WINDOW = 256;
 
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
+    void stopPlease() { this->requestStop(); }
 
     mqtt::connect_options getMqttConnectOptions() override {
         mqtt::connect_options options = Handler::getMqttConnectOptions();
@@ -59,7 +62,7 @@ protected:
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
             try {
-                if (this->doConnect(*this)) {
+                if (this->doConnect(*this) && !this->stopRequested()) {
                     publishItems();
                     while (!inFlight.empty())
                         confirmOldest();
@@ -103,9 +106,8 @@ protected:
             confirmOldest();
     }
 
-    void sendEnd(ActionListener* listener, const char* command) {
-        if (listener)
-            listener->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(command)));
+    void sendEnd(const GuardedListener& listener, const char* command) {
+        listener.send(this, QString::fromLatin1(command));
     }
 
     virtual void afterDisconnect() {}

@@ -14,9 +14,10 @@ class CopyTopicMessagesBase : public BulkPublishWorker<Handler>, public Interfac
 public:
     using Messages = QList<std::shared_ptr<MyMqttMessage>>;
 
-    ~CopyTopicMessagesBase() override { this->wait(); }
+    ~CopyTopicMessagesBase() override { this->finishBeforeDestruction(); }
 
-    void setCallBackListener(ActionListener* listener) override { al = listener; }
+    // Before start(); the end event reaches it on the GUI thread.
+    void setCallBackListener(ActionListener* listener) override { al = GuardedListener(listener, this->parent.data()); }
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     const OpenTopicAttributes& getTopic() const { return ota; }
 
@@ -43,6 +44,6 @@ protected:
 
     OpenTopicAttributes ota;
     Messages mqttMsgs;
-    ActionListener* al = nullptr;
+    GuardedListener al;
     const char* endCommand;
 };

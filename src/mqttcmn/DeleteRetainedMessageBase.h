@@ -8,15 +8,33 @@
 
 // Retained-message deletion, the same for both protocol forms: publishing an empty retained QoS 0
 // message to a topic removes the broker's retained message there. connect() and the deletions run on
-// the caller's thread (bounded waits on the GUI thread); the worker's own thread only waits for its
-// stop flag and then disconnects.
+// the caller's thread (bounded waits); the worker's own thread only waits for its stop flag and then
+// disconnects. deleteRetainedMessagesAsync does all of it on the worker's own thread instead.
 template <typename Handler>
 class DeleteRetainedMessageBase : public Handler, public MQTTDeleteRetainedMessage, public mqtt::callback {
 public:
     using Handler::Handler;
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
-    void stopPlease() override { working.clear(); }
+    void stopPlease() override { this->requestStop(); }
+
+    bool deleteRetainedMessagesAsync(const QStringList& topics, QObject* receiver,
+                                     MqttOutcome::Callback done) override {
+        return this->startAsync(
+            receiver,
+            [this, topics] {
+                if (!connect())
+                    return false;
+                for (const QString& topic : topics) {
+                    if (this->stopRequested())
+                        break;
+                    deleteRetainedMessage(topic);
+                }
+                this->disconnectAndLog(QString(), MqttTimings::DELETION_BOX_SECONDS);
+                return true;
+            },
+            std::move(done));
+    }
 
     bool connect() override {
         Logger::log(QString());
@@ -47,6 +65,10 @@ public:
     }
 
     void run() override {
+        if (this->hasAsyncJob()) {
+            this->runAsyncJob();
+            return;
+        }
         Logger::log(QString());
         while (working.sleep(MqttTimings::DELETION_POLL_MS)) {
         }
@@ -61,5 +83,7 @@ public:
     }
 
 protected:
+    void onStopRequested() override { working.clear(); }
+
     StopFlag working;
 };

@@ -2,6 +2,7 @@
 
 #include "mqtt/DiscoverTopicsView.h"
 #include "mqtt/GuiBatch.h"
+#include "mqtt/GuiThreadCall.h"
 #include "mqtt/MQTTDiscoverTopics.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/MqttTimings.h"
@@ -28,13 +29,13 @@ public:
                    }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
-    void setStop() override { running.clear(); }
+    void setStop() override { this->requestStop(); }
 
     void run() override {
         try {
             if (this->doConnect(*this)) {
                 const auto client = this->getClient();
-                client->subscribe(ota.getTopicString().toStdString(), ota.getQoS())->wait();
+                this->waitFor(client->subscribe(ota.getTopicString().toStdString(), ota.getQoS()));
                 while (running.sleep(MqttTimings::DISCOVERY_POLL_MS)) {
                 }
             }
@@ -43,13 +44,8 @@ public:
             this->reportError(QString::fromStdString(e.what()));
         }
         this->disconnectAndLog(this->className() + QStringLiteral(": run: "));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard = windowGuard, w = window] {
-                if (guard)
-                    w->doneMsgWork();
-            },
-            Qt::QueuedConnection);
+        if (window)
+            GuiThreadCall::post(windowGuard, [w = window] { w->doneMsgWork(); });
     }
 
     void message_arrived(mqtt::const_message_ptr message) override {
@@ -59,12 +55,12 @@ public:
     void delivery_complete(mqtt::delivery_token_ptr) override {}
 
 protected:
-    bool stopRequested() const override { return !running.isSet(); }
+    void onStopRequested() override { running.clear(); }
 
 private:
     OpenTopicAttributes ota;
     DiscoverTopicsView* window;
-    QPointer<QObject> windowGuard;
+    GuiThreadCall::Guard windowGuard;
     StopFlag running;
     GuiBatch<QPair<QString, QDateTime>> arrivals;
 };

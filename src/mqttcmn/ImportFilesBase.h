@@ -18,11 +18,11 @@ public:
                     LanguageBundle::Ptr labels, QObject* parent, ActionListener* actionParent)
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent,
                                      QStringLiteral("MQTTImportFilesforTopic")),
-          actionParent(actionParent), ota(std::move(ota)), files(std::move(files)), fileCount(int(this->files.size())),
-          ifo(std::move(ifo)) {
+          actionParent(actionParent, parent), ota(std::move(ota)), files(std::move(files)),
+          fileCount(int(this->files.size())), ifo(std::move(ifo)) {
         this->createMonitor("dialog.importingmessagestotopic", fileCount);
     }
-    ~ImportFilesBase() override { this->wait(); }
+    ~ImportFilesBase() override { this->finishBeforeDestruction(); }
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
 
@@ -136,7 +136,7 @@ private:
                                                     size_t(payload.size()), ota.getQoS(), ota.isRetained()));
     }
 
-    ActionListener* actionParent;
+    GuardedListener actionParent;
     OpenTopicAttributes ota;
     QStringList files;
     int fileCount;

@@ -17,8 +17,7 @@ MQTTBackupTopic::MQTTBackupTopic(ProfilePtr bpo, Messages mqttMsgs, QString outp
 }
 
 MQTTBackupTopic::~MQTTBackupTopic() {
-    wait();
-    releaseClient();
+    finishBeforeDestruction();
 }
 
 void MQTTBackupTopic::run() {

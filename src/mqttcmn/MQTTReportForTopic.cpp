@@ -21,8 +21,7 @@ MQTTReportForTopic::MQTTReportForTopic(ProfilePtr bpo, OpenTopicAttributes ota, 
 }
 
 MQTTReportForTopic::~MQTTReportForTopic() {
-    wait();
-    releaseClient();
+    finishBeforeDestruction();
 }
 
 std::unique_ptr<DocumentWriter> MQTTReportForTopic::createWriter() {

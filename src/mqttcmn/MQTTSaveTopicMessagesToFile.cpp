@@ -17,8 +17,7 @@ MQTTSaveTopicMessagesToFile::MQTTSaveTopicMessagesToFile(ProfilePtr bpo, Message
 }
 
 MQTTSaveTopicMessagesToFile::~MQTTSaveTopicMessagesToFile() {
-    wait();
-    releaseClient();
+    finishBeforeDestruction();
 }
 
 void MQTTSaveTopicMessagesToFile::run() {

@@ -5,7 +5,8 @@
 #include "utils/handlers/Logger.h"
 
 // Publishing single messages, the same for both protocol forms. No MQTT 5 properties are set on an
-// outgoing message. Runs on the caller's thread; on the GUI thread every wait is bounded.
+// outgoing message. insertMessage runs on the caller's thread (every wait bounded), the async forms on
+// the worker's own thread.
 template <typename Handler>
 class NewTopicMessageBase : public Handler, public MQTTNewTopicMessage, public mqtt::callback {
 public:
@@ -38,6 +39,21 @@ public:
         return result;
     }
 
+    bool insertMessageAsync(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,
+                            const QByteArray& payload, QObject* receiver, MqttOutcome::Callback done) override {
+        return this->startAsync(
+            receiver,
+            [this, ota, qos = header.getQoS(), retained = header.isRetained(), payload] {
+                return publishOne(ota, payload, qos, retained);
+            },
+            std::move(done));
+    }
+    bool insertMessageAsync(const OpenTopicAttributes& ota, const QList<std::shared_ptr<MyMqttMessage>>& messages,
+                            QObject* receiver, MqttOutcome::Callback done) override {
+        return this->startAsync(
+            receiver, [this, ota, messages] { return insertMessage(ota, messages); }, std::move(done));
+    }
+
     void connection_lost(const std::string& cause) override { connectionLost(QString::fromStdString(cause)); }
     void delivery_complete(mqtt::delivery_token_ptr) override {
         Logger::log(this->className() + QStringLiteral(" deliveryComplete: "));
@@ -47,6 +63,7 @@ public:
     }
 
 protected:
+    void run() override { this->runAsyncJob(); }
     virtual void connectionLost(const QString& cause) = 0;
     // A last touch of the form on an outgoing message.
     virtual void prepare(mqtt::message& message, const MyMqttMessage& record) = 0;

@@ -15,7 +15,7 @@ public:
     RestoreTopicBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, const QString& fileName,
                      LanguageBundle::Ptr labels, QObject* parent, ActionListener* actionParent)
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent, QStringLiteral("MQTTRestoreTopic")),
-          actionParent(actionParent), ota(std::move(ota)) {
+          actionParent(actionParent, parent), ota(std::move(ota)) {
         try {
             sDB = std::make_unique<BackupFileDB>(fileName, this->bpo->timeZone, this->labels, parent);
             sDB->openDBReadOnly();
@@ -29,7 +29,7 @@ public:
         }
         this->createMonitor("dialog.restoremessagestotopic", msgCount);
     }
-    ~RestoreTopicBase() override { this->wait(); }
+    ~RestoreTopicBase() override { this->finishBeforeDestruction(); }
 
     int getMsgCount() const override { return msgCount; }
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
@@ -61,7 +61,7 @@ protected:
                                   size_t(record.getPayload().size()), record.getQoS(), record.isRetained());
     }
 
-    ActionListener* actionParent;
+    GuardedListener actionParent;
     OpenTopicAttributes ota;
     int msgCount = 0;
     std::unique_ptr<BackupFileDB> sDB;

@@ -5,13 +5,16 @@
 #include "utils/handlers/StandardBoxes.h"
 
 // Tests a broker profile: connect, then disconnect without waiting, and say how it went in a box.
+// testBroker runs on the caller's thread, testBrokerAsync on the worker's own thread.
 template <typename Handler> class TestBrkrBase : public Handler, public mqtt::callback {
 public:
     using Handler::Handler;
 
-    void testBroker() {
+    // False when the connect was given up (a cancelled password prompt, a stop).
+    bool testBroker() {
+        bool connected = false;
         try {
-            if (this->doConnect(*this)) {
+            if ((connected = this->doConnect(*this))) {
                 this->getClient()->disconnect();
                 this->showBox(this->labels->getString(QStringLiteral("popup.connectedtobrkr")),
                               QStringLiteral("popup.success"), StandardBoxes::INFORMATION_MESSAGE);
@@ -20,7 +23,16 @@ public:
             this->reportError(QString::fromStdString(e.what()));
             this->showBox(this->labels->getString(QStringLiteral("popup.cannotconnecttobrkr")),
                           QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
+            return true;
         }
+        return connected;
+    }
+
+    // Returns at once; the outcome reaches done on the GUI thread while receiver lives, then the worker
+    // deletes itself (made with new, used for this one call). False when it runs already.
+    bool testBrokerAsync(QObject* receiver, MqttOutcome::Callback done) {
+        return this->startAsync(
+            receiver, [this] { return testBroker(); }, std::move(done));
     }
 
     void connection_lost(const std::string&) override {
@@ -32,4 +44,7 @@ public:
     void message_arrived(mqtt::const_message_ptr) override {
         Logger::log(QStringLiteral("MQTTTestBrkr messageArrived()  "));
     }
+
+protected:
+    void run() override { this->runAsyncJob(); }
 };

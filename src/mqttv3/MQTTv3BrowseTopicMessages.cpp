@@ -8,7 +8,7 @@ MQTTv3BrowseTopicMessages::MQTTv3BrowseTopicMessages(ProfilePtr bpo, const OpenT
 }
 
 MQTTv3BrowseTopicMessages::~MQTTv3BrowseTopicMessages() {
-    releaseClient();
+    finishBeforeDestruction();
 }
 
 void MQTTv3BrowseTopicMessages::connectionLost(const QString& cause) {

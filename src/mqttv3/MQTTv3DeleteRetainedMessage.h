@@ -7,7 +7,7 @@
 class MQTTv3DeleteRetainedMessage final : public DeleteRetainedMessageBase<MQTTv3Handler> {
 public:
     using DeleteRetainedMessageBase::DeleteRetainedMessageBase;
-    ~MQTTv3DeleteRetainedMessage() override { releaseClient(); }
+    ~MQTTv3DeleteRetainedMessage() override { finishBeforeDestruction(); }
 
     void connection_lost(const std::string& cause) override;
 

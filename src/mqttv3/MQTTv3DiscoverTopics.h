@@ -7,7 +7,7 @@
 class MQTTv3DiscoverTopics final : public DiscoverTopicsBase<MQTTv3Handler> {
 public:
     using DiscoverTopicsBase::DiscoverTopicsBase;
-    ~MQTTv3DiscoverTopics() override { releaseClient(); }
+    ~MQTTv3DiscoverTopics() override { finishBeforeDestruction(); }
 
     void connection_lost(const std::string& cause) override {
         Logger::log(QStringLiteral("MQTTv3DiscoverTopics connectionLost: ") + QString::fromStdString(cause));

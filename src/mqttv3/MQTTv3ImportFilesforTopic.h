@@ -7,10 +7,7 @@
 class MQTTv3ImportFilesforTopic final : public ImportFilesBase<MQTTv3Handler> {
 public:
     using ImportFilesBase::ImportFilesBase;
-    ~MQTTv3ImportFilesforTopic() override {
-        wait();
-        releaseClient();
-    }
+    ~MQTTv3ImportFilesforTopic() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv3ImportFilesforTopic"); }

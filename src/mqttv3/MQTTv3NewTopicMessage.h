@@ -7,7 +7,7 @@
 class MQTTv3NewTopicMessage final : public NewTopicMessageBase<MQTTv3Handler> {
 public:
     using NewTopicMessageBase::NewTopicMessageBase;
-    ~MQTTv3NewTopicMessage() override { releaseClient(); }
+    ~MQTTv3NewTopicMessage() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv3NewTopicMessage"); }

@@ -7,10 +7,7 @@
 class MQTTv3RestoreTopic final : public RestoreTopicBase<MQTTv3Handler> {
 public:
     using RestoreTopicBase::RestoreTopicBase;
-    ~MQTTv3RestoreTopic() override {
-        wait();
-        releaseClient();
-    }
+    ~MQTTv3RestoreTopic() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv3RestoreTopic"); }

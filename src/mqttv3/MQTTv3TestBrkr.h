@@ -7,7 +7,7 @@
 class MQTTv3TestBrkr final : public TestBrkrBase<MQTTv3Handler> {
 public:
     using TestBrkrBase::TestBrkrBase;
-    ~MQTTv3TestBrkr() override { releaseClient(); }
+    ~MQTTv3TestBrkr() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv3TestBrkr"); }

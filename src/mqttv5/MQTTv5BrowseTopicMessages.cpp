@@ -8,7 +8,7 @@ MQTTv5BrowseTopicMessages::MQTTv5BrowseTopicMessages(ProfilePtr bpo, const OpenT
 }
 
 MQTTv5BrowseTopicMessages::~MQTTv5BrowseTopicMessages() {
-    releaseClient();
+    finishBeforeDestruction();
 }
 
 void MQTTv5BrowseTopicMessages::connected(const std::string& cause) {

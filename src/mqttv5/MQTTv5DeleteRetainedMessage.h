@@ -7,7 +7,7 @@
 class MQTTv5DeleteRetainedMessage final : public DeleteRetainedMessageBase<MQTTv5Handler> {
 public:
     using DeleteRetainedMessageBase::DeleteRetainedMessageBase;
-    ~MQTTv5DeleteRetainedMessage() override { releaseClient(); }
+    ~MQTTv5DeleteRetainedMessage() override { finishBeforeDestruction(); }
 
     void connection_lost(const std::string& cause) override;
 

@@ -7,7 +7,7 @@
 class MQTTv5DiscoverTopics final : public DiscoverTopicsBase<MQTTv5Handler> {
 public:
     using DiscoverTopicsBase::DiscoverTopicsBase;
-    ~MQTTv5DiscoverTopics() override { releaseClient(); }
+    ~MQTTv5DiscoverTopics() override { finishBeforeDestruction(); }
 
     void connection_lost(const std::string& cause) override {
         Logger::log(QStringLiteral("MQTTv5DiscoverTopics disconnected: ") + QString::fromStdString(cause));

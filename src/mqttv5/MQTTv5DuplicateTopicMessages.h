@@ -12,10 +12,7 @@ public:
         : CopyTopicMessagesBase(std::move(bpo), std::move(ota), std::move(mqttMsgs), std::move(labels), parent,
                                 QStringLiteral("MQTTDuplicateTopicMessages"), "dialog.duplicatingmessages",
                                 "MQDuplicateMessages") {}
-    ~MQTTv5DuplicateTopicMessages() override {
-        wait();
-        releaseClient();
-    }
+    ~MQTTv5DuplicateTopicMessages() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv5DuplicateTopicMessages"); }

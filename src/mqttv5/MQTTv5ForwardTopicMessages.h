@@ -12,10 +12,7 @@ public:
         : CopyTopicMessagesBase(bpo, OpenTopicAttributes(topic, bpo->brkrProfileName, 0, 1, false), std::move(mqttMsgs),
                                 std::move(labels), parent, QStringLiteral("MQTTForwardTopicMessages"),
                                 "dialog.forwardingmessages", "MQForwardMessages") {}
-    ~MQTTv5ForwardTopicMessages() override {
-        wait();
-        releaseClient();
-    }
+    ~MQTTv5ForwardTopicMessages() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv5ForwardTopicMessages"); }

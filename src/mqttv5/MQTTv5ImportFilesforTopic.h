@@ -7,10 +7,7 @@
 class MQTTv5ImportFilesforTopic final : public ImportFilesBase<MQTTv5Handler> {
 public:
     using ImportFilesBase::ImportFilesBase;
-    ~MQTTv5ImportFilesforTopic() override {
-        wait();
-        releaseClient();
-    }
+    ~MQTTv5ImportFilesforTopic() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv5ImportFilesforTopic"); }

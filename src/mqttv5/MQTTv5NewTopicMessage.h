@@ -7,7 +7,7 @@
 class MQTTv5NewTopicMessage final : public NewTopicMessageBase<MQTTv5Handler> {
 public:
     using NewTopicMessageBase::NewTopicMessageBase;
-    ~MQTTv5NewTopicMessage() override { releaseClient(); }
+    ~MQTTv5NewTopicMessage() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv5NewTopicMessage"); }

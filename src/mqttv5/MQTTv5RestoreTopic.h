@@ -8,10 +8,7 @@
 class MQTTv5RestoreTopic final : public RestoreTopicBase<MQTTv5Handler> {
 public:
     using RestoreTopicBase::RestoreTopicBase;
-    ~MQTTv5RestoreTopic() override {
-        wait();
-        releaseClient();
-    }
+    ~MQTTv5RestoreTopic() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv5RestoreTopic"); }

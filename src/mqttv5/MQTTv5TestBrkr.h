@@ -7,7 +7,7 @@
 class MQTTv5TestBrkr final : public TestBrkrBase<MQTTv5Handler> {
 public:
     using TestBrkrBase::TestBrkrBase;
-    ~MQTTv5TestBrkr() override { releaseClient(); }
+    ~MQTTv5TestBrkr() override { finishBeforeDestruction(); }
 
 protected:
     QString className() const override { return QStringLiteral("MQTTv5TestBrkr"); }

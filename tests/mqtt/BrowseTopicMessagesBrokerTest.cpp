@@ -70,6 +70,7 @@ private slots:
         browse(worker.get())->start();
         QTRY_COMPARE_WITH_TIMEOUT(listener.commands, QStringList{"WMQActionDone"}, 5000);
         QCOMPARE(listener.ids, QList<int>{1001});
+        QVERIFY(listener.onGuiThread);
         const InquireTopicAtrributes& ita = browse(worker.get())->getITA();
         QCOMPARE(ita.getCleanSession(), QString("No"));
         QCOMPARE(ita.getClientId(), p->clientId);

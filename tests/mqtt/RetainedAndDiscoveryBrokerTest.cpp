@@ -106,6 +106,7 @@ private slots:
         discover->setStop();
         QVERIFY(worker->wait(3000));
         QTRY_COMPARE(window.done, 1);
+        QVERIFY(window.onGuiThread);
     }
 
     void discoveryStoppedWhileConnecting() {
@@ -147,6 +148,7 @@ private slots:
         worker.start();
         QVERIFY(worker.wait(10000));
         QTRY_COMPARE(window.done, 1);
+        QVERIFY(window.onGuiThread);
         QCOMPARE(boxes.texts().size(), how == "fail" ? 1 : 0);
     }
 };

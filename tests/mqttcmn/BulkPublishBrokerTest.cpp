@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(dynamic_cast<MQTTRestoreTopic&>(*restore).getMsgCount(), 3);
         restore->start();
         QVERIFY(restore->wait(10000));
-        QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+        QVERIFY(done.allOnGuiThread());
         QVERIFY(target.waitFor(3));
         const QList<MyMqttMessage> restored = target.messages();
         QCOMPARE(restored.size(), 3);
@@ -167,7 +168,8 @@ private slots:
             QCOMPARE(restore.getMsgCount(), 0);
             restore.start();
             QVERIFY(restore.wait(10000));
-            QCOMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+            QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
+            QVERIFY(done.allOnGuiThread());
         }
         // Only the missing file is reported, and it was not created by looking at it.
         QCOMPARE(boxes.messages().size(), 1);
@@ -225,7 +227,8 @@ private slots:
                                                                  nullptr, &done);
         import->start();
         QVERIFY(import->wait(10000));
-        QCOMPARE(done.commands, QStringList{"WMQActionImportMessagesDone"});
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionImportMessagesDone"});
+        QVERIFY(done.allOnGuiThread());
         if (!published.isEmpty())
             QVERIFY(target.waitFor(int(published.size())));
         QTest::qWait(100);
@@ -257,7 +260,8 @@ private slots:
         QCOMPARE(payloadsOf(target.messages()), (QList<QByteArray>{"file one", "file three"}));
         QCOMPARE(boxes.messages().size(), 1);
         QVERIFY(boxes.texts()[0].startsWith("IOException: Error: "));
-        QCOMPARE(done.commands, QStringList{"WMQActionImportMessagesDone"});
+        QTRY_COMPARE(done.commands, QStringList{"WMQActionImportMessagesDone"});
+        QVERIFY(done.allOnGuiThread());
     }
 
     void duplicateAndForward_data() {
@@ -306,7 +310,8 @@ private slots:
         }
         worker->start();
         QVERIFY(worker->wait(10000));
-        QCOMPARE(done.commands, QStringList{forward ? "MQForwardMessages" : "MQDuplicateMessages"});
+        QTRY_COMPARE(done.commands, QStringList{forward ? "MQForwardMessages" : "MQDuplicateMessages"});
+        QVERIFY(done.allOnGuiThread());
         QVERIFY(target.waitFor(3));
         const auto got = target.messages();
         QCOMPARE(payloadsOf(got), (QList<QByteArray>{"m1", "m2", "m3"}));
@@ -355,7 +360,8 @@ private slots:
         QCOMPARE(boxes.prompts().size(), prompt ? 1 : 0);
         QCOMPARE(boxes.messages().size(), boxCount);
         // The worker still ends properly: the view learns of it and drops its reference.
-        QCOMPARE(done.commands, QStringList{"MQForwardMessages"});
+        QTRY_COMPARE(done.commands, QStringList{"MQForwardMessages"});
+        QVERIFY(done.allOnGuiThread());
         QTest::qWait(200);
         QVERIFY(target.messages().isEmpty());
     }

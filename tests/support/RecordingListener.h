@@ -2,10 +2,12 @@
 
 #include "utils/objects/ActionListener.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 
@@ -18,6 +20,7 @@ public:
         commands.append(event.getActionCommand());
         ids.append(event.getID());
         sources.append(event.getSource());
+        threads.append(QThread::currentThread());
         if (onEvent)
             onEvent(event);
     }
@@ -25,6 +28,13 @@ public:
     QStringList commands;
     QList<int> ids;
     QList<QPointer<QObject>> sources;
+    QList<QThread*> threads; // the thread of each call
+    bool allOnGuiThread() const {
+        for (QThread* t : threads)
+            if (t != QCoreApplication::instance()->thread())
+                return false;
+        return true;
+    }
     std::function<void(const ActionEvent&)> onEvent;
 };
 

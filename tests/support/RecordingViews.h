@@ -4,7 +4,9 @@
 #include "mqtt/TopicMessageView.h"
 #include "utils/objects/ActionListener.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 namespace tolvex::test {
 
@@ -26,21 +28,30 @@ public:
 class RecordingListener : public ActionListener {
 public:
     void actionPerformed(const ActionEvent& event) override {
+        onGuiThread = onGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
         commands << event.getActionCommand();
         ids << event.getID();
     }
     QStringList commands;
     QList<int> ids;
+    bool onGuiThread = true;
 };
 
 class RecordingDiscoverView : public QObject, public DiscoverTopicsView {
 public:
-    void updateMsgCount(const QString& topic, const QDateTime&) override { topics << topic; }
-    void doneMsgWork() override { ++done; }
+    void updateMsgCount(const QString& topic, const QDateTime&) override {
+        onGuiThread = onGuiThread && QThread::currentThread() == thread();
+        topics << topic;
+    }
+    void doneMsgWork() override {
+        onGuiThread = onGuiThread && QThread::currentThread() == thread();
+        ++done;
+    }
     QObject* discoverTopicsObject() override { return this; }
 
     QStringList topics;
     int done = 0;
+    bool onGuiThread = true;
 };
 
 } // namespace tolvex::test

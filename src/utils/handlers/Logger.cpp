@@ -1,5 +1,6 @@
 #include "utils/handlers/Logger.h"
 
+#include "utils/handlers/LogRestarter.h"
 #include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr qint64 MAX_LOG_LENGTH = 1048576;
+constexpr qint64 MAX_LOG_LENGTH = LogRestarter::MAX_LOG_LENGTH;
 constexpr int DUMP_WIDTH = 32;
 
 std::atomic<bool> doLogging{true};
@@ -92,6 +93,8 @@ void switchOff(const char* what) {
 }
 
 void emitRecord(const QByteArray& data) {
+    // The rule of the start-up applied while running: a file longer than the limit starts again.
+    LogRestarter::count(data.size());
     if (!writeAll(data))
         switchOff(std::strerror(errno));
 }
@@ -154,10 +157,12 @@ void Logger::setupLogFile(const QString& fileName, const QString& directory, boo
     try {
         QDir().mkpath(directory); // a refused creation shows up as a failure to open the file
         QString error;
-        int fd = openLog(directory + u'/' + fileName, error);
+        QString path = directory + u'/' + fileName;
+        int fd = openLog(path, error);
         if (fd < 0) {
             reportOpenFailure(error, bundle);
-            fd = openLog(QDir::homePath() + u'/' + fileName, error);
+            path = QDir::homePath() + u'/' + fileName;
+            fd = openLog(path, error);
         }
         if (fd < 0) {
             reportOpenFailure(error, bundle);
@@ -169,8 +174,12 @@ void Logger::setupLogFile(const QString& fileName, const QString& directory, boo
         const int previous = ps.exchange(fd);
         if (previous >= 0)
             ::close(previous);
-        if (!keepConsole)
+        if (!keepConsole) {
             redirectStandardStreams(fd);
+            // The restarter owns the file from now on.
+            ps.store(-1);
+            LogRestarter::watch(fd, QFile::encodeName(path));
+        }
     } catch (const std::exception& e) {
         doLogging.store(false, std::memory_order_relaxed);
         showBox(QStringLiteral("error"), textOf(bundle, "popup.error", "Error"), QString::fromUtf8(e.what()));

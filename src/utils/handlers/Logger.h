@@ -11,8 +11,9 @@ class LanguageBundle;
 
 // The one diagnostic log of the process: one-line records "yyyy/MM/dd HH:mm:ss Class: method: text" (CR and
 // LF in a record are written as "\r" and "\n"). Records go to standard output in one write each; once the
-// log file is set up without keeping the console, standard output and standard error are that file.
-// A failed write switches logging off for the rest of the run.
+// log file is set up without keeping the console, standard output and standard error are that file;
+// once it is longer than 1,048,576 bytes the next record first moves it to the one backup (name + ".1",
+// replacing an older one) and starts it again. A failed write switches logging off for the rest of the run.
 class Logger {
 public:
     static constexpr const char* MY_NAME = "Logger";

@@ -52,7 +52,11 @@ StandardBoxes::PasswordAnswer StandardBoxes::promptForPassword(const PasswordReq
         Logger::log("StandardBoxes", "promptForPassword", "no prompt available for " + request.brkrName);
         return {};
     }
+    if (request.cancellation && request.cancellation->isCancelled())
+        return {};
     PasswordAnswer answer = handler(request);
+    if (request.cancellation && request.cancellation->isCancelled())
+        answer = {};
     // Callers rely on both values being present whenever the result says OK.
     if (answer.result == 1 && (answer.userID.trimmed().isEmpty() || answer.password.trimmed().isEmpty()))
         answer = {};

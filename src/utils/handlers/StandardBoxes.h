@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/handlers/PromptCancellation.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 
@@ -36,6 +37,8 @@ public:
         QString userID;
         QString brkrName;
         QString conName;
+        // Set by the asker: cancel() ends the prompt with result 0 at once, also while it is shown.
+        PromptCancellation::Ptr cancellation;
     };
 
     struct PasswordAnswer {
@@ -52,6 +55,7 @@ public:
 
     // Any thread; returns at once.
     static void showMessage(const Message& message);
-    // Any thread; returns when the user has answered. Result 0 when no prompt is installed.
+    // Any thread; returns when the user has answered or the request was cancelled. Result 0 when no
+    // prompt is installed or after a cancel.
     static PasswordAnswer promptForPassword(const PasswordRequest& request);
 };

@@ -140,6 +140,63 @@ private slots:
         QVERIFY(added.endsWith(" T: m: new\n"));
     }
 
+    // While running, the log is moved to its one backup soon after it passed the limit; counting starts
+    // from the length the file had when it was opened.
+    void restartsOnItsLimitKeepingOneBackup_data() {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("firstInBackup");
+        QTest::newRow("fresh log, restarted twice") << 0 << 2600 << -1;
+        QTest::newRow("appended log, restarted once") << 1000000 << 100 << 0;
+    }
+    void restartsOnItsLimitKeepingOneBackup() {
+        QFETCH(int, oldSize);
+        QFETCH(int, records);
+        QFETCH(int, firstInBackup);
+        const QString logDir = path(QString("restart-%1").arg(oldSize));
+        QDir().mkpath(logDir);
+        writeFile(logDir + "/Tolvex.log", QByteArray(oldSize, 'o'));
+        writeFile(logDir + "/Tolvex.log.1", "an older backup");
+        const QString filler(960, u'x');
+        QCOMPARE(runInChild([&] {
+                     Logger::setupLogFile("Tolvex.log", logDir, false, nullptr);
+                     for (int i = 0; i < records; ++i) {
+                         Logger::log("T", "m", QString::number(i) + u' ' + filler);
+                         if (i % 16 == 15) // about 16 MB/s: the restart has time to follow
+                             ::usleep(1000);
+                     }
+                     ::usleep(200000); // the restart runs on a thread of its own
+                     std::fprintf(stderr, "after the restart\n");
+                 }),
+                 0);
+        const QByteArray current = readAll(logDir + "/Tolvex.log");
+        const QByteArray backup = readAll(logDir + "/Tolvex.log.1");
+        // Past the limit by what was written while the restart took place.
+        QVERIFY2(current.size() <= 1048576 + 256 * 1024, qPrintable(QString::number(current.size())));
+        QVERIFY2(backup.size() <= 1048576 + 256 * 1024, qPrintable(QString::number(backup.size())));
+        QVERIFY(!QFile::exists(logDir + "/Tolvex.log.2"));
+        QVERIFY(current.endsWith("after the restart\n"));
+        // The backup is the file just before the current one: the numbers run on without a gap.
+        const QStringList lines = linesOf(backup.mid(backup.indexOf(" T: m: ") - 19) + current);
+        QVERIFY(!lines.isEmpty());
+        int expected = -1;
+        for (const QString& line : lines.mid(0, lines.size() - 1)) {
+            const QRegularExpressionMatch m = RECORD.match(line);
+            QVERIFY2(m.hasMatch(), qPrintable(line.left(80)));
+            const int number = m.captured(3).section(u' ', 0, 0).toInt();
+            if (expected >= 0)
+                QCOMPARE(number, expected);
+            else if (firstInBackup >= 0)
+                QCOMPARE(number, firstInBackup);
+            else
+                QVERIFY(number > 0); // the oldest records are gone with the older backup
+            expected = number + 1;
+        }
+        QCOMPARE(expected, records);
+        if (oldSize > 0)
+            QVERIFY(backup.startsWith(QByteArray(oldSize, 'o')));
+    }
+
     void keepConsoleOpensButWritesToConsole() {
         const QString logDir = path("console");
         QDir().mkpath(logDir);
@@ -281,9 +338,12 @@ private slots:
                      }
                      for (auto& th : threads)
                          th.join();
+                     ::usleep(100000); // a restart under way ends
                  }),
                  0);
-        const QStringList lines = linesOf(readAll(logDir + "/Tolvex.log"));
+        // About 1.9 MB: the log started again once, its first part is the backup.
+        QVERIFY(QFile::exists(logDir + "/Tolvex.log.1"));
+        const QStringList lines = linesOf(readAll(logDir + "/Tolvex.log.1") + readAll(logDir + "/Tolvex.log"));
         QCOMPARE(lines.size(), THREADS * RECORDS);
         std::vector<int> next(THREADS, 0);
         for (const QString& line : lines) {

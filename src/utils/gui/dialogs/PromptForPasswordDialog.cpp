@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 namespace {
 
 const QColor HEADING_COLOR(0, 70, 213);
@@ -158,26 +162,112 @@ void PromptForPasswordDialog::reject() {
     handleCancelButton();
 }
 
+StandardBoxes::PasswordAnswer PromptForPasswordDialog::answer() const {
+    StandardBoxes::PasswordAnswer a;
+    a.result = getResult();
+    if (a.result == 1) {
+        a.userID = getUserID();
+        a.password = getPassword();
+    }
+    return a;
+}
+
 StandardBoxes::PasswordAnswer PromptForPasswordDialog::ask(const StandardBoxes::PasswordRequest& request) {
-    StandardBoxes::PasswordAnswer answer;
-    QPointer<QWidget> owner = qobject_cast<QWidget*>(request.parent);
-    const bool hadOwner = request.parent != nullptr;
-    const auto run = [&] {
-        PromptForPasswordDialog dialog(request.title, request.labels, hadOwner ? owner.data() : nullptr);
-        dialog.setData(request.userID, request.brkrName, request.conName);
-        dialog.exec();
-        answer.result = dialog.getResult();
-        if (answer.result == 1) {
-            answer.userID = dialog.getUserID();
-            answer.password = dialog.getPassword();
-        }
-    };
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
-        return answer;
+        return {};
     if (QThread::currentThread() == app->thread())
-        run();
-    else
-        QMetaObject::invokeMethod(app, run, Qt::BlockingQueuedConnection);
-    return answer;
+        return askOnGuiThread(request);
+    return askFromWorker(request);
+}
+
+StandardBoxes::PasswordAnswer PromptForPasswordDialog::askOnGuiThread(const StandardBoxes::PasswordRequest& request) {
+    PromptForPasswordDialog dialog(request.title, request.labels, qobject_cast<QWidget*>(request.parent));
+    dialog.setData(request.userID, request.brkrName, request.conName);
+    if (request.cancellation) {
+        request.cancellation->setCancelHandler([guard = QPointer<PromptForPasswordDialog>(&dialog)] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [guard] {
+                    if (guard)
+                        guard->reject();
+                },
+                Qt::QueuedConnection);
+        });
+        if (request.cancellation->isCancelled())
+            return {};
+    }
+    dialog.exec();
+    return dialog.answer();
+}
+
+namespace {
+
+// The answer a worker waits for: given by the dialog, or empty after a cancel or when the dialog went.
+struct PendingAnswer {
+    void give(const StandardBoxes::PasswordAnswer& a) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (done)
+                return;
+            done = true;
+            answer = a;
+        }
+        ready.notify_all();
+    }
+    StandardBoxes::PasswordAnswer take() {
+        std::unique_lock<std::mutex> lock(mutex);
+        ready.wait(lock, [this] { return done; });
+        return answer;
+    }
+    bool isDone() {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }
+
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool done = false;
+    StandardBoxes::PasswordAnswer answer;
+    QPointer<PromptForPasswordDialog> dialog; // GUI thread only
+};
+
+} // namespace
+
+StandardBoxes::PasswordAnswer PromptForPasswordDialog::askFromWorker(const StandardBoxes::PasswordRequest& request) {
+    QCoreApplication* app = QCoreApplication::instance();
+    auto pending = std::make_shared<PendingAnswer>();
+    if (request.cancellation)
+        request.cancellation->setCancelHandler([pending] {
+            pending->give({});
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [pending] {
+                    if (pending->dialog)
+                        pending->dialog->reject();
+                },
+                Qt::QueuedConnection);
+        });
+    const QPointer<QObject> owner(request.parent);
+    QMetaObject::invokeMethod(
+        app,
+        [request, pending, owner] {
+            if (pending->isDone())
+                return;
+            auto* dialog =
+                new PromptForPasswordDialog(request.title, request.labels, qobject_cast<QWidget*>(owner.data()));
+            dialog->setData(request.userID, request.brkrName, request.conName);
+            dialog->setWindowModality(Qt::ApplicationModal);
+            pending->dialog = dialog;
+            QObject::connect(dialog, &QDialog::finished, dialog, [dialog, pending] {
+                pending->give(dialog->answer());
+                dialog->deleteLater();
+            });
+            // Closed with its owner window: no answer.
+            QObject::connect(dialog, &QObject::destroyed, QCoreApplication::instance(),
+                             [pending] { pending->give({}); });
+            dialog->show();
+        },
+        Qt::QueuedConnection);
+    return pending->take();
 }

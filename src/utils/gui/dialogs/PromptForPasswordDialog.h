@@ -28,7 +28,9 @@ public:
     void dialogCleanUp();
 
     // Builds, fills and runs the prompt on the GUI thread. From a worker thread the worker waits for the
-    // answer while the GUI thread keeps running; on the GUI thread it runs there directly.
+    // answer while the GUI thread keeps running (the prompt is opened without a nested event loop);
+    // on the GUI thread it runs there directly. The request's cancellation closes it with result 0 and
+    // frees a waiting worker at once, whatever the GUI thread is doing.
     static StandardBoxes::PasswordAnswer ask(const StandardBoxes::PasswordRequest& request);
 
     QLineEdit* userIDField() const { return userID; }
@@ -42,6 +44,9 @@ protected:
     void reject() override;
 
 private:
+    static StandardBoxes::PasswordAnswer askOnGuiThread(const StandardBoxes::PasswordRequest& request);
+    static StandardBoxes::PasswordAnswer askFromWorker(const StandardBoxes::PasswordRequest& request);
+    StandardBoxes::PasswordAnswer answer() const;
     void handleOkButton();
     void handleCancelButton();
     bool validInput() const;

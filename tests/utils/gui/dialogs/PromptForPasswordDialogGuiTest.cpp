@@ -170,7 +170,7 @@ private slots:
         bool onGuiThread = false;
         bool ownedByFrame = false;
         bool workerWaited = false;
-        // The prompt runs its own loop on the GUI thread; it is answered from there while the worker waits.
+        // The prompt is shown on the GUI thread; it is answered from there while the worker waits.
         whenShown([&](PromptForPasswordDialog* d) {
             onGuiThread = d->thread() == qApp->thread();
             ownedByFrame = d->parentWidget() == &frame;
@@ -213,6 +213,59 @@ private slots:
         GuiStandardBoxes::uninstall();
         QCOMPARE(answer.result, 0);
         QVERIFY(answer.password.isEmpty());
+    }
+
+    // The asker cancels while the prompt shows and the GUI thread then waits for the worker (as a
+    // destructor does): the worker is freed without the GUI thread, and the prompt closes afterwards.
+    void cancelledByTheAskerWhileTheGuiWaits() {
+        GuiStandardBoxes::install();
+        StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
+        request.cancellation = PromptCancellation::create();
+        StandardBoxes::PasswordAnswer answer{1, "x", "y"};
+        bool joined = false;
+        std::thread worker([&] { answer = StandardBoxes::promptForPassword(request); });
+        whenShown([&](PromptForPasswordDialog*) {
+            request.cancellation->cancel();
+            worker.join();
+            joined = true;
+        });
+        QTRY_VERIFY(joined);
+        QTRY_VERIFY(!openPrompt());
+        GuiStandardBoxes::uninstall();
+        QCOMPARE(answer.result, 0);
+        QVERIFY(answer.password.isEmpty());
+    }
+
+    // Cancelled before it could be shown: no prompt appears at all.
+    void cancelledBeforeItShows() {
+        GuiStandardBoxes::install();
+        StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
+        request.cancellation = PromptCancellation::create();
+        request.cancellation->cancel();
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            StandardBoxes::promptForPassword(request);
+            done = true;
+        });
+        QTRY_VERIFY(done);
+        worker.join();
+        QTest::qWait(50);
+        QVERIFY(!openPrompt());
+        GuiStandardBoxes::uninstall();
+    }
+
+    // On the GUI thread the prompt runs modally; a cancel from elsewhere ends it with result 0.
+    void cancelledOnTheGuiThread() {
+        GuiStandardBoxes::install();
+        StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
+        request.cancellation = PromptCancellation::create();
+        std::thread canceller;
+        whenShown([&](PromptForPasswordDialog*) { canceller = std::thread([&] { request.cancellation->cancel(); }); });
+        const StandardBoxes::PasswordAnswer answer = StandardBoxes::promptForPassword(request);
+        canceller.join();
+        GuiStandardBoxes::uninstall();
+        QCOMPARE(answer.result, 0);
+        QVERIFY(!openPrompt());
     }
 };
 

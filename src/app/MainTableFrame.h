@@ -1,0 +1,158 @@
+#pragma once
+
+#include "app/MTFAbstract.h"
+#include "app/TopicViewPanel.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/MQTTPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+
+class BrokerInfoDB;
+class LogoBackgroundPaint;
+class MHModel;
+class MPModel;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QScrollArea;
+class QTableView;
+class QToolBar;
+class StatusModel;
+class QAbstractItemModel;
+
+// The main window: menus, a toolbar on the stored edge, four side docks ("MQTT Brokers", "Status",
+// "Message Header", "Message Properties") around the working area of topic tabs, which shows the
+// background picture while empty. Every command reaches actionPerformed.
+class MainTableFrame : public MTFAbstract {
+    Q_OBJECT
+public:
+    static constexpr int MIN_WIDTH = 1020;
+    static constexpr int MIN_HEIGHT = 735;
+    // Grid rows of the two sides, in percent of the height.
+    static constexpr int LEFT_TOP_HEIGHT = 71;
+    static constexpr int RIGHT_TOP_HEIGHT = 36;
+
+    MainTableFrame();
+    ~MainTableFrame() override;
+
+    void openTopic(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, bool remember,
+                   bool bringToFront) override;
+    void actionPerformed(const ActionEvent& event) override;
+
+    // Guards of the message commands: they show a warning box and answer false.
+    bool isSomethingSelected(QTableView* table, const QString& message);
+    bool isOnlyOneRowSelected(QTableView* table, const QString& message);
+
+    void enableButtonsAndItems();
+    void disableButtonsAndItems();
+    void topicButtonsAndItems(bool enabled);
+    void handleBackupRestoreButtonsAndItems();
+
+    // Adds a topic view as a new tab and makes it current (the topic commands come with it).
+    void addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront);
+    void handleCloseTopic();
+    void handleCloseAllTopics();
+    void handleRebuildBrkrDock();
+    void saveWindowSettings();
+    void removePreferences();
+    void resetView(bool applyBounds);
+    // Closes the store and the log, stops the workers and ends the process with status 0.
+    void dismiss();
+
+    // The width of the dock, in percent of the window's width.
+    int getDockWidth(const QDockWidget* dock) const;
+    int getBrkrDockMaxWidth() const;
+    void setMyLang(const QLocale& locale);
+
+    // For the window's tests and screenshots.
+    QDockWidget* dockById(const QString& id) const;
+    QAction* actionFor(const QString& command) const;
+    QList<QAction*> toolbarActions() const;
+    QToolBar* toolBar() const { return toolBar_; }
+    LogoBackgroundPaint* workArea() const { return cwAreaMTF; }
+    TopicViewPanel* currentView() const { return currentMJP; }
+    bool isEnableBackGround() const { return enableBackGround; }
+    const QImage& getBackGroundImage() const { return backGroundImage; }
+
+    // Commands whose handlers are not part of this program yet; their items stay disabled.
+    static const QStringList& unavailableCommands();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void commonMainWindow();
+    void createCurrentTitle();
+    void chooseBackground();
+    void createPanelLayout();
+    QDockWidget* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
+    void addDockToPosition(QDockWidget* dock, int position);
+    // A side dock with a two-column table over the model.
+    QDockWidget* addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                              QAbstractItemModel* model, int leastFieldWidth, int position);
+    QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
+    void applyDockSizes();
+    // The design's menuBar; renamed so the QMainWindow getter stays usable.
+    void buildMenuBar();
+    QMenu* fileMenu();
+    QMenu* topicMenu();
+    QMenu* messageMenu();
+    QMenu* viewMenu();
+    QMenu* favoritesMenuBuild();
+    QMenu* helpMenu();
+    void addToolBar();
+    QAction* item(QMenu* menu, const char* key, bool dots, const QString& icon, const QString& command, int key2,
+                  bool enabled);
+    void setCommandsEnabled(const QStringList& commands, bool enabled);
+    void emptySideDocks();
+    void dispatchCommand(const QString& command, QObject* source);
+    bool dispatchTopicCommand(const QString& command);
+    void handleHelp();
+    void handleResetView();
+    [[noreturn]] void notAvailable(const QString& command);
+    bool isRightToLeft() const;
+    int sideOf(int position) const;
+    void placeToolBar();
+    QWidget* brokerDockPlace();
+    QWidget* dockTitle(const QString& text, const QString& icon);
+
+    bool enableBackGround = true;
+    QImage backGroundImage;
+    LogoBackgroundPaint* cwAreaMTF = nullptr;
+    QDockWidget* brkrsDockMFT = nullptr;
+    QDockWidget* statusDockMFT = nullptr;
+    QDockWidget* msgHeaderDockMFT = nullptr;
+    QDockWidget* msgPropDockMFT = nullptr;
+    QScrollArea* brkrJSP = nullptr;
+    bool isMac = false;
+    StatusModel* sm = nullptr;
+    MHModel* mhm = nullptr;
+    MPModel* mpm = nullptr;
+    QPointer<TopicViewPanel> currentMJP;
+    int countDMCD = 0;
+    QString currentTitle;
+    UserPreferences uP;
+    GuiPreferences gP;
+    MQTTPreferences mqttP;
+    std::unique_ptr<BrokerInfoDB> biDB;
+    bool windowLoaded = false;
+    bool dockSizesPending = true;
+    bool firstPaintReported = false;
+    QToolBar* toolBar_ = nullptr;
+    // Every menu item and toolbar button, by command (a command may have both).
+    QMultiHash<QString, QAction*> commandItems;
+    QAction* followTableItem = nullptr;
+    QMenu* favoritesMenu = nullptr;
+    LanguageBundle::Ptr labels;
+    QSize savedFontSizes;
+};
