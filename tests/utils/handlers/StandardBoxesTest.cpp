@@ -12,7 +12,8 @@ private slots:
     }
 
     void withoutPromptThePasswordIsRefused() {
-        const auto answer = StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)"});
+        const auto answer =
+            StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)", nullptr});
         QCOMPARE(answer.result, 0);
         QVERIFY(answer.userID.isEmpty());
         QVERIFY(answer.password.isEmpty());
@@ -30,10 +31,28 @@ private slots:
         StandardBoxes::setPasswordHandler([](const StandardBoxes::PasswordRequest& r) {
             return StandardBoxes::PasswordAnswer{1, r.userID, "pw"};
         });
-        const auto answer = StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)"});
+        const auto answer =
+            StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)", nullptr});
         QCOMPARE(answer.result, 1);
         QCOMPARE(answer.userID, QString("ann"));
         QCOMPARE(answer.password, QString("pw"));
+    }
+
+    // A request cancelled before the prompt never reaches it; one cancelled while the prompt was open
+    // gives 0 whatever the prompt answered.
+    void cancelledRequestGivesNothing() {
+        int asked = 0;
+        StandardBoxes::PasswordRequest request{
+            "Local", nullptr, nullptr, "ann", "Local", "h(1)", PromptCancellation::create()};
+        StandardBoxes::setPasswordHandler([&](const StandardBoxes::PasswordRequest& r) {
+            ++asked;
+            r.cancellation->cancel();
+            return StandardBoxes::PasswordAnswer{1, r.userID, "pw"};
+        });
+        QCOMPARE(StandardBoxes::promptForPassword(request).result, 0);
+        QCOMPARE(asked, 1);
+        QCOMPARE(StandardBoxes::promptForPassword(request).result, 0);
+        QCOMPARE(asked, 1);
     }
 
     void okWithAnEmptyValueCountsAsCancel_data() {

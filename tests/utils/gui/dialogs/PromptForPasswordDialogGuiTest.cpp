@@ -205,7 +205,7 @@ private slots:
         StandardBoxes::PasswordAnswer answer{1, "x", "y"};
         whenShown([](PromptForPasswordDialog* d) { QTest::keyClick(d->userIDField(), Qt::Key_Escape); });
         std::thread worker([&] {
-            answer = StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)"});
+            answer = StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)", nullptr});
             done = true;
         });
         QTRY_VERIFY(done);
@@ -219,8 +219,8 @@ private slots:
     // destructor does): the worker is freed without the GUI thread, and the prompt closes afterwards.
     void cancelledByTheAskerWhileTheGuiWaits() {
         GuiStandardBoxes::install();
-        StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
-        request.cancellation = PromptCancellation::create();
+        StandardBoxes::PasswordRequest request{
+            "Local", nullptr, nullptr, "ann", "Local", "h(1)", PromptCancellation::create()};
         StandardBoxes::PasswordAnswer answer{1, "x", "y"};
         bool joined = false;
         std::thread worker([&] { answer = StandardBoxes::promptForPassword(request); });
@@ -239,8 +239,8 @@ private slots:
     // Cancelled before it could be shown: no prompt appears at all.
     void cancelledBeforeItShows() {
         GuiStandardBoxes::install();
-        StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
-        request.cancellation = PromptCancellation::create();
+        StandardBoxes::PasswordRequest request{
+            "Local", nullptr, nullptr, "ann", "Local", "h(1)", PromptCancellation::create()};
         request.cancellation->cancel();
         std::atomic<bool> done{false};
         std::thread worker([&] {
@@ -257,8 +257,8 @@ private slots:
     // On the GUI thread the prompt runs modally; a cancel from elsewhere ends it with result 0.
     void cancelledOnTheGuiThread() {
         GuiStandardBoxes::install();
-        StandardBoxes::PasswordRequest request{"Local", nullptr, nullptr, "ann", "Local", "h(1)"};
-        request.cancellation = PromptCancellation::create();
+        StandardBoxes::PasswordRequest request{
+            "Local", nullptr, nullptr, "ann", "Local", "h(1)", PromptCancellation::create()};
         std::thread canceller;
         whenShown([&](PromptForPasswordDialog*) { canceller = std::thread([&] { request.cancellation->cancel(); }); });
         const StandardBoxes::PasswordAnswer answer = StandardBoxes::promptForPassword(request);
