@@ -1,5 +1,7 @@
 #include "app/MainTableFrame.h"
 
+#include "dock/BrkrGroupPanel.h"
+
 #include "app/LogoBackgroundPaint.h"
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
@@ -186,17 +188,23 @@ QDockWidget* MainTableFrame::addTableDock(const QString& id, const QString& titl
 }
 
 QWidget* MainTableFrame::brokerDockPlace() {
-    // The broker chooser takes this place; until it is there the dock says what it is for.
-    auto* hint = new QLabel(labels->getString("lbl.brokerdockempty"));
-    hint->setTextFormat(Qt::PlainText);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    hint->setMargin(8);
     brkrJSP = new QScrollArea;
     brkrJSP->setWidgetResizable(true);
     brkrJSP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     brkrJSP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     brkrJSP->verticalScrollBar()->setSingleStep(10);
+    if (biDB) {
+        bgp = new BrkrGroupPanel(biDB.get(), this, true, nullptr, getBrkrDockMaxWidth(), labels);
+        brkrJSP->setWidget(bgp);
+        bgp->setSelection();
+        return brkrJSP;
+    }
+    // Without a store the dock says what it is for.
+    auto* hint = new QLabel(labels->getString("lbl.brokerdockempty"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    hint->setMargin(8);
     brkrJSP->setWidget(hint);
     return brkrJSP;
 }
@@ -336,7 +344,12 @@ void MainTableFrame::handleRebuildBrkrDock() {
     Logger::log("handleRebuildBrkrDock()");
     if (!brkrJSP)
         return;
-    brkrJSP->setWidget(nullptr);
+    // The old chooser may be the sender of this notice: it goes once its handlers have returned.
+    if (QWidget* old = brkrsDockMFT->widget()) {
+        brkrsDockMFT->setWidget(nullptr);
+        old->hide();
+        old->deleteLater();
+    }
     brkrsDockMFT->setWidget(brokerDockPlace());
     brkrJSP->setLayoutDirection(layoutDirection());
 }

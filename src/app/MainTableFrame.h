@@ -16,6 +16,7 @@
 #include <memory>
 
 class BrokerInfoDB;
+class BrkrGroupPanel;
 class LogoBackgroundPaint;
 class MHModel;
 class MPModel;
@@ -134,6 +135,7 @@ private:
     QDockWidget* msgHeaderDockMFT = nullptr;
     QDockWidget* msgPropDockMFT = nullptr;
     QScrollArea* brkrJSP = nullptr;
+    QPointer<BrkrGroupPanel> bgp;
     bool isMac = false;
     StatusModel* sm = nullptr;
     MHModel* mhm = nullptr;

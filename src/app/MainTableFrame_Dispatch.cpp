@@ -1,6 +1,9 @@
 // The main window's command dispatcher and the selection guards of the message commands.
 #include "app/MainTableFrame.h"
 
+#include "dock/AddGroup.h"
+#include "dock/BrkrGroupPanel.h"
+
 #include "app/TopicViewPanel.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "objects/FavoriteMenuItem.h"
@@ -57,6 +60,14 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     if (command == QLatin1String("WMQActionQueueStatus")) {
         if (currentMJP)
             currentMJP->updateStatusView();
+        return;
+    }
+    if (command == QLatin1String("AddGroup") && biDB) {
+        AddGroup(biDB.get(), bgp, labels, this).doIt();
+        return;
+    }
+    if (command == QLatin1String("AddQMgr") && bgp) {
+        bgp->addBrokerProfile(true);
         return;
     }
     if (command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr") ||
