@@ -64,7 +64,10 @@ GeneralBPPanel::GeneralBPPanel(QWidget* parent, ActionListener* dialog, const La
 
     addSeparator(QStringLiteral("dialog.icon"));
     bbp = new ButtonBarPanel(this);
-    addRow(QStringLiteral("dialog.brkricon"), bbp, 3);
+    auto* iconLabel = new QLabel(text("dialog.brkricon") + QStringLiteral(": "));
+    iconLabel->setTextFormat(Qt::PlainText);
+    addWide(iconLabel);
+    addWide(bbp);
     finishRows();
 }
 
@@ -169,7 +172,7 @@ GeneralBPPanel::ButtonBarPanel::ButtonBarPanel(GeneralBPPanel* page) : page_(pag
     horizontalScrollBar()->setSingleStep(10);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    setMinimumHeight(60);
+    setFixedHeight(58 + horizontalScrollBar()->sizeHint().height());
 }
 
 void GeneralBPPanel::ButtonBarPanel::setContent() {
