@@ -2,6 +2,7 @@
 #include "app/MainTableFrame.h"
 
 #include "dock/AddGroup.h"
+#include "frames/DiscoverTopicsFrame.h"
 #include "dock/BrkrGroupPanel.h"
 
 #include "app/TopicViewPanel.h"
@@ -160,8 +161,10 @@ bool MainTableFrame::dispatchTopicCommand(const QString& command) {
     for (const Row& row : rows) {
         if (command != QLatin1String(row.command))
             continue;
-        if (command == QLatin1String("DiscoverTopics"))
-            notAvailable(command);
+        if (command == QLatin1String("DiscoverTopics")) {
+            (new DiscoverTopicsFrame)->handleStartButton();
+            return true;
+        }
         // The commands are disabled while no topic view is current.
         if (!currentMJP)
             return true;

@@ -4,6 +4,8 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dock/BrkrJList.h"
+#include "frames/DiscoverTopicsFrame.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "dock/DockPrompts.h"
 #include "dock/FP_MouseHandler.h"
 #include "dock/JL_MouseHandler.h"
@@ -317,6 +319,9 @@ QMenu* BrkrGroupPanel::buildProfileMenu(FoldPanel* fp, const BrokerProfileObject
         }
         menu->addSeparator();
     }
+    act(menu, dots("menu.discovertopics"), "images/16/discover_green.png", QStringLiteral("DiscoverTopics"),
+        [](FoldPanel*) { (new DiscoverTopicsFrame)->handleStartButton(); });
+    menu->addSeparator();
     act(menu, dots("menu.properties"), "images/16/edit-2.png", QStringLiteral("Edit"),
         [this, profile](FoldPanel* p) { editProfile(p, profile); });
     menu->addSeparator();
