@@ -10,6 +10,8 @@
 #include "dialogs/UserIDBPPanel.h"
 #include "dock/BrkrGroupPanel.h"
 #include "dock/BrkrJList.h"
+#include "frames/DiscoverTopicsFrame.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "objects/BrokerIcons.h"
 #include "preferences/MQTTPreferences.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QScrollArea>
 
 static int shoot() {
@@ -70,6 +73,19 @@ static int shoot() {
         d.pageSelector()->getGroup()->buttons().at(i)->click();
         failures += !tolvex::shot::save(&d, name);
     }
+
+    auto* frame = new DiscoverTopicsFrame;
+    const QDateTime t0 = QDateTime::fromString(QStringLiteral("2026-12-26T09:15:02.125"), Qt::ISODateWithMs);
+    int n = 0;
+    for (const char* topic : {"plant/hamburg/line1/temperature", "plant/hamburg/line1/pressure",
+                              "plant/hamburg/line2/temperature", "plant/hamburg/line2/status", "plant/hamburg/alarms"})
+        frame->updateMsgCount(QLatin1String(topic), t0.addMSecs(137 * n++));
+    failures += !tolvex::shot::save(frame, QStringLiteral("discover_topics"));
+
+    SelectForTopicTreeDialog select(db.get(), labels, nullptr);
+    select.maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
+    failures += !tolvex::shot::save(&select, QStringLiteral("select_for_topic_tree"));
+    frame->close();
     return failures;
 }
 

@@ -36,6 +36,8 @@ public:
     void handleStartButton();
     void handleStopButton();
     void dismiss();
+    // A topic of the current run; listed on its first message only.
+    void updateMsgCount(const QString& topic, const QDateTime& arrived);
     bool isRunning() const { return mdt != nullptr; }
     QStringList topicsOfRun() const { return seenInOrder_; }
     QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
@@ -53,7 +55,6 @@ private:
     friend class Run;
 
     void startWatching();
-    void updateMsgCount(const QString& topic, const QDateTime& arrived);
     void doneMsgWork(Run* run);
     void handleStop();
     void setRunning(bool running);
