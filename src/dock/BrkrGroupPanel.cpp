@@ -3,6 +3,7 @@
 #include "app/MTFAbstract.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
+#include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dock/BrkrJList.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
@@ -318,6 +319,9 @@ QMenu* BrkrGroupPanel::buildProfileMenu(FoldPanel* fp, const BrokerProfileObject
             });
         }
         menu->addSeparator();
+        act(menu, dots("menu.listdiscoveredtopics"), "images/16/listtopic.png", QStringLiteral("ListDiscoveredTopics"),
+            [this, profile](FoldPanel* p) { listDiscoveredTopics(p, profile); });
+        menu->addSeparator();
     }
     act(menu, dots("menu.discovertopics"), "images/16/discover_green.png", QStringLiteral("DiscoverTopics"),
         [](FoldPanel*) { (new DiscoverTopicsFrame)->handleStartButton(); });
@@ -344,6 +348,51 @@ void BrkrGroupPanel::openProfileMenu(FoldPanel* fp, const QPoint& globalPos) {
     const auto profile = listOf(fp)->selectedProfile();
     if (profile)
         buildProfileMenu(fp, *profile)->popup(globalPos);
+}
+
+// Both answers of the list open the chosen topic in the owner, remembered, tab not brought to front.
+class BrkrGroupPanel::OpenFromList : public ActionListener {
+public:
+    OpenFromList(BrkrGroupPanel* chooser, FoldPanel* fp, const BrokerProfileObject& profile,
+                 ListOfDiscoveredTopicsDialog* dialog)
+        : chooser_(chooser), fp_(fp), profile_(profile), dialog_(dialog) {}
+    void actionPerformed(const ActionEvent& event) override {
+        if (!chooser_ || !fp_ || !dialog_)
+            return;
+        const QString topic = event.getActionCommand() == QLatin1String(ListOfDiscoveredTopicsDialog::COMMAND)
+                                  ? dialog_->getTopicString().trimmed()
+                                  : event.getActionCommand();
+        const MQTTPreferences prefs;
+        chooser_->remember(fp_, profile_.brkrProfileName);
+        if (chooser_->myParent)
+            chooser_->myParent->openTopic(profile_,
+                                          OpenTopicAttributes(topic, profile_.brkrProfileName, profile_.brkrID,
+                                                              prefs.getTopicQoS(), prefs.isTopicRetained()),
+                                          true, false);
+    }
+
+private:
+    QPointer<BrkrGroupPanel> chooser_;
+    QPointer<FoldPanel> fp_;
+    BrokerProfileObject profile_;
+    QPointer<ListOfDiscoveredTopicsDialog> dialog_;
+};
+
+ListOfDiscoveredTopicsDialog* BrkrGroupPanel::listDiscoveredTopics(FoldPanel* fp, const BrokerProfileObject& profile) {
+    const QStringList topics = biDB->getDiscoveredTopics(profile.brkrID, QStringLiteral("*"));
+    auto* d = new ListOfDiscoveredTopicsDialog(labels, myParent);
+    auto* listener = new OpenFromList(this, fp, profile, d);
+    // The listener lives as long as the dialog.
+    connect(d, &QObject::destroyed, [listener] { delete listener; });
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setCallBackListener(listener);
+    d->setCallBackListenerForMFT_OQ(listener);
+    d->setTopicStrings(topics);
+    d->setWindowModality(Qt::WindowModal);
+    d->show();
+    if (topics.isEmpty())
+        d->warnTableIsEmpty();
+    return d;
 }
 
 void BrkrGroupPanel::editProfile(FoldPanel* fp, const BrokerProfileObject& profile) {

@@ -14,6 +14,7 @@ class BrkrJList;
 class BrokerInfoDB;
 class FoldContainer;
 class FoldPanel;
+class ListOfDiscoveredTopicsDialog;
 class MTFAbstract;
 class QMenu;
 
@@ -53,6 +54,7 @@ public:
     QMenu* buildProfileMenu(FoldPanel* section, const BrokerProfileObject& profile);
     void profilePicked(FoldPanel* section);
 
+    ListOfDiscoveredTopicsDialog* listDiscoveredTopics(FoldPanel* section, const BrokerProfileObject& profile);
     void editProfile(FoldPanel* section, const BrokerProfileObject& profile);
     void renameProfile(FoldPanel* section, const BrokerProfileObject& profile);
     void moveProfile(FoldPanel* section, const BrokerProfileObject& profile, const QString& target);
@@ -61,6 +63,7 @@ public:
     void deleteGroup(FoldPanel* section);
 
 private:
+    class OpenFromList;
     FoldPanel* buildSection(const QString& name, BrkrJList* list);
     // The name rules of profiles and groups; a refusal is shown and answers false.
     bool nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup);

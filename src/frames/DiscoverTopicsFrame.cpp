@@ -196,9 +196,16 @@ void DiscoverTopicsFrame::handleStopButton() {
     setRunning(false);
     if (!wasRunning || !bpo || seenInOrder_.isEmpty())
         return;
-    // Each topic of the run once; the store keeps what it already had.
-    const int saved = biDB->saveDiscoveredTopics(bpo->brkrID, seenInOrder_);
-    Logger::log(QStringLiteral("DiscoverTopicsFrame saved topics: ") + QString::number(saved));
+    // Each topic once: what the profile has stored already is not added again.
+    const QStringList stored = biDB->getDiscoveredTopics(bpo->brkrID, QStringLiteral("*"));
+    const QSet<QString> known(stored.begin(), stored.end());
+    QStringList fresh;
+    for (const QString& topic : seenInOrder_)
+        if (!known.contains(topic))
+            fresh << topic;
+    if (!fresh.isEmpty() && biDB->saveDiscoveredTopics(bpo->brkrID, fresh) < 0)
+        StandardBoxes::showMessage({this, text("popup.storerefused"), text("popup.error"),
+                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
 }
 
 void DiscoverTopicsFrame::dismiss() {

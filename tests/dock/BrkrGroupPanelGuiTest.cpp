@@ -6,6 +6,7 @@
 #include "dialogs/BPButtonPanel.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
+#include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dock/AddGroup.h"
 #include "dock/BrkrGroupPanel.h"
 #include "dock/BrkrJList.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace tolvex::test;
 
@@ -184,6 +186,21 @@ private slots:
         BrkrGroupPanel inDialog(db.get(), owner.get(), false, nullptr, 155, LanguageBundle::load(LanguageBundle::MAIN));
         std::unique_ptr<QMenu> dialogMenu(inDialog.buildProfileMenu(inDialog.section("default"), p));
         QVERIFY(!dialogMenu->actions().first()->menu());
+    }
+
+    // The profile's stored topics in the list; the chosen one opens in the owner.
+    void listDiscoveredTopicsOpensTheChosenTopic() {
+        addProfile("p", "default");
+        const BrokerProfileObject p = *db->getBroker("p");
+        QCOMPARE(db->saveDiscoveredTopics(p.brkrID, {"z/1", "a/2"}), 0);
+        auto c = chooser();
+        QPointer<ListOfDiscoveredTopicsDialog> d = c->listDiscoveredTopics(c->section("default"), p);
+        QCOMPARE(d->getTable()->model()->rowCount(), 2);
+        d->handleSelectButton();
+        QCOMPARE(owner->opened.size(), 1);
+        QCOMPARE(owner->opened.first().toString(), QString("a/2"));
+        QTRY_VERIFY(!d);
+        QCOMPARE(MQTTPreferences().getLastAccessedBrokerProfile(), QString("p"));
     }
 
     void newProfileNameRules_data() {

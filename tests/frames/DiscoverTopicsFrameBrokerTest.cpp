@@ -88,7 +88,11 @@ private slots:
         const int id = db->getBrokerId(profile);
         QCOMPARE(sqlite(QString("SELECT TopicString FROM DiscoveredTopics WHERE BrokerId = %1 ORDER BY 1").arg(id)),
                  (QStringList{base + "/1", base + "/2"}));
-        publish(base + "/1", true); // clears nothing; retained stays for the next run
+        start(frame, profile, base + "/#"); // a second run finds the same topics: stored once still
+        QTRY_COMPARE_WITH_TIMEOUT(lines(frame), 2, 10000);
+        frame->handleStopButton();
+        QCOMPARE(sqlite(QString("SELECT TopicString FROM DiscoveredTopics WHERE BrokerId = %1 ORDER BY 1").arg(id)),
+                 (QStringList{base + "/1", base + "/2"}));
         frame->close();
     }
 
