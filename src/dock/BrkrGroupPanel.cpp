@@ -4,6 +4,7 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dock/BrkrJList.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
@@ -325,6 +326,8 @@ QMenu* BrkrGroupPanel::buildProfileMenu(FoldPanel* fp, const BrokerProfileObject
     }
     act(menu, dots("menu.discovertopics"), "images/16/discover_green.png", QStringLiteral("DiscoverTopics"),
         [](FoldPanel*) { (new DiscoverTopicsFrame)->handleStartButton(); });
+    act(menu, dots("menu.organizediscoveredtopics"), "images/16/organizetopics.png",
+        QStringLiteral("OrganizeDiscoveredTopics"), [this, profile](FoldPanel*) { organizeDiscoveredTopics(profile); });
     menu->addSeparator();
     act(menu, dots("menu.properties"), "images/16/edit-2.png", QStringLiteral("Edit"),
         [this, profile](FoldPanel* p) { editProfile(p, profile); });
@@ -392,6 +395,36 @@ ListOfDiscoveredTopicsDialog* BrkrGroupPanel::listDiscoveredTopics(FoldPanel* fp
     d->show();
     if (topics.isEmpty())
         d->warnTableIsEmpty();
+    return d;
+}
+
+// Replaces the profile's stored topics with the saved list.
+class BrkrGroupPanel::UpdateDB : public ActionListener {
+public:
+    UpdateDB(BrkrGroupPanel* chooser, const BrokerProfileObject& profile, OrganizeDiscoveredTopicsDialog* dialog)
+        : chooser_(chooser), profile_(profile), dialog_(dialog) {}
+    void actionPerformed(const ActionEvent&) override {
+        if (chooser_ && dialog_ && dialog_->getTopicStrings())
+            chooser_->stored(chooser_->biDB->saveAllDiscoveredTopics(profile_.brkrID, *dialog_->getTopicStrings()) >= 0);
+        if (dialog_)
+            dialog_->deleteLater();
+    }
+
+private:
+    QPointer<BrkrGroupPanel> chooser_;
+    BrokerProfileObject profile_;
+    QPointer<OrganizeDiscoveredTopicsDialog> dialog_;
+};
+
+OrganizeDiscoveredTopicsDialog* BrkrGroupPanel::organizeDiscoveredTopics(const BrokerProfileObject& profile) {
+    auto* d = new OrganizeDiscoveredTopicsDialog(labels, myParent, text("menu.organizediscoveredtopics"));
+    auto* listener = new UpdateDB(this, profile, d);
+    connect(d, &QObject::destroyed, [listener] { delete listener; });
+    d->setBrokerProfileParameters(profile);
+    d->setTopicStrings(biDB->getDiscoveredTopics(profile.brkrID, QStringLiteral("*")), false);
+    d->setCallBackListener(listener);
+    d->setWindowModality(Qt::WindowModal);
+    d->show();
     return d;
 }
 

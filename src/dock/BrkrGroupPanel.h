@@ -15,6 +15,7 @@ class BrokerInfoDB;
 class FoldContainer;
 class FoldPanel;
 class ListOfDiscoveredTopicsDialog;
+class OrganizeDiscoveredTopicsDialog;
 class MTFAbstract;
 class QMenu;
 
@@ -55,6 +56,7 @@ public:
     void profilePicked(FoldPanel* section);
 
     ListOfDiscoveredTopicsDialog* listDiscoveredTopics(FoldPanel* section, const BrokerProfileObject& profile);
+    OrganizeDiscoveredTopicsDialog* organizeDiscoveredTopics(const BrokerProfileObject& profile);
     void editProfile(FoldPanel* section, const BrokerProfileObject& profile);
     void renameProfile(FoldPanel* section, const BrokerProfileObject& profile);
     void moveProfile(FoldPanel* section, const BrokerProfileObject& profile, const QString& target);
@@ -64,6 +66,7 @@ public:
 
 private:
     class OpenFromList;
+    class UpdateDB;
     FoldPanel* buildSection(const QString& name, BrkrJList* list);
     // The name rules of profiles and groups; a refusal is shown and answers false.
     bool nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup);

@@ -33,11 +33,15 @@ void DockPrompts::askText(QWidget* parent, const QString& message, const QString
 }
 
 void DockPrompts::confirm(QWidget* parent, const QString& message, const QString& title, std::function<void()> onYes) {
-    auto* cb = new OneAnswer<ShowConfirmDialog>;
-    cb->done = [onYes = std::move(onYes)](const ShowConfirmDialog& box) {
-        if (box.getResponse() == 0)
+    ask(parent, message, title, [onYes = std::move(onYes)](int answer) {
+        if (answer == 0)
             onYes();
-    };
+    });
+}
+
+void DockPrompts::ask(QWidget* parent, const QString& message, const QString& title, std::function<void(int)> answered) {
+    auto* cb = new OneAnswer<ShowConfirmDialog>;
+    cb->done = [answered = std::move(answered)](const ShowConfirmDialog& box) { answered(box.getResponse()); };
     cb->box.emplace(parent, message, title, 0, cb);
 }
 

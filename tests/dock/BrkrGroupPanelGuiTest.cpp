@@ -7,6 +7,7 @@
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dock/AddGroup.h"
 #include "dock/BrkrGroupPanel.h"
 #include "dock/BrkrJList.h"
@@ -201,6 +202,25 @@ private slots:
         QCOMPARE(owner->opened.first().toString(), QString("a/2"));
         QTRY_VERIFY(!d);
         QCOMPARE(MQTTPreferences().getLastAccessedBrokerProfile(), QString("p"));
+    }
+
+    // The organise dialog's saved list replaces the stored one, an emptied list included.
+    void organizeReplacesStoredTopics() {
+        addProfile("p", "default");
+        const BrokerProfileObject p = *db->getBroker("p");
+        QCOMPARE(db->saveDiscoveredTopics(p.brkrID, {"z/1", "a/2"}), 0);
+        auto c = chooser();
+        OrganizeDiscoveredTopicsDialog* d = c->organizeDiscoveredTopics(p);
+        d->getTable()->selectAll();
+        d->handleDelete();
+        d->addTopicString("new/1");
+        d->handleSave();
+        QCOMPARE(sqlite(store->dbPath(), "SELECT TopicString FROM DiscoveredTopics"), QStringList{"new/1"});
+        d = c->organizeDiscoveredTopics(p);
+        d->getTable()->selectAll();
+        d->handleDelete();
+        d->handleSave();
+        QCOMPARE(sqlite(store->dbPath(), "SELECT count(*) FROM DiscoveredTopics"), QStringList{"0"});
     }
 
     void newProfileNameRules_data() {
