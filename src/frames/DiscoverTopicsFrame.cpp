@@ -2,6 +2,7 @@
 
 #include "app/Tolvex.h"
 #include "db/BrokerInfoDB.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "images/Anchor.h"
 #include "mqttv3/MQTTv3DiscoverTopics.h"
 #include "mqttv5/MQTTv5DiscoverTopics.h"
@@ -116,7 +117,9 @@ void DiscoverTopicsFrame::handleStartButton() {
 
 void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
     try {
-        if (event.getActionCommand() == QLatin1String(SelectForTopicTreeDialog::COMMAND))
+        if (event.getSource() && event.getSource() == odtd)
+            saveOrganizedTopics();
+        else if (event.getActionCommand() == QLatin1String(SelectForTopicTreeDialog::COMMAND))
             startWatching();
         else
             Logger::log(event.getActionCommand() + QStringLiteral(" - NOT defined!!!"));
@@ -194,24 +197,39 @@ void DiscoverTopicsFrame::handleStopButton() {
     const bool wasRunning = mdt != nullptr;
     handleStop();
     setRunning(false);
-    if (!wasRunning || !bpo || seenInOrder_.isEmpty())
+    if (!wasRunning || !bpo)
+        return;
+    odtd = new OrganizeDiscoveredTopicsDialog(labels, this, text("dialog.topicsdiscovered"));
+    odtd->setAttribute(Qt::WA_DeleteOnClose);
+    odtd->setBrokerProfileParameters(*bpo);
+    odtd->setTopicStrings(seenInOrder_, true);
+    odtd->setCallBackListener(this);
+    odtd->setWindowModality(Qt::WindowModal);
+    odtd->show();
+}
+
+void DiscoverTopicsFrame::saveOrganizedTopics() {
+    if (!odtd || !odtd->getTopicStrings() || !bpo || !biDB)
         return;
     // Each topic once: what the profile has stored already is not added again.
     const QStringList stored = biDB->getDiscoveredTopics(bpo->brkrID, QStringLiteral("*"));
     const QSet<QString> known(stored.begin(), stored.end());
     QStringList fresh;
-    for (const QString& topic : seenInOrder_)
+    for (const QString& topic : *odtd->getTopicStrings())
         if (!known.contains(topic))
             fresh << topic;
     if (!fresh.isEmpty() && biDB->saveDiscoveredTopics(bpo->brkrID, fresh) < 0)
         StandardBoxes::showMessage({this, text("popup.storerefused"), text("popup.error"),
                                     StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    odtd->close();
 }
 
 void DiscoverTopicsFrame::dismiss() {
     handleStop();
     if (otfdtd)
         otfdtd->close();
+    if (odtd)
+        odtd->close();
     if (biDB) {
         biDB->closeDB();
         biDB.reset();

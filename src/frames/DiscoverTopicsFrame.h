@@ -4,6 +4,7 @@
 #include "mqtt/DiscoverTopicsView.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -15,6 +16,7 @@
 
 class BrokerInfoDB;
 class MQTTDiscoverTopics;
+
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,7 +25,7 @@ class QThread;
 
 // Lists the topics in use on a broker: subscribes to a filter through a discovery worker and shows
 // each distinct topic once, with the time of its first message. Stop saves the run's topics for the
-// profile, each once.
+// profile, each once, after the user has looked at them in the organise dialog.
 class DiscoverTopicsFrame : public MTFAbstract {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ public:
     QStringList topicsOfRun() const { return seenInOrder_; }
     QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
     SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
+    OrganizeDiscoveredTopicsDialog* organizeDialog() const { return odtd; }
 
     void actionPerformed(const ActionEvent& event) override;
     void openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) override {}
@@ -55,6 +58,7 @@ private:
     friend class Run;
 
     void startWatching();
+    void saveOrganizedTopics();
     void doneMsgWork(Run* run);
     void handleStop();
     void setRunning(bool running);
@@ -62,6 +66,7 @@ private:
     QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
 
     QPointer<SelectForTopicTreeDialog> otfdtd;
+    QPointer<OrganizeDiscoveredTopicsDialog> odtd;
     std::optional<BrokerProfileObject> bpo;
     std::optional<OpenTopicAttributes> ota;
     int instance;

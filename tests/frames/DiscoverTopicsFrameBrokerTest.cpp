@@ -5,6 +5,7 @@
 
 #include "dock/BrkrGroupPanel.h"
 #include "dock/BrkrJList.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 
@@ -85,12 +86,16 @@ private slots:
         QCOMPARE(frame->topicsOfRun().size(), 2);
         frame->handleStopButton();
         QVERIFY(!frame->isRunning());
+        QVERIFY(frame->organizeDialog());
+        frame->organizeDialog()->handleSave();
         const int id = db->getBrokerId(profile);
         QCOMPARE(sqlite(QString("SELECT TopicString FROM DiscoveredTopics WHERE BrokerId = %1 ORDER BY 1").arg(id)),
                  (QStringList{base + "/1", base + "/2"}));
         start(frame, profile, base + "/#"); // a second run finds the same topics: stored once still
         QTRY_COMPARE_WITH_TIMEOUT(lines(frame), 2, 10000);
         frame->handleStopButton();
+        QVERIFY(frame->organizeDialog());
+        frame->organizeDialog()->handleSave();
         QCOMPARE(sqlite(QString("SELECT TopicString FROM DiscoveredTopics WHERE BrokerId = %1 ORDER BY 1").arg(id)),
                  (QStringList{base + "/1", base + "/2"}));
         frame->close();
