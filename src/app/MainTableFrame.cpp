@@ -195,11 +195,14 @@ QWidget* MainTableFrame::brokerDockPlace() {
     brkrJSP->verticalScrollBar()->setSingleStep(10);
     if (biDB) {
         bgp = new BrkrGroupPanel(biDB.get(), this, true, nullptr, getBrkrDockMaxWidth(), labels);
-        brkrJSP->setWidget(bgp);
-        bgp->setSelection();
-        return brkrJSP;
+        if (bgp->getFoldPanelsCount() > 0) {
+            brkrJSP->setWidget(bgp);
+            bgp->setSelection();
+            return brkrJSP;
+        }
+        delete bgp;
     }
-    // Without a store the dock says what it is for.
+    // Without a readable store the dock says what it is for.
     auto* hint = new QLabel(labels->getString("lbl.brokerdockempty"));
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);

@@ -54,7 +54,15 @@ private slots:
         QVERIFY(selectedTexts(d.getTable()).isEmpty());
     }
 
-    void enterSelectsTheFirstAndCloses() {
+    // Enter is Select: one event for the first selected row, the list closes. Open reports every
+    // selected row, trimmed, and the list stays.
+    void selectAndOpen_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("enter") << true;
+        QTest::newRow("open") << false;
+    }
+    void selectAndOpen() {
+        QFETCH(bool, enter);
         Listener select, open;
         ListOfDiscoveredTopicsDialog d(labels, nullptr);
         d.setCallBackListener(&select);
@@ -62,25 +70,18 @@ private slots:
         d.setTopicStrings({"t1", " t2 ", "t3"});
         d.show();
         d.getTable()->selectAll();
+        if (!enter) {
+            d.handleOpenButton();
+            QCOMPARE(open.commands, (QStringList{"t2", "t1", "t3"}));
+            QVERIFY(d.isVisible());
+            QVERIFY(select.commands.isEmpty());
+            return;
+        }
         QTest::keyClick(d.getTable(), Qt::Key_Return);
         QCOMPARE(select.commands, QStringList{ListOfDiscoveredTopicsDialog::COMMAND});
         QVERIFY(open.commands.isEmpty());
         QVERIFY(!d.isVisible());
         QCOMPARE(d.getTopicString(), QString(" t2 "));
-    }
-
-    void openReportsEverySelectedTopicTrimmed() {
-        Listener select, open;
-        ListOfDiscoveredTopicsDialog d(labels, nullptr);
-        d.setCallBackListener(&select);
-        d.setCallBackListenerForMFT_OQ(&open);
-        d.setTopicStrings({"t1", " t2 ", "t3"});
-        d.show();
-        d.getTable()->selectAll();
-        d.handleOpenButton();
-        QCOMPARE(open.commands, (QStringList{"t2", "t1", "t3"}));
-        QVERIFY(d.isVisible());
-        QVERIFY(select.commands.isEmpty());
     }
 
     void withoutOpenListenerOpenIsOfferedNowhere() {
