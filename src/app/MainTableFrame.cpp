@@ -1,5 +1,7 @@
 #include "app/MainTableFrame.h"
 
+#include "dock/BrkrGroupPanel.h"
+
 #include "app/LogoBackgroundPaint.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"
@@ -189,17 +191,26 @@ SingleDock* MainTableFrame::addTableDock(const QString& id, const QString& title
 }
 
 QWidget* MainTableFrame::brokerDockPlace() {
-    // The broker chooser takes this place; until it is there the dock says what it is for.
-    auto* hint = new QLabel(labels->getString("lbl.brokerdockempty"));
-    hint->setTextFormat(Qt::PlainText);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    hint->setMargin(8);
     brkrJSP = new QScrollArea;
     brkrJSP->setWidgetResizable(true);
     brkrJSP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     brkrJSP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     brkrJSP->verticalScrollBar()->setSingleStep(10);
+    if (biDB) {
+        bgp = new BrkrGroupPanel(biDB.get(), this, true, nullptr, getBrkrDockMaxWidth(), labels);
+        if (bgp->getFoldPanelsCount() > 0) {
+            brkrJSP->setWidget(bgp);
+            bgp->setSelection();
+            return brkrJSP;
+        }
+        delete bgp;
+    }
+    // Without a readable store the dock says what it is for.
+    auto* hint = new QLabel(labels->getString("lbl.brokerdockempty"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    hint->setMargin(8);
     brkrJSP->setWidget(hint);
     brkrJSP->setLayoutDirection(layoutDirection());
     return brkrJSP;
@@ -297,6 +308,9 @@ void MainTableFrame::handleRebuildBrkrDock() {
     Logger::log("handleRebuildBrkrDock()");
     if (!brkrsDockMFT)
         return;
+    // The old chooser may be the sender of this notice: it goes once its handlers have returned.
+    if (QWidget* old = brkrsDockMFT->takeComponent())
+        old->deleteLater();
     brkrsDockMFT->add(brokerDockPlace());
 }
 

@@ -22,6 +22,7 @@ class DockController;
 class DockGrid;
 class DockWorkingArea;
 class Dockable;
+class BrkrGroupPanel;
 class MHModel;
 class MyCButton;
 class SingleDock;
@@ -165,6 +166,7 @@ private:
     SingleDock* msgHeaderDockMFT = nullptr;
     SingleDock* msgPropDockMFT = nullptr;
     QScrollArea* brkrJSP = nullptr;
+    QPointer<BrkrGroupPanel> bgp;
     bool isMac = false;
     StatusModel* sm = nullptr;
     MHModel* mhm = nullptr;

@@ -2,6 +2,9 @@
 #include "app/MainTableFrame.h"
 
 #include "app/Tolvex.h"
+#include "dock/AddGroup.h"
+#include "dock/BrkrGroupPanel.h"
+#include "frames/DiscoverTopicsFrame.h"
 #include "app/TopicViewPanel.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "objects/FavoriteMenuItem.h"
@@ -60,6 +63,14 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     if (command == QLatin1String("WMQActionQueueStatus")) {
         if (currentMJP)
             currentMJP->updateStatusView();
+        return;
+    }
+    if (command == QLatin1String("AddGroup") && biDB) {
+        AddGroup(biDB.get(), bgp, labels, this).doIt();
+        return;
+    }
+    if (command == QLatin1String("AddQMgr") && bgp) {
+        bgp->addBrokerProfile(true);
         return;
     }
     if (command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr") ||
@@ -161,8 +172,10 @@ bool MainTableFrame::dispatchTopicCommand(const QString& command) {
     for (const Row& row : rows) {
         if (command != QLatin1String(row.command))
             continue;
-        if (command == QLatin1String("DiscoverTopics"))
-            notAvailable(command);
+        if (command == QLatin1String("DiscoverTopics")) {
+            (new DiscoverTopicsFrame)->handleStartButton();
+            return true;
+        }
         // The commands are disabled while no topic view is current.
         if (!currentMJP)
             return true;

@@ -58,6 +58,17 @@ void Dockable::setTitleToolTip(const QString& text) {
     emit titleChanged(this);
 }
 
+QWidget* Dockable::takeComponent() {
+    QWidget* component = component_.data();
+    component_ = nullptr;
+    if (component) {
+        page_->layout()->removeWidget(component);
+        component->hide();
+        component->setParent(nullptr);
+    }
+    return component;
+}
+
 void Dockable::add(QWidget* component) {
     if (component == component_)
         return;

@@ -42,6 +42,8 @@ public:
     // The component shown in the dock; setting one replaces (and deletes) the previous one.
     void add(QWidget* component);
     QWidget* getComponent() const { return component_; }
+    // Hands the component back to the caller, who owns it from then on (e.g. to delete it later).
+    QWidget* takeComponent();
     // The page that holds the component (what a tab or a side dock shows).
     QWidget* getPage() const { return page_; }
 

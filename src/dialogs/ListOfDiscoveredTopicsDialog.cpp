@@ -1,0 +1,192 @@
+#include "dialogs/ListOfDiscoveredTopicsDialog.h"
+
+#include "images/Anchor.h"
+#include "models/ListOfDiscoveredTopicsModel.h"
+#include "utils/gui/renderers/GreyOddLineRenderer.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle::Ptr& labels, QWidget* owner,
+                                                           const QString& title)
+    : QDialog(owner), labels(labels) {
+    setWindowTitle(title.isEmpty() ? text("dialog.listofdiscoveredtopics") : title);
+    resize(layoutDirection() == Qt::RightToLeft ? MIN_WIDTH_RTL : MIN_WIDTH, MIN_HEIGHT);
+    auto* bar = new QMenuBar(this);
+    fileMenu = bar->addMenu(text("menu.file"));
+    openMenu = fileMenu->addAction(Anchor::getIcon(QStringLiteral("images/16/opentopic.png")), text("button.open"),
+                                   this, [this] { handleOpenButton(); });
+    fileMenu->addAction(Anchor::getIcon(QStringLiteral("images/16/exit.gif")), text("menu.close"), this,
+                        [this] { dialogCleanUp(); });
+    auto* tools = new QToolBar(this);
+    tools->addAction(openMenu);
+    popup = new QMenu(this);
+    lotm = new ListOfDiscoveredTopicsModel(labels, this);
+    table = new QTableView;
+    table->setModel(lotm);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->verticalHeader()->hide();
+    table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    table->setItemDelegate(new GreyOddLineRenderer(layoutDirection() != Qt::RightToLeft, table));
+    table->installEventFilter(this);
+    table->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(bar);
+    layout->addWidget(tools);
+    layout->addWidget(table, 1);
+}
+
+void ListOfDiscoveredTopicsDialog::addPopup() {
+    popup->clear();
+    popup->addAction(text("button.select"), this, [this] { handleSelectButton(); });
+    if (al_MTF_OQ)
+        popup->addAction(Anchor::getIcon(QStringLiteral("images/16/opentopic.png")), text("button.open"), this,
+                         [this] { handleOpenButton(); });
+    popup->addAction(Anchor::getIcon(QStringLiteral("images/16/exit.gif")), text("button.close"), this,
+                     [this] { dialogCleanUp(); });
+}
+
+void ListOfDiscoveredTopicsDialog::setTopicStrings(const QStringList& topics) {
+    addPopup();
+    if (!al_MTF_OQ && openMenu) {
+        // No Open listener: Open is offered nowhere.
+        openMenu->setVisible(false);
+        openMenu->setEnabled(false);
+    }
+    QStringList sorted = topics;
+    std::sort(sorted.begin(), sorted.end());
+    ListOfDiscoveredTopicsModel::Rows rows;
+    for (const QString& t : sorted)
+        rows.append({t});
+    lotm->setTableData(rows);
+    table->setFocus();
+    if (!sorted.isEmpty()) {
+        table->selectRow(0);
+        table->scrollTo(lotm->index(0, 0));
+    }
+}
+
+void ListOfDiscoveredTopicsDialog::warnTableIsEmpty() {
+    StandardBoxes::showMessage({this,
+                                text("popup.discoveredtopicstableisempty") + QLatin1Char('\n') +
+                                    text("popup.usediscovertopic"),
+                                text("popup.warning"), StandardBoxes::INFORMATION_MESSAGE, nullptr, 0});
+}
+
+QList<int> ListOfDiscoveredTopicsDialog::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& i : table->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+bool ListOfDiscoveredTopicsDialog::warnNothingSelected() {
+    if (!selectedRows().isEmpty())
+        return false;
+    StandardBoxes::showMessage(
+        {this, text("popup.selectitem"), text("popup.warning"), StandardBoxes::INFORMATION_MESSAGE, nullptr, 0});
+    return true;
+}
+
+void ListOfDiscoveredTopicsDialog::handleSelectButton() {
+    if (warnNothingSelected())
+        return;
+    topicString = lotm->getValueAt(selectedRows().first(), 0).toString();
+    dialogCleanUp();
+    if (al)
+        al->actionPerformed(ActionEvent(this, QLatin1String(COMMAND)));
+}
+
+void ListOfDiscoveredTopicsDialog::handleOpenButton() {
+    if (warnNothingSelected())
+        return;
+    for (int row : selectedRows()) {
+        topicString = lotm->getValueAt(row, 0).toString();
+        if (al_MTF_OQ)
+            al_MTF_OQ->actionPerformed(ActionEvent(this, topicString.trimmed()));
+    }
+}
+
+void ListOfDiscoveredTopicsDialog::dialogCleanUp() { close(); }
+
+void ListOfDiscoveredTopicsDialog::typeAhead(QChar c, qint64 nowMs) {
+    if (m_time + CHAR_DELTA < nowMs)
+        m_key.clear();
+    m_time = nowMs;
+    m_key += c.toCaseFolded();
+    table->clearSelection();
+    for (int row = 0; row < lotm->getRowCount(); ++row)
+        if (lotm->getValueAt(row, 0).toString().toCaseFolded().startsWith(m_key)) {
+            table->selectRow(row);
+            table->scrollTo(lotm->index(row, 0));
+            return;
+        }
+}
+
+bool ListOfDiscoveredTopicsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            dialogCleanUp();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            handleSelectButton();
+            return true;
+        }
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+            typeAhead(key->text().at(0), QDateTime::currentMSecsSinceEpoch());
+            return true;
+        }
+    }
+    if (watched == table->viewport()) {
+        if (event->type() == QEvent::ContextMenu) {
+            popup->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick && !selectedRows().isEmpty()) {
+            topicString = lotm->getValueAt(selectedRows().first(), 0).toString();
+            dialogCleanUp();
+            if (al)
+                al->actionPerformed(ActionEvent(table, QLatin1String(COMMAND)));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ListOfDiscoveredTopicsDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int minWidth = layoutDirection() == Qt::RightToLeft ? MIN_WIDTH_RTL : MIN_WIDTH;
+    if (width() < minWidth || height() < MIN_HEIGHT)
+        resize(std::max(width(), minWidth), std::max(height(), MIN_HEIGHT));
+}
+
+void ListOfDiscoveredTopicsDialog::actionPerformed(const ActionEvent& event) {
+    const QString& cmd = event.getActionCommand();
+    if (cmd == QLatin1String("Select"))
+        handleSelectButton();
+    else if (cmd == QLatin1String("OpenQ"))
+        handleOpenButton();
+    else if (cmd == QLatin1String("CloseCmd"))
+        dialogCleanUp();
+    else
+        Logger::log(QStringLiteral("ListOfTopicDialog actionPerformed: ") + cmd);
+}

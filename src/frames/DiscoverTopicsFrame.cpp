@@ -1,0 +1,248 @@
+#include "frames/DiscoverTopicsFrame.h"
+
+#include "app/Tolvex.h"
+#include "db/BrokerInfoDB.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "images/Anchor.h"
+#include "mqttv3/MQTTv3DiscoverTopics.h"
+#include "mqttv5/MQTTv5DiscoverTopics.h"
+#include "objects/TolvexConstants.h"
+#include "preferences/UserPreferences.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+// One run's receiver: a late end or late arrivals of an old run reach nothing but this object.
+class DiscoverTopicsFrame::Run : public QObject, public DiscoverTopicsView {
+public:
+    explicit Run(DiscoverTopicsFrame* frame) : QObject(frame), frame_(frame) {}
+    void updateMsgCount(const QString& topic, const QDateTime& arrived) override {
+        if (frame_->currentRun == this)
+            frame_->updateMsgCount(topic, arrived);
+    }
+    void doneMsgWork() override { frame_->doneMsgWork(this); }
+    QObject* discoverTopicsObject() override { return this; }
+
+private:
+    DiscoverTopicsFrame* frame_;
+};
+
+DiscoverTopicsFrame::DiscoverTopicsFrame()
+    : instance(Tolvex::getdiscoverTopicsInstance()), biDB(std::make_unique<BrokerInfoDB>()),
+      labels(LanguageBundle::load(LanguageBundle::MAIN)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    try {
+        biDB->openDB();
+    } catch (const std::exception& e) {
+        Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        StandardBoxes::showMessage({this, QString::fromUtf8(e.what()), text("popup.error"),
+                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    }
+    setWindowIcon(Anchor::getIcon(QStringLiteral("images/discover_green.png")));
+    QMenu* file = menuBar()->addMenu(text("menu.file"));
+    startItem = file->addAction(Anchor::getIcon(QStringLiteral("images/16/green_ball.gif")), text("button.start"));
+    stopItem = file->addAction(Anchor::getIcon(QStringLiteral("images/16/stop_sign_red.gif")), text("button.stop"));
+    closeItem = file->addAction(Anchor::getIcon(QStringLiteral("images/16/exit.gif")), text("menu.close"));
+    QToolBar* bar = addToolBar(QString());
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addAction(startItem);
+    bar->addAction(stopItem);
+    connect(startItem, &QAction::triggered, this, [this] { handleStartButton(); });
+    connect(stopItem, &QAction::triggered, this, [this] { handleStopButton(); });
+    connect(closeItem, &QAction::triggered, this, &QWidget::close);
+
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    auto* what = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker"));
+    what->setTextFormat(Qt::PlainText);
+    topicAndBrkr = new QLineEdit;
+    topicAndBrkr->setReadOnly(true);
+    auto* found = new QLabel(text("dialog.topicsdiscovered") + QStringLiteral(": "));
+    found->setTextFormat(Qt::PlainText);
+    listOftopicsData = new QPlainTextEdit;
+    listOftopicsData->setReadOnly(true);
+    listOftopicsData->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    listOftopicsData->setMinimumSize(600, 370);
+    layout->addWidget(what);
+    layout->addWidget(topicAndBrkr);
+    layout->addSpacing(8);
+    layout->addWidget(found);
+    layout->addWidget(listOftopicsData, 1);
+    setCentralWidget(panel);
+    resize(MIN_WIDTH, MIN_HEIGHT);
+    setRunning(false);
+    show();
+}
+
+DiscoverTopicsFrame::~DiscoverTopicsFrame() { dismiss(); }
+
+void DiscoverTopicsFrame::updateTitle(bool running) {
+    QString title = text("menu.discovertopics") + (running ? QStringLiteral(" [D") : QStringLiteral(" [DT")) +
+                    QString::number(instance);
+    if (bpo && ota)
+        title += QStringLiteral("] - ") + ota->getTopicString() + QLatin1Char(' ') + text("jframe.titleon") +
+                 QLatin1Char(' ') + bpo->brkrProfileName;
+    else
+        title += QLatin1Char(']');
+    setWindowTitle(title);
+}
+
+void DiscoverTopicsFrame::setRunning(bool running) {
+    startItem->setEnabled(!running);
+    stopItem->setEnabled(running);
+    closeItem->setEnabled(!running);
+    updateTitle(running);
+}
+
+void DiscoverTopicsFrame::handleStartButton() {
+    if (otfdtd || mdt)
+        return;
+    otfdtd = new SelectForTopicTreeDialog(biDB.get(), labels, this);
+    otfdtd->setAttribute(Qt::WA_DeleteOnClose);
+    otfdtd->setCallBackListener(this);
+    otfdtd->setWindowModality(Qt::WindowModal);
+    otfdtd->show();
+}
+
+void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
+    try {
+        if (event.getSource() && event.getSource() == odtd)
+            saveOrganizedTopics();
+        else if (event.getActionCommand() == QLatin1String(SelectForTopicTreeDialog::COMMAND))
+            startWatching();
+        else
+            Logger::log(event.getActionCommand() + QStringLiteral(" - NOT defined!!!"));
+    } catch (const std::exception& e) {
+        StandardBoxes::showMessage({this, QString::fromUtf8(e.what()), text("popup.error"),
+                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    }
+}
+
+void DiscoverTopicsFrame::startWatching() {
+    if (!otfdtd || mdt)
+        return;
+    ota = otfdtd->getOpenTopicAttributes();
+    bpo = otfdtd->getBPO();
+    otfdtd->close();
+    if (!ota || !bpo)
+        return;
+    topicAndBrkr->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
+    listOftopicsData->clear();
+    ts_HT.clear();
+    seenInOrder_.clear();
+    auto* run = new Run(this);
+    currentRun = run;
+    auto profile = std::make_shared<BrokerProfileObject>(*bpo);
+    const int v = profile->mqttVersion;
+    QThread* thread;
+    if (v == TolvexConstants::MQTT_VERSION_VALUES[1] || v == TolvexConstants::MQTT_VERSION_VALUES[2]) {
+        auto* w = new MQTTv3DiscoverTopics(profile, *ota, labels, run);
+        mdt = w;
+        thread = w;
+    } else {
+        auto* w = new MQTTv5DiscoverTopics(profile, *ota, labels, run);
+        mdt = w;
+        thread = w;
+    }
+    mdtThread = thread;
+    // The worker goes once its thread has ended; its run's receiver with it.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, run, &QObject::deleteLater);
+    setRunning(true);
+    mdt->start();
+}
+
+void DiscoverTopicsFrame::updateMsgCount(const QString& topic, const QDateTime& arrived) {
+    if (ts_HT.contains(topic))
+        return;
+    ts_HT.insert(topic);
+    seenInOrder_ << topic;
+    const QString line = arrived.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")) + QLatin1Char(' ') + topic;
+    if (UserPreferences().isNewMessageAtTop()) {
+        QTextCursor c(listOftopicsData->document());
+        c.movePosition(QTextCursor::Start);
+        c.insertText(line + QLatin1Char('\n'));
+    } else {
+        listOftopicsData->appendPlainText(line);
+    }
+}
+
+void DiscoverTopicsFrame::doneMsgWork(Run* run) {
+    if (run != currentRun)
+        return; // an older run ended late
+    mdt = nullptr;
+    currentRun = nullptr;
+    setRunning(false);
+}
+
+void DiscoverTopicsFrame::handleStop() {
+    if (mdt)
+        mdt->setStop();
+    mdt = nullptr;
+    currentRun = nullptr;
+}
+
+void DiscoverTopicsFrame::handleStopButton() {
+    const bool wasRunning = mdt != nullptr;
+    handleStop();
+    setRunning(false);
+    if (!wasRunning || !bpo)
+        return;
+    odtd = new OrganizeDiscoveredTopicsDialog(labels, this, text("dialog.topicsdiscovered"));
+    odtd->setAttribute(Qt::WA_DeleteOnClose);
+    odtd->setBrokerProfileParameters(*bpo);
+    odtd->setTopicStrings(seenInOrder_, true);
+    odtd->setCallBackListener(this);
+    odtd->setWindowModality(Qt::WindowModal);
+    odtd->show();
+}
+
+void DiscoverTopicsFrame::saveOrganizedTopics() {
+    if (!odtd || !odtd->getTopicStrings() || !bpo || !biDB)
+        return;
+    // Each topic once: what the profile has stored already is not added again.
+    const QStringList stored = biDB->getDiscoveredTopics(bpo->brkrID, QStringLiteral("*"));
+    const QSet<QString> known(stored.begin(), stored.end());
+    QStringList fresh;
+    for (const QString& topic : *odtd->getTopicStrings())
+        if (!known.contains(topic))
+            fresh << topic;
+    if (!fresh.isEmpty() && biDB->saveDiscoveredTopics(bpo->brkrID, fresh) < 0)
+        StandardBoxes::showMessage({this, text("popup.storerefused"), text("popup.error"),
+                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    odtd->close();
+}
+
+void DiscoverTopicsFrame::dismiss() {
+    handleStop();
+    if (otfdtd)
+        otfdtd->close();
+    if (odtd)
+        odtd->close();
+    if (biDB) {
+        biDB->closeDB();
+        biDB.reset();
+    }
+}
+
+void DiscoverTopicsFrame::closeEvent(QCloseEvent* event) {
+    dismiss();
+    event->accept();
+}
+
+void DiscoverTopicsFrame::resizeEvent(QResizeEvent* event) {
+    MTFAbstract::resizeEvent(event);
+    if (width() < MIN_WIDTH || height() < MIN_HEIGHT)
+        resize(std::max(width(), MIN_WIDTH), std::max(height(), MIN_HEIGHT));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/MTFAbstract.h"
+#include "mqtt/DiscoverTopicsView.h"
+#include "objects/BrokerProfileObject.h"
+#include "objects/OpenTopicAttributes.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QPointer>
+#include <QSet>
+
+#include <memory>
+#include <optional>
+
+class BrokerInfoDB;
+class MQTTDiscoverTopics;
+
+class QAction;
+class QLineEdit;
+class QPlainTextEdit;
+class QThread;
+
+
+// Lists the topics in use on a broker: subscribes to a filter through a discovery worker and shows
+// each distinct topic once, with the time of its first message. Stop saves the run's topics for the
+// profile, each once, after the user has looked at them in the organise dialog.
+class DiscoverTopicsFrame : public MTFAbstract {
+    Q_OBJECT
+public:
+    static constexpr int MIN_WIDTH = 650;
+    static constexpr int MIN_HEIGHT = 550;
+
+    DiscoverTopicsFrame();
+    ~DiscoverTopicsFrame() override;
+
+    void handleStartButton();
+    void handleStopButton();
+    void dismiss();
+    // A topic of the current run; listed on its first message only.
+    void updateMsgCount(const QString& topic, const QDateTime& arrived);
+    bool isRunning() const { return mdt != nullptr; }
+    QStringList topicsOfRun() const { return seenInOrder_; }
+    QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
+    SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
+    OrganizeDiscoveredTopicsDialog* organizeDialog() const { return odtd; }
+
+    void actionPerformed(const ActionEvent& event) override;
+    void openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Run;
+    friend class Run;
+
+    void startWatching();
+    void saveOrganizedTopics();
+    void doneMsgWork(Run* run);
+    void handleStop();
+    void setRunning(bool running);
+    void updateTitle(bool running);
+    QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
+
+    QPointer<SelectForTopicTreeDialog> otfdtd;
+    QPointer<OrganizeDiscoveredTopicsDialog> odtd;
+    std::optional<BrokerProfileObject> bpo;
+    std::optional<OpenTopicAttributes> ota;
+    int instance;
+    MQTTDiscoverTopics* mdt = nullptr;
+    QPointer<QThread> mdtThread;
+    QPointer<Run> currentRun;
+    std::unique_ptr<BrokerInfoDB> biDB;
+    QSet<QString> ts_HT;
+    QStringList seenInOrder_;
+    QAction* startItem;
+    QAction* stopItem;
+    QAction* closeItem;
+    QLineEdit* topicAndBrkr;
+    QPlainTextEdit* listOftopicsData;
+    LanguageBundle::Ptr labels;
+};

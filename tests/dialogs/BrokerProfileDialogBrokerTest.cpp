@@ -1,0 +1,113 @@
+#include "support/MosquittoFixture.h"
+#include "support/RecordingBoxes.h"
+#include "support/SilentPeer.h"
+#include "support/TestMain.h"
+#include "support/TestProfiles.h"
+
+#include "dialogs/BPButtonPanel.h"
+#include "dialogs/BrokerProfileDialog.h"
+#include "dialogs/GeneralBPPanel.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tolvex::test;
+
+// The Test button against real listeners: the answer box says how it went, the dialog stays open and
+// keeps running its event loop while the worker waits.
+class BrokerProfileDialogBrokerTest : public QObject {
+    Q_OBJECT
+
+    MosquittoFixture broker;
+    const QString connected = QStringLiteral("Successfully connected to the MQTT Broker.");
+    const QString failed = QStringLiteral("Error: Cannot connect to the MQTT Broker.");
+
+    BrokerProfileObject profile(const QString& kind, int version) {
+        BrokerProfileObject p = *testProfile(broker.plainPort(), version, "dlg-" + QString(kind).replace(' ', '-'));
+        if (kind.startsWith("password")) {
+            p.portNumber = broker.passwordPort();
+            p.userID = broker.userName();
+            p.password = kind == "password right" ? broker.userPassword() : QStringLiteral("wrong");
+        } else if (kind == "tls") {
+            p.portNumber = broker.tlsPort();
+            p.enableSSL = true;
+            p.typeOfSSL = 1;
+            p.caCertificateFile = broker.caCert();
+        } else if (kind == "client certificate") {
+            p.portNumber = broker.clientCertPort();
+            p.enableSSL = true;
+            p.typeOfSSL = 3;
+            p.caCertificateFile = broker.caCert();
+            p.personalCertificateFile = broker.clientCert();
+            p.personalCertStore = broker.clientKey();
+            p.personalCertStorePwd = "keypass";
+            p.pemFormatted = true;
+        }
+        return p;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(broker.start(), qPrintable(broker.error())); }
+
+    void testButton_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("plain 3.1.1") << "plain" << 4 << true;
+        QTest::newRow("plain 5.0") << "plain" << 5 << true;
+        QTest::newRow("plain default") << "plain" << 0 << true;
+        QTest::newRow("password right") << "password right" << 5 << true;
+        QTest::newRow("password wrong") << "password wrong" << 4 << false;
+        QTest::newRow("tls") << "tls" << 4 << true;
+        QTest::newRow("client certificate") << "client certificate" << 5 << true;
+    }
+    void testButton() {
+        QFETCH(QString, kind);
+        QFETCH(int, version);
+        QFETCH(bool, ok);
+        RecordingBoxes boxes;
+        BrokerProfileDialog d(LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+        d.setBrokerProfileValues(profile(kind, version));
+        d.show();
+        QPushButton* test = d.generalPage()->buttonPanel()->testButton();
+        test->click();
+        QVERIFY(d.isTestRunning());
+        QVERIFY(!test->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isTestRunning(), 15000);
+        QVERIFY(test->isEnabled());
+        QVERIFY(d.isVisible());
+        const QStringList texts = boxes.texts();
+        QVERIFY2(!texts.isEmpty(), "no answer box");
+        QCOMPARE(texts.last(), ok ? connected : failed);
+    }
+
+    // A peer that never answers: the 10 ms timer keeps firing until the profile's timeout has passed.
+    void silentPeerDoesNotFreezeTheDialog() {
+        SilentPeer silent;
+        QVERIFY(silent.isListening());
+        RecordingBoxes boxes;
+        BrokerProfileDialog d(LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+        BrokerProfileObject p = *testProfile(silent.port(), 4, "dlg-silent");
+        p.timeout = 1;
+        d.setBrokerProfileValues(p);
+        d.show();
+        int ticks = 0;
+        QTimer pulse;
+        connect(&pulse, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        pulse.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        d.generalPage()->buttonPanel()->testButton()->click();
+        QVERIFY(d.isTestRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isTestRunning(), 10000);
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= 900, qPrintable(QString::number(waited)));
+        QVERIFY2(ticks >= waited / 10 / 3, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(waited)));
+        QVERIFY(!boxes.texts().isEmpty());
+        QCOMPARE(boxes.texts().last(), failed);
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(BrokerProfileDialogBrokerTest)
+#include "BrokerProfileDialogBrokerTest.moc"

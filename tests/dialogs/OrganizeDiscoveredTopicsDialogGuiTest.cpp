@@ -1,0 +1,117 @@
+#include "support/RecordingBoxes.h"
+#include "support/TestMain.h"
+
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+using tolvex::test::RecordingBoxes;
+
+namespace {
+struct Listener : ActionListener {
+    QStringList commands;
+    void actionPerformed(const ActionEvent& e) override { commands << e.getActionCommand(); }
+};
+
+OptionPaneDialog* openBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<OptionPaneDialog*>(w); d && d->isVisible() && !d->isAnswered())
+            return d;
+    return nullptr;
+}
+} // namespace
+
+class OrganizeDiscoveredTopicsDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN);
+
+    std::unique_ptr<OrganizeDiscoveredTopicsDialog> dialog(const QStringList& topics, bool changed, Listener* l) {
+        auto d = std::make_unique<OrganizeDiscoveredTopicsDialog>(labels, nullptr, "Organize");
+        BrokerProfileObject p;
+        p.brkrProfileName = "Plant";
+        d->setBrokerProfileParameters(p);
+        d->setTopicStrings(topics, changed);
+        d->setCallBackListener(l);
+        d->show();
+        return d;
+    }
+
+private slots:
+    void addChecksAndSorts() {
+        RecordingBoxes boxes;
+        Listener l;
+        auto d = dialog({}, false, &l);
+        QCOMPARE(d->windowTitle(), QString("Organize - Plant"));
+        QVERIFY(!d->button("DeleteRow")->isEnabled());
+        d->addTopicString("  b/2 ");
+        d->addTopicString("B/2");
+        d->addTopicString("b/2");
+        d->addTopicString("   ");
+        QCOMPARE(boxes.texts(), (QStringList{"Topic String already exists.", "Topic String cannot be blank."}));
+        QVERIFY(d->button("DeleteRow")->isEnabled() && d->button("SaveFile")->isEnabled());
+        d->handleSave();
+        QCOMPARE(l.commands, QStringList{OrganizeDiscoveredTopicsDialog::COMMAND});
+        QCOMPARE(*d->getTopicStrings(), (QStringList{"B/2", "b/2"}));
+        QVERIFY(!d->isVisible());
+    }
+
+    void deleteSelectsTheRowAbove() {
+        Listener l;
+        auto d = dialog({"t0", "t1", "t2", "t3", "t4", "t5"}, false, &l);
+        d->getTable()->clearSelection();
+        d->getTable()->selectionModel()->select(d->getTable()->model()->index(3, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        d->getTable()->selectionModel()->select(d->getTable()->model()->index(4, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        d->handleDelete();
+        QCOMPARE(d->getTable()->model()->rowCount(), 4);
+        QCOMPARE(d->getTable()->selectionModel()->selectedRows().first().row(), 2);
+    }
+
+    // An emptied list is handed back too, so that the stored topics can be cleared.
+    void emptiedListCanBeSaved() {
+        Listener l;
+        auto d = dialog({"only"}, false, &l);
+        d->handleDelete();
+        QVERIFY(!d->button("DeleteRow")->isEnabled());
+        QVERIFY(d->button("SaveFile")->isEnabled());
+        d->handleSave();
+        QCOMPARE(*d->getTopicStrings(), QStringList{});
+        QCOMPARE(l.commands.size(), 1);
+    }
+
+    // The close box asks like Close; Yes saves, No drops the edits.
+    void closeBoxAsksBeforeDiscarding_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << 0 << true;
+        QTest::newRow("no") << 1 << false;
+    }
+    void closeBoxAsksBeforeDiscarding() {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        Listener l;
+        auto d = dialog({"found/1"}, true, &l);
+        d->close();
+        QTRY_VERIFY(openBox());
+        QVERIFY(d->isVisible());
+        openBox()->button(answer)->click();
+        QCOMPARE(l.commands.size(), saved ? 1 : 0);
+        QVERIFY(!d->isVisible());
+    }
+
+    void unchangedClosesAtOnce() {
+        Listener l;
+        auto d = dialog({"x"}, false, &l);
+        QTest::keyClick(d->getTable(), Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+        QVERIFY(!openBox());
+        QVERIFY(l.commands.isEmpty());
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(OrganizeDiscoveredTopicsDialogGuiTest)
+#include "OrganizeDiscoveredTopicsDialogGuiTest.moc"
