@@ -3,6 +3,7 @@
 #include "images/IconTheme.h"
 #include "images/ImageDrawing.h"
 #include "images/ImageTable.h"
+#include "images/LazyIconEngine.h"
 #include "objects/BrokerIcons.h"
 
 #include <QHash>
@@ -130,13 +131,15 @@ QIcon Anchor::getIcon(const QString& path) {
     const auto parsed = parse(path);
     const QImage nominal = getImage(path);
     if (parsed && !nominal.isNull()) {
-        icon.addPixmap(QPixmap::fromImage(nominal));
         const ImageEntry* entry = entryOf(*parsed);
         const bool scalable = !entry || entry->kind != ImageEntry::Kind::Picture;
-        // Extra sizes keep the icon sharp in toolbars, on high-density screens and as a window icon.
-        for (int size : {16, 22, 24, 32, 48, 64, 128})
-            if (scalable && size != nominal.width())
-                icon.addPixmap(QPixmap::fromImage(render(*parsed, size)));
+        // Extra sizes keep the icon sharp in toolbars, on high-density screens and as a window icon;
+        // each is drawn only when first shown.
+        if (scalable)
+            icon = QIcon(new LazyIconEngine(nominal, {16, 22, 24, 32, 48, 64, 128},
+                                            [p = *parsed](int size) { return render(p, size); }));
+        else
+            icon.addPixmap(QPixmap::fromImage(nominal));
     }
     QMutexLocker lock(&c.mutex);
     c.icons.insert(path, icon);
