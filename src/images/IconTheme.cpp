@@ -1,7 +1,7 @@
 #include "images/IconTheme.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 const IconTheme& IconTheme::instance() {
     static const IconTheme theme(defaultRoots());
@@ -40,10 +41,20 @@ IconTheme::IconTheme(const QStringList& roots) {
 }
 
 void IconTheme::addFolders(const QString& sizeDir, int size) {
+    namespace fs = std::filesystem;
     QStringList paths{sizeDir};
-    QDirIterator it(sizeDir, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
+    std::error_code error;
+    // The entry types come with the listing, so the theme's thousands of files cost no lookup each.
+    fs::recursive_directory_iterator it(QFile::encodeName(sizeDir).toStdString(), fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const bool hidden = it->path().filename().string().front() == '.';
+        if (it->is_symlink(error) || !it->is_directory(error) || hidden) {
+            if (hidden)
+                it.disable_recursion_pending();
+            continue;
+        }
+        paths << QFile::decodeName(it->path().string().c_str());
+    }
     // Sorted, so a name found in two contexts of one size resolves the same on every machine.
     std::sort(paths.begin() + 1, paths.end());
     for (const QString& path : paths)
