@@ -129,17 +129,18 @@ QIcon Anchor::getIcon(const QString& path) {
     }
     QIcon icon;
     const auto parsed = parse(path);
-    const QImage nominal = getImage(path);
-    if (parsed && !nominal.isNull()) {
-        const ImageEntry* entry = entryOf(*parsed);
-        const bool scalable = !entry || entry->kind != ImageEntry::Kind::Picture;
-        // Extra sizes keep the icon sharp in toolbars, on high-density screens and as a window icon;
-        // each is drawn only when first shown.
-        if (scalable)
-            icon = QIcon(new LazyIconEngine(nominal, {16, 22, 24, 32, 48, 64, 128},
-                                            [p = *parsed](int size) { return render(p, size); }));
-        else
-            icon.addPixmap(QPixmap::fromImage(nominal));
+    const ImageEntry* entry = parsed ? entryOf(*parsed) : nullptr;
+    if (entry && entry->kind == ImageEntry::Kind::Picture) {
+        icon.addPixmap(getPixmap(path));
+    } else if (entry || (parsed && isBrokerIcon(*parsed))) {
+        // Every size, the nominal one too, is drawn only when first shown: most icons sit in menus
+        // that are not open at start. Extra sizes keep the icon sharp in toolbars, on high-density
+        // screens and as a window icon.
+        const int nominal = nominalSize(*parsed, entry);
+        icon = QIcon(new LazyIconEngine(nominal, {16, 22, 24, 32, 48, 64, 128},
+                                        [path, p = *parsed, nominal](int size) {
+                                            return size == nominal ? getImage(path) : render(p, size);
+                                        }));
     }
     QMutexLocker lock(&c.mutex);
     c.icons.insert(path, icon);

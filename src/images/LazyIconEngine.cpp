@@ -11,10 +11,9 @@ int area(const QSize& size) {
 
 } // namespace
 
-LazyIconEngine::LazyIconEngine(const QImage& nominal, const QList<int>& sizes, Render render)
+LazyIconEngine::LazyIconEngine(int nominal, const QList<int>& sizes, Render render)
     : shared_(std::make_shared<Shared>()) {
-    shared_->nominal = nominal;
-    shared_->sizes << nominal.size();
+    shared_->sizes << QSize(nominal, nominal);
     for (int size : sizes)
         if (!shared_->sizes.contains(QSize(size, size)))
             shared_->sizes << QSize(size, size);
@@ -39,7 +38,7 @@ int LazyIconEngine::bestIndex(const QSize& size) const {
 const QIcon& LazyIconEngine::iconAt(int index) {
     auto it = shared_->drawn.find(index);
     if (it == shared_->drawn.end()) {
-        const QImage image = index == 0 ? shared_->nominal : shared_->render(shared_->sizes.at(index).width());
+        const QImage image = shared_->render(shared_->sizes.at(index).width());
         it = shared_->drawn.insert(index, QIcon(QPixmap::fromImage(image)));
     }
     return *it;

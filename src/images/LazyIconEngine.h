@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
+#include <QSize>
 #include <QList>
 
 #include <functional>
@@ -16,8 +17,8 @@ class LazyIconEngine : public QIconEngine {
 public:
     using Render = std::function<QImage(int size)>;
 
-    // nominal is shown at its own size; every other size in sizes is drawn by render when needed.
-    LazyIconEngine(const QImage& nominal, const QList<int>& sizes, Render render);
+    // Offers nominal first, then the other sizes; render draws a size when it is first needed.
+    LazyIconEngine(int nominal, const QList<int>& sizes, Render render);
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
@@ -30,7 +31,6 @@ public:
 
 private:
     struct Shared {
-        QImage nominal;
         QList<QSize> sizes; // nominal first
         Render render;
         QHash<int, QIcon> drawn; // by index into sizes

@@ -46,7 +46,7 @@ private slots:
         QFETCH(QSize, asked);
         QFETCH(int, mode);
         const QIcon eager = eagerIcon(nominal);
-        const QIcon lazy(new LazyIconEngine(drawing(nominal), SIZES, drawing));
+        const QIcon lazy(new LazyIconEngine(nominal, SIZES, drawing));
         const auto m = QIcon::Mode(mode);
         QCOMPARE(lazy.actualSize(asked, m), eager.actualSize(asked, m));
         QCOMPARE(lazy.pixmap(asked, m).toImage(), eager.pixmap(asked, m).toImage());
@@ -68,7 +68,7 @@ private slots:
 
     void listsEverySizeButDrawsOnlyWhatIsShown() {
         QList<int> drawn;
-        const QIcon icon(new LazyIconEngine(drawing(16), SIZES, [&drawn](int size) {
+        const QIcon icon(new LazyIconEngine(16, SIZES, [&drawn](int size) {
             drawn << size;
             return drawing(size);
         }));
@@ -78,11 +78,11 @@ private slots:
         QVERIFY(!icon.isNull());
         QVERIFY(drawn.isEmpty());
         icon.pixmap(16, 16);
-        QVERIFY(drawn.isEmpty());
         const QIcon copy = icon; // copies share what was drawn
         copy.pixmap(48, 48);
         icon.pixmap(40, 40);
-        QCOMPARE(drawn, QList<int>{48});
+        copy.pixmap(16, 16);
+        QCOMPARE(drawn, (QList<int>{16, 48}));
     }
 };
 
