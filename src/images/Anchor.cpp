@@ -3,6 +3,7 @@
 #include "images/IconTheme.h"
 #include "images/ImageDrawing.h"
 #include "images/ImageTable.h"
+#include "images/LazyIconEngine.h"
 #include "objects/BrokerIcons.h"
 
 #include <QHash>
@@ -128,15 +129,18 @@ QIcon Anchor::getIcon(const QString& path) {
     }
     QIcon icon;
     const auto parsed = parse(path);
-    const QImage nominal = getImage(path);
-    if (parsed && !nominal.isNull()) {
-        icon.addPixmap(QPixmap::fromImage(nominal));
-        const ImageEntry* entry = entryOf(*parsed);
-        const bool scalable = !entry || entry->kind != ImageEntry::Kind::Picture;
-        // Extra sizes keep the icon sharp in toolbars, on high-density screens and as a window icon.
-        for (int size : {16, 22, 24, 32, 48, 64, 128})
-            if (scalable && size != nominal.width())
-                icon.addPixmap(QPixmap::fromImage(render(*parsed, size)));
+    const ImageEntry* entry = parsed ? entryOf(*parsed) : nullptr;
+    if (entry && entry->kind == ImageEntry::Kind::Picture) {
+        icon.addPixmap(getPixmap(path));
+    } else if (entry || (parsed && isBrokerIcon(*parsed))) {
+        // Every size, the nominal one too, is drawn only when first shown: most icons sit in menus
+        // that are not open at start. Extra sizes keep the icon sharp in toolbars, on high-density
+        // screens and as a window icon.
+        const int nominal = nominalSize(*parsed, entry);
+        icon = QIcon(new LazyIconEngine(nominal, {16, 22, 24, 32, 48, 64, 128},
+                                        [path, p = *parsed, nominal](int size) {
+                                            return size == nominal ? getImage(path) : render(p, size);
+                                        }));
     }
     QMutexLocker lock(&c.mutex);
     c.icons.insert(path, icon);

@@ -1,13 +1,15 @@
 #include "images/IconTheme.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 const IconTheme& IconTheme::instance() {
     static const IconTheme theme(defaultRoots());
@@ -32,31 +34,65 @@ IconTheme::IconTheme(const QStringList& roots) {
             for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 const auto match = sizeDir.match(entry);
                 if (match.hasMatch())
-                    scan(dir.filePath(entry), match.captured(1).toInt());
+                    addFolders(dir.filePath(entry), match.captured(1).toInt());
             }
         }
     }
 }
 
-void IconTheme::scan(const QString& sizeDir, int size) {
-    QDirIterator it(sizeDir, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        auto& bySize = files_[info.completeBaseName()];
-        // The first root wins, so a user's copy of the theme overrides the system one.
-        if (!bySize.contains(size))
-            bySize.insert(size, info.filePath());
+void IconTheme::addFolders(const QString& sizeDir, int size) {
+    namespace fs = std::filesystem;
+    QStringList paths{sizeDir};
+    std::error_code error;
+    // The entry types come with the listing, so the theme's thousands of files cost no lookup each.
+    fs::recursive_directory_iterator it(QFile::encodeName(sizeDir).toStdString(), fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const bool hidden = it->path().filename().string().front() == '.';
+        if (it->is_symlink(error) || !it->is_directory(error) || hidden) {
+            if (hidden)
+                it.disable_recursion_pending();
+            continue;
+        }
+        paths << QFile::decodeName(it->path().string().c_str());
     }
+    // Sorted, so a name found in two contexts of one size resolves the same on every machine.
+    std::sort(paths.begin() + 1, paths.end());
+    for (const QString& path : paths)
+        folders_.append({size, path});
+}
+
+QHash<int, QString> IconTheme::lookUp(const QString& name) const {
+    QHash<int, QString> bySize;
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return bySize;
+    const QString fileName = name + QStringLiteral(".png");
+    for (const Folder& folder : folders_) {
+        // The first folder wins, so a user's copy of the theme overrides the system one.
+        if (bySize.contains(folder.size))
+            continue;
+        const QString path = folder.path + QLatin1Char('/') + fileName;
+        if (QFileInfo(path).isFile())
+            bySize.insert(folder.size, path);
+    }
+    return bySize;
+}
+
+QHash<int, QString> IconTheme::filesOf(const QString& name) const {
+    QMutexLocker lock(&mutex_);
+    auto it = files_.constFind(name);
+    if (it == files_.constEnd())
+        it = files_.insert(name, lookUp(name));
+    return *it;
 }
 
 QList<int> IconTheme::sizes(const QString& name) const {
-    QList<int> list = files_.value(name).keys();
+    QList<int> list = filesOf(name).keys();
     std::sort(list.begin(), list.end());
     return list;
 }
 
 QString IconTheme::file(const QString& name, int size) const {
-    const auto bySize = files_.value(name);
+    const auto bySize = filesOf(name);
     int best = -1;
     for (auto it = bySize.constBegin(); it != bySize.constEnd(); ++it) {
         const int distance = std::abs(it.key() - size);
@@ -66,7 +102,6 @@ QString IconTheme::file(const QString& name, int size) const {
     }
     return best < 0 ? QString() : bySize.value(best);
 }
-
 QImage IconTheme::image(const QString& name, int size) const {
     const QString path = file(name, size);
     if (path.isEmpty())

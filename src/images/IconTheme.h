@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
 // The installed icon theme, read straight from its folders: name -> files by pixel size. Reading the
-// files ourselves keeps the result the same under every platform plugin and desktop.
+// files ourselves keeps the result the same under every platform plugin and desktop. Only the folders
+// are listed up front; a name's files are looked up when it is first asked for, then kept.
 class IconTheme {
 public:
     static constexpr const char* THEME = "oxygen";
@@ -19,7 +21,7 @@ public:
     // for tests and tools.
     explicit IconTheme(const QStringList& roots);
 
-    bool contains(const QString& name) const { return files_.contains(name); }
+    bool contains(const QString& name) const { return !filesOf(name).isEmpty(); }
     // The pixel sizes the theme has for the name, smallest first.
     QList<int> sizes(const QString& name) const;
     // The file of the name whose size is nearest to size (the larger on a tie); empty when unknown.
@@ -31,7 +33,17 @@ public:
     static QStringList defaultRoots();
 
 private:
-    void scan(const QString& sizeDir, int size);
+    struct Folder {
+        int size;
+        QString path;
+    };
 
-    QHash<QString, QHash<int, QString>> files_;
+    void addFolders(const QString& sizeDir, int size);
+    QHash<int, QString> filesOf(const QString& name) const;
+    QHash<int, QString> lookUp(const QString& name) const;
+
+    // Every folder that may hold icons, in lookup order: earlier roots first.
+    QList<Folder> folders_;
+    mutable QMutex mutex_;
+    mutable QHash<QString, QHash<int, QString>> files_;
 };

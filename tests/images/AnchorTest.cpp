@@ -225,6 +225,20 @@ private slots:
         QVERIFY(theme.file("missing", 16).isEmpty());
     }
 
+    void themeIndexPrefersTheFirstRootAndFindsNestedFolders() {
+        QTemporaryDir dir;
+        writePng(dir.filePath("user/16x16/actions/alpha.png"), 16);
+        writePng(dir.filePath("system/base/16x16/apps/alpha.png"), 16);
+        writePng(dir.filePath("system/base/48x48/apps/deep/alpha.png"), 48);
+        writePng(dir.filePath("system/base/48x48/apps/.hidden/beta.png"), 48);
+        const IconTheme theme({dir.filePath("user"), dir.filePath("system")});
+        QCOMPARE(theme.sizes("alpha"), (QList<int>{16, 48}));
+        QVERIFY(theme.file("alpha", 16).startsWith(dir.filePath("user/")));
+        QVERIFY(theme.file("alpha", 48).endsWith("48x48/apps/deep/alpha.png"));
+        QVERIFY(!theme.contains("beta"));
+        QVERIFY(!theme.contains("../16x16/actions/alpha"));
+    }
+
     void imagesAreSafeFromWorkerThreads() {
         const QStringList paths{"images/16/cut.png", "images/brkrs16/tree.png", "images/shaggy.gif",
                                 "images/24/print.png"};
