@@ -27,6 +27,7 @@ MessageHeaderPanel::MessageHeaderPanel(bool allFields, QString timeZone, Languag
     messageId = readOnlyField(7, true);
     mutable_CB = new MyJComboBox(trueFalse, this, 1, QSize(60, 25), this);
     qos_CB = new MyJComboBox(qos, this, 1, QSize(110, 25), this);
+    widenToEntries(qos_CB);
     retained_CB = new MyJComboBox(trueFalse, this, 1, QSize(60, 25), this);
     receivedDate = readOnlyField(10, false);
     receivedTime = readOnlyField(10, false);
@@ -49,6 +50,15 @@ QString MessageHeaderPanel::qosText(int qos, const LanguageBundle& labels, Qt::L
     const QString text = labels.getString(QString::fromLatin1(keys[qos]));
     if (direction == Qt::RightToLeft) return text + QStringLiteral(" (%1)").arg(qos);
     return QStringLiteral("(%1) ").arg(qos) + text;
+}
+
+void MessageHeaderPanel::widenToEntries(MyJComboBox* box) {
+    // The designed 110 pixels cut the longest QoS entry off in most fonts.
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    const QSize preferred = box->sizeHint();
+    box->setPreferredSize(QSize(qMax(preferred.width(), widest + 40), preferred.height()));
 }
 
 QLineEdit* MessageHeaderPanel::readOnlyField(int columns, bool trailing) {

@@ -28,6 +28,8 @@ public:
 
     // The QoS entry text: digit first in a left-to-right locale, after the text otherwise.
     static QString qosText(int qos, const LanguageBundle& labels, Qt::LayoutDirection direction);
+    // Makes a box wide enough for its longest entry.
+    static void widenToEntries(MyJComboBox* box);
 
 private:
     QLineEdit* readOnlyField(int columns, bool trailing);

@@ -65,6 +65,7 @@ void MessagePropertyPanel::addChoice(const char* key, const QStringList& entries
     auto* box = new MyJComboBox(entries, this, selected, size, this);
     box->setReadOnly();
     box->setFocusPolicy(Qt::NoFocus); // keys would otherwise still step through the entries
+    MessageHeaderPanel::widenToEntries(box);
     auto* grid = static_cast<QGridLayout*>(layout());
     const QString name = QString::fromLatin1(key);
     grid->addWidget(new QLabel(labels_->getString(name) + QStringLiteral(":"), this), row_, 0, Qt::AlignTrailing);

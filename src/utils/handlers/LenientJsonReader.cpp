@@ -20,7 +20,8 @@ bool isLiteralEnd(QChar c) {
 
 bool looksLikeNumber(const QString& s) {
     static const QRegularExpression number(QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
-    return number.match(s).hasMatch();
+    // The lenient form also takes the non-finite numbers.
+    return number.match(s).hasMatch() || s == u"NaN" || s == u"Infinity" || s == u"-Infinity";
 }
 
 QString text(const char* key, qsizetype offset) {

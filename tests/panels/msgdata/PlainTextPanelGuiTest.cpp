@@ -25,7 +25,7 @@ void type(MsgPanelAbstract& panel, const QString& text) {
 }
 
 LanguageBundle::Ptr labels() {
-    return LanguageBundle::load(LanguageBundle::UTILS);
+    return LanguageBundle::load(LanguageBundle::MAIN);
 }
 } // namespace
 

@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("member order") << "{z: 1, a: 2, m: 3}";
         QTest::newRow("nested empty") << "{a: {}, b: [], c: [[], {}]}";
         QTest::newRow("bare scalar") << "'just a string'";
+        QTest::newRow("non-finite numbers") << "[NaN, Infinity, -Infinity]";
     }
     void reemittedTextReadsAsJson5ReadsTheInput() {
         QFETCH(QString, input);
