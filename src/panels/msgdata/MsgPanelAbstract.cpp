@@ -1,0 +1,69 @@
+#include "panels/msgdata/MsgPanelAbstract.h"
+
+#include "preferences/UserPreferences.h"
+#include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/panels/editors/MyJPanelForJTA.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
+
+#include <QGridLayout>
+
+MsgPanelAbstract::MsgPanelAbstract(NotifyDirty notifyDirty, LanguageBundle::Ptr labels, QWidget* parent)
+    : QWidget(parent), notifyDirty_(std::move(notifyDirty)), labels_(std::move(labels)) {}
+
+void MsgPanelAbstract::createTextArea(bool showLineNumbers, bool withPopup, const QString& logName) {
+    logName_ = logName;
+    mjpJTA_ = new MyJPanelForJTA(false, showLineNumbers, true, labels_, UserPreferences::MAIN_CLASS, this);
+    // The text-area panel brings its own popup menu; the JSON view takes it away again.
+    if (!withPopup) mjpJTA_->getMyJTA()->setContextMenuPolicy(Qt::NoContextMenu);
+    mjpJTA_->setMinimumSize(500, 400);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mjpJTA_, 0, 0);
+    layout->setRowStretch(0, 100);
+    connect(mjpJTA_->getMyJTA()->document(), &QTextDocument::contentsChange, this,
+            [this](int, int, int) { textChanged(); });
+}
+
+void MsgPanelAbstract::textChanged() {
+    if (!watchFields_) return;
+    dirty_ = true;
+    if (notifyDirty_) notifyDirty_();
+}
+
+void MsgPanelAbstract::setMessageData(const QByteArray& bytes) {
+    watchFields_ = false;
+    original_ = bytes;
+    originalUtf8_ = PayloadText::isUtf8(bytes);
+    mjpJTA_->getMyJTA()->setText(PayloadText::toText(bytes));
+    mjpJTA_->getMyJTA()->setCaretPosition(0);
+    watchFields_ = true;
+}
+
+QByteArray MsgPanelAbstract::getMessageData() const {
+    if (!isDirty()) return original_;
+    return PayloadText::toBytes(mjpJTA_->getMyJTA()->getText(), originalUtf8_);
+}
+
+void MsgPanelAbstract::setDefaultValues() {
+    mjpJTA_->getMyJTA()->setText(QString());
+    mjpJTA_->getMyJTA()->setCaretPosition(0);
+    original_.clear();
+}
+
+void MsgPanelAbstract::setWrapText(bool on) {
+    mjpJTA_->setLineWrap(on);
+}
+
+// The text area counts its own loading as a change, so only edits made while watching count here.
+bool MsgPanelAbstract::isDirty() const {
+    return dirty_;
+}
+
+void MsgPanelAbstract::actionPerformed(const ActionEvent& event) {
+    Logger::log(logName_, QStringLiteral("actionPerformed"), QStringLiteral("actionCmd=") + event.getActionCommand());
+    mjpJTA_->actionPerformed(event);
+}

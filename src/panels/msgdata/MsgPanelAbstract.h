@@ -1,0 +1,47 @@
+#pragma once
+
+#include "utils/lang/LanguageBundle.h"
+#include "utils/objects/ActionListener.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <functional>
+
+class MyJPanelForJTA;
+
+// Base of the panels that show a payload as text. The bytes given to setMessageData come back from
+// getMessageData untouched until the text is edited, so a payload that is not valid text (or has mixed
+// line ends) survives a header-only edit; an edited text is encoded by the one payload text rule.
+class MsgPanelAbstract : public QWidget, public ActionListener {
+    Q_OBJECT
+public:
+    using NotifyDirty = std::function<void()>;
+
+    MsgPanelAbstract(NotifyDirty notifyDirty, LanguageBundle::Ptr labels, QWidget* parent);
+
+    virtual void setMessageData(const QByteArray& bytes);
+    virtual QByteArray getMessageData() const;
+    virtual void setDefaultValues();
+    virtual void setWrapText(bool on);
+    void actionPerformed(const ActionEvent& event) override;
+
+    MyJPanelForJTA* getMyJPanelForJTA() const { return mjpJTA_; }
+    bool isDirty() const;
+
+protected:
+    // Builds the text area; called once by each subclass constructor.
+    void createTextArea(bool showLineNumbers, bool withPopup, const QString& logName);
+
+private:
+    void textChanged();
+
+    NotifyDirty notifyDirty_;
+    LanguageBundle::Ptr labels_;
+    MyJPanelForJTA* mjpJTA_ = nullptr;
+    QString logName_;
+    QByteArray original_;
+    bool originalUtf8_ = true;
+    bool watchFields_ = false;
+    bool dirty_ = false;
+};

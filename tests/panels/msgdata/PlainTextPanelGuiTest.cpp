@@ -1,0 +1,96 @@
+#include "panels/msgdata/JSONViewerPanel.h"
+#include "panels/msgdata/PlainTextPanel.h"
+#include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/panels/editors/MyJPanelForJTA.h"
+#include "support/TestMain.h"
+
+#include <QTextCursor>
+
+namespace {
+QByteArray allBytes() {
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i) bytes.append(char(i));
+    return bytes;
+}
+
+void type(MsgPanelAbstract& panel, const QString& text) {
+    MyJTextArea* area = panel.getMyJPanelForJTA()->getMyJTA();
+    QTextCursor cursor = area->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    area->setTextCursor(cursor);
+    QTest::keyClicks(area, text);
+}
+
+LanguageBundle::Ptr labels() {
+    return LanguageBundle::load(LanguageBundle::MAIN);
+}
+} // namespace
+
+class PlainTextPanelGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unEditedPayloadComesBackByteForByte_data() {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("ascii") << QByteArray("hello");
+        QTest::newRow("accented utf-8") << QString::fromUtf8("Grüße, €5 中文").toUtf8();
+        QTest::newRow("not utf-8") << QByteArray("\xff\xfe\x80 abc", 7);
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd");
+        QTest::newRow("all byte values") << allBytes();
+        QTest::newRow("empty") << QByteArray();
+    }
+    void unEditedPayloadComesBackByteForByte() {
+        QFETCH(QByteArray, payload);
+        int notified = 0;
+        PlainTextPanel panel([&] { ++notified; }, labels());
+        panel.setMessageData(payload);
+        QCOMPARE(panel.getMessageData(), payload);
+        QVERIFY(!panel.isDirty());
+        QCOMPARE(notified, 0);
+    }
+
+    void typingMarksDirtyAndEncodesByThePayloadRule_data() {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("utf-8 stays utf-8") << QString::fromUtf8("é").toUtf8() << QString::fromUtf8("éx").toUtf8();
+        QTest::newRow("one byte per character") << QByteArray("\xe9\xff", 2) << QByteArray("\xe9\xffx", 3);
+        QTest::newRow("empty") << QByteArray() << QByteArray("x");
+    }
+    void typingMarksDirtyAndEncodesByThePayloadRule() {
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, expected);
+        int notified = 0;
+        PlainTextPanel panel([&] { ++notified; }, labels());
+        panel.show();
+        panel.setMessageData(payload);
+        type(panel, QStringLiteral("x"));
+        QVERIFY(panel.isDirty());
+        QVERIFY(notified >= 1);
+        QCOMPARE(panel.getMessageData(), expected);
+    }
+
+    void defaultValuesAfterLoadingCountAsChange() {
+        int notified = 0;
+        PlainTextPanel panel([&] { ++notified; }, labels());
+        panel.setDefaultValues(); // not yet watching
+        QCOMPARE(notified, 0);
+        panel.setMessageData("payload");
+        panel.setDefaultValues();
+        QVERIFY(notified >= 1);
+        QVERIFY(panel.isDirty());
+        QCOMPARE(panel.getMessageData(), QByteArray());
+    }
+
+    void jsonPanelHasNoPopupMenu() {
+        JSONViewerPanel json(nullptr, labels());
+        PlainTextPanel text(nullptr, labels());
+        QCOMPARE(json.getMyJPanelForJTA()->getMyJTA()->contextMenuPolicy(), Qt::NoContextMenu);
+        QVERIFY(text.getMyJPanelForJTA()->getMyJTA()->contextMenuPolicy() != Qt::NoContextMenu);
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(PlainTextPanelGuiTest)
+#include "PlainTextPanelGuiTest.moc"
