@@ -1,6 +1,8 @@
 // The topic view of a wildcard topic with coloured rows, beside the status, header and property docks
 // it fills.
 #include "app/MyJPanel.h"
+#include "dialogs/OrganizeFavoritesDialog.h"
+#include "support/BrokerStoreFixture.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
@@ -15,6 +17,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,7 +66,7 @@ int topicView() {
                                        ? QByteArray("{\"celsius\": ") + QByteArray::number(20 + i % 7) + "}"
                                        : QByteArray("RUNNING shift=") + QByteArray::number(i % 3);
         batch << std::make_shared<MyMqttMessage>(topic, payload, i % 2, i == 0, i + 1, false, QStringLiteral("UTC"),
-                                                 QDateTime(QDate(2026, 12, 26), QTime(9, 30, i), QTimeZone::UTC));
+                                                 QDateTime(QDate(2026, 12, 26), QTime(9, 30, i), Qt::UTC));
     }
     view->addTopicMessages(std::move(batch));
     InquireTopicAtrributes ita;
@@ -74,12 +77,37 @@ int topicView() {
     ita.setTimeout(QStringLiteral("30"));
     ita.setTopicString(QStringLiteral("plant/#"));
     ita.setQoS(QStringLiteral("1"));
-    sm.setTableData(ita);
     QTest::qWait(3 * MyJPanel::FLUSH_INTERVAL_MS);
     view->getTable()->selectRow(2);
+    sm.setTableData(ita); // what the worker reports once subscribed
     return tolvex::shot::save(&window, QStringLiteral("topic_view")) ? 0 : 1;
+}
+
+int favoritesDialog() {
+    auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
+    tolvex::test::BrokerStoreFixture store;
+    auto db = store.createAndOpen();
+    for (const QString& name : {QStringLiteral("Plant floor"), QStringLiteral("Test lab")}) {
+        BrokerProfileObject p = tolvex::test::BrokerStoreFixture::profile(name);
+        db->addBroker(p, QStringLiteral("default"));
+    }
+    const std::pair<const char*, const char*> favorites[] = {{"plant/#", "Plant floor"},
+                                                             {"plant/line1/temp", "Plant floor"},
+                                                             {"lab/+/status", "Test lab"},
+                                                             {"lab/bench7/power", "Test lab"}};
+    for (const auto& [topic, profile] : favorites)
+        db->addFavorite(OpenTopicAttributes(QString::fromLatin1(topic), QString::fromLatin1(profile),
+                                            db->getBrokerId(QString::fromLatin1(profile)), 1, false));
+    auto* dialog = new OrganizeFavoritesDialog(db.get(), labels, nullptr);
+    const bool saved = tolvex::shot::save(dialog, QStringLiteral("organize_favorites"));
+    delete dialog;
+    return saved ? 0 : 1;
+}
+
+int allShots() {
+    return topicView() + favoritesDialog();
 }
 
 } // namespace
 
-TOLVEX_SHOT_MAIN(topicView)
+TOLVEX_SHOT_MAIN(allShots)
