@@ -5,6 +5,7 @@
 #include "app/MyJPanel.h"
 #include "models/MessageModel.h"
 #include "preferences/UserPreferences.h"
+#include "support/FloodLines.h"
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
@@ -137,15 +138,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QFile lines(broker.path(QStringLiteral("messages.txt")));
-    if (!lines.open(QIODevice::WriteOnly))
+    if (!writeFloodLines(lines.fileName(), COUNT, PAYLOAD))
         return 1;
-    QByteArray line(PAYLOAD, 'x');
-    for (int i = 0; i < COUNT; ++i) {
-        for (char& c : line)
-            c = char('a' + QRandomGenerator::global()->bounded(26));
-        lines.write(line + '\n');
-    }
-    lines.close();
     auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
 
     print(QStringLiteral("messages: %1 of %2 bytes, QoS 0, into one topic view").arg(COUNT).arg(PAYLOAD));
