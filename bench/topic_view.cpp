@@ -49,8 +49,8 @@ Figures runOnce(MosquittoFixture& broker, const QString& messages, const QString
     const QString port = QString::number(broker.plainPort());
     auto profile = testProfile(broker.plainPort(), 4, QStringLiteral("bench-") + topic.section('/', -1));
     const size_t heapBefore = heapInUse();
-    auto view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 0, false),
-                                           *profile, nullptr, nullptr, nullptr, nullptr, labels, nullptr, nullptr);
+    auto view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 0, false), *profile,
+                                           nullptr, nullptr, nullptr, nullptr, labels, nullptr, nullptr);
     view->resize(1000, 700);
     if (shown)
         view->show();

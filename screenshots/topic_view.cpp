@@ -2,12 +2,12 @@
 // it fills.
 #include "app/MyJPanel.h"
 #include "dialogs/OrganizeFavoritesDialog.h"
-#include "support/BrokerStoreFixture.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "mqtt/hdrs/InquireTopicAtrributes.h"
+#include "support/BrokerStoreFixture.h"
 #include "support/Screenshot.h"
 #include "support/TestProfiles.h"
 

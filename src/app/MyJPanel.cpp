@@ -25,17 +25,16 @@
 #include <algorithm>
 
 MyJPanel::MyJPanel(const OpenTopicAttributes& ota, const BrokerProfileObject& bpo, BrokerInfoDB* biDB, MHModel* mhm,
-                   MPModel* mpm, StatusModel* sm, LanguageBundle::Ptr labels, QWidget* parent,
-                   ActionListener* parentAL)
+                   MPModel* mpm, StatusModel* sm, LanguageBundle::Ptr labels, QWidget* parent, ActionListener* parentAL)
     : TopicViewPanel(nullptr), ota(ota), bpo(bpo), biDB(biDB), mhm(mhm), mpm(mpm), sm(sm), labels(std::move(labels)),
       parentWindow(parent), parentAL(parentAL), gP(UserPreferences::MAIN_CLASS) {
     buildPopupMenu();
     followTable = uP.isAutoScrollTable();
     newAtTop = uP.isNewMessageAtTop();
     userSelectedMPColumns = mqttP.getColumnsMP();
-    longTitleName = ota.getTopicString() + QLatin1Char(' ') + this->labels->getString(QStringLiteral("jframe.titleon")) +
-                    QLatin1Char(' ') + bpo.brkrProfileName + QStringLiteral(" @ ") + bpo.hostName + QLatin1Char(':') +
-                    QString::number(bpo.portNumber);
+    longTitleName = ota.getTopicString() + QLatin1Char(' ') +
+                    this->labels->getString(QStringLiteral("jframe.titleon")) + QLatin1Char(' ') + bpo.brkrProfileName +
+                    QStringLiteral(" @ ") + bpo.hostName + QLatin1Char(':') + QString::number(bpo.portNumber);
     buildTable();
     flushTimer.setSingleShot(true);
     connect(&flushTimer, &QTimer::timeout, this, &MyJPanel::applyArrivals);
@@ -277,8 +276,8 @@ void MyJPanel::updateViews() {
     for (const QModelIndex& index : selected)
         firstRow = firstRow < 0 ? index.row() : std::min(firstRow, index.row());
     const MyMqttMessage* message = firstRow >= 0 ? model2->getMyMqttMessage(firstRow) : nullptr;
-    for (FieldValueTableModel* model : {static_cast<FieldValueTableModel*>(mhm.data()),
-                                        static_cast<FieldValueTableModel*>(mpm.data())}) {
+    for (FieldValueTableModel* model :
+         {static_cast<FieldValueTableModel*>(mhm.data()), static_cast<FieldValueTableModel*>(mpm.data())}) {
         if (!model)
             continue;
         if (message)

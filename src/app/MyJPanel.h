@@ -94,7 +94,9 @@ public:
     void handleCompareMsgToFile() override { notDefined(QStringLiteral("CompareMsgToFile")); }
     void handlePrint() override { notDefined(QStringLiteral("PrintMsg")); }
     void handleReportMessage() override { notDefined(QStringLiteral("Report")); }
-    void handleFindText(bool first) override { notDefined(first ? QStringLiteral("Find") : QStringLiteral("FindNext")); }
+    void handleFindText(bool first) override {
+        notDefined(first ? QStringLiteral("Find") : QStringLiteral("FindNext"));
+    }
 
     // Commands of the popup menu that work in this release; the others are shown disabled.
     static const QStringList& availablePopupCommands();

@@ -39,8 +39,8 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
     setMinimumSize(MIN_WIDTH + extraWidth, MIN_HEIGHT);
     resize(MIN_WIDTH + extraWidth, MIN_HEIGHT);
 
-    const char* keys[] = {"button.open", "button.delete", "button.save", "button.moveup", "button.movedown",
-                          "button.close"};
+    const char* keys[] = {"button.open",   "button.delete",   "button.save",
+                          "button.moveup", "button.movedown", "button.close"};
     int widest = 0;
     for (const char* key : keys)
         widest = std::max(widest, fontMetrics().horizontalAdvance(this->labels->getString(QString::fromLatin1(key))));
@@ -57,7 +57,7 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
     buttons->setSpacing(0);
-    const std::pair<MyJButtonWithImage*, int> column[] = {{openButton, 80},   {deleteButton, 5}, {moveUpButton, 25},
+    const std::pair<MyJButtonWithImage*, int> column[] = {{openButton, 80},    {deleteButton, 5}, {moveUpButton, 25},
                                                           {moveDownButton, 5}, {saveButton, 25},  {closeButton, 5}};
     for (const auto& [button, gap] : column) {
         buttons->addSpacing(gap);

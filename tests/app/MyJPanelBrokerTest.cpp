@@ -43,9 +43,9 @@ class MyJPanelBrokerTest : public QObject {
     std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 4) {
         const QString id = QStringLiteral("view%1").arg(++clients);
         auto profile = testProfile(broker.plainPort(), version, id);
-        auto view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false),
-                                               *profile, nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr,
-                                               nullptr);
+        auto view =
+            std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,
+                                       nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr, nullptr);
         view->resize(600, 300);
         view->show();
         if (!QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 5000))
@@ -163,10 +163,10 @@ private slots:
         // The view was opened with new rows on top: row 16 is col/1's first message.
         const QList<int> markers = view->getRowMarker();
         QCOMPARE(markers.size(), 17);
-        QCOMPARE(markers.at(16), 0);           // col/1, first seen
-        QCOMPARE(markers.at(15), 1);           // col/2
-        QCOMPARE(markers.at(1), 0);            // col/16 wraps to the first colour
-        QCOMPARE(markers.at(0), 0);            // col/1 again
+        QCOMPARE(markers.at(16), 0); // col/1, first seen
+        QCOMPARE(markers.at(15), 1); // col/2
+        QCOMPARE(markers.at(1), 0);  // col/16 wraps to the first colour
+        QCOMPARE(markers.at(0), 0);  // col/1 again
         QCOMPARE(markers, view->getRenderer()->getRowMarker());
         // Colours follow their rows when a row goes.
         view->getModel()->remove(15);
