@@ -2,6 +2,7 @@
 // from a file, received at the same time by a subscription worker (into held records) and by
 // mosquitto_sub; prints both times, their ratio and the memory per held record.
 #include "mqttv3/MQTTv3BrowseTopicMessages.h"
+#include "support/FloodLines.h"
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
@@ -61,15 +62,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QFile lines(broker.path(QStringLiteral("messages.txt")));
-    if (!lines.open(QIODevice::WriteOnly))
+    if (!writeFloodLines(lines.fileName(), COUNT, PAYLOAD))
         return 1;
-    QByteArray line(PAYLOAD, 'x');
-    for (int i = 0; i < COUNT; ++i) {
-        for (char& c : line)
-            c = char('a' + QRandomGenerator::global()->bounded(26));
-        lines.write(line + '\n');
-    }
-    lines.close();
 
     const QString port = QString::number(broker.plainPort());
     auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);

@@ -3,6 +3,8 @@
 #include "mqtt/hdrs/MHColumns.h"
 #include "utils/handlers/Logger.h"
 
+#include <algorithm>
+
 MessageModel::MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
                            BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent)
     : QAbstractTableModel(parent), bpo(std::move(bpo)), labels(labels), headerSet(*labels) {
@@ -85,6 +87,26 @@ void MessageModel::addRowsToTableData(const QList<MyMqttMessage>& messages) {
     for (const MyMqttMessage& message : messages)
         raiseMaxMsgLength(message);
     createColumnNames();
+}
+
+void MessageModel::addArrivedRows(const QList<MyMqttMessage>& messages, bool atTop) {
+    if (messages.isEmpty())
+        return;
+    const int count = int(messages.size());
+    const int first = atTop ? 0 : int(tableData.size());
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    if (atTop) {
+        for (const MyMqttMessage& message : messages) // QList prepends in constant time
+            tableData.prepend(message);
+    } else {
+        tableData.append(messages);
+    }
+    endInsertRows();
+    const int before = maxMsgLength;
+    for (const MyMqttMessage& message : messages)
+        maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
+    if (maxMsgLength != before)
+        createColumnNames();
 }
 
 MessageHeaderAndPropertyOnly MessageModel::getMDOnly(int row) const {
@@ -222,5 +244,5 @@ QVariant MessageModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     if (orientation == Qt::Horizontal)
         return getColumnName(section);
-    return section + 1;
+    return rowNumbersDescending ? int(tableData.size()) - section : section + 1;
 }

@@ -32,6 +32,12 @@ public:
 
     virtual void addRowToTableData(const MyMqttMessage& message, bool atTop);
     virtual void addRowsToTableData(const QList<MyMqttMessage>& messages);
+    // Arrived messages, in arrival order, as one insertion; with atTop the newest ends up in row 0.
+    // Columns are announced only when a payload needs more of them.
+    void addArrivedRows(const QList<MyMqttMessage>& messages, bool atTop);
+    // Row numbers in the vertical header: 1 at the top, or (with descending) 1 at the bottom, so a
+    // message keeps its number while rows arrive on top.
+    void setRowNumbersDescending(bool descending) { rowNumbersDescending = descending; }
     virtual MessageHeaderAndPropertyOnly getMDOnly(int row) const;
     virtual std::optional<QByteArray> getMessage(int row) const;
     virtual std::optional<QString> getMessageText(int row) const;
@@ -74,4 +80,5 @@ private:
     bool statusMP = false;
     int columnSize = 50;
     QList<int> columnsMP;
+    bool rowNumbersDescending = false;
 };

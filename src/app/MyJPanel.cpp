@@ -1,0 +1,348 @@
+#include "app/MyJPanel.h"
+
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/MessageModel.h"
+#include "models/StatusModel.h"
+#include "mqttv3/MQTTv3BrowseTopicMessages.h"
+#include "mqttv5/MQTTv5BrowseTopicMessages.h"
+#include "objects/TolvexConstants.h"
+#include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/renderers/ColorTableCellRenderer.h"
+#include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
+#include "utils/handlers/Logger.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+MyJPanel::MyJPanel(const OpenTopicAttributes& ota, const BrokerProfileObject& bpo, BrokerInfoDB* biDB, MHModel* mhm,
+                   MPModel* mpm, StatusModel* sm, LanguageBundle::Ptr labels, QWidget* parent, ActionListener* parentAL)
+    : TopicViewPanel(nullptr), ota(ota), bpo(bpo), biDB(biDB), mhm(mhm), mpm(mpm), sm(sm), labels(std::move(labels)),
+      parentWindow(parent), parentAL(parentAL), gP(UserPreferences::MAIN_CLASS) {
+    buildPopupMenu();
+    followTable = uP.isAutoScrollTable();
+    newAtTop = uP.isNewMessageAtTop();
+    userSelectedMPColumns = mqttP.getColumnsMP();
+    longTitleName = ota.getTopicString() + QLatin1Char(' ') +
+                    this->labels->getString(QStringLiteral("jframe.titleon")) + QLatin1Char(' ') + bpo.brkrProfileName +
+                    QStringLiteral(" @ ") + bpo.hostName + QLatin1Char(':') + QString::number(bpo.portNumber);
+    buildTable();
+    flushTimer.setSingleShot(true);
+    connect(&flushTimer, &QTimer::timeout, this, &MyJPanel::applyArrivals);
+    sinceFlush.start();
+    startWorker();
+}
+
+MyJPanel::~MyJPanel() {
+    stopPlease();
+}
+
+const QStringList& MyJPanel::availablePopupCommands() {
+    static const QStringList commands{QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
+                                      QStringLiteral("CloseTopic")};
+    return commands;
+}
+
+void MyJPanel::buildPopupMenu() {
+    struct Item {
+        const char* key;
+        bool dots;
+        const char* icon;
+        const char* command;
+    };
+    static const Item items[] = {
+        {"menu.cutmsg", false, "images/16/cut.png", "CutMsg"},
+        {"menu.copymsg", false, "images/16/copy.png", "CopyMsg"},
+        {"menu.pastemsg", false, "images/16/paste.png", "PasteMsg"},
+        {nullptr, false, nullptr, nullptr},
+        {"menu.editmsg", true, "images/16/edit.png", "EditMsg"},
+        {"menu.editmsgxml", true, "images/16/xmleditor.gif", "EditXmlMsg"},
+        {"menu.editmsghex", true, "", "EditHexMsg"},
+        {nullptr, false, nullptr, nullptr},
+        {"menu.insertmsg", true, "images/16/insert.png", "InsertMsg"},
+        {"menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg"},
+        {"menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg"},
+        {"menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg"},
+        {nullptr, false, nullptr, nullptr},
+        {"menu.find", true, "images/16/find.gif", "Find"},
+        {"menu.findnext", true, "", "FindNext"},
+        {nullptr, false, nullptr, nullptr},
+        {"menu.selectall", false, "images/16/select_all.gif", "SelectAll"},
+        {"menu.unselectall", false, "images/16/unselect_all.gif", "UnselectAll"},
+        {nullptr, false, nullptr, nullptr},
+        {"menu.closetopic", false, "images/16/closetopic.png", "CloseTopic"},
+    };
+    popUp = new QMenu(this);
+    popUp->setLayoutDirection(QLocale().textDirection());
+    // Without a window, the view answers its own selection commands.
+    ActionListener* listener = parentAL ? parentAL : this;
+    for (const Item& item : items) {
+        if (!item.key) {
+            popUp->addSeparator();
+            continue;
+        }
+        QString text = labels->getString(QString::fromLatin1(item.key));
+        if (item.dots)
+            text += QStringLiteral("...");
+        const QString command = QString::fromLatin1(item.command);
+        popUp->addAction(MyMenuItem::createMenuItemWithIcon(text, QString::fromLatin1(item.icon), listener, command, 0,
+                                                            0, availablePopupCommands().contains(command), popUp));
+    }
+}
+
+void MyJPanel::buildTable() {
+    model2 = new MessageModel({}, showingMP, userSelectedMPColumns, uP.getColumnSize(), bpo, labels, this);
+    model2->setRowNumbersDescending(newAtTop);
+    table = new QTableView(this);
+    const QFont fixed = MyJTextArea::fixedWidthFont();
+    table->setFont(fixed);
+    table->setModel(model2);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setWordWrap(false);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setDefaultAlignment(Qt::AlignCenter);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(false);
+    // Row numbers: fixed heights keep a large table cheap to lay out.
+    QHeaderView* rows = table->verticalHeader();
+    rows->setFont(fixed);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(fixed).height() + 4);
+    rows->setDefaultAlignment(Qt::AlignCenter);
+    rows->setFixedWidth(ROW_HEADER_WIDTH);
+    rows->setHighlightSections(false);
+
+    topicColors = ota.getTopicString().contains(QLatin1Char('#')) || ota.getTopicString().contains(QLatin1Char('+'));
+    if (topicColors)
+        ctcr = new ColorTableCellRendererForTopic(this);
+    else
+        ctcr = new ColorTableCellRenderer(fixed.family(), fixed.pointSize(), this);
+    ctcr->setHorizontalAlignment(QLocale().textDirection() == Qt::LeftToRight ? Qt::AlignLeft : Qt::AlignRight);
+    table->setItemDelegate(ctcr);
+    table->setLayoutDirection(QLocale().textDirection());
+
+    // The markers follow the rows whatever adds or removes them.
+    connect(model2, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { markInsertedRows(first, last); });
+    connect(model2, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { removeMarkers(first, last); });
+    connect(model2, &QAbstractItemModel::modelReset, this, &MyJPanel::rebuildMarkers);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyJPanel::updateViews);
+
+    table->viewport()->installEventFilter(this);
+    rows->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(table);
+}
+
+void MyJPanel::startWorker() {
+    auto profile = std::make_shared<BrokerProfileObject>(bpo);
+    QThread* thread = nullptr;
+    if (bpo.mqttVersion == 3 || bpo.mqttVersion == 4) {
+        auto* worker = new MQTTv3BrowseTopicMessages(profile, ota, labels, this, parentWindow, &connectedAction);
+        mbtm = worker;
+        thread = worker;
+    } else {
+        auto* worker = new MQTTv5BrowseTopicMessages(profile, ota, labels, this, parentWindow, &connectedAction);
+        mbtm = worker;
+        thread = worker;
+    }
+    workerThread = thread;
+    // The worker outlives a closed tab until it has disconnected; then it goes.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    mbtm->start();
+}
+
+void MyJPanel::stopPlease() {
+    if (!mbtm)
+        return;
+    if (workerThread)
+        mbtm->stopPlease();
+    mbtm = nullptr;
+    workerThread = nullptr;
+}
+
+void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records) {
+    if (pending.isEmpty())
+        pending = std::move(records);
+    else
+        pending.append(records);
+    if (!flushTimer.isActive())
+        flushTimer.start(int(std::max<qint64>(0, FLUSH_INTERVAL_MS - sinceFlush.elapsed())));
+}
+
+void MyJPanel::applyArrivals() {
+    sinceFlush.restart();
+    if (pending.isEmpty())
+        return;
+    QList<MyMqttMessage> batch;
+    batch.reserve(pending.size());
+    for (const auto& record : std::as_const(pending))
+        batch.append(*record);
+    pending.clear();
+    const bool first = model2->rowCount() == 0;
+    const int columnCount = model2->columnCount();
+    model2->addArrivedRows(batch, newAtTop);
+    if (first || model2->columnCount() > columnCount) {
+        Logger::log(QStringLiteral("columnCount=") + QString::number(columnCount) +
+                    QStringLiteral(" : model2.getColumnCount()=") + QString::number(model2->columnCount()));
+        sizeOutColumns();
+    }
+    scrollToNew();
+}
+
+void MyJPanel::markInsertedRows(int first, int last) {
+    const int count = last - first + 1;
+    rowMarker.insert(first, count, 0);
+    if (topicColors) {
+        // Colours are handed out in arrival order: rows added on top arrive from the bottom up.
+        for (int i = 0; i < count; ++i) {
+            const int row = newAtTop ? last - i : first + i;
+            const MyMqttMessage* message = model2->getMyMqttMessage(row);
+            rowMarker[row] = message ? colorTopicStringHT.getRowColor(message->getTopicString()) : 0;
+        }
+    }
+    ctcr->setRowMarker(rowMarker);
+}
+
+void MyJPanel::removeMarkers(int first, int last) {
+    rowMarker.remove(first, std::min<qsizetype>(last - first + 1, rowMarker.size() - first));
+    ctcr->setRowMarker(rowMarker);
+}
+
+void MyJPanel::rebuildMarkers() {
+    rowMarker.clear();
+    if (model2->rowCount() > 0)
+        markInsertedRows(0, model2->rowCount() - 1);
+    else
+        ctcr->setRowMarker(rowMarker);
+}
+
+void MyJPanel::sizeOutColumns() {
+    const int charWidth = FontUtils::getStringWidth(QStringLiteral("A"), table);
+    Logger::log(QStringLiteral("sizeOutColumns charWidth=") + QString::number(charWidth));
+    const int width = charWidth * uP.getColumnSize() + 5;
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setDefaultSectionSize(width);
+    for (int i = 0; i < model2->columnCount(); ++i)
+        columns->resizeSection(i, width);
+}
+
+void MyJPanel::scrollToNew() {
+    if (!followTable)
+        return;
+    if (newAtTop)
+        table->scrollToTop();
+    else
+        table->scrollToBottom();
+}
+
+int MyJPanel::getSelectedRowCount() const {
+    return int(table->selectionModel()->selectedRows().size());
+}
+
+void MyJPanel::selectAll() {
+    table->selectAll();
+}
+
+void MyJPanel::unSelectAll() {
+    table->clearSelection();
+    if (mhm)
+        mhm->removeAll();
+    if (mpm)
+        mpm->removeAll();
+}
+
+void MyJPanel::updateViews() {
+    if (!table)
+        return;
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    int firstRow = -1;
+    for (const QModelIndex& index : selected)
+        firstRow = firstRow < 0 ? index.row() : std::min(firstRow, index.row());
+    const MyMqttMessage* message = firstRow >= 0 ? model2->getMyMqttMessage(firstRow) : nullptr;
+    for (FieldValueTableModel* model :
+         {static_cast<FieldValueTableModel*>(mhm.data()), static_cast<FieldValueTableModel*>(mpm.data())}) {
+        if (!model)
+            continue;
+        if (message)
+            model->setTableData(*message);
+        else
+            model->removeAll();
+    }
+    updateStatusView();
+}
+
+void MyJPanel::updateStatusView() {
+    if (!sm)
+        return;
+    Logger::log(QStringLiteral("updateStatusView ota.getTopicString=") + ota.getTopicString() +
+                QStringLiteral(" : ita.getTopicString=") + ita.getTopicString());
+    sm->setTableData(ita);
+}
+
+void MyJPanel::actionPerformed(const ActionEvent& event) {
+    const QString& command = event.getActionCommand();
+    if (command == QLatin1String("SelectAll"))
+        selectAll();
+    else if (command == QLatin1String("UnselectAll"))
+        unSelectAll();
+    else
+        notDefined(command);
+}
+
+void MyJPanel::notDefined(const QString& command) const {
+    Logger::log(QStringLiteral("MyJPanel - ") + command + QStringLiteral(" - NOT defined!!!"));
+}
+
+bool MyJPanel::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return TopicViewPanel::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const int row = watched == table->viewport() ? table->rowAt(mouse->position().toPoint().y())
+                                                 : table->verticalHeader()->logicalIndexAt(mouse->position().toPoint());
+    return handleClick(mouse, row);
+}
+
+// True when the click is fully handled here; plain left clicks are left to the table's own selection.
+bool MyJPanel::handleClick(QMouseEvent* event, int row) {
+    if (row < 0) { // below the last row
+        table->clearSelection();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        Logger::log(QStringLiteral("me.getClickCount()=2"));
+        handleMessageEdit();
+        return true;
+    }
+    if (event->button() != Qt::RightButton)
+        return false;
+    auto* selection = table->selectionModel();
+    if (!selection->isRowSelected(row, QModelIndex()))
+        selection->select(model2->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    popUp->popup(event->globalPosition().toPoint());
+    return true;
+}
+
+void MyJPanel::SuccessfullyConnectedAction::actionPerformed(const ActionEvent&) {
+    if (!view->mbtm)
+        return;
+    view->ita = view->mbtm->getITA();
+    view->updateStatusView();
+}

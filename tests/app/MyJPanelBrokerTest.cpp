@@ -1,0 +1,323 @@
+// The topic view against a real broker: arrivals with their header facts, topic colours, row numbers,
+// the selection and scrolling while messages arrive, the worker chosen by the MQTT version, and a tab
+// closed during a flood.
+#include "app/MyJPanel.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/MessageModel.h"
+#include "models/StatusModel.h"
+#include "mqttv3/MQTTv3BrowseTopicMessages.h"
+#include "mqttv5/MQTTv5BrowseTopicMessages.h"
+#include "preferences/UserPreferences.h"
+#include "support/MosquittoFixture.h"
+#include "support/TestMain.h"
+#include "support/TestProfiles.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace tolvex::test;
+
+class MyJPanelBrokerTest : public QObject {
+    Q_OBJECT
+
+    MosquittoFixture broker;
+    LanguageBundle::Ptr labels;
+    int clients = 0;
+
+    struct Docks {
+        explicit Docks(const LanguageBundle::Ptr& labels) : mhm(labels), mpm(labels), sm(labels) {}
+        MHModel mhm;
+        MPModel mpm;
+        StatusModel sm;
+    };
+
+    std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 4) {
+        const QString id = QStringLiteral("view%1").arg(++clients);
+        auto profile = testProfile(broker.plainPort(), version, id);
+        auto view =
+            std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,
+                                       nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr, nullptr);
+        view->resize(600, 300);
+        view->show();
+        if (!QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 5000))
+            return nullptr;
+        return view;
+    }
+
+    static bool statusShows(const StatusModel& sm, const QString& value) {
+        for (int row = 0; row < sm.getRowCount(); ++row)
+            if (sm.getValueAt(row, 1).toString() == value)
+                return true;
+        return false;
+    }
+
+    void publish(const QString& topic, const QString& text, bool retained = false, int qos = 0) {
+        QStringList args{"-t", topic, "-m", text, "-q", QString::number(qos)};
+        if (retained)
+            args << "-r";
+        QVERIFY2(broker.publish(args), qPrintable(broker.error()));
+    }
+
+    // One mosquitto_pub sending `count` numbered lines.
+    void publishLines(const QString& topic, int count, QProcess* running = nullptr) {
+        QFile file(broker.path(QStringLiteral("lines-%1.txt").arg(count)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < count; ++i)
+            file.write(QByteArray::number(i) + '\n');
+        file.close();
+        QProcess local;
+        QProcess* pub = running ? running : &local;
+        pub->setStandardInputFile(file.fileName());
+        pub->start(QStringLiteral("mosquitto_pub"),
+                   {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", topic, "-l"});
+        QVERIFY(pub->waitForStarted());
+        if (!running)
+            QVERIFY(pub->waitForFinished(20000));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(broker.start(), qPrintable(broker.error()));
+        labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
+    }
+
+    void init() {
+        UserPreferences().setNewMessageAtTop(true);
+        UserPreferences().setAutoScrollTable(true);
+    }
+
+    void workerByVersion_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("v3");
+        QTest::newRow("3.1") << 3 << true;
+        QTest::newRow("3.1.1") << 4 << true;
+        QTest::newRow("default") << 0 << false;
+        QTest::newRow("5") << 5 << false;
+    }
+
+    void workerByVersion() {
+        QFETCH(int, version);
+        QFETCH(bool, v3);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("ver/%1").arg(version), version);
+        QVERIFY(view);
+        QCOMPARE(dynamic_cast<MQTTv3BrowseTopicMessages*>(view->getWorkerThread()) != nullptr, v3);
+        QCOMPARE(dynamic_cast<MQTTv5BrowseTopicMessages*>(view->getWorkerThread()) != nullptr, !v3);
+        // The status dock shows the subscription's facts once it stands.
+        QVERIFY(statusShows(docks.sm, view->getITA().getClientId()));
+        publish(QStringLiteral("ver/%1").arg(version), QStringLiteral("hello"));
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        QCOMPARE(view->getModel()->getMessageText(0).value(), QStringLiteral("hello"));
+    }
+
+    void retainedAndNewMessagesKeepTheirFacts() {
+        publish(QStringLiteral("facts/t"), QStringLiteral("kept"), true, 1);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("facts/t"));
+        QVERIFY(view);
+        QAbstractItemModelTester tester(view->getModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        publish(QStringLiteral("facts/t"), QStringLiteral("fresh"), false, 1);
+        QTRY_COMPARE(view->getModel()->rowCount(), 2);
+        MessageModel* model = view->getModel();
+        // Newest on top.
+        QCOMPARE(model->getMessageText(0).value(), QStringLiteral("fresh"));
+        QCOMPARE(model->getMyMqttMessage(0)->isRetained(), false);
+        QCOMPARE(model->getMyMqttMessage(1)->isRetained(), true);
+        QCOMPARE(model->getMyMqttMessage(1)->getQoS(), 1);
+        QVERIFY(!model->getMyMqttMessage(0)->getReceivedTime().isEmpty());
+        // The header dock follows the selection.
+        auto shown = [&docks] {
+            QStringList values;
+            for (int row = 0; row < docks.mhm.getRowCount(); ++row)
+                values << docks.mhm.getValueAt(row, 1).toString();
+            return values.join(QLatin1Char('|'));
+        };
+        view->getTable()->selectRow(1);
+        QVERIFY2(shown().contains(QLatin1String("facts/t")), qPrintable(shown()));
+        view->unSelectAll();
+        QCOMPARE(view->getSelectedRowCount(), 0);
+        QVERIFY(!shown().contains(QLatin1String("facts/t")));
+        publish(QStringLiteral("facts/t"), QString(), true, 1); // clear the retained one
+    }
+
+    void wildcardColoursFollowTopics() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("col/#"));
+        QVERIFY(view);
+        QVERIFY(qobject_cast<ColorTableCellRendererForTopic*>(view->getRenderer()));
+        // 16 distinct topics, then the first again.
+        for (int i = 1; i <= 16; ++i)
+            publish(QStringLiteral("col/%1").arg(i), QStringLiteral("m"));
+        publish(QStringLiteral("col/1"), QStringLiteral("m"));
+        QTRY_COMPARE(view->getModel()->rowCount(), 17);
+        // The view was opened with new rows on top: row 16 is col/1's first message.
+        const QList<int> markers = view->getRowMarker();
+        QCOMPARE(markers.size(), 17);
+        QCOMPARE(markers.at(16), 0); // col/1, first seen
+        QCOMPARE(markers.at(15), 1); // col/2
+        QCOMPARE(markers.at(1), 0);  // col/16 wraps to the first colour
+        QCOMPARE(markers.at(0), 0);  // col/1 again
+        QCOMPARE(markers, view->getRenderer()->getRowMarker());
+        // Colours follow their rows when a row goes.
+        view->getModel()->remove(15);
+        QCOMPARE(view->getRenderer()->getRowMarker().size(), 16);
+        QCOMPARE(view->getRenderer()->getRowMarker().at(15), 0);
+        QCOMPARE(view->getRenderer()->getRowMarker().at(14), 2);
+    }
+
+    void plainTopicColoursNothing() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("plain/t"));
+        QVERIFY(view);
+        QVERIFY(!qobject_cast<ColorTableCellRendererForTopic*>(view->getRenderer()));
+        publish(QStringLiteral("plain/t"), QStringLiteral("a"));
+        publish(QStringLiteral("plain/t"), QStringLiteral("b"));
+        QTRY_COMPARE(view->getModel()->rowCount(), 2);
+        QCOMPARE(view->getRowMarker(), QList<int>({0, 0}));
+    }
+
+    void numberingAndSelection_data() {
+        QTest::addColumn<bool>("atTop");
+        QTest::newRow("new on top") << true;
+        QTest::newRow("new at the end") << false;
+    }
+
+    void numberingAndSelection() {
+        QFETCH(bool, atTop);
+        UserPreferences().setNewMessageAtTop(atTop);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("sel/t"));
+        QVERIFY(view);
+        publishLines(QStringLiteral("sel/t"), 10);
+        QTRY_COMPARE(view->getModel()->rowCount(), 10);
+        MessageModel* model = view->getModel();
+        // The newest message has the highest number, wherever it stands.
+        const int newest = atTop ? 0 : 9;
+        QCOMPARE(model->headerData(newest, Qt::Vertical).toInt(), 10);
+        QCOMPARE(model->getMessageText(newest).value(), QStringLiteral("9"));
+        QCOMPARE(model->headerData(9 - newest, Qt::Vertical).toInt(), 1);
+
+        QTableView* table = view->getTable();
+        auto* selection = table->selectionModel();
+        selection->select(model->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(model->index(5, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QString two = model->getMessageText(2).value();
+        const QString five = model->getMessageText(5).value();
+        const int numberTwo = model->headerData(2, Qt::Vertical).toInt();
+        publishLines(QStringLiteral("sel/t"), 1000);
+        QTRY_COMPARE(model->rowCount(), 1010);
+        QTRY_COMPARE(view->pendingCount(), 0);
+        const QModelIndexList rows = selection->selectedRows();
+        QCOMPARE(rows.size(), 2);
+        QList<int> selected{rows.at(0).row(), rows.at(1).row()};
+        std::sort(selected.begin(), selected.end());
+        const int shift = atTop ? 1000 : 0;
+        QCOMPARE(selected, QList<int>({2 + shift, 5 + shift}));
+        QCOMPARE(model->getMessageText(selected.at(0)).value(), two);
+        QCOMPARE(model->getMessageText(selected.at(1)).value(), five);
+        // A message keeps its number as rows arrive.
+        QCOMPARE(model->headerData(selected.at(0), Qt::Vertical).toInt(), numberTwo);
+    }
+
+    void followOnAndOff() {
+        UserPreferences().setNewMessageAtTop(false);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("follow/t"));
+        QVERIFY(view);
+        QScrollBar* bar = view->getTable()->verticalScrollBar();
+        publishLines(QStringLiteral("follow/t"), 200);
+        QTRY_COMPARE(view->getModel()->rowCount(), 200);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QVERIFY(bar->maximum() > 0);
+        view->setFollowTable(false);
+        bar->setValue(0);
+        publishLines(QStringLiteral("follow/t"), 200);
+        QTRY_COMPARE(view->getModel()->rowCount(), 400);
+        QTest::qWait(2 * MyJPanel::FLUSH_INTERVAL_MS);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    void twoViewsFeedTheirOwnTables() {
+        Docks docks(labels);
+        auto first = open(docks, QStringLiteral("two/a"));
+        auto second = open(docks, QStringLiteral("two/b"));
+        QVERIFY(first && second);
+        publish(QStringLiteral("two/a"), QStringLiteral("for a"));
+        publish(QStringLiteral("two/b"), QStringLiteral("for b"));
+        QTRY_COMPARE(first->getModel()->rowCount(), 1);
+        QTRY_COMPARE(second->getModel()->rowCount(), 1);
+        // The shared docks show what the view that updates them last has.
+        first->updateStatusView();
+        QVERIFY(statusShows(docks.sm, first->getITA().getClientId()));
+        second->getTable()->selectRow(0);
+        QVERIFY(statusShows(docks.sm, second->getITA().getClientId()));
+        QVERIFY(!statusShows(docks.sm, first->getITA().getClientId()));
+    }
+
+    void popupListsLaterCommandsDisabled() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("menu/t"));
+        QVERIFY(view);
+        int enabled = 0;
+        for (QAction* action : view->getPopupMenu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            QVERIFY2(!action->text().startsWith(QLatin1String("menu.")), qPrintable(action->text()));
+            const bool available = MyJPanel::availablePopupCommands().contains(ActionCommand::get(action));
+            QCOMPARE(action->isEnabled(), available);
+            enabled += available ? 1 : 0;
+        }
+        QCOMPARE(enabled, 3);
+    }
+
+    void clicksSelectAndOpenTheMenu() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("click/t"));
+        QVERIFY(view);
+        publishLines(QStringLiteral("click/t"), 3);
+        QTRY_COMPARE(view->getModel()->rowCount(), 3);
+        QTableView* table = view->getTable();
+        table->selectRow(0);
+        // A right click adds its row and opens the menu.
+        const QPoint second = table->visualRect(view->getModel()->index(1, 0)).center();
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, second);
+        QCOMPARE(view->getSelectedRowCount(), 2);
+        QTRY_VERIFY(view->getPopupMenu()->isVisible());
+        view->getPopupMenu()->hide();
+        // A click below the last row clears the selection and opens nothing.
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, QPoint(5, table->viewport()->height() - 2));
+        QCOMPARE(view->getSelectedRowCount(), 0);
+        QVERIFY(!view->getPopupMenu()->isVisible());
+    }
+
+    void closedDuringFloodEndsCleanly() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("flood/t"));
+        QVERIFY(view);
+        const QString id = view->getITA().getClientId();
+        QPointer<QThread> worker = view->getWorkerThread();
+        QProcess pub;
+        publishLines(QStringLiteral("flood/t"), 50000, &pub);
+        QTRY_VERIFY(view->getModel()->rowCount() > 0);
+        QElapsedTimer closing;
+        closing.start();
+        view.reset(); // the tab closes without waiting
+        QVERIFY(closing.elapsed() < 100);
+        QVERIFY(broker.waitForLog(QStringLiteral("Client ") + id + QStringLiteral(" disconnected"), 1000));
+        QTRY_VERIFY(worker.isNull()); // deleted once it ended
+        pub.waitForFinished(20000);
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(MyJPanelBrokerTest)
+#include "MyJPanelBrokerTest.moc"
