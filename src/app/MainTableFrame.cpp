@@ -3,6 +3,7 @@
 #include "dock/BrkrGroupPanel.h"
 
 #include "app/LogoBackgroundPaint.h"
+#include "app/MyJPanel.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"
 #include "utils/gui/dockingframes/DockGrid.h"
@@ -14,6 +15,7 @@
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
 #include "db/BrokerInfoDB.h"
+#include "preferences/LastAccessPreferences.h"
 #include "images/Anchor.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -418,9 +420,23 @@ void MainTableFrame::listenToTab(Dockable* dock, TopicViewPanel* view) {
     });
 }
 
-void MainTableFrame::openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) {
-    // Opening a topic needs the topic view; the command stays disabled until it is part of the program.
-    notAvailable(QStringLiteral("OpenTopic"));
+void MainTableFrame::openTopic(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, bool remember,
+                               bool bringToFront) {
+    auto* view = new MyJPanel(topic, profile, biDB.get(), mhm, mpm, sm, labels, nullptr, this);
+    view->setLayoutDirection(layoutDirection());
+    addTopicTab(view, view->getLongTitleName(), bringToFront);
+    if (remember)
+        saveOTA(profile, topic);
+}
+
+// The topic goes first in the profile's recent topics; an older entry of the same topic string goes.
+void MainTableFrame::saveOTA(const BrokerProfileObject& profile, const OpenTopicAttributes& topic) {
+    const LastAccessPreferences lap(profile.brkrProfileName);
+    LastAccessPreferences::TopicSlots topics{topic};
+    for (const auto& old : lap.getLastAccessedTopics())
+        if (old && !old->getTopicString().isEmpty() && old->getTopicString() != topic.getTopicString())
+            topics.push_back(old);
+    lap.setLastAccessedTopics(topics);
 }
 
 void MainTableFrame::handleCloseTopic() {

@@ -65,6 +65,7 @@ public:
 
     // Adds a topic view as a new tab and makes it current (the topic commands come with it).
     void addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront);
+    void saveOTA(const BrokerProfileObject& profile, const OpenTopicAttributes& topic);
     void handleCloseTopic();
     void handleCloseAllTopics();
     void handleRebuildBrkrDock();
