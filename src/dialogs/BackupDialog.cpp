@@ -42,7 +42,7 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
     auto* label = new QLabel(labels->getString("dialog.filename") + " ");
     label->setTextFormat(Qt::PlainText);
     fileName = new QLineEdit;
-    fileName->setMinimumWidth(fileName->fontMetrics().averageCharWidth() * 45);
+    BulkDialog::setColumns(fileName, 45);
     browseButton =
         new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
     fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 class BulkDialog::Chooser_FC : public ActionListener {
@@ -45,6 +46,10 @@ QSize BulkDialog::buttonSize(const QStringList& keys) const {
     for (const QString& key : keys)
         widest = qMax(widest, metrics.horizontalAdvance(labels->getString(key)));
     return QSize(qMax(90, widest + 55), 25);
+}
+
+void BulkDialog::setColumns(QLineEdit* field, int columns) {
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(u'm') * columns);
 }
 
 QString BulkDialog::pathInDir(const QString& dir, const QString& name) {

@@ -13,6 +13,7 @@
 
 class DialogKeyFilter;
 class QGroupBox;
+class QLineEdit;
 class ShowFileChooserDialog;
 
 // The frame the small bulk and file dialogs share: window-modal over its owner without blocking the
@@ -31,6 +32,8 @@ public:
     // The common size of a row of buttons: the widest text plus 55, at least 90, height 25.
     QSize buttonSize(const QStringList& keys) const;
     // dir + the separator + name; no doubled separator when dir ends with one.
+    // A field wide enough for columns characters, measured as the letter m of its font.
+    static void setColumns(QLineEdit* field, int columns);
     static QString pathInDir(const QString& dir, const QString& name);
 
     // The save chooser opened by Browse, until a file is approved.

@@ -28,7 +28,7 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     label->setTextFormat(Qt::PlainText);
     fileName = new QLineEdit(pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(),
                                        QStringLiteral("message.txt")));
-    fileName->setMinimumWidth(fileName->fontMetrics().averageCharWidth() * 40);
+    BulkDialog::setColumns(fileName, 40);
     browseButton =
         new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
     fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
@@ -50,7 +50,7 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     appendTrailer = new QCheckBox(labels->getString("cb.appendtrailertext"));
     ActionCommand::connect(appendTrailer, this);
     trailerData = new QLineEdit;
-    trailerData->setMinimumWidth(trailerData->fontMetrics().averageCharWidth() * 35);
+    BulkDialog::setColumns(trailerData, 35);
     trailerData->setEnabled(false);
     auto* hint = new QLabel(labels->format("lbl.useslashn", {QStringLiteral("'\\n'")}));
     hint->setTextFormat(Qt::PlainText);

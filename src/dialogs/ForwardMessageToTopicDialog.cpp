@@ -31,7 +31,7 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
     topicStringLabel = new QLabel(labels->getString("dialog.topicname") + ": ");
     topicStringLabel->setTextFormat(Qt::PlainText);
     topicString = new QLineEdit;
-    topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 60);
+    BulkDialog::setColumns(topicString, 60);
     topicGrid->addWidget(topicStringLabel, 0, Qt::AlignLeading);
     topicGrid->addWidget(topicString);
 

@@ -1,5 +1,7 @@
 #include "dialogs/ImportFileDialog.h"
 
+#include "dialogs/BulkDialog.h"
+
 #include "images/Anchor.h"
 #include "objects/TolvexConstants.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -131,7 +133,7 @@ QWidget* ImportFileDialog::buildOptionsPane() {
     auto* delimiterLabel = new QLabel(labels->getString("dialog.delimiter") + ":");
     delimiterLabel->setTextFormat(Qt::PlainText);
     delimitedValue = new QLineEdit;
-    delimitedValue->setMinimumWidth(delimitedValue->fontMetrics().averageCharWidth() * 30);
+    BulkDialog::setColumns(delimitedValue, 30);
     includeDelimiter = new QCheckBox(labels->getString("dialog.includedelimiter"));
 
     grid->addWidget(from, 0, 0, 1, 3);
