@@ -35,19 +35,13 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
                            const QString& title)
     : BulkDialog(owner, title, "menu.backuptopic"),
       replaceResponse(new ReplaceResponse(this)) {
-    const QSize size = buttonSize({"button.browse", "button.save", "button.cancel"});
 
-    QGroupBox* filePane = titledGroup("dialog.backupfiletitle");
-    auto* fileGrid = new QGridLayout(filePane);
-    auto* label = new QLabel(labels->getString("dialog.filename") + " ");
-    label->setTextFormat(Qt::PlainText);
-    fileName = new QLineEdit;
-    BulkDialog::setColumns(fileName, 45);
-    browseButton =
-        new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
-    fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
-    fileGrid->addWidget(fileName, 1, 0);
-    fileGrid->addWidget(browseButton, 1, 1);
+    const FileControls controls = buildFileControls("dialog.backupfiletitle", 45);
+    QGroupBox* filePane = controls.filePane;
+    fileName = controls.fileName;
+    browseButton = controls.browseButton;
+    saveButton = controls.saveButton;
+    cancelButton = controls.cancelButton;
 
     QGroupBox* handlingPane = titledGroup("lbl.filehandling");
     auto* handling = new QVBoxLayout(handlingPane);
@@ -59,14 +53,7 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
     handling->addWidget(create_RB);
     handling->addWidget(append_RB);
 
-    saveButton = new MyJButtonWithImage(labels->getString("button.save"), this, "images/16/media-floppy-3.5-2.png",
-                                        size, true, "SaveFile");
-    cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
-                                          size, true, "Cancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancelButton);
+    QVBoxLayout* buttons = controls.buttons;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(filePane, 0, 0, 1, 2);

@@ -1,12 +1,16 @@
 #include "dialogs/BulkDialog.h"
 
+#include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 class BulkDialog::Chooser_FC : public ActionListener {
 public:
@@ -108,4 +112,30 @@ void BulkDialog::chooserApproved() {
     if (approved_)
         approved_(chooser->getSelectedFile(), chooser->getCurrentDirectory());
     chooser->deleteLater();
+}
+
+BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, int columns) {
+    const QSize size = buttonSize({"button.browse", "button.save", "button.cancel"});
+    FileControls c{};
+    c.filePane = titledGroup(titleKey);
+    auto* fileGrid = new QGridLayout(c.filePane);
+    auto* label = new QLabel(labels->getString("dialog.filename") + " ");
+    label->setTextFormat(Qt::PlainText);
+    c.fileName = new QLineEdit;
+    setColumns(c.fileName, columns);
+    c.browseButton =
+        new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
+    fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
+    fileGrid->addWidget(c.fileName, 1, 0);
+    fileGrid->addWidget(c.browseButton, 1, 1);
+
+    c.saveButton = new MyJButtonWithImage(labels->getString("button.save"), this,
+                                          "images/16/media-floppy-3.5-2.png", size, true, "SaveFile");
+    c.cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this,
+                                            "images/16/dialog-disable.png", size, true, "Cancel");
+    c.buttons = new QVBoxLayout;
+    c.buttons->addStretch();
+    c.buttons->addWidget(c.saveButton);
+    c.buttons->addWidget(c.cancelButton);
+    return c;
 }

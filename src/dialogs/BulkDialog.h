@@ -14,6 +14,8 @@
 class DialogKeyFilter;
 class QGroupBox;
 class QLineEdit;
+class QVBoxLayout;
+class MyJButtonWithImage;
 class ShowFileChooserDialog;
 
 // The frame the small bulk and file dialogs share: window-modal over its owner without blocking the
@@ -40,6 +42,18 @@ public:
     ShowFileChooserDialog* getFileChooser() const { return sfcd; }
 
 protected:
+    // The parts the file dialogs share: a titled group with the file-name label, field and Browse,
+    // and the Save and Cancel column, all buttons of one size.
+    struct FileControls {
+        QGroupBox* filePane;
+        QLineEdit* fileName;
+        MyJButtonWithImage* browseButton;
+        QVBoxLayout* buttons;
+        MyJButtonWithImage* saveButton;
+        MyJButtonWithImage* cancelButton;
+    };
+    FileControls buildFileControls(const QString& titleKey, int columns);
+
     void reject() override;
     // A group box titled " text " (a blank on each side).
     QGroupBox* titledGroup(const QString& key) const;

@@ -20,20 +20,14 @@
 
 ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     : BulkDialog(owner, title, "dialog.exportmessagetitle") {
-    const QSize size = buttonSize({"button.browse", "button.save", "button.cancel"});
 
-    QGroupBox* filePane = titledGroup("dialog.outputfilenametitle");
-    auto* fileGrid = new QGridLayout(filePane);
-    auto* label = new QLabel(labels->getString("dialog.filename") + " ");
-    label->setTextFormat(Qt::PlainText);
-    fileName = new QLineEdit(pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(),
-                                       QStringLiteral("message.txt")));
-    BulkDialog::setColumns(fileName, 40);
-    browseButton =
-        new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
-    fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
-    fileGrid->addWidget(fileName, 1, 0);
-    fileGrid->addWidget(browseButton, 1, 1);
+    const FileControls controls = buildFileControls("dialog.outputfilenametitle", 40);
+    QGroupBox* filePane = controls.filePane;
+    fileName = controls.fileName;
+    browseButton = controls.browseButton;
+    saveButton = controls.saveButton;
+    cancelButton = controls.cancelButton;
+    fileName->setText(pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), QStringLiteral("message.txt")));
 
     QGroupBox* handlingPane = titledGroup("dialog.messageandfilehandlingtitle");
     auto* handling = new QVBoxLayout(handlingPane);
@@ -58,14 +52,7 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     trailer->addWidget(trailerData);
     trailer->addWidget(hint);
 
-    saveButton = new MyJButtonWithImage(labels->getString("button.save"), this, "images/16/media-floppy-3.5-2.png",
-                                        size, true, "SaveFile");
-    cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
-                                          size, true, "Cancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancelButton);
+    QVBoxLayout* buttons = controls.buttons;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(filePane, 0, 0, 1, 2);

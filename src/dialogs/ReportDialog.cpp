@@ -27,7 +27,6 @@ QRadioButton* ReportDialog::radio(const QString& key) {
 ReportDialog::ReportDialog(const QString& profileName, const QString& topicString, QWidget* owner,
                            const QString& title)
     : BulkDialog(owner, title, "menu.report") {
-    const QSize size = buttonSize({"button.browse", "button.save", "button.cancel"});
 
     QGroupBox* typePane = titledGroup("pane.reporttype");
     auto* types = new QHBoxLayout(typePane);
@@ -42,17 +41,13 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     types->addStretch();
     pdf_RB->setChecked(true);
 
-    QGroupBox* filePane = titledGroup("dialog.outputfilenametitle");
-    auto* fileGrid = new QGridLayout(filePane);
-    auto* label = new QLabel(labels->getString("dialog.filename") + " ");
-    label->setTextFormat(Qt::PlainText);
-    fileName = new QLineEdit(QStringLiteral("report.pdf"));
-    BulkDialog::setColumns(fileName, 45);
-    browseButton =
-        new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
-    fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
-    fileGrid->addWidget(fileName, 1, 0);
-    fileGrid->addWidget(browseButton, 1, 1);
+    const FileControls controls = buildFileControls("dialog.outputfilenametitle", 45);
+    QGroupBox* filePane = controls.filePane;
+    fileName = controls.fileName;
+    browseButton = controls.browseButton;
+    saveButton = controls.saveButton;
+    cancelButton = controls.cancelButton;
+    fileName->setText(QStringLiteral("report.pdf"));
 
     QGroupBox* formatPane = titledGroup("pane.reportformat");
     auto* format = new QHBoxLayout(formatPane);
@@ -71,14 +66,7 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     format->addWidget(textPane);
     format->addWidget(includeMP, 0, Qt::AlignLeading | Qt::AlignTop);
 
-    saveButton = new MyJButtonWithImage(labels->getString("button.save"), this, "images/16/media-floppy-3.5-2.png",
-                                        size, true, "SaveFile");
-    cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
-                                          size, true, "Cancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addWidget(cancelButton);
+    QVBoxLayout* buttons = controls.buttons;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(typePane, 0, 0, 1, 2);
