@@ -1,3 +1,4 @@
+# make run           install what is missing, build, start the program
 # make test          install what is missing, build, run every test
 # make test SANITIZE=1   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench         build and run the benchmarks
@@ -15,7 +16,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: deps configure build test bench screenshots format clean
+.PHONY: deps configure build run test bench screenshots format clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,9 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/src/tolvex $(ARGS)
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)

@@ -16,6 +16,10 @@ public:
     static QSettings& settings();
     // Writes pending changes to the file and reads changes made by other processes.
     static void flush();
+    // The same, answering whether this write reached the file. QSettings keeps its first error for the
+    // life of the object, so a store that met one is opened afresh first; changes a failed write left
+    // pending go out with the next write that succeeds.
+    static bool flushChecked();
     // The file behind the store.
     static QString fileName();
 };

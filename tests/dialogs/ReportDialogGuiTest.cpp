@@ -46,7 +46,8 @@ private slots:
 
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
-        QCOMPARE(dialog->windowTitle(), QString("Generate Report"));
+        QCOMPARE(dialog->windowTitle(), LanguageBundle::load(LanguageBundle::MAIN)->getString("menu.report"));
+        QVERIFY(dialog->windowTitle() != "menu.report");
         const QString text = dialog->getFileNameField()->text();
         QVERIFY2(text.startsWith(dir_.path() + "/My_Broker_plant_+_temp_"), qPrintable(text));
         QVERIFY(text.endsWith(".pdf"));

@@ -3,6 +3,9 @@
 #include "preferences/PreferenceNode.h"
 #include "preferences/PreferenceStore.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <thread>
 
 class PreferenceNodeTest : public QObject {
@@ -134,6 +137,25 @@ private slots:
         PreferenceNode("T").putInt("a", 1);
         PreferenceNode("").removeNode();
         QCOMPARE(PreferenceNode("T").getInt("a", 0), 1);
+    }
+
+    // A write that fails is reported, and the next one is judged on its own once the file can be written.
+    void checkedFlushReportsEachWriteOnItsOwn() {
+        PreferenceNode node("Tolvex");
+        node.putInt("A", 1);
+        QVERIFY(PreferenceStore::flushChecked());
+        const QString file = PreferenceStore::fileName();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file)); // a folder where the file should be
+        node.putInt("B", 2);
+        QVERIFY(!PreferenceStore::flushChecked());
+        QVERIFY(!PreferenceStore::flushChecked());
+        QVERIFY(QDir().rmdir(file));
+        node.putInt("C", 3);
+        QVERIFY(PreferenceStore::flushChecked());
+        QSettings onDisk(file, QSettings::IniFormat);
+        QCOMPARE(onDisk.value("Tolvex/C").toInt(), 3);
+        QCOMPARE(onDisk.value("Tolvex/B").toInt(), 2); // left pending by the failed write, written now
     }
 
     void valueWrittenOnAnotherThreadIsSeenAtOnce() {

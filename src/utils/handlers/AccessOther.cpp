@@ -91,16 +91,17 @@ bool AccessOther::openWithRuntime(const QString& target) {
         Logger::log(MY_NAME, "openWithRuntime", "Unknown operating system: " + os + " : cannot open web page.");
         return false;
     }
+    // Started detached: the open command may run as long as its viewer, and the caller (often the GUI
+    // thread) must not wait for it.
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(-1)) {
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!process.startDetached()) {
         const QString message = "Exception: Error: " + process.errorString();
         Logger::log(MY_NAME, "openWithRuntime", message);
         std::fprintf(stdout, "%s\n", message.toLocal8Bit().constData());
         return false;
     }
-    // The exit code is not looked at: the command only hands the target on.
-    process.waitForFinished(-1);
     return true;
 }

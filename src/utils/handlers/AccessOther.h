@@ -13,8 +13,8 @@ public:
     static bool openWebPage(const QString& url);
     // Opens a new message to the address in the default mail program.
     static bool createEmail(const QString& emailStr);
-    // The operating system's open command for the target, chosen by the property "os.name"; waits until
-    // the command has ended.
+    // The operating system's open command for the target, chosen by the property "os.name"; started
+    // without waiting for it to end.
     static bool openWithRuntime(const QString& target);
 
     // "mailto:" and the address percent-encoded except for letters, digits, "-._~" and "@" (blanks become

@@ -3,6 +3,7 @@
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/SystemProperties.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -95,7 +96,7 @@ private slots:
         QFETCH(QString, call);
         SystemProperties::setProperty("os.name", os);
         QVERIFY(AccessOther::openWithRuntime("https://example.org/a b;$(touch x)"));
-        QCOMPARE(calls(), call);
+        QTRY_COMPARE(calls(), call);
         QVERIFY(!QFile::exists("x"));
     }
 
@@ -124,6 +125,25 @@ private slots:
         QVERIFY(log().contains("AccessOther: openWithRuntime: Exception: Error: "));
     }
 
+    // The open command may live as long as its viewer: the caller gets its answer at once.
+    void doesNotWaitForTheViewer() {
+        QVERIFY(QDir(dir_.path()).mkpath("slow"));
+        QFile f(dir_.filePath("slow/xdg-open"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexec >/dev/null 2>&1\nsleep 3\nprintf 'late\\n' >> \"" + dir_.filePath("late.txt").toUtf8() + "\"\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", (dir_.filePath("slow") + ":" + originalPath_).toLocal8Bit());
+        QElapsedTimer timer;
+        timer.start();
+        const bool handed = AccessOther::openWithRuntime("https://example.org");
+        const qint64 took = timer.elapsed();
+        qputenv("PATH", (dir_.filePath("bin") + ":" + originalPath_).toLocal8Bit());
+        QVERIFY(handed);
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        QCOMPARE(calls(), QString());
+    }
+
     void openFile() {
         QFile file(dir_.filePath("guide.pdf"));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -133,7 +153,7 @@ private slots:
         const bool handed = AccessOther::openFile("guide.pdf");
         QDir::setCurrent(previous);
         QVERIFY(handed);
-        QCOMPARE(calls(), "xdg-open|" + QFileInfo(file).absoluteFilePath() + "\n");
+        QTRY_COMPARE(calls(), "xdg-open|" + QFileInfo(file).absoluteFilePath() + "\n");
     }
 
     void refusedRequests_data() {
@@ -164,7 +184,7 @@ private slots:
 
     void webPageFallsBackToTheCommand() {
         QVERIFY(AccessOther::openWebPage("https://example.org/help?x=1"));
-        QCOMPARE(calls(), QString("xdg-open|https://example.org/help?x=1\n"));
+        QTRY_COMPARE(calls(), QString("xdg-open|https://example.org/help?x=1\n"));
     }
 
     void mailUri_data() {
@@ -191,12 +211,12 @@ private slots:
         QCOMPARE(AccessOther::mailUri("a@b.c?cc=x@y", "x&body=y"),
                  QString("mailto:a@b.c%3Fcc%3Dx@y?subject=x%26body%3Dy"));
         QVERIFY(AccessOther::openMailUri(AccessOther::mailUri("a@b.c", "Hi there")));
-        QCOMPARE(calls(), QString("xdg-open|mailto:a@b.c?subject=Hi%20there\n"));
+        QTRY_COMPARE(calls(), QString("xdg-open|mailto:a@b.c?subject=Hi%20there\n"));
     }
 
     void createEmailHandsTheEncodedLinkOn() {
         QVERIFY(AccessOther::createEmail("John Doe@example.org"));
-        QCOMPARE(calls(), QString("xdg-open|mailto:John%20Doe@example.org\n"));
+        QTRY_COMPARE(calls(), QString("xdg-open|mailto:John%20Doe@example.org\n"));
     }
 };
 

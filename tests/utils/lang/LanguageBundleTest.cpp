@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 class LanguageBundleTest : public QObject {
@@ -114,6 +115,27 @@ private slots:
             QCOMPARE(bundle->getString(it.key()), it.value());
         QCOMPARE(bundle->keys().size(), texts.size());
         QCOMPARE(LanguageBundle::load(base, QLocale("en_US")), bundle); // loaded once
+    }
+
+    // Parallel work adds keys to one file; a key written twice silently hides one of its texts.
+    void compiledBundlesHoldEachKeyOnce_data() { compiledBundlesLoad_data(); }
+    void compiledBundlesHoldEachKeyOnce() {
+        QFETCH(QString, base);
+        QFile english(":/" + base + ".properties");
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QSet<QString> seen;
+        QStringList repeated;
+        for (const QByteArray& raw : english.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            const qsizetype eq = line.indexOf(u'=');
+            if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u'!') || eq <= 0)
+                continue;
+            const QString key = line.left(eq).trimmed();
+            if (seen.contains(key))
+                repeated << key;
+            seen.insert(key);
+        }
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(", ")));
     }
 
     void patterns_data() {

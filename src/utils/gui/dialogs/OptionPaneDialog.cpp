@@ -127,7 +127,8 @@ void OptionPaneDialog::addButton(int value, const QString& textKey, const char* 
 void OptionPaneDialog::setInput(const QStringList& choices, const QString& initialChoice) {
     auto* layout = static_cast<QVBoxLayout*>(inputArea_->layout());
     if (choices.isEmpty()) {
-        textField_ = new QLineEdit;
+        textField_ = new QLineEdit(initialChoice); // a free-text prompt starts with the initial value
+        textField_->selectAll();
         textField_->setMinimumWidth(textField_->fontMetrics().averageCharWidth() * 30);
         connect(textField_, &QLineEdit::returnPressed, this, [this] { answer(OK_OPTION); });
         layout->addWidget(textField_);

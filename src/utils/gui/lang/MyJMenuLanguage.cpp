@@ -40,11 +40,17 @@ QMenu* MyJMenuLanguage::addMenuLanguageItems(QMenuBar* menuBar) {
     Logger::log(MY_NAME, "addMenuLanguageItems", QString());
     auto* menu = new QMenu(labels->getString("menu.languages"), menuBar);
     menu->setIcon(Anchor::getIcon("images/16/face.gif"));
+    menuBar->addMenu(menu);
+    addMenuLanguageItems(menu);
+    return menu;
+}
+
+void MyJMenuLanguage::addMenuLanguageItems(QMenu* menu) {
+    Logger::log(MY_NAME, "addMenuLanguageItems", QString());
     const char* titles[] = {"menu.lang.african", "menu.lang.eastern", "menu.lang.eastasia", "menu.lang.middleeast",
                             "menu.lang.western"};
     QList<QAction*>* targets[] = {&africanLangMenuItems, &eastLangMenuItems, &eastAsiaLangMenuItems,
                                   &midEastLangMenuItems, &westLangMenuItems};
-    menuBar->addMenu(menu);
 
     const MenuLanguage languages(cc);
     for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group) {
@@ -61,7 +67,6 @@ QMenu* MyJMenuLanguage::addMenuLanguageItems(QMenuBar* menuBar) {
         ActionCommand::connect(item, &choice);
         menu->addAction(item);
     }
-    return menu;
 }
 
 void MyJMenuLanguage::LanguageChoice::actionPerformed(const ActionEvent& event) {

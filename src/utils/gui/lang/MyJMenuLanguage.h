@@ -29,6 +29,8 @@ public:
     void setMyLang(const QLocale& locale);
     // Builds the menu and adds it to the menu bar; the menu belongs to the menu bar.
     QMenu* addMenuLanguageItems(QMenuBar* menuBar);
+    // Adds the regional submenus to the given menu instead (the main window's View menu).
+    void addMenuLanguageItems(QMenu* menu);
 
     // The items of a group, in menu order (empty before the menu is built).
     const QList<QAction*>& itemsOf(int group) const;

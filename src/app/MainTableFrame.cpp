@@ -1,0 +1,492 @@
+#include "app/MainTableFrame.h"
+
+#include "app/LogoBackgroundPaint.h"
+#include "utils/gui/dockingframes/DockContentArea.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/DockGrid.h"
+#include "utils/gui/dockingframes/DockTabColors.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
+#include "utils/gui/dockingframes/MyColorBridge.h"
+#include "utils/gui/dockingframes/SingleDock.h"
+#include "app/ProgramExit.h"
+#include "app/TopicViewPanel.h"
+#include "db/BrokerInfoDB.h"
+#include "images/Anchor.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/StatusModel.h"
+#include "objects/TolvexConstants.h"
+#include "utils/gui/handlers/FontUtils.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/UtilsConstants.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDockWidget>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+
+#include <exception>
+
+#include <time.h>
+
+namespace {
+
+// The clock the start-up benchmark reads too, so both sides compare.
+qint64 monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The field column as wide as its names, from least up to 170 pixels; longer names are elided.
+void fitFieldColumn(QTableView* table, int least) {
+    table->resizeColumnToContents(0);
+    table->setColumnWidth(0, qBound(least, table->columnWidth(0), 170));
+}
+
+} // namespace
+
+MainTableFrame::MainTableFrame() : gP(UserPreferences::MAIN_CLASS) {
+    Logger::log("MainTableFrame()");
+    isMac = SystemProperties::getProperty(QStringLiteral("os.name")).toLower().startsWith(QStringLiteral("mac"));
+    setMyLang(gP.getMyLocale().toQLocale());
+    savedFontSizes = QSize(gP.getFontFixedWidthSize(), gP.getFontVariableWidthSize());
+    Logger::log("Running on thread " + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    try {
+        biDB = std::make_unique<BrokerInfoDB>();
+        biDB->openDB();
+    } catch (const std::exception& e) {
+        // The window is still built; the store's users get empty results.
+        Logger::log("Error: " + QString::fromUtf8(e.what()));
+    }
+    Logger::log("isLeftToRight()=" + QString(isRightToLeft() ? "false" : "true"));
+    SystemProperties::setProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM, QStringLiteral("YES"));
+    setWindowIcon(Anchor::getIcon("images/tolvex.png"));
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    const QSize size = gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT);
+    const QPoint pos = gP.getMainWindowLocation(0, 0);
+    resize(size.expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));
+    move(pos);
+    setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    commonMainWindow();
+    show();
+    windowLoaded = true;
+}
+
+MainTableFrame::~MainTableFrame() {
+    if (biDB)
+        biDB->closeDB();
+}
+
+bool MainTableFrame::isRightToLeft() const {
+    return QLocale().textDirection() == Qt::RightToLeft;
+}
+
+void MainTableFrame::setMyLang(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    labels = LanguageBundle::load(LanguageBundle::MAIN, locale);
+}
+
+void MainTableFrame::createCurrentTitle() {
+    currentTitle = labels->getString("tolvex.name");
+}
+
+void MainTableFrame::commonMainWindow() {
+    createCurrentTitle();
+    setWindowTitle(currentTitle);
+    buildMenuBar();
+    chooseBackground();
+    createPanelLayout();
+}
+
+void MainTableFrame::chooseBackground() {
+    enableBackGround = true;
+    switch (gP.getBackGroundImageSelection()) {
+    case 0:
+        backGroundImage = Anchor::getImage("images/mouse_green.gif");
+        break;
+    case 1: {
+        const QString file = gP.getUserSelectedImage();
+        if (!file.isEmpty() && QFile::exists(file)) {
+            backGroundImage = QImage(file);
+        } else {
+            Logger::log("Image file not found: " + file);
+            enableBackGround = false;
+        }
+        break;
+    }
+    default:
+        enableBackGround = false;
+    }
+}
+
+void MainTableFrame::createPanelLayout() {
+    controlMTF = new DockController(this);
+    controlMTF->setTheme(DockController::THEME_ECLIPSE);
+    MyColorBridge::install(*controlMTF);
+    baseMTF = controlMTF->createContentArea("base", this);
+    setCentralWidget(baseMTF);
+    cwAreaMTF = controlMTF->createWorkingArea("work");
+    if (enableBackGround)
+        installBackground();
+    // The topic view in front is the current one.
+    connect(cwAreaMTF, &DockWorkingArea::currentDockableChanged, this, [this](Dockable* now, Dockable*) {
+        auto* view = now ? qobject_cast<TopicViewPanel*>(now->getComponent()) : nullptr;
+        if (!view)
+            return;
+        currentDMCD = now;
+        currentMJP = view;
+        enableButtonsAndItems();
+    });
+    DockGrid grid;
+    const int left = uP.getLeftDockWidth();
+    const int right = uP.getRightDockWidth();
+    Logger::log("uP.getLeftDockWidth=" + QString::number(left) + " uP.getRightDockWidth=" + QString::number(right));
+    if (uP.isShowBrkr()) {
+        brkrsDockMFT = addSideDock("brkrs", "dialog.mqttbrokers", "images/16/mqtt.png", brokerDockPlace());
+        addDockToPosition(grid, brkrsDockMFT, uP.getShowBrkrPosition(), left, right);
+    }
+    if (uP.isShowStatus()) {
+        sm = new StatusModel(labels, this);
+        // The design's 75 pixels (85 on macOS), widened where the font's field names would be cut.
+        statusDockMFT = addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm,
+                                     isMac ? 85 : 75);
+        addDockToPosition(grid, statusDockMFT, uP.getShowStatusPosition(), left, right);
+    }
+    grid.add(left, 0, 100 - left - right, 100, cwAreaMTF);
+    if (uP.isShowMH()) {
+        mhm = new MHModel(labels, this);
+        msgHeaderDockMFT = addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75);
+        addDockToPosition(grid, msgHeaderDockMFT, uP.getShowMHPosition(), left, right);
+    }
+    if (uP.isShowMP()) {
+        mpm = new MPModel(labels, this);
+        msgPropDockMFT = addTableDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", mpm, 75);
+        addDockToPosition(grid, msgPropDockMFT, uP.getShowMPPosition(), left, right);
+    }
+    baseMTF->deploy(grid);
+    addToolBar();
+    for (Dockable* dock : std::initializer_list<Dockable*>{statusDockMFT, msgPropDockMFT, msgHeaderDockMFT,
+                                                           brkrsDockMFT})
+        if (dock)
+            dock->toFront();
+}
+
+SingleDock* MainTableFrame::addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                                         QAbstractItemModel* model, int leastFieldWidth) {
+    QTableView* table = handleSimpleTableCreation(model);
+    fitFieldColumn(table, leastFieldWidth);
+    return addSideDock(id, titleKey, icon, table);
+}
+
+QWidget* MainTableFrame::brokerDockPlace() {
+    // The broker chooser takes this place; until it is there the dock says what it is for.
+    auto* hint = new QLabel(labels->getString("lbl.brokerdockempty"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    hint->setMargin(8);
+    brkrJSP = new QScrollArea;
+    brkrJSP->setWidgetResizable(true);
+    brkrJSP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    brkrJSP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    brkrJSP->verticalScrollBar()->setSingleStep(10);
+    brkrJSP->setWidget(hint);
+    brkrJSP->setLayoutDirection(layoutDirection());
+    return brkrJSP;
+}
+
+SingleDock* MainTableFrame::addSideDock(const QString& id, const QString& titleKey, const QString& icon,
+                                        QWidget* content) {
+    content->setLayoutDirection(layoutDirection());
+    auto* dock = new SingleDock(id, labels->getString(titleKey), Anchor::getIcon(icon), content);
+    dock->setLocked();
+    DockTabColors::apply(*dock);
+    return dock;
+}
+
+void MainTableFrame::addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth,
+                                       int rightWidth) {
+    // The positions already hold the reading direction and the grid's sides are physical, so a
+    // right-to-left window is mirrored exactly once.
+    switch (position) {
+    case 1:
+        grid.add(0, LEFT_TOP_HEIGHT, leftWidth, 100 - LEFT_TOP_HEIGHT, dock);
+        break;
+    case 2:
+        grid.add(100 - rightWidth, 0, rightWidth, RIGHT_TOP_HEIGHT, dock);
+        break;
+    case 3:
+        grid.add(100 - rightWidth, RIGHT_TOP_HEIGHT, rightWidth, 100 - RIGHT_TOP_HEIGHT, dock);
+        break;
+    default:
+        grid.add(0, 0, leftWidth, LEFT_TOP_HEIGHT, dock);
+        break;
+    }
+}
+
+int MainTableFrame::positionOf(const Dockable* dock) const {
+    if (dock == brkrsDockMFT)
+        return uP.getShowBrkrPosition();
+    if (dock == statusDockMFT)
+        return uP.getShowStatusPosition();
+    if (dock == msgHeaderDockMFT)
+        return uP.getShowMHPosition();
+    return uP.getShowMPPosition();
+}
+
+QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model) {
+    auto* table = new QTableView;
+    table->setModel(model);
+    QPalette palette = table->palette();
+    palette.setColor(QPalette::Highlight, TolvexConstants::SLECTION_COLOR);
+    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    table->setPalette(palette);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setWordWrap(false);
+    // The value column takes the rest of the dock's width, however narrow the dock is.
+    table->horizontalHeader()->setMinimumSectionSize(30);
+    table->horizontalHeader()->setDefaultSectionSize(60);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return table;
+}
+
+void MainTableFrame::installBackground() {
+    cwAreaMTF->setBackgroundPainter(LogoBackgroundPaint(backGroundImage));
+    cwAreaMTF->update();
+}
+
+void MainTableFrame::unInstallBackground() {
+    cwAreaMTF->removeBackgroundPainter();
+    cwAreaMTF->update();
+}
+
+bool MainTableFrame::isBackgroundInstalled() const {
+    return cwAreaMTF && cwAreaMTF->hasBackgroundPainter();
+}
+
+int MainTableFrame::getDockWidth(const Dockable* dock) const {
+    if (!dock || !dock->isVisible())
+        return 100;
+    // Rounded, not truncated: the splitter's pixels would otherwise shrink a stored width at every start.
+    return qRound(dock->getRelativeWidth() * 100.0);
+}
+
+int MainTableFrame::getBrkrDockMaxWidth() const {
+    int percent = isRightToLeft() ? uP.getRightDockWidth() : uP.getLeftDockWidth();
+    if (brkrsDockMFT)
+        percent = getDockWidth(brkrsDockMFT);
+    return width() * percent / 100 - 60;
+}
+
+void MainTableFrame::handleRebuildBrkrDock() {
+    Logger::log("handleRebuildBrkrDock()");
+    if (!brkrsDockMFT)
+        return;
+    brkrsDockMFT->add(brokerDockPlace());
+}
+
+void MainTableFrame::paintEvent(QPaintEvent* event) {
+    MTFAbstract::paintEvent(event);
+    if (firstPaintReported)
+        return;
+    firstPaintReported = true;
+    // The start-up benchmark: the monotonic time of the first paint, then a normal exit.
+    const QString file = qEnvironmentVariable("TOLVEX_FIRST_PAINT_FILE");
+    if (file.isEmpty())
+        return;
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QByteArray::number(monotonicNanoseconds()));
+    out.close();
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void MainTableFrame::saveWindowSettings() {
+    gP.setMainWindowSize(qMax(0, width()), qMax(0, height()));
+    gP.setMainWindowLocation(qMax(0, x()), qMax(0, y()));
+    if (!controlMTF)
+        return;
+    // Each side dock's width counts for the side of its configured position; the later dock wins.
+    for (Dockable* dock : controlMTF->getDockables()) {
+        if (dock != brkrsDockMFT && dock != statusDockMFT && dock != msgHeaderDockMFT && dock != msgPropDockMFT)
+            continue;
+        if (!dock->isVisible())
+            continue;
+        const int position = positionOf(dock);
+        const int percent = getDockWidth(dock);
+        if (position == 0 || position == 1)
+            uP.setLeftDockWidth(percent);
+        else
+            uP.setRightDockWidth(percent);
+    }
+}
+
+void MainTableFrame::removePreferences() {
+    mqttP.removePreferences();
+    gP.removePreferences();
+    uP.removePreferences();
+}
+
+void MainTableFrame::emptySideDocks() {
+    if (sm)
+        sm->removeAll();
+    if (mhm)
+        mhm->removeAll();
+    if (mpm)
+        mpm->removeAll();
+}
+
+void MainTableFrame::addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront) {
+    auto* dock = new MultipleDock(title, Anchor::getIcon("images/16/opentopic.png"), view);
+    DockTabColors::apply(*dock);
+    ++countDMCD;
+    listenToTab(dock, view);
+    cwAreaMTF->show(dock);
+    unInstallBackground();
+    if (bringToFront || cwAreaMTF->count() == 1)
+        dock->toFront();
+    currentDMCD = cwAreaMTF->currentDockable();
+    currentMJP = currentDMCD ? qobject_cast<TopicViewPanel*>(currentDMCD->getComponent()) : nullptr;
+    enableButtonsAndItems();
+}
+
+// The listener of one topic tab: closing stops its view and empties the side docks; when it was the last
+// tab the window returns to its empty state, else the tab in front becomes current.
+void MainTableFrame::listenToTab(Dockable* dock, TopicViewPanel* view) {
+    const int index = countDMCD;
+    const QPointer<TopicViewPanel> guarded(view);
+    connect(dock, &Dockable::closing, this, [this, guarded, index](Dockable* closing) {
+        if (guarded)
+            guarded->stopPlease();
+        emptySideDocks();
+        if (currentDMCD == closing) {
+            currentDMCD = nullptr;
+            currentMJP = nullptr;
+        }
+        Logger::log("[" + QString::number(index) + "] MyDockableListener: closing");
+    });
+    connect(dock, &Dockable::focusGained, this, [this, guarded](Dockable* gained) {
+        currentDMCD = gained;
+        currentMJP = guarded;
+        enableButtonsAndItems();
+    });
+    connect(dock, &Dockable::closed, this, [this](Dockable* closed) {
+        if (!cwAreaMTF)
+            return;
+        for (Dockable* other : cwAreaMTF->dockables()) {
+            auto* next = other == closed ? nullptr : qobject_cast<TopicViewPanel*>(other->getComponent());
+            if (!next)
+                continue;
+            Dockable* front = cwAreaMTF->currentDockable();
+            currentDMCD = front && front != closed ? front : other;
+            currentMJP = qobject_cast<TopicViewPanel*>(currentDMCD->getComponent());
+            enableButtonsAndItems();
+            return;
+        }
+        disableButtonsAndItems();
+        if (enableBackGround)
+            installBackground();
+    });
+}
+
+void MainTableFrame::openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) {
+    // Opening a topic needs the topic view; the command stays disabled until it is part of the program.
+    notAvailable(QStringLiteral("OpenTopic"));
+}
+
+void MainTableFrame::handleCloseTopic() {
+    if (currentDMCD)
+        currentDMCD->setVisible(false);
+}
+
+void MainTableFrame::handleCloseAllTopics() {
+    Logger::log("handleCloseAllTopics(): docks=" + QString::number(controlMTF ? controlMTF->getCDockableCount() : 0));
+    if (!controlMTF)
+        return;
+    const QList<Dockable*> docks = controlMTF->getDockables();
+    for (auto it = docks.crbegin(); it != docks.crend(); ++it) {
+        Dockable* dock = *it;
+        auto* view = dock->getWorkingArea() ? qobject_cast<TopicViewPanel*>(dock->getComponent()) : nullptr;
+        if (!view)
+            continue;
+        currentDMCD = dock;
+        currentMJP = view;
+        view->stopPlease();
+        // The tab's own listener must not run its steps a second time.
+        disconnect(dock, nullptr, this, nullptr);
+        controlMTF->removeDockable(dock);
+    }
+    currentDMCD = nullptr;
+    currentMJP = nullptr;
+    currentTitle.clear();
+    emptySideDocks();
+    if (enableBackGround)
+        installBackground();
+    disableButtonsAndItems();
+}
+
+void MainTableFrame::resetView(bool applyBounds) {
+    Logger::log("resetView(" + QString(applyBounds ? "true" : "false") + ")");
+    handleCloseAllTopics();
+    hide();
+    QWidget* oldContent = takeCentralWidget();
+    delete controlMTF;
+    delete oldContent;
+    controlMTF = nullptr;
+    baseMTF = nullptr;
+    cwAreaMTF = nullptr;
+    brkrsDockMFT = statusDockMFT = msgHeaderDockMFT = msgPropDockMFT = nullptr;
+    brkrJSP = nullptr;
+    delete sm;
+    delete mhm;
+    delete mpm;
+    sm = nullptr;
+    mhm = nullptr;
+    mpm = nullptr;
+    commandItems.clear();
+    commandButtons.clear();
+    setMyLang(QLocale());
+    if (applyBounds) {
+        resize(gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT).expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));
+        move(gP.getMainWindowLocation(0, 0));
+    }
+    const QSize fonts(gP.getFontFixedWidthSize(), gP.getFontVariableWidthSize());
+    if (fonts != savedFontSizes) {
+        FontUtils::handleAdjustFontRemoveBold(fonts.height());
+        SystemProperties::setProperty(UtilsConstants::BRANTWICK_FONT_FIXED_WIDTH_SIZE, QString::number(fonts.width()));
+        savedFontSizes = fonts;
+    }
+    setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    commonMainWindow();
+    show();
+}
+
+void MainTableFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    handleCloseAllTopics();
+    saveWindowSettings();
+    dismiss();
+}
+
+void MainTableFrame::dismiss() {
+    if (biDB)
+        biDB->closeDB();
+    biDB.reset();
+    SystemProperties::clearProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM);
+    ProgramExit::end(0);
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "app/MTFAbstract.h"
+#include "app/TopicViewPanel.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/MQTTPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+
+class AboutBoxDialog;
+class BrokerInfoDB;
+class DockContentArea;
+class DockController;
+class DockGrid;
+class DockWorkingArea;
+class Dockable;
+class MHModel;
+class MyCButton;
+class SingleDock;
+class MPModel;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QScrollArea;
+class QTableView;
+class StatusModel;
+class QAbstractItemModel;
+
+// The main window: menus, a toolbar on the stored edge, four side docks ("MQTT Brokers", "Status",
+// "Message Header", "Message Properties") around the working area of topic tabs, which shows the
+// background picture while empty. Every command reaches actionPerformed.
+class MainTableFrame : public MTFAbstract {
+    Q_OBJECT
+public:
+    static constexpr int MIN_WIDTH = 1020;
+    static constexpr int MIN_HEIGHT = 735;
+    // Grid rows of the two sides, in percent of the height.
+    static constexpr int LEFT_TOP_HEIGHT = 71;
+    static constexpr int RIGHT_TOP_HEIGHT = 36;
+
+    MainTableFrame();
+    ~MainTableFrame() override;
+
+    void openTopic(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, bool remember,
+                   bool bringToFront) override;
+    void actionPerformed(const ActionEvent& event) override;
+
+    // Guards of the message commands: they show a warning box and answer false.
+    bool isSomethingSelected(QTableView* table, const QString& message);
+    bool isOnlyOneRowSelected(QTableView* table, const QString& message);
+
+    void enableButtonsAndItems();
+    void disableButtonsAndItems();
+    void topicButtonsAndItems(bool enabled);
+    void handleBackupRestoreButtonsAndItems();
+
+    // Adds a topic view as a new tab and makes it current (the topic commands come with it).
+    void addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront);
+    void handleCloseTopic();
+    void handleCloseAllTopics();
+    void handleRebuildBrkrDock();
+    void saveWindowSettings();
+    void removePreferences();
+    void resetView(bool applyBounds);
+    // Opens the preferences dialog; a successful Save rebuilds the window from the stored settings.
+    void handlePreferences();
+    // The open topic tabs.
+    int getTopicTabCount() const;
+    // Closes the store and the log, stops the workers and ends the process with status 0.
+    void dismiss();
+
+    // The width of the dock, in percent of the window's width.
+    int getDockWidth(const Dockable* dock) const;
+    int getBrkrDockMaxWidth() const;
+    void setMyLang(const QLocale& locale);
+
+    // For the window's tests and screenshots.
+    Dockable* dockById(const QString& id) const;
+    // The dock's widget on its side of the content area.
+    QDockWidget* dockWidgetById(const QString& id) const;
+    // The menu item of a command.
+    QAction* actionFor(const QString& command) const;
+    MyCButton* buttonFor(const QString& command) const;
+    // The toolbar's commands in order, "|" for a separator.
+    QStringList toolbarCommands() const;
+    Qt::ToolBarArea toolbarEdge() const;
+    DockWorkingArea* workArea() const { return cwAreaMTF; }
+    DockContentArea* contentArea() const { return baseMTF; }
+    AboutBoxDialog* getAboutBox() const;
+    bool isBackgroundInstalled() const;
+    TopicViewPanel* currentView() const { return currentMJP; }
+    bool isEnableBackGround() const { return enableBackGround; }
+    const QImage& getBackGroundImage() const { return backGroundImage; }
+
+    // Commands whose handlers are not part of this program yet; their items stay disabled.
+    static const QStringList& unavailableCommands();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Answers the preferences dialog's Save: the saved box, then the rebuild.
+    class PreferencesSaved : public ActionListener {
+    public:
+        explicit PreferencesSaved(MainTableFrame* frame) : frame_(frame) {}
+        void actionPerformed(const ActionEvent& event) override;
+
+    private:
+        MainTableFrame* frame_;
+    };
+
+    void commonMainWindow();
+    void createCurrentTitle();
+    void chooseBackground();
+    void createPanelLayout();
+    SingleDock* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
+    void addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth, int rightWidth);
+    // A side dock with a two-column table over the model.
+    SingleDock* addTableDock(const QString& id, const QString& titleKey, const QString& icon,
+                             QAbstractItemModel* model, int leastFieldWidth);
+    void installBackground();
+    void unInstallBackground();
+    void listenToTab(Dockable* dock, TopicViewPanel* view);
+    QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
+    // The design's menuBar; renamed so the QMainWindow getter stays usable.
+    void buildMenuBar();
+    QMenu* fileMenu();
+    QMenu* topicMenu();
+    QMenu* messageMenu();
+    QMenu* viewMenu();
+    QMenu* favoritesMenuBuild();
+    QMenu* helpMenu();
+    void addToolBar();
+    QAction* item(QMenu* menu, const char* key, bool dots, const QString& icon, const QString& command, int key2,
+                  bool enabled);
+    void setCommandsEnabled(const QStringList& commands, bool enabled);
+    void emptySideDocks();
+    void dispatchCommand(const QString& command, QObject* source);
+    bool dispatchTopicCommand(const QString& command);
+    void handleHelp();
+    void handleAbout();
+    void handleUserFormats();
+    void handleResetView();
+    [[noreturn]] void notAvailable(const QString& command);
+    bool isRightToLeft() const;
+    QWidget* brokerDockPlace();
+    int positionOf(const Dockable* dock) const;
+
+    bool enableBackGround = true;
+    QImage backGroundImage;
+    DockController* controlMTF = nullptr;
+    DockContentArea* baseMTF = nullptr;
+    DockWorkingArea* cwAreaMTF = nullptr;
+    SingleDock* brkrsDockMFT = nullptr;
+    SingleDock* statusDockMFT = nullptr;
+    SingleDock* msgHeaderDockMFT = nullptr;
+    SingleDock* msgPropDockMFT = nullptr;
+    QScrollArea* brkrJSP = nullptr;
+    bool isMac = false;
+    StatusModel* sm = nullptr;
+    MHModel* mhm = nullptr;
+    MPModel* mpm = nullptr;
+    QPointer<TopicViewPanel> currentMJP;
+    QPointer<Dockable> currentDMCD;
+    int countDMCD = 0;
+    QString currentTitle;
+    UserPreferences uP;
+    GuiPreferences gP;
+    MQTTPreferences mqttP;
+    std::unique_ptr<BrokerInfoDB> biDB;
+    bool windowLoaded = false;
+    bool firstPaintReported = false;
+    // Every menu item and toolbar button, by command.
+    QMultiHash<QString, QAction*> commandItems;
+    QMultiHash<QString, QPointer<MyCButton>> commandButtons;
+    QAction* followTableItem = nullptr;
+    QMenu* favoritesMenu = nullptr;
+    LanguageBundle::Ptr labels;
+    QSize savedFontSizes;
+    PreferencesSaved preferencesSaved{this};
+    QPointer<AboutBoxDialog> aboutBox;
+};

@@ -1,0 +1,248 @@
+// The main window's command dispatcher and the selection guards of the message commands.
+#include "app/MainTableFrame.h"
+
+#include "app/Tolvex.h"
+#include "app/TopicViewPanel.h"
+#include "filetools/handlers/ToolLauncher.h"
+#include "objects/FavoriteMenuItem.h"
+#include "tools/utils/MQTTToolLauncher.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/handlers/AccessOther.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+#include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/UtilsConstants.h"
+
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QThread>
+
+#include <exception>
+#include <stdexcept>
+
+void MainTableFrame::actionPerformed(const ActionEvent& event) {
+    Logger::log("actionPerformed()");
+    QObject* source = event.getSource();
+    QString command = event.getActionCommand();
+    Logger::log("actionPerformed() on " + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    Logger::log("actionPerformed() : MJP=" + QString(currentMJP ? currentMJP->objectName() : "null"));
+    if (!source) {
+        Logger::log("actionPerformed() : source is null - return");
+        return;
+    }
+    // A docking-toolbar button carries its command itself.
+    if (auto* button = qobject_cast<MyCButton*>(source)) {
+        command = button->getActionCommand();
+        Logger::log(command + " - MyCButton!!!");
+    }
+    Logger::log("actionPerformed() : actionCmd='" + command + "'");
+    try {
+        dispatchCommand(command, source);
+    } catch (const std::exception& e) {
+        // The window stays usable; the user sees what failed.
+        const QString message = QString::fromUtf8(e.what());
+        Logger::log("Error: " + message);
+        StandardBoxes::showMessage(
+            {this, message, labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    }
+}
+
+void MainTableFrame::notAvailable(const QString& command) {
+    throw std::runtime_error(labels->format("popup.commandnotavailable", {command}).toStdString());
+}
+
+// Rows 1 to 36 of the command table, in their order; the first match ends the dispatch.
+void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
+    if (command == QLatin1String("WMQActionQueueStatus")) {
+        if (currentMJP)
+            currentMJP->updateStatusView();
+        return;
+    }
+    if (command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr") ||
+        command == QLatin1String("OpenTopic"))
+        notAvailable(command);
+    if (command == QLatin1String("CloseTopic")) {
+        handleCloseTopic();
+        return;
+    }
+    if (command == QLatin1String("CloseAllTopic")) {
+        handleCloseAllTopics();
+        return;
+    }
+    if (dispatchTopicCommand(command))
+        return;
+    // The rebuild replaces the menu bar whose item may be sending this command: it runs once the
+    // sender is done.
+    if (command == QLatin1String("NewLanguage")) {
+        QMetaObject::invokeMethod(this, [this] { resetView(true); }, Qt::QueuedConnection);
+        return;
+    }
+    if (command == QLatin1String("ResetView")) {
+        QMetaObject::invokeMethod(this, [this] { handleResetView(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (command == QLatin1String("Preferences")) {
+        handlePreferences();
+        return;
+    }
+    if (qobject_cast<FavoriteMenuItem*>(source))
+        notAvailable(QStringLiteral("OpenTopic"));
+    if (command == QLatin1String("AddFavorite") || command == QLatin1String("OrganizeFavorites"))
+        notAvailable(command);
+    if (command == QLatin1String("UserFormats")) {
+        handleUserFormats();
+        return;
+    }
+    if (command == QLatin1String("About")) {
+        handleAbout();
+        return;
+    }
+    if (command == QLatin1String("Exit")) {
+        handleCloseAllTopics();
+        saveWindowSettings();
+        dismiss();
+        return;
+    }
+    if (MQTTToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
+        return;
+    if (ToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
+        return;
+    if (command == QLatin1String("Help")) {
+        handleHelp();
+        return;
+    }
+    if (command == QLatin1String("RebuildBrkrDock")) {
+        Logger::log("actionCmd.equals(CmdsConstants.RebuildBrkrDock)");
+        handleRebuildBrkrDock();
+        return;
+    }
+    Logger::log(command + " - NOT defined!!!");
+}
+
+// Rows 7 to 30: the commands of the topic view in focus, each behind its selection guard.
+bool MainTableFrame::dispatchTopicCommand(const QString& command) {
+    enum Guard { None, Rows, OneRow };
+    struct Row {
+        const char* command;
+        Guard guard;
+        const char* messageKey;
+        void (TopicViewPanel::*handler)();
+    };
+    static const Row rows[] = {
+        {"Backup", Rows, "popup.selectrowfirstexport", &TopicViewPanel::handleBackup},
+        {"Restore", None, nullptr, &TopicViewPanel::handleRestore},
+        {"DiscoverTopics", None, nullptr, nullptr},
+        {"OrganizeDiscoveredTopics", None, nullptr, &TopicViewPanel::handleOrganizeDiscoveredTopics},
+        {"ImportMsg", None, nullptr, &TopicViewPanel::handleImportMessage},
+        {"ExportMsg", Rows, "popup.selectrowfirstexport", &TopicViewPanel::handleExportMessage},
+        {"CutMsg", Rows, "popup.selectrowfirstcutcopy", &TopicViewPanel::handleCutMessage},
+        {"CopyMsg", Rows, "popup.selectrowfirstcutcopy", &TopicViewPanel::handleCopyMessage},
+        {"PasteMsg", None, nullptr, &TopicViewPanel::handlePasteMessage},
+        {"EditMsg", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleMessageEdit},
+        {"EditXmlMsg", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleXmlEditMessage},
+        {"EditHexMsg", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleHexEditMessage},
+        {"InsertMsg", None, nullptr, &TopicViewPanel::handleInsertMessage},
+        {"DuplicateMsg", Rows, "popup.selectrowfirstduplicate", &TopicViewPanel::handleDuplicateMessage},
+        {"ForwardMsg", Rows, "popup.selectrowfirstforward", &TopicViewPanel::handleForwardMessage},
+        {"DeleteMsg", Rows, "popup.selectrowfirstdelete", &TopicViewPanel::handleDeleteMessage},
+        {"CompareMsgToFile", Rows, "popup.selectrowfirstcompare", &TopicViewPanel::handleCompareMsgToFile},
+        {"Print", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handlePrint},
+        {"Report", Rows, "popup.selectrowfirstedit", &TopicViewPanel::handleReportMessage},
+        {"FollowTable", None, nullptr, nullptr},
+        {"SelectAll", None, nullptr, &TopicViewPanel::selectAll},
+        {"UnselectAll", None, nullptr, &TopicViewPanel::unSelectAll},
+        {"Find", None, nullptr, nullptr},
+        {"FindNext", None, nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        if (command != QLatin1String(row.command))
+            continue;
+        if (command == QLatin1String("DiscoverTopics"))
+            notAvailable(command);
+        // The commands are disabled while no topic view is current.
+        if (!currentMJP)
+            return true;
+        QTableView* table = currentMJP->getTable();
+        if (row.guard != None && !isSomethingSelected(table, labels->getString(row.messageKey)))
+            return true;
+        if (row.guard == OneRow &&
+            !isOnlyOneRowSelected(table, labels->getString("popup.onerowattime") + "\n" +
+                                             labels->getString("popup.justonerow")))
+            return true;
+        if (command == QLatin1String("FollowTable"))
+            currentMJP->setFollowTable(followTableItem && followTableItem->isChecked());
+        else if (command == QLatin1String("Find") || command == QLatin1String("FindNext"))
+            currentMJP->handleFindText(command == QLatin1String("Find"));
+        else
+            (currentMJP->*row.handler)();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+int selectedRowCount(QTableView* table) {
+    if (!table || !table->selectionModel())
+        return 0;
+    return static_cast<int>(table->selectionModel()->selectedRows().size());
+}
+
+} // namespace
+
+bool MainTableFrame::isSomethingSelected(QTableView* table, const QString& message) {
+    if (selectedRowCount(table) > 0)
+        return true;
+    StandardBoxes::showMessage(
+        {this, message, labels->getString("popup.warning"), StandardBoxes::WARNING_MESSAGE, nullptr, 0});
+    return false;
+}
+
+bool MainTableFrame::isOnlyOneRowSelected(QTableView* table, const QString& message) {
+    if (selectedRowCount(table) == 1)
+        return true;
+    StandardBoxes::showMessage(
+        {this, message, labels->getString("popup.warning"), StandardBoxes::WARNING_MESSAGE, nullptr, 0});
+    return false;
+}
+
+void MainTableFrame::handleHelp() {
+    const QString guide = SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE);
+    if (guide.isEmpty() || !QFile::exists(guide))
+        throw std::runtime_error(labels->format("popup.userguidemissing", {guide}).toStdString());
+    if (!AccessOther::openFile(guide))
+        throw std::runtime_error(labels->format("popup.userguidenotopened", {guide}).toStdString());
+}
+
+void MainTableFrame::handleAbout() {
+    // Built fresh each time; the one shown before goes.
+    if (aboutBox)
+        aboutBox->deleteLater();
+    aboutBox = new AboutBoxDialog(this, labels->getString("tolvex.name"), Tolvex::VERSION, Tolvex::RELEASE_DATE,
+                                  Tolvex::COPYRIGHT_YEARS, "images/tolvex.png", uP.getSettingsDirectory());
+    aboutBox->showDialog();
+}
+
+// The manager deletes itself when closed; one whose store cannot be opened has said so already.
+void MainTableFrame::handleUserFormats() {
+    auto* manager = new UserFormatsDialog(uP.getSettingsDirectory(), gP, this);
+    if (manager->isUsable())
+        manager->show();
+    else
+        delete manager;
+}
+
+void MainTableFrame::handleResetView() {
+    removePreferences();
+    resetView(true);
+    const QString text = labels->getString("popup.resetpreferences");
+    StandardBoxes::showMessage({this, text, text, StandardBoxes::INFORMATION_MESSAGE, nullptr, 0});
+}
+
+AboutBoxDialog* MainTableFrame::getAboutBox() const {
+    return aboutBox;
+}

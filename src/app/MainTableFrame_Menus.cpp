@@ -1,0 +1,311 @@
+// The main window's menu bar, toolbar and the enabled state of its commands.
+#include "app/MainTableFrame.h"
+
+#include "app/TopicViewPanel.h"
+#include "filetools/handlers/CreateToolsMenu.h"
+#include "filetools/handlers/ToolLauncher.h"
+#include "handlers/MenuIcons.h"
+#include "images/Anchor.h"
+#include "tools/utils/CreateMQTTToolsMenu.h"
+#include "tools/utils/MQTTToolLauncher.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/MyJCheckBoxMenuItem.h"
+#include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/dockingframes/DF_TB_Utils.h"
+#include "utils/gui/dockingframes/DockContentArea.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/DockToolbarItem.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/dockingframes/SingleDock.h"
+#include "utils/gui/lang/MyJMenuLanguage.h"
+#include "utils/objects/constants/CmdsConstants.h"
+
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// What disableButtonsAndItems turns off: everything that needs an open topic.
+const QStringList& topicAndMessageCommands() {
+    static const QStringList commands = {
+        "CloseTopic", "CloseAllTopic", "Backup",     "Restore",      "DiscoverTopics", "OrganizeDiscoveredTopics",
+        "CompareMsgToFile", "Print",   "Report",     "ExportMsg",    "CopyMsg",        "EditMsg",
+        "EditXmlMsg", "EditHexMsg",    "Find",       "FindNext",     "FollowTable",    "SelectAll",
+        "UnselectAll", "AddFavorite",  "CutMsg",     "PasteMsg",     "ImportMsg",      "InsertMsg",
+        "DuplicateMsg", "ForwardMsg",  "DeleteMsg"};
+    return commands;
+}
+
+const QStringList& topicCommands() {
+    static const QStringList commands = {"CloseTopic", "CloseAllTopic", "Backup", "Restore", "DiscoverTopics",
+                                         "OrganizeDiscoveredTopics"};
+    return commands;
+}
+
+} // namespace
+
+const QStringList& MainTableFrame::unavailableCommands() {
+    // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
+    static const QStringList commands = {"AddGroup", "AddQMgr", "OpenTopic", "AddFavorite", "DiscoverTopics",
+                                         "OrganizeFavorites"};
+    return commands;
+}
+
+QAction* MainTableFrame::item(QMenu* menu, const char* key, bool dots, const QString& icon, const QString& command,
+                              int acceleratorKey, bool enabled) {
+    const QString label = labels->getString(key) + (dots ? "..." : "");
+    QAction* action = MyMenuItem::createMenuItem(label, this, command, 0, acceleratorKey,
+                                                 enabled && !unavailableCommands().contains(command), menu);
+    MenuIcons::setLater(action, icon);
+    menu->addAction(action);
+    commandItems.insert(command, action);
+    return action;
+}
+
+void MainTableFrame::buildMenuBar() {
+    QMenuBar* bar = new QMenuBar(this);
+    commandItems.clear();
+    bar->addMenu(fileMenu());
+    bar->addMenu(topicMenu());
+    bar->addMenu(messageMenu());
+    bar->addMenu(viewMenu());
+    bar->addMenu(favoritesMenuBuild());
+    auto* mqttTools = new QMenu(labels->getString("menu.mqtttools"), bar);
+    CreateMQTTToolsMenu(labels).createIt(mqttTools, this);
+    bar->addMenu(mqttTools);
+    auto* tools = new QMenu(labels->getString("menu.tools"), bar);
+    CreateToolsMenu().createIt(tools, this);
+    bar->addMenu(tools);
+    bar->addMenu(helpMenu());
+    for (QAction* menu : bar->actions())
+        MenuIcons::loadOnShow(menu->menu());
+    bar->setLayoutDirection(layoutDirection());
+    setMenuBar(bar);
+}
+
+QMenu* MainTableFrame::fileMenu() {
+    auto* menu = new QMenu(labels->getString("menu.file"));
+    const bool brokerDock = uP.isShowBrkr();
+    item(menu, "menu.addgroup", true, "images/16/application-cascade.png", "AddGroup", 0, brokerDock);
+    menu->addSeparator();
+    item(menu, "menu.addbrkr", true, "images/16/chart-organisation-add.png", "AddQMgr", 0, brokerDock);
+    menu->addSeparator();
+    item(menu, "menu.refreshbrkrdock", false, "images/16/synchronize.png", CmdsConstants::RebuildBrkrDock, 0,
+         brokerDock);
+    menu->addSeparator();
+    item(menu, "menu.preferences", true, "images/16/preferences.png", CmdsConstants::Preferences, 0, true);
+    if (!isMac) {
+        menu->addSeparator();
+        item(menu, "menu.exit", false, "images/16/exit.gif", CmdsConstants::Exit, 0, true);
+    }
+    return menu;
+}
+
+QMenu* MainTableFrame::topicMenu() {
+    auto* menu = new QMenu(labels->getString("menu.topic"));
+    item(menu, "menu.opentopic", true, "images/16/opentopic.png", "OpenTopic", Qt::Key_O, true);
+    item(menu, "menu.closetopic", false, "images/16/closetopic.png", "CloseTopic", 0, false);
+    item(menu, "menu.closealltopics", false, QString(), "CloseAllTopic", 0, false);
+    menu->addSeparator();
+    item(menu, "menu.backuptopic", true, "images/16/backuptopic.png", "Backup", 0, false);
+    item(menu, "menu.restoretopic", true, "images/16/restoretopic.png", "Restore", 0, false);
+    menu->addSeparator();
+    item(menu, "menu.discovertopics", true, "images/16/discover_green.png", "DiscoverTopics", 0, false);
+    item(menu, "menu.organizediscoveredtopics", true, "images/16/organizetopics.png", "OrganizeDiscoveredTopics", 0,
+         false);
+    return menu;
+}
+
+QMenu* MainTableFrame::messageMenu() {
+    auto* menu = new QMenu(labels->getString("menu.message"));
+    item(menu, "menu.cutmsg", false, "images/16/cut.png", "CutMsg", Qt::Key_X, false);
+    item(menu, "menu.copymsg", false, "images/16/copy.png", "CopyMsg", Qt::Key_C, false);
+    item(menu, "menu.pastemsg", false, "images/16/paste.png", "PasteMsg", Qt::Key_V, false);
+    menu->addSeparator();
+    item(menu, "menu.editmsg", true, "images/16/edit.png", "EditMsg", Qt::Key_E, false);
+    item(menu, "menu.editmsgxml", true, "images/16/xmleditor.gif", "EditXmlMsg", 0, false);
+    item(menu, "menu.editmsghex", true, QString(), "EditHexMsg", 0, false);
+    menu->addSeparator();
+    item(menu, "menu.insertmsg", true, "images/16/insert.png", "InsertMsg", Qt::Key_I, false);
+    item(menu, "menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg", 0, false);
+    item(menu, "menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg", Qt::Key_W, false);
+    item(menu, "menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg", Qt::Key_D, false);
+    item(menu, "menu.msgtofile", false, "images/16/comparemsg.gif", "CompareMsgToFile", 0, false);
+    item(menu, "menu.printmsg", true, "images/16/print.png", CmdsConstants::Print, Qt::Key_P, false);
+    item(menu, "menu.report", true, "images/16/pdf.gif", CmdsConstants::Report, 0, false);
+    menu->addSeparator();
+    item(menu, "menu.importfile", true, "images/16/loadfromdisk.png", "ImportMsg", 0, false);
+    item(menu, "menu.exportmsg", true, "images/16/savetodisk.png", "ExportMsg", 0, false);
+    menu->addSeparator();
+    item(menu, "menu.find", true, "images/16/find.gif", CmdsConstants::Find, Qt::Key_F, false);
+    item(menu, "menu.findnext", true, "images/16/findnext.gif", CmdsConstants::FindNext, Qt::Key_G, false);
+    menu->addSeparator();
+    item(menu, "menu.userformats", false, "images/16/format-list-unordered.png", "UserFormats", 0, true);
+    return menu;
+}
+
+QMenu* MainTableFrame::viewMenu() {
+    auto* menu = new QMenu(labels->getString("menu.view"));
+    auto* languages = new MyJMenuLanguage(this, UserPreferences::MAIN_CLASS, menu);
+    languages->addMenuLanguageItems(menu);
+    menu->addSeparator();
+    followTableItem = new MyJCheckBoxMenuItem(labels->getString("menu.follownewmsg"), this,
+                                              CmdsConstants::FollowTable, 0, 0, false, false, menu);
+    menu->addAction(followTableItem);
+    commandItems.insert(CmdsConstants::FollowTable, followTableItem);
+    menu->addSeparator();
+    item(menu, "menu.resetgui", false, QString(), CmdsConstants::ResetView, 0, true);
+    menu->addSeparator();
+    item(menu, "menu.selectall", false, "images/16/select_all.gif", CmdsConstants::SelectAll, Qt::Key_A, false);
+    item(menu, "menu.unselectall", false, "images/16/unselect_all.gif", CmdsConstants::UnselectAll, Qt::Key_U, false);
+    return menu;
+}
+
+QMenu* MainTableFrame::favoritesMenuBuild() {
+    favoritesMenu = new QMenu(labels->getString("menu.favorites"));
+    item(favoritesMenu, "menu.addfavorites", false, "images/16/edit-add.png", "AddFavorite", 0, false);
+    item(favoritesMenu, "menu.organizefavorites", true, "images/16/listtopic.png", "OrganizeFavorites", 0, true);
+    favoritesMenu->addSeparator();
+    return favoritesMenu;
+}
+
+QMenu* MainTableFrame::helpMenu() {
+    auto* menu = new QMenu(labels->getString("menu.help"));
+    QAction* help = item(menu, "menu.help", true, "images/16/help-16.png", CmdsConstants::Help, 0, true);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    menu->addSeparator();
+    item(menu, "menu.about", true, "images/16/tolvex.png", CmdsConstants::About, 0, true);
+    return menu;
+}
+
+void MainTableFrame::addToolBar() {
+    struct Button {
+        const char* key;
+        const char* icon;
+        const char* command;
+        bool enabled;
+    };
+    static const Button buttons[] = {
+        {"menu.opentopic", "images/24/opentopic.png", "OpenTopic", true},
+        {"menu.closetopic", "images/24/closetopic.png", "CloseTopic", false},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.backuptopic", "images/24/backuptopic.png", "Backup", false},
+        {"menu.restoretopic", "images/24/restoretopic.png", "Restore", false},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.insertmsg", "images/24/insert.png", "InsertMsg", false},
+        {"menu.editmsg", "images/24/edit.png", "EditMsg", false},
+        {"menu.forwardmsg", "images/24/forwardmsg.png", "ForwardMsg", false},
+        {"menu.deletemsg", "images/24/deletemsg.png", "DeleteMsg", false},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.cutmsg", "images/24/cut.png", "CutMsg", false},
+        {"menu.copymsg", "images/24/copy.png", "CopyMsg", false},
+        {"menu.pastemsg", "images/24/paste.png", "PasteMsg", false},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.find", "images/24/find.png", "Find", false},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.printmsg", "images/24/print.png", "Print", false},
+        {"menu.report", "images/24/pdf.png", "Report", false},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.preferences", "images/24/preferences.png", "Preferences", true},
+        {nullptr, nullptr, nullptr, false},
+        {"menu.help", "images/24/help-24.png", "Help", true},
+    };
+    // 0 top, 1 right, 2 bottom, 3 left, any other value top; items numbered 1, 2, 3 ... in order.
+    const int edge = gP.getMainToolbarPosition();
+    int index = 0;
+    for (const Button& button : buttons) {
+        const DockToolbarLocation location = DockToolbarLocation::atPosition(edge, index);
+        ++index;
+        if (!button.key) {
+            DF_TB_Utils::addSeparatorToToolbar(*controlMTF, location, index);
+            continue;
+        }
+        auto* cButton = new MyCButton(labels->getString(button.key), Anchor::getIcon(button.icon), button.command,
+                                      button.enabled && !unavailableCommands().contains(button.command), this);
+        DF_TB_Utils::addItemToToolbar(*controlMTF, location, index, cButton);
+        commandButtons.insert(button.command, cButton);
+    }
+}
+
+QStringList MainTableFrame::toolbarCommands() const {
+    QStringList commands;
+    if (!controlMTF)
+        return commands;
+    for (DockToolbarItem* item : controlMTF->getToolbarItems()) {
+        auto* button = qobject_cast<MyCButton*>(item->getItem());
+        commands << (button ? button->getActionCommand() : QStringLiteral("|"));
+    }
+    return commands;
+}
+
+Qt::ToolBarArea MainTableFrame::toolbarEdge() const {
+    if (!baseMTF)
+        return Qt::NoToolBarArea;
+    const DockToolbarLocation::Side side = DockToolbarLocation::sideOf(gP.getMainToolbarPosition());
+    return baseMTF->toolBarArea(baseMTF->getToolbar(side));
+}
+
+MyCButton* MainTableFrame::buttonFor(const QString& command) const {
+    const auto buttons = commandButtons.values(command);
+    return buttons.isEmpty() ? nullptr : buttons.first().data();
+}
+
+QAction* MainTableFrame::actionFor(const QString& command) const {
+    const QList<QAction*> items = commandItems.values(command);
+    // The menu item, which was made first.
+    return items.isEmpty() ? nullptr : items.last();
+}
+
+Dockable* MainTableFrame::dockById(const QString& id) const {
+    return controlMTF ? controlMTF->getSingleDockable(id) : nullptr;
+}
+
+QDockWidget* MainTableFrame::dockWidgetById(const QString& id) const {
+    Dockable* dock = dockById(id);
+    return dock ? dock->getDockWidget() : nullptr;
+}
+
+void MainTableFrame::setCommandsEnabled(const QStringList& commands, bool enabled) {
+    for (const QString& command : commands)
+    {
+        const bool on = enabled && !unavailableCommands().contains(command);
+        for (QAction* action : commandItems.values(command))
+            action->setEnabled(on);
+        for (const QPointer<MyCButton>& button : commandButtons.values(command))
+            if (button)
+                button->setEnabled(on);
+    }
+}
+
+void MainTableFrame::disableButtonsAndItems() {
+    setCommandsEnabled(topicAndMessageCommands(), false);
+    createCurrentTitle();
+    setWindowTitle(currentTitle);
+}
+
+void MainTableFrame::handleBackupRestoreButtonsAndItems() {
+    if (MyCButton* backup = buttonFor("Backup")) {
+        backup->setIcon(Anchor::getIcon("images/24/backuptopic.png"));
+        backup->setToolTip(labels->getString("menu.backuptopic"));
+    }
+    if (MyCButton* restore = buttonFor("Restore")) {
+        restore->setIcon(Anchor::getIcon("images/24/restoretopic.png"));
+        restore->setToolTip(labels->getString("menu.restoretopic"));
+    }
+    setCommandsEnabled({"Backup", "Restore"}, true);
+}
+
+void MainTableFrame::topicButtonsAndItems(bool enabled) {
+    setCommandsEnabled(topicCommands(), enabled);
+}
+
+void MainTableFrame::enableButtonsAndItems() {
+    if (!currentMJP)
+        return;
+    handleBackupRestoreButtonsAndItems();
+    topicButtonsAndItems(true);
+    followTableItem->setChecked(currentMJP->getFollowTable());
+    setCommandsEnabled(topicAndMessageCommands(), true);
+    setWindowTitle(currentTitle.isEmpty() ? labels->getString("tolvex.name") : currentTitle);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "panels/preferences/PrefPanelAbstract.h"
+#include "preferences/FormatPreferences.h"
+#include "preferences/UserPreferences.h"
+
+#include <QStringList>
+
+class PrefChoiceBox;
+class QCheckBox;
+
+// The Edit Window page: wrap and line numbers of the message editor, and the CSV and FIX viewers'
+// first-row flag, field delimiter and record separator.
+class EditPrefPanel : public PrefPanelAbstract {
+    Q_OBJECT
+public:
+    EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget = nullptr);
+
+    QCheckBox* getWrapText() const { return wrapTextInMsgEdit; }
+    QCheckBox* getShowGutter() const { return showGutterInMsgEdit; }
+    QCheckBox* getUseFirstRowForCSV() const { return useFirstRowForCSV; }
+    PrefChoiceBox* getCsvFieldDelimiter() const { return csvFieldDelimiter_CB; }
+    PrefChoiceBox* getCsvRecordSeparator() const { return csvRecordSeparator_CB; }
+    QCheckBox* getUseFirstRowForFIX() const { return useFirstRowForFIX; }
+    PrefChoiceBox* getFixFieldDelimiter() const { return fixFieldDelimiter_CB; }
+    PrefChoiceBox* getFixRecordSeparator() const { return fixRecordSeparator_CB; }
+
+private:
+    template <std::size_t N> PrefChoiceBox* byteBox(const QStringList& entries, const std::array<char, N>& bytes);
+    void addViewer(const char* captionKey, QCheckBox* firstRow, PrefChoiceBox* field, PrefChoiceBox* record);
+    void bindByte(PrefChoiceBox* box, signed char (FormatPreferences::*get)() const,
+                  void (FormatPreferences::*set)(signed char) const);
+    QString byteText(int value) const;
+
+    QCheckBox* wrapTextInMsgEdit = nullptr;
+    QCheckBox* showGutterInMsgEdit = nullptr;
+    QCheckBox* useFirstRowForCSV = nullptr;
+    PrefChoiceBox* csvFieldDelimiter_CB = nullptr;
+    PrefChoiceBox* csvRecordSeparator_CB = nullptr;
+    QCheckBox* useFirstRowForFIX = nullptr;
+    PrefChoiceBox* fixFieldDelimiter_CB = nullptr;
+    PrefChoiceBox* fixRecordSeparator_CB = nullptr;
+    UserPreferences uP;
+    FormatPreferences fP;
+    QStringList csv_delimiters_for_CB;
+    QStringList fix_delimiters_for_CB;
+    QStringList recordSeparators_for_CB;
+};

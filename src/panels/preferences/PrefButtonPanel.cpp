@@ -1,0 +1,33 @@
+#include "panels/preferences/PrefButtonPanel.h"
+
+#include "utils/gui/components/MyJButton.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/handlers/FontUtils.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+PrefButtonPanel::PrefButtonPanel(ActionListener* dialog, ActionListener* page, const LanguageBundle& labels,
+                                 QWidget* parent)
+    : QWidget(parent) {
+    const QString saveText = labels.getString("button.save");
+    const QString cancelText = labels.getString("button.cancel");
+    const QString defaultsText = labels.getString("button.setdefaults");
+    const QPushButton plain;
+    const int width = qMax(90, qMax(FontUtils::getStringWidth(saveText, &plain),
+                                    FontUtils::getStringWidth(cancelText, &plain)) + 55);
+    const int defaultsWidth = qMax(90, FontUtils::getStringWidth(defaultsText, &plain) + 35);
+
+    save_ = new MyJButtonWithImage(saveText, dialog, "images/16/media-floppy-3.5-2.png", QSize(width, 25), true,
+                                   "SaveFile");
+    cancel_ = new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true,
+                                     "Cancel");
+    defaults_ = new MyJButton(defaultsText, page, QSize(defaultsWidth, 25), true, "Default");
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    layout->addWidget(save_);
+    layout->addWidget(cancel_);
+    layout->addWidget(defaults_);
+}

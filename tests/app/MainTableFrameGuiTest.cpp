@@ -1,0 +1,488 @@
+#include "support/RecordingBoxes.h"
+#include "support/TestMain.h"
+
+#include "app/LogoBackgroundPaint.h"
+#include "utils/gui/dockingframes/Dockable.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "app/MainTableFrame.h"
+#include "app/ProgramExit.h"
+#include "app/StartupDatabases.h"
+#include "app/TopicViewPanel.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "preferences/PreferenceStore.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace tolvex::test;
+
+namespace {
+
+// A topic view with a small table: records which of its commands the window called.
+class FakeTopicView : public TopicViewPanel {
+public:
+    FakeTopicView() : model(4, 2) {
+        table = new QTableView(this);
+        table->setModel(&model);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        (new QVBoxLayout(this))->addWidget(table);
+    }
+    void selectRows(int count) {
+        table->clearSelection();
+        for (int row = 0; row < count; ++row)
+            table->selectionModel()->select(model.index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    QTableView* getTable() const override { return table; }
+    void stopPlease() override {
+        calls << "stopPlease";
+        ++stops;
+    }
+    void updateStatusView() override { calls << "updateStatusView"; }
+    bool getFollowTable() const override { return follow; }
+    void setFollowTable(bool f) override {
+        follow = f;
+        calls << QString("setFollowTable(%1)").arg(f);
+    }
+    void selectAll() override { calls << "selectAll"; }
+    void unSelectAll() override { calls << "unSelectAll"; }
+    void handleBackup() override { calls << "handleBackup"; }
+    void handleRestore() override { calls << "handleRestore"; }
+    void handleOrganizeDiscoveredTopics() override { calls << "handleOrganizeDiscoveredTopics"; }
+    void handleImportMessage() override { calls << "handleImportMessage"; }
+    void handleExportMessage() override { calls << "handleExportMessage"; }
+    void handleCutMessage() override { calls << "handleCutMessage"; }
+    void handleCopyMessage() override { calls << "handleCopyMessage"; }
+    void handlePasteMessage() override { calls << "handlePasteMessage"; }
+    void handleMessageEdit() override {
+        calls << "handleMessageEdit";
+        if (failEdit)
+            throw std::runtime_error("payload could not be read");
+    }
+    void handleHexEditMessage() override { calls << "handleHexEditMessage"; }
+    void handleXmlEditMessage() override { calls << "handleXmlEditMessage"; }
+    void handleInsertMessage() override { calls << "handleInsertMessage"; }
+    void handleDuplicateMessage() override { calls << "handleDuplicateMessage"; }
+    void handleForwardMessage() override { calls << "handleForwardMessage"; }
+    void handleDeleteMessage() override { calls << "handleDeleteMessage"; }
+    void handleCompareMsgToFile() override { calls << "handleCompareMsgToFile"; }
+    void handlePrint() override { calls << "handlePrint"; }
+    void handleReportMessage() override { calls << "handleReportMessage"; }
+    void handleFindText(bool first) override { calls << QString("handleFindText(%1)").arg(first); }
+
+    QStandardItemModel model;
+    QTableView* table = nullptr;
+    QStringList calls;
+    bool follow = true;
+    bool failEdit = false;
+    static inline int stops = 0;
+};
+
+void send(MainTableFrame& frame, const QString& command) {
+    QObject source;
+    frame.actionPerformed(ActionEvent(&source, command));
+}
+
+int percent(int part, int whole) {
+    return qRound(part * 100.0 / whole);
+}
+
+} // namespace
+
+class MainTableFrameGuiTest : public QObject {
+    Q_OBJECT
+
+    QList<int> endStatuses;
+
+private slots:
+    void initTestCase() {
+        ProgramExit::setEndHandlerForTests([this](int status) { endStatuses << status; });
+    }
+    void init() {
+        PreferenceStore::settings().clear();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        endStatuses.clear();
+    }
+
+    void firstStartLayout() {
+        MainTableFrame frame;
+        QCOMPARE(frame.size(), QSize(1020, 735));
+        QCOMPARE(frame.pos(), QPoint(0, 0));
+        QDockWidget* brokers = frame.dockWidgetById("brkrs");
+        QDockWidget* status = frame.dockWidgetById("status");
+        QDockWidget* header = frame.dockWidgetById("mqmd");
+        QDockWidget* props = frame.dockWidgetById("named_prop");
+        QVERIFY(brokers && status && header && props);
+        QCOMPARE(frame.dockById("brkrs")->getTitleText(), QString("MQTT Brokers"));
+        QCOMPARE(frame.dockById("named_prop")->getTitleText(), QString("Message Properties"));
+        QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 21) <= 1);
+        QVERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 27) <= 1);
+        QVERIFY(qAbs(percent(frame.workArea()->width(), frame.width()) - 52) <= 2);
+        // Left column: brokers above status, split 71/29; right column: header above properties, 36/64.
+        QCOMPARE(brokers->x(), status->x());
+        QVERIFY(brokers->y() < status->y());
+        QVERIFY(brokers->x() < frame.workArea()->x());
+        QCOMPARE(header->x(), props->x());
+        QVERIFY(header->y() < props->y());
+        QVERIFY(header->x() > frame.workArea()->x());
+        const int leftHeight = brokers->height() + status->height();
+        QVERIFY2(qAbs(percent(brokers->height(), leftHeight) - 71) <= 3, qPrintable(QString::number(brokers->height())));
+        const int rightHeight = header->height() + props->height();
+        QVERIFY(qAbs(percent(header->height(), rightHeight) - 36) <= 3);
+        for (QDockWidget* dock : {brokers, status, header, props})
+            QVERIFY(!(dock->features() & (QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable)));
+        QCOMPARE(frame.windowTitle(), QString("Tolvex"));
+    }
+
+    void storedSizeAndWidthsReadBack() {
+        {
+            GuiPreferences gP(UserPreferences::MAIN_CLASS);
+            gP.setMainWindowSize(1200, 800);
+            gP.setMainWindowLocation(30, 40);
+            UserPreferences uP;
+            uP.setLeftDockWidth(25);
+            uP.setRightDockWidth(30);
+        }
+        for (int start = 0; start < 2; ++start) {
+            MainTableFrame frame;
+            QCOMPARE(frame.size(), QSize(1200, 800));
+            QCOMPARE(frame.pos(), QPoint(30, 40));
+            QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 25) <= 1);
+            QVERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 30) <= 1);
+            frame.saveWindowSettings();
+            // Stored back as read: a width does not creep from start to start.
+            QCOMPARE(UserPreferences().getLeftDockWidth(), 25);
+            QCOMPARE(UserPreferences().getRightDockWidth(), 30);
+            QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getMainWindowSize(0, 0), QSize(1200, 800));
+        }
+    }
+
+    void tooSmallSizeIsRefused() {
+        MainTableFrame frame;
+        frame.resize(800, 600);
+        QCOMPARE(frame.size(), QSize(1020, 735));
+        frame.resize(1200, 600);
+        QCOMPARE(frame.size(), QSize(1200, 735));
+    }
+
+    void rightToLeftPlacement() {
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        MainTableFrame frame;
+        QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
+        QDockWidget* brokers = frame.dockWidgetById("brkrs");
+        QDockWidget* status = frame.dockWidgetById("status");
+        QDockWidget* header = frame.dockWidgetById("mqmd");
+        QDockWidget* props = frame.dockWidgetById("named_prop");
+        // Mirrored once: brokers and status on the right, properties top left, header below it.
+        QVERIFY(brokers->x() > frame.workArea()->x());
+        QCOMPARE(status->x(), brokers->x());
+        QVERIFY(brokers->y() < status->y());
+        QVERIFY(props->x() < frame.workArea()->x());
+        QVERIFY(props->y() < header->y());
+        QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("named_prop")) - 27) <= 1);
+        QVERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 21) <= 1);
+        QCOMPARE(frame.toolbarEdge(), Qt::RightToolBarArea);
+    }
+
+    void toolbarPosition_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("area");
+        QTest::newRow("top") << 0 << int(Qt::TopToolBarArea);
+        QTest::newRow("right") << 1 << int(Qt::RightToolBarArea);
+        QTest::newRow("bottom") << 2 << int(Qt::BottomToolBarArea);
+        QTest::newRow("left") << 3 << int(Qt::LeftToolBarArea);
+        QTest::newRow("other") << 9 << int(Qt::TopToolBarArea);
+    }
+    void toolbarPosition() {
+        QFETCH(int, stored);
+        QFETCH(int, area);
+        GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(stored);
+        MainTableFrame frame;
+        QCOMPARE(int(frame.toolbarEdge()), area);
+        QCOMPARE(frame.toolbarCommands().join(' '), QString("OpenTopic CloseTopic | Backup Restore | InsertMsg EditMsg ForwardMsg "
+                                             "DeleteMsg | CutMsg CopyMsg PasteMsg | Find | Print Report | "
+                                             "Preferences | Help"));
+    }
+
+    void pictureRect_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QRect>("drawn");
+        QTest::newRow("narrower: centred") << QSize(100, 50) << 300 << QRect(100, 25, 100, 50);
+        QTest::newRow("as wide") << QSize(300, 50) << 300 << QRect(0, 25, 300, 50);
+        QTest::newRow("wider: scaled") << QSize(400, 200) << 300 << QRect(5, 25, 290, 145);
+    }
+    void pictureRect() {
+        QFETCH(QSize, picture);
+        QFETCH(int, area);
+        QFETCH(QRect, drawn);
+        QCOMPARE(LogoBackgroundPaint::pictureRect(picture, area), drawn);
+    }
+
+    void backgroundWhileNoTabIsOpen() {
+        MainTableFrame frame;
+        DockWorkingArea* work = frame.workArea();
+        QVERIFY(frame.isEnableBackGround());
+        QVERIFY(!frame.getBackGroundImage().isNull());
+        QVERIFY(frame.isBackgroundInstalled());
+        const QRect drawn = LogoBackgroundPaint::pictureRect(frame.getBackGroundImage().size(), work->width());
+        const QImage shown = work->grab().toImage();
+        QCOMPARE(shown.pixelColor(drawn.center()), frame.getBackGroundImage().pixelColor(
+                                                       frame.getBackGroundImage().rect().center()));
+
+        auto* view = new FakeTopicView;
+        frame.addTopicTab(view, "a/b @ local", true);
+        QVERIFY(!frame.isBackgroundInstalled());
+        FakeTopicView::stops = 0;
+        send(frame, "CloseTopic");
+        QCOMPARE(FakeTopicView::stops, 1);
+        QTRY_COMPARE(work->count(), 0);
+        QVERIFY(frame.isBackgroundInstalled());
+
+        GuiPreferences(UserPreferences::MAIN_CLASS).setBackGroundImageSelection(1);
+        GuiPreferences(UserPreferences::MAIN_CLASS).setUserSelectedImage("/no/such/picture.png");
+        MainTableFrame plain;
+        QVERIFY(!plain.isEnableBackGround());
+        QVERIFY(!plain.isBackgroundInstalled());
+    }
+
+    void commandStates() {
+        MainTableFrame frame;
+        const auto enabled = [&frame](const QString& command) {
+            QAction* action = frame.actionFor(command);
+            return action && action->isEnabled();
+        };
+        const QStringList needATopic = {"CloseTopic", "CloseAllTopic", "Backup", "Restore", "OrganizeDiscoveredTopics",
+                                        "CutMsg", "CopyMsg", "PasteMsg", "EditMsg", "EditXmlMsg", "EditHexMsg",
+                                        "InsertMsg", "DuplicateMsg", "ForwardMsg", "DeleteMsg", "CompareMsgToFile",
+                                        "Print", "Report", "ImportMsg", "ExportMsg", "Find", "FindNext",
+                                        "FollowTable", "SelectAll", "UnselectAll"};
+        for (const QString& command : needATopic)
+            QVERIFY2(!enabled(command), qPrintable(command));
+        for (const char* command : {"ResetView", "Exit", "Help", "RebuildBrkrDock"})
+            QVERIFY2(enabled(command), qPrintable(command));
+        // Handlers that are not part of the program yet stay disabled, topic open or not.
+        for (const QString& command : MainTableFrame::unavailableCommands())
+            QVERIFY2(!enabled(command), qPrintable(command));
+        QCOMPARE(frame.actionFor("Help")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(frame.actionFor("EditMsg")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+
+        auto* view = new FakeTopicView;
+        view->follow = true;
+        frame.addTopicTab(view, "a/b @ local", true);
+        for (const QString& command : needATopic)
+            QVERIFY2(enabled(command), qPrintable(command));
+        QVERIFY(frame.actionFor("FollowTable")->isChecked());
+        QVERIFY(!enabled("DiscoverTopics"));
+        QVERIFY(!enabled("AddFavorite"));
+        send(frame, "CloseAllTopic");
+        for (const QString& command : needATopic)
+            QVERIFY2(!enabled(command), qPrintable(command));
+        QCOMPARE(frame.windowTitle(), QString("Tolvex"));
+    }
+
+    void brokerDockOff() {
+        UserPreferences().setShowBrkr(false);
+        MainTableFrame frame;
+        QVERIFY(!frame.dockById("brkrs"));
+        QVERIFY(!frame.actionFor("RebuildBrkrDock")->isEnabled());
+        QVERIFY(!frame.actionFor("AddGroup")->isEnabled());
+        send(frame, "RebuildBrkrDock"); // nothing to rebuild, nothing breaks
+        QVERIFY(frame.isVisible());
+    }
+
+    void guards_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("call");
+        const QString edit = "You must select a row before clicking the edit button.";
+        const QString oneRow = "You may only edit one row at a time.\nPlease select just one row.";
+        const QString exportText = "You must select at least one row before clicking the export button.";
+        QTest::newRow("edit, none") << "EditMsg" << 0 << edit << "";
+        QTest::newRow("edit, two") << "EditMsg" << 2 << oneRow << "";
+        QTest::newRow("edit, one") << "EditMsg" << 1 << "" << "handleMessageEdit";
+        QTest::newRow("xml edit, two") << "EditXmlMsg" << 2 << oneRow << "";
+        QTest::newRow("hex edit, two") << "EditHexMsg" << 2 << oneRow << "";
+        QTest::newRow("print, two") << "Print" << 2 << oneRow << "";
+        QTest::newRow("print, none") << "Print" << 0 << edit << "";
+        QTest::newRow("report, none") << "Report" << 0 << edit << "";
+        QTest::newRow("report, two") << "Report" << 2 << "" << "handleReportMessage";
+        QTest::newRow("backup, none") << "Backup" << 0 << exportText << "";
+        QTest::newRow("export, none") << "ExportMsg" << 0 << exportText << "";
+        QTest::newRow("cut, none") << "CutMsg" << 0
+                                   << "You must select at least one row before clicking the cut or copy button."
+                                   << "";
+        QTest::newRow("delete, three") << "DeleteMsg" << 3 << "" << "handleDeleteMessage";
+        QTest::newRow("paste, none") << "PasteMsg" << 0 << "" << "handlePasteMessage";
+        QTest::newRow("insert, none") << "InsertMsg" << 0 << "" << "handleInsertMessage";
+        QTest::newRow("import, none") << "ImportMsg" << 0 << "" << "handleImportMessage";
+        QTest::newRow("restore, none") << "Restore" << 0 << "" << "handleRestore";
+        QTest::newRow("select all") << "SelectAll" << 0 << "" << "selectAll";
+        QTest::newRow("find") << "Find" << 0 << "" << "handleFindText(1)";
+        QTest::newRow("find next") << "FindNext" << 0 << "" << "handleFindText(0)";
+        QTest::newRow("queue status first") << "WMQActionQueueStatus" << 0 << "" << "updateStatusView";
+    }
+    void guards() {
+        QFETCH(QString, command);
+        QFETCH(int, selected);
+        QFETCH(QString, box);
+        QFETCH(QString, call);
+        RecordingBoxes boxes;
+        MainTableFrame frame;
+        auto* view = new FakeTopicView;
+        frame.addTopicTab(view, "a/b @ local", true);
+        view->selectRows(selected);
+        send(frame, command);
+        if (box.isEmpty()) {
+            QCOMPARE(boxes.texts(), QStringList());
+            QCOMPARE(view->calls, QStringList{call});
+        } else {
+            QCOMPARE(boxes.texts(), QStringList{box});
+            QCOMPARE(boxes.messages().first().title, QString("Warning"));
+            QCOMPARE(view->calls, QStringList());
+        }
+    }
+
+    void failureIsShownAndWindowStaysUsable() {
+        RecordingBoxes boxes;
+        MainTableFrame frame;
+        auto* view = new FakeTopicView;
+        view->failEdit = true;
+        frame.addTopicTab(view, "a/b @ local", true);
+        view->selectRows(1);
+        send(frame, "EditMsg");
+        QCOMPARE(boxes.texts(), QStringList{"payload could not be read"});
+        QCOMPARE(boxes.messages().first().title, QString("Error"));
+        QCOMPARE(boxes.messages().first().messageType, StandardBoxes::ERROR_MESSAGE);
+        boxes.clear();
+        send(frame, "FollowTable");
+        QCOMPARE(view->calls.last(), QString("setFollowTable(1)"));
+        send(frame, "CloseTopic");
+        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // A docking-toolbar button's own command counts, whatever the event says.
+    void commandFromToolbarButton() {
+        MainTableFrame frame;
+        frame.addTopicTab(new FakeTopicView, "a/b @ local", true);
+        FakeTopicView::stops = 0;
+        MyCButton button("Close Topic", QIcon(), "CloseTopic");
+        frame.actionPerformed(ActionEvent(&button, "something else"));
+        QCOMPARE(FakeTopicView::stops, 1);
+        QTRY_COMPARE(frame.workArea()->count(), 0);
+    }
+
+    void commandsWithoutHandler() {
+        RecordingBoxes boxes;
+        MainTableFrame frame;
+        // A tool whose window is not built yet is refused with a clear box, never silently dropped.
+        send(frame, "PingBroker");
+        send(frame, "TextEditor");
+        send(frame, "OrganizeFavorites");
+        QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
+                                             "The tool TextEditor is not available in this version of Tolvex yet.",
+                                             "The command OrganizeFavorites is not available in this version of "
+                                             "Tolvex yet."}));
+        boxes.clear();
+        send(frame, "texteditor"); // not a tool name: only logged
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(frame.isVisible());
+    }
+
+    void languageChangeRebuildsTheWindow() {
+        MainTableFrame frame;
+        frame.addTopicTab(new FakeTopicView, "a/b @ local", true);
+        FakeTopicView::stops = 0;
+        QPointer<QAction> exitBefore = frame.actionFor("Exit");
+        QPointer<Dockable> brokersBefore = frame.dockById("brkrs");
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        send(frame, "NewLanguage");
+        QTRY_COMPARE(FakeTopicView::stops, 1);
+        QCOMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(FakeTopicView::stops, 1);
+        QVERIFY(frame.actionFor("Exit") && frame.actionFor("Exit") != exitBefore);
+        const auto arabic = LanguageBundle::load(LanguageBundle::MAIN, QLocale(QLocale::Arabic, QLocale::Egypt));
+        QStringList titles;
+        for (QAction* menu : frame.menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles.first(), arabic->getString("menu.file"));
+        QCOMPARE(titles.size(), 8);
+        QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(frame.menuBar()->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(brokersBefore.isNull());
+        QVERIFY(frame.dockWidgetById("brkrs")->x() > frame.workArea()->x());
+        QVERIFY(frame.isVisible());
+        // The View menu holds the regional language submenus.
+        QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
+        QVERIFY(viewMenu->actions().size() >= 5 && viewMenu->actions().first()->menu());
+    }
+
+    void aboutBox() {
+        MainTableFrame frame;
+        QVERIFY(frame.actionFor("About")->isEnabled());
+        send(frame, "About");
+        AboutBoxDialog* box = frame.getAboutBox();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->getProductName(), QString("Tolvex"));
+        QCOMPARE(box->parentWidget(), &frame);
+        QVERIFY(box->hasSettingsDirectoryRow());
+        send(frame, "About"); // a fresh box each time
+        QVERIFY(frame.getAboutBox() != box);
+    }
+
+    // The manager works over the store that start-up makes in the settings folder.
+    void userFormatsOpensTheManager() {
+        const QString settingsDir = UserPreferences().getSettingsDirectory();
+        QVERIFY(QDir().mkpath(settingsDir));
+        StartupDatabases::prepareUserFormatsDB(settingsDir);
+        MainTableFrame frame;
+        QVERIFY(frame.actionFor("UserFormats")->isEnabled());
+        send(frame, "UserFormats");
+        UserFormatsDialog* manager = nullptr;
+        QTRY_VERIFY((manager = frame.findChild<UserFormatsDialog*>()) && manager->isVisible());
+        QVERIFY(manager->isUsable());
+        manager->close();
+    }
+
+    void resetViewForgetsTheLayout() {
+        RecordingBoxes boxes;
+        GuiPreferences(UserPreferences::MAIN_CLASS).setMainWindowSize(1300, 900);
+        MainTableFrame frame;
+        QCOMPARE(frame.size(), QSize(1300, 900));
+        send(frame, "ResetView");
+        QTRY_COMPARE(frame.size(), QSize(1020, 735));
+        QCOMPARE(boxes.texts(), QStringList{"Preferences reset."});
+        QCOMPARE(boxes.messages().first().title, QString("Preferences reset."));
+    }
+
+    void exitEndsWithZeroAndStores() {
+        MainTableFrame frame;
+        frame.resize(1100, 760);
+        send(frame, "Exit");
+        QCOMPARE(endStatuses, QList<int>{0});
+        QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getMainWindowSize(0, 0), QSize(1100, 760));
+        endStatuses.clear();
+        MainTableFrame closed;
+        closed.close();
+        QCOMPARE(endStatuses, QList<int>{0});
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(MainTableFrameGuiTest)
+#include "MainTableFrameGuiTest.moc"

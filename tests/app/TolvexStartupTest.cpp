@@ -1,0 +1,224 @@
+#include "support/SqliteProbe.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using namespace tolvex::test;
+
+// The real tolvex executable, started offscreen with a home folder of its own per run. A main window
+// closes itself after its first paint; start-up boxes close themselves.
+class TolvexStartupTest : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int exitCode = -1;
+        QString log;
+        QString home;
+    };
+
+    static QString executable() { return QCoreApplication::applicationDirPath() + "/../src/tolvex"; }
+
+    static QString settingsFile(const QString& home) { return home + "/.config/Brantwick/Tolvex.ini"; }
+
+    struct Started {
+        std::unique_ptr<QProcess> process;
+        QString home;
+    };
+
+    // Starts the program in home (a fresh folder when empty).
+    static Started launch(const QStringList& args, QString home = QString(), const QString& program = executable(),
+                          const QString& pathPrefix = QString()) {
+        static QList<std::shared_ptr<QTemporaryDir>> homes;
+        if (home.isEmpty()) {
+            homes.append(std::make_shared<QTemporaryDir>());
+            home = homes.last()->path();
+        }
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TOLVEX_STARTUP_BOX_MS", "50");
+        env.insert("TOLVEX_FIRST_PAINT_FILE", home + "/painted");
+        if (!pathPrefix.isEmpty())
+            env.insert("PATH", pathPrefix + ":" + env.value("PATH"));
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(home);
+        process->start(program, args);
+        return {std::move(process), home};
+    }
+
+    // Waits for the end of a started program and reads its log.
+    static Run finish(Started& started) {
+        Run run;
+        run.home = started.home;
+        QProcess& process = *started.process;
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        QFile log(started.home + "/Brantwick/Tolvex.log");
+        if (log.open(QIODevice::ReadOnly))
+            run.log = QString::fromUtf8(log.readAll());
+        return run;
+    }
+
+    static Run start(const QStringList& args, const QString& home = QString(), const QString& program = executable(),
+                     const QString& pathPrefix = QString()) {
+        Started started = launch(args, home, program, pathPrefix);
+        return finish(started);
+    }
+
+    static int timeZoneColumns(const QString& db) {
+        SqliteProbe probe(db);
+        return probe.scalar("select count(*) from pragma_table_info('Brokers') where name='TimeZone'").toInt();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(QFile::exists(executable()), qPrintable(executable())); }
+
+    void codeOpensTheMainWindow_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("argCmd");
+        QTest::newRow("no code") << QStringList{} << "null";
+        QTest::newRow("empty code") << QStringList{""} << "null";
+        QTest::newRow("unknown code") << QStringList{"nonsense"} << "null";
+        QTest::newRow("tolvex") << QStringList{"tolvex"} << "TOLVEX";
+        QTest::newRow("TolVex, more ignored") << QStringList{"TolVex", "HC"} << "TOLVEX";
+    }
+    void codeOpensTheMainWindow() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, argCmd);
+        const Run run = start(args);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.log.contains("Post translation : argCmd=" + argCmd + "\n"), qPrintable(run.log.left(2000)));
+        QVERIFY(QFile::exists(run.home + "/painted"));
+        QVERIFY(run.log.contains("MainTableFrame()"));
+        QVERIFY(run.log.contains("Logger: closeLogFile: Ending."));
+        QVERIFY(QFile::exists(run.home + "/Brantwick/BrokerInfo.db"));
+        QVERIFY(QFile::exists(run.home + "/Brantwick/UserFormats.db"));
+    }
+
+    // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
+    // with a box, and the process ends without a window. All codes run at once.
+    void toolCodes() {
+        const QList<QPair<QString, QString>> tools = {
+            {"HC", "HexConverter"},         {"HE", "HexEditor"},
+            {"TF", "TailFile"},             {"TE", "TextEditor"},
+            {"VD", "CompareFileToFile"},    {"XE", "XMLEditor"},
+            {"SUB", "SubscribeServer"},     {"PUB", "PublishServer"},
+            {"BSM", "BrokerStatusMonitor"}, {"PB", "PingBroker"},
+            {"VMC", "VisualMessageCount"},  {"MMA", "MessageMovingAverage"},
+            {"FDRM", "FindDeleteRetainedMessages"}, {"VMD", "VisualizeMessageData"}};
+        QList<QPair<QString, QString>> cases;
+        std::vector<Started> runs;
+        for (const auto& [code, tool] : tools)
+            for (const QString& given : {code, code.toLower()}) {
+                cases.append({given, tool});
+                runs.push_back(launch({given}));
+            }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const auto& [code, tool] = cases.at(static_cast<qsizetype>(i));
+            const Run run = finish(runs[i]);
+            const QByteArray what = (code + ": " + run.log.right(1500)).toUtf8();
+            QVERIFY2(run.log.contains("Post translation : argCmd=" + tool + "\n"), what.constData());
+            QVERIFY2(!run.log.contains("MainTableFrame()"), what.constData());
+            QVERIFY2(!QFile::exists(run.home + "/painted"), what.constData());
+            QVERIFY2(run.log.contains("StartupBox: show: Error: The tool " + tool + " is not available"),
+                     what.constData());
+            QVERIFY2(run.exitCode == 1, what.constData());
+        }
+    }
+
+    void olderBrokerFileGainsTimeZoneOnce() {
+        QTemporaryDir home;
+        const QString db = home.filePath("Brantwick/BrokerInfo.db");
+        QVERIFY(QDir().mkpath(home.filePath("Brantwick")));
+        {
+            SqliteProbe probe(db);
+            QVERIFY(probe.exec("CREATE TABLE Groups (Id INTEGER PRIMARY KEY, Name TEXT)"));
+            QVERIFY(probe.exec("CREATE TABLE Brokers (Id INTEGER PRIMARY KEY, BrkrProfileName TEXT, HostName TEXT)"));
+            QVERIFY(probe.exec("insert into Brokers (BrkrProfileName, HostName) values ('Old', 'old.example')"));
+        }
+        QCOMPARE(timeZoneColumns(db), 0);
+        QCOMPARE(start({}, home.path()).exitCode, 0);
+        QCOMPARE(timeZoneColumns(db), 1);
+        QCOMPARE(start({}, home.path()).exitCode, 0);
+        QCOMPARE(timeZoneColumns(db), 1);
+        SqliteProbe probe(db);
+        QCOMPARE(probe.scalar("select HostName from Brokers where BrkrProfileName='Old'").toString(),
+                 QString("old.example"));
+    }
+
+    void resetRemovesExactlyTheListedSettings() {
+        QTemporaryDir home;
+        {
+            QDir().mkpath(home.filePath(".config/Brantwick"));
+            QSettings s(settingsFile(home.path()), QSettings::IniFormat);
+            for (const char* key : {"MainWindowWidth", "MainWindowHeight", "MainWindowPosX", "MainWindowPosY",
+                                    "EditWindowWidth", "FontFixedWidthSize", "LargeFont", "MainToolbarPosition",
+                                    "Locale", "ShowBroker", "ShowStatus", "ShowMH", "ShowMP", "PositionBroker",
+                                    "PositionStatus", "PositionMH", "PositionMP", "MainLeftDockWidth",
+                                    "MainRightDockWidth", "LastAccessedBrokerProfile", "LastAccessedFoldPanel"})
+                s.setValue(QString("Tolvex/") + key, "5");
+            s.setValue("Tolvex/FontVariableWidthSize", "14");
+            s.setValue("Tolvex/RecentFiles/0", "/tmp/kept.txt");
+            for (const char* node : {"tools/BSM", "tools/PS", "tools/SS", "filetools/HC", "filetools/HE",
+                                     "filetools/TE", "filetools/TF", "filetools/VD", "filetools/XE", "tools/PB"})
+                s.setValue(QString(node) + "/MainWindowPosX", "7");
+        }
+        const Run run = start({"rg"}, home.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.log.contains("Post translation : argCmd=ResetGUI\n"));
+        QVERIFY(run.log.contains("Resetting GUI preferences."));
+        QVERIFY(run.log.contains("StartupBox: show: Preferences reset.: Preferences reset."));
+        QVERIFY(!run.log.contains("MainTableFrame()"));
+
+        QSettings s(settingsFile(home.path()), QSettings::IniFormat);
+        QStringList left = s.allKeys();
+        left.sort();
+        QCOMPARE(left, (QStringList{"Tolvex/FontVariableWidthSize", "Tolvex/RecentFiles/0", "tools/PB/MainWindowPosX"}));
+    }
+
+    // Help hands the guide beside the executable to the desktop's opener and opens no window.
+    void helpOpensTheGuide() {
+        QTemporaryDir bin;
+        QFile opener(bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + bin.filePath("opened").toUtf8() + "\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const Run run = start({"Help"}, QString(), executable(), bin.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.log.contains("Post translation : argCmd=Help\n"));
+        QVERIFY(!run.log.contains("MainTableFrame()"));
+        const QString guide = QFileInfo(executable()).absolutePath() + "/Tolvex_User_Guide.pdf";
+        QVERIFY(QFile::exists(guide));
+        QFile opened(bin.filePath("opened"));
+        QTRY_VERIFY(opened.exists());
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        const QString handed = QString::fromUtf8(opened.readAll()).trimmed();
+        QCOMPARE(QFileInfo(QUrl(handed).isLocalFile() ? QUrl(handed).toLocalFile() : handed).canonicalFilePath(),
+                 QFileInfo(guide).canonicalFilePath());
+    }
+
+    // Without the guide beside it, Help says so in a box and ends with a failure status.
+    void helpWithoutGuide() {
+        QTemporaryDir bin;
+        const QString copy = bin.filePath("tolvex");
+        QVERIFY(QFile::copy(executable(), copy));
+        const Run run = start({"HELP"}, QString(), copy);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.log.contains("StartupBox: show: Error: The user guide was not found: " + bin.filePath(
+                                                                                              "Tolvex_User_Guide.pdf")));
+    }
+};
+
+TOLVEX_TEST_MAIN_CORE(TolvexStartupTest)
+#include "TolvexStartupTest.moc"

@@ -1,0 +1,49 @@
+#include "support/OpenBoxes.h"
+
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+namespace tolvex::test {
+
+QList<OptionPaneDialog*> OpenBoxes::all() {
+    QList<OptionPaneDialog*> boxes;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<OptionPaneDialog*>(w); box && box->isVisible() && !box->isAnswered())
+            boxes.append(box);
+    return boxes;
+}
+
+OptionPaneDialog* OpenBoxes::newest() {
+    const auto boxes = all();
+    return boxes.isEmpty() ? nullptr : boxes.last();
+}
+
+QStringList OpenBoxes::texts() {
+    QStringList texts;
+    for (OptionPaneDialog* box : all())
+        texts << (box->messageLabel() ? box->messageLabel()->text() : box->windowTitle());
+    return texts;
+}
+
+OptionPaneDialog* OpenBoxes::waitFor() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 1000) {
+        if (OptionPaneDialog* box = newest())
+            return box;
+        QTest::qWait(10);
+    }
+    return nullptr;
+}
+
+void OpenBoxes::answerAll(int value) {
+    for (OptionPaneDialog* box : all())
+        box->answer(value);
+    QTest::qWait(20);
+}
+
+} // namespace tolvex::test

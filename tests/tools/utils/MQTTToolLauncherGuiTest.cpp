@@ -1,0 +1,150 @@
+#include "support/TestMain.h"
+
+#include "objects/TolvexConstants.h"
+#include "tools/utils/CreateMQTTToolsMenu.h"
+#include "tools/utils/MQTTToolLauncher.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/UtilsConstants.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+// Windows the launcher opens here: titled with their instance number.
+QList<QPointer<QWidget>> opened;
+
+void registerWindow(const QString& tool) {
+    MQTTToolLauncher::table().setWindowFactory(tool, [tool](int instance, bool) {
+        auto* window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(tool + " " + QString::number(instance));
+        window->show();
+        opened.append(window);
+        return window;
+    });
+}
+
+struct NoOpListener : ActionListener {
+    void actionPerformed(const ActionEvent&) override {}
+};
+
+} // namespace
+
+class MQTTToolLauncherGuiTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void init() {
+        SystemProperties::clearProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM);
+        for (const QPointer<QWidget>& w : opened)
+            delete w.data();
+        opened.clear();
+    }
+
+    void windowsAreNumberedPerTool() {
+        registerWindow("PingBroker");
+        registerWindow("BrokerStatusMonitor");
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(MQTTToolLauncher::launchIt(false, "PingBroker"));
+        QVERIFY(MQTTToolLauncher::launchIt(false, "BrokerStatusMonitor"));
+        opened.at(1)->close();
+        QVERIFY(MQTTToolLauncher::launchIt(false, "PingBroker"));
+        QStringList titles;
+        for (const QPointer<QWidget>& w : opened)
+            titles << (w && w->isVisible() ? w->windowTitle() : QString("closed"));
+        QCOMPARE(titles, (QStringList{"PingBroker 1", "closed", "PingBroker 3", "BrokerStatusMonitor 1",
+                                      "PingBroker 4"}));
+    }
+
+    // Separate processes only while the main window runs here; the child gets the code alone.
+    void separateProcessStartsThisExecutable() {
+        registerWindow("VisualMessageCount");
+        const QString record = dir.filePath("child.txt");
+        qputenv("TOLVEX_CHILD_RECORD", record.toLocal8Bit());
+        SystemProperties::setProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM, "YES");
+        const int before = MQTTToolLauncher::table().peekInstance("VisualMessageCount");
+        QVERIFY(MQTTToolLauncher::launchIt(true, "VisualMessageCount"));
+        const auto recorded = [&record] {
+            QFile f(record);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        QTRY_COMPARE(recorded(), QCoreApplication::applicationFilePath() + "\nVMC\n");
+        QCOMPARE(MQTTToolLauncher::table().peekInstance("VisualMessageCount"), before);
+        QVERIFY(opened.isEmpty());
+
+        // Without the master flag (a tool started alone) the same request opens a window here.
+        SystemProperties::clearProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM);
+        QVERIFY(MQTTToolLauncher::launchIt(true, "VisualMessageCount"));
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void processThatCannotStartOpensHere() {
+        QVERIFY(!MQTTToolLauncher::startNative(dir.filePath("no-such-program"), "BSM"));
+    }
+
+    void unknownAndUnbuiltTools() {
+        QVERIFY(!MQTTToolLauncher::launchIt(false, "pingbroker"));
+        QVERIFY(!MQTTToolLauncher::launchIt(true, "TextEditor"));
+        QVERIFY(!MQTTToolLauncher::table().isAvailable("SubscribeServer"));
+        try {
+            MQTTToolLauncher::launchIt(false, "SubscribeServer", true);
+            QFAIL("a tool without its window must be refused");
+        } catch (const std::runtime_error& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QString("The tool SubscribeServer is not available in this version of Tolvex yet."));
+        }
+    }
+
+    void codes() {
+        const ToolLaunchTable& table = MQTTToolLauncher::table();
+        QStringList pairs;
+        for (const ToolEntry& e : table.entries())
+            pairs << e.name + "=" + e.code;
+        QCOMPARE(pairs, (QStringList{"FindDeleteRetainedMessages=FDRM", "SubscribeServer=SUB", "PublishServer=PUB",
+                                     "BrokerStatusMonitor=BSM", "PingBroker=PB", "VisualMessageCount=VMC",
+                                     "MessageMovingAverage=MMA", "VisualizeMessageData=VMD"}));
+    }
+
+    void menuOrderAndStates() {
+        registerWindow("PingBroker");
+        NoOpListener listener;
+        QMenu menu;
+        CreateMQTTToolsMenu(LanguageBundle::load(LanguageBundle::MAIN)).createIt(&menu, &listener);
+        QStringList items;
+        for (QAction* a : menu.actions())
+            items << (a->isSeparator() ? QString("|")
+                                       : a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a));
+        QCOMPARE(items, (QStringList{"Find Retained Messages(off)=FindDeleteRetainedMessages", "|",
+                                     "Visualize Message Data(off)=VisualizeMessageData", "|",
+                                     "Message Moving Average(off)=MessageMovingAverage",
+                                     "Visual Message Count=VisualMessageCount", "|", "Ping Broker=PingBroker",
+                                     "Broker Status Monitor=BrokerStatusMonitor", "|",
+                                     "Subscribe Server(off)=SubscribeServer", "Publish Server(off)=PublishServer"}));
+    }
+};
+
+// Started again as a tool process by the launcher: record the command line and end.
+int main(int argc, char** argv) {
+    if (argc > 1 && qEnvironmentVariableIsSet("TOLVEX_CHILD_RECORD")) {
+        QFile f(qEnvironmentVariable("TOLVEX_CHILD_RECORD"));
+        if (f.open(QIODevice::WriteOnly))
+            for (int i = 0; i < argc; ++i)
+                f.write(QByteArray(i == 0 ? QFile::decodeName(argv[0]).toUtf8() : QByteArray(argv[i])) + "\n");
+        return 0;
+    }
+    tolvex::test::IsolatedHome home;
+    QApplication app(argc, argv);
+    MQTTToolLauncherGuiTest tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "MQTTToolLauncherGuiTest.moc"
