@@ -1,0 +1,127 @@
+#include "dialogs/ExportMessageDialog.h"
+
+#include "preferences/GuiPreferences.h"
+#include "preferences/MQTTPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogKeyFilter.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/handlers/StringUtils.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
+    : BulkDialog(owner, title, "dialog.exportmessagetitle") {
+
+    const FileControls controls = buildFileControls("dialog.outputfilenametitle", 40);
+    QGroupBox* filePane = controls.filePane;
+    fileName = controls.fileName;
+    browseButton = controls.browseButton;
+    saveButton = controls.saveButton;
+    cancelButton = controls.cancelButton;
+    fileName->setText(pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), QStringLiteral("message.txt")));
+
+    QGroupBox* handlingPane = titledGroup("dialog.messageandfilehandlingtitle");
+    auto* handling = new QVBoxLayout(handlingPane);
+    separateMsg2File = new QRadioButton(labels->getString("radio.separatemsg2file"));
+    combineMsg2File = new QRadioButton(labels->getString("radio.allmessages2file"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(separateMsg2File);
+    group->addButton(combineMsg2File);
+    handling->addWidget(separateMsg2File, 0, Qt::AlignLeading);
+    handling->addWidget(combineMsg2File, 0, Qt::AlignLeading);
+
+    QGroupBox* trailerPane = titledGroup("dialog.trailertexttitle");
+    auto* trailer = new QVBoxLayout(trailerPane);
+    appendTrailer = new QCheckBox(labels->getString("cb.appendtrailertext"));
+    ActionCommand::connect(appendTrailer, this);
+    trailerData = new QLineEdit;
+    BulkDialog::setColumns(trailerData, 35);
+    trailerData->setEnabled(false);
+    auto* hint = new QLabel(labels->format("lbl.useslashn", {QStringLiteral("'\\n'")}));
+    hint->setTextFormat(Qt::PlainText);
+    trailer->addWidget(appendTrailer, 0, Qt::AlignLeading);
+    trailer->addWidget(trailerData);
+    trailer->addWidget(hint);
+
+    QVBoxLayout* buttons = controls.buttons;
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(filePane, 0, 0, 1, 2);
+    grid->addWidget(handlingPane, 1, 0);
+    grid->addWidget(trailerPane, 2, 0);
+    grid->addLayout(buttons, 1, 1, 2, 1, Qt::AlignTrailing | Qt::AlignBottom);
+
+    installKeys([this](QObject* watched) {
+        if (watched == cancelButton)
+            dialogCleanUp();
+        else if (watched == fileName || watched == saveButton)
+            handleSaveButton();
+        else if (watched == browseButton)
+            handleBrowseButton();
+    })->watch({fileName, browseButton, saveButton, cancelButton});
+
+    const MQTTPreferences mqpdb;
+    separateFiles = mqpdb.isEachMessageSeparateFile();
+    (separateFiles ? separateMsg2File : combineMsg2File)->setChecked(true);
+    appendTrailer->setChecked(mqpdb.isAppendTrailerText());
+    trailerData->setText(mqpdb.getTrailerText());
+    trailerData->setEnabled(appendTrailer->isChecked());
+    finishLayout();
+}
+
+ExportMessageDialog::~ExportMessageDialog() = default;
+
+QString ExportMessageDialog::getFileName() const {
+    return fileName->text().trimmed();
+}
+
+bool ExportMessageDialog::appendTrailerData() const {
+    return appendTrailer->isChecked();
+}
+
+QString ExportMessageDialog::getTrailerData() const {
+    const QString t = trailerData->text().trimmed();
+    if (t.isEmpty())
+        return {};
+#ifdef Q_OS_WIN
+    const QString lineSeparator = QStringLiteral("\r\n");
+#else
+    const QString lineSeparator = QStringLiteral("\n");
+#endif
+    return StringUtils::replaceAll(t, QStringLiteral("\\n"), lineSeparator);
+}
+
+void ExportMessageDialog::actionPerformed(const ActionEvent& event) {
+    QObject* source = event.getSource();
+    if (source == browseButton)
+        handleBrowseButton();
+    else if (source == saveButton)
+        handleSaveButton();
+    else if (source == cancelButton)
+        dialogCleanUp();
+    else if (source == appendTrailer)
+        trailerData->setEnabled(appendTrailer->isChecked());
+}
+
+void ExportMessageDialog::handleSaveButton() {
+    separateFiles = separateMsg2File->isChecked();
+    dialogCleanUp();
+    sendEvent(this, COMMAND);
+}
+
+void ExportMessageDialog::handleBrowseButton() {
+    openFileChooser(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), fileName->text(), {},
+                    [this](const QString& path, const QString& dir) {
+                        fileName->setText(path);
+                        GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir);
+                    });
+}

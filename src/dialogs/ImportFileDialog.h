@@ -1,0 +1,94 @@
+#pragma once
+
+#include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
+#include "objects/BrokerProfileObject.h"
+#include "objects/OpenTopicAttributes.h"
+#include "utils/gui/dockingframes/DockingDialogFrame.h"
+#include "utils/lang/LanguageBundle.h"
+#include "utils/objects/ActionListener.h"
+#include "utils/objects/ImportFileOptions.h"
+
+#include <memory>
+#include <optional>
+
+class MultipleDock;
+class MyCButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class SingleDock;
+
+// Asks how chosen files become messages (each file, every line, or pieces between a delimiter) and
+// with which QoS, retained and mutable flags they are published. "Publish to Topic" checks the
+// delimiter, then sends "ImportMessageDialog"; the opener reads getImportFileOptions and getMPData.
+class ImportFileDialog : public DockingDialogFrame, public ActionListener {
+    Q_OBJECT
+public:
+    static constexpr const char* MY_NAME = "ImportFileDialog";
+    static constexpr const char* COMMAND = "ImportMessageDialog";
+    static constexpr int MIN_WIDTH = 600;
+    static constexpr int MIN_HEIGHT = 580;
+
+    ImportFileDialog(std::shared_ptr<BrokerProfileObject> bpo, QWidget* owner, const QString& title = {});
+    ~ImportFileDialog() override;
+
+    void setMPData(const MessageHeaderAndPropertyOnly& header);
+    MessageHeaderAndPropertyOnly getMPData() const;
+    void setOTA(const OpenTopicAttributes& attributes) { ota = attributes; }
+    void setCallBackListener(ActionListener* listener) { al = listener; }
+    void addDocksToCWArea();
+    ImportFileOptions getImportFileOptions() const;
+    void notifyDirty() {}
+
+    // The refusal for the delimiter as it stands, empty when it can be used.
+    QString delimiterError() const;
+
+    void actionPerformed(const ActionEvent& event) override;
+    void dialogCleanUp() override;
+
+    QRadioButton* getEachFileButton() const { return oneFileOneMsg_RB; }
+    QRadioButton* getEveryLineButton() const { return oneLineOneMsg_RB; }
+    QRadioButton* getDelimitedButton() const { return delimitedFile_RB; }
+    QRadioButton* getAsciiButton() const { return delimitedAscii_RB; }
+    QRadioButton* getHexButton() const { return delimitedHex_RB; }
+    QLineEdit* getDelimiterField() const { return delimitedValue; }
+    QCheckBox* getIncludeDelimiterBox() const { return includeDelimiter; }
+    QComboBox* getQoSBox() const { return qosBox; }
+    QCheckBox* getRetainedBox() const { return retainedBox; }
+    QCheckBox* getMutableBox() const { return mutableBox; }
+    MyCButton* getPublishButton() const { return saveQCButton; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildOptionsPane();
+    QWidget* buildHeaderPane();
+    void buildMenuBar();
+    void enableDelimiter(bool on);
+    void publish();
+    void showError(const QString& text);
+
+    std::shared_ptr<BrokerProfileObject> bpo;
+    std::optional<OpenTopicAttributes> ota;
+    LanguageBundle::Ptr labels;
+    ActionListener* al = nullptr;
+    bool ended_ = false;
+    SingleDock* importDock = nullptr;
+    MultipleDock* mqmdDock = nullptr;
+    QWidget* emdp = nullptr;
+    MessageHeaderAndPropertyOnly header_;
+    QComboBox* qosBox = nullptr;
+    QCheckBox* retainedBox = nullptr;
+    QCheckBox* mutableBox = nullptr;
+    MyCButton* saveQCButton = nullptr;
+    MyCButton* helpTextCButton = nullptr;
+    QRadioButton* oneFileOneMsg_RB = nullptr;
+    QRadioButton* oneLineOneMsg_RB = nullptr;
+    QRadioButton* delimitedFile_RB = nullptr;
+    QRadioButton* delimitedAscii_RB = nullptr;
+    QRadioButton* delimitedHex_RB = nullptr;
+    QLineEdit* delimitedValue = nullptr;
+    QCheckBox* includeDelimiter = nullptr;
+};

@@ -1,0 +1,235 @@
+#include "support/TestMain.h"
+
+#include "dialogs/BackupDialog.h"
+#include "dialogs/OpenBoxes.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/MQTTPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "support/RecordingListener.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using tolvex::test::RecordingListener;
+using tolvex::test::visibleBoxes;
+
+class BackupDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    QMainWindow* frame_ = nullptr;
+    QTemporaryDir dir_;
+
+    QPointer<BackupDialog> open(RecordingListener& recorder) {
+        auto* dialog = new BackupDialog("Local Broker", "home/+/temp/#", frame_);
+        dialog->setCallBackListener(&recorder);
+        dialog->showDialog();
+        return dialog;
+    }
+
+private slots:
+    void init() {
+        GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir_.path());
+        MQTTPreferences().setTopicBackupNewFile(true);
+        frame_ = new QMainWindow;
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+    }
+    void cleanup() {
+        for (OptionPaneDialog* box : visibleBoxes())
+            box->closeQuietly();
+        delete frame_;
+    }
+
+    void proposal_data() {
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("example") << "/home/u" << "Local Broker" << "a/b c"
+                                 << "/home/u/Local_Broker_a_b_c_2024-03-05.vovuri";
+        QTest::newRow("dir ends with separator") << "/home/u/" << "P" << "t"
+                                                 << "/home/u/P_t_2024-03-05.vovuri";
+        QTest::newRow("wildcards stay") << "/d" << "P" << "home/+/temp/#"
+                                        << "/d/P_home_+_temp_#_2024-03-05.vovuri";
+        QTest::newRow("separators and runs of blanks") << "/d" << "a\\b;c:d" << "x \t y"
+                                                       << "/d/a_b_c_d_x_y_2024-03-05.vovuri";
+        QTest::newRow("control characters and percent") << "/d" << QString("p\x01q%") << ".."
+                                                        << "/d/p_q__.._2024-03-05.vovuri";
+    }
+    void proposal() {
+        QFETCH(QString, dir);
+        QFETCH(QString, profile);
+        QFETCH(QString, topic);
+        QFETCH(QString, expected);
+        QCOMPARE(BackupDialog::proposedFileName(dir, profile, topic, QDate(2024, 3, 5)), expected);
+    }
+
+    void opensWithProposalAndStoredChoice() {
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        QCOMPARE(dialog->windowTitle(), QString("Backup Topic"));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->getFileNameField()->text(),
+                 dir_.path() + "/Local_Broker_home_+_temp_#_" + QDate::currentDate().toString("yyyy-MM-dd") +
+                     ".vovuri");
+        QVERIFY(dialog->isCreateFileSelected());
+        QVERIFY(!dialog->isAppendFileSelected());
+        dialog->getCancelButton()->click();
+
+        MQTTPreferences().setTopicBackupNewFile(false);
+        QPointer<BackupDialog> second = open(recorder);
+        QVERIFY(second->isAppendFileSelected());
+        QVERIFY(!second->isCreateFileSelected());
+        second->getCancelButton()->click();
+        QVERIFY(recorder.commands.isEmpty());
+    }
+
+    void saveSendsTrimmedName() {
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        QString seen;
+        recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getFileName(); };
+        const QString name = dir_.filePath("new.vovuri");
+        dialog->getFileNameField()->setText("  " + name + "  ");
+        dialog->getSaveButton()->click();
+        QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
+        QCOMPARE(recorder.ids, QList<int>{1001});
+        QCOMPARE(recorder.sources.first().data(), dialog.data());
+        QCOMPARE(seen, name);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(frame_->isEnabled());
+        QTRY_VERIFY(dialog.isNull()); // an ended dialog goes away
+    }
+
+    void wrongExtensionRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper case") << "b.VOVURI";
+        QTest::newRow("other") << "b.db";
+        QTest::newRow("empty") << "";
+    }
+    void wrongExtensionRefused() {
+        QFETCH(QString, name);
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        dialog->getFileNameField()->setText(name);
+        dialog->getSaveButton()->click();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()), "Invalid file extension: " + name);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(recorder.commands.isEmpty());
+        visibleBoxes().first()->answer(0);
+        dialog->getCancelButton()->click();
+    }
+
+    void newFileOverExistingAsksFirst() {
+        const QString name = dir_.filePath("exists.vovuri");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        dialog->getFileNameField()->setText(name);
+
+        dialog->getSaveButton()->click();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        QVERIFY(tolvex::test::boxText(visibleBoxes().first()).contains(name));
+        visibleBoxes().first()->answer(OptionPaneDialog::NO_OPTION);
+        QVERIFY(recorder.commands.isEmpty());
+        QVERIFY(dialog->isVisible());
+
+        dialog->getSaveButton()->click();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        visibleBoxes().first()->answer(OptionPaneDialog::CLOSED_OPTION);
+        QVERIFY(recorder.commands.isEmpty());
+
+        bool create = false;
+        recorder.onEvent = [&](const ActionEvent&) { create = dialog->isCreateFileSelected(); };
+        dialog->getSaveButton()->click();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION);
+        QTRY_COMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
+        QVERIFY(create);
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
+    }
+
+    void appendToExistingAsksNothing() {
+        const QString name = dir_.filePath("append.vovuri");
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        dialog->getFileNameField()->setText(name);
+        dialog->getAppendButton()->setChecked(true);
+        dialog->getSaveButton()->click();
+        QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
+        QVERIFY(visibleBoxes().isEmpty());
+    }
+
+    void endsWithoutEvent_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("escape") << 1;
+        QTest::newRow("close control") << 2;
+        QTest::newRow("enter on cancel") << 3;
+    }
+    void endsWithoutEvent() {
+        QFETCH(int, how);
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        if (how == 0)
+            dialog->getCancelButton()->click();
+        else if (how == 1)
+            QTest::keyClick(dialog->getSaveButton(), Qt::Key_Escape);
+        else if (how == 2)
+            dialog->close();
+        else
+            QTest::keyClick(dialog->getCancelButton(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(recorder.commands.isEmpty());
+        QVERIFY(frame_->isEnabled());
+    }
+
+    void enterOnSaveSaves() {
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        dialog->getFileNameField()->setText(dir_.filePath("enter.vovuri"));
+        QTest::keyClick(dialog->getFileNameField(), Qt::Key_Return); // Enter in the field does nothing
+        QVERIFY(recorder.commands.isEmpty());
+        QTest::keyClick(dialog->getSaveButton(), Qt::Key_Return);
+        QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
+    }
+
+    void browseTakesOnlyBackupFiles() {
+        RecordingListener recorder;
+        QPointer<BackupDialog> dialog = open(recorder);
+        const QString before = dialog->getFileNameField()->text();
+        dialog->getBrowseButton()->click();
+        QVERIFY(dialog->getFileChooser());
+        QVERIFY(dialog->getFileChooser()->nameFilters().first().contains("*.vovuri"));
+        QDir(dir_.path()).mkdir("sub");
+        dialog->getFileChooser()->selectFile(dir_.filePath("sub/x.txt"));
+        static_cast<QDialog*>(dialog->getFileChooser())->accept();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        visibleBoxes().first()->answer(0);
+        QCOMPARE(dialog->getFileNameField()->text(), before);
+
+        dialog->getBrowseButton()->click();
+        dialog->getFileChooser()->setDirectory(dir_.filePath("sub"));
+        dialog->getFileChooser()->selectFile(dir_.filePath("sub/y.vovuri"));
+        static_cast<QDialog*>(dialog->getFileChooser())->accept();
+        QCOMPARE(dialog->getFileNameField()->text(), dir_.filePath("sub/y.vovuri"));
+        QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.filePath("sub"));
+        dialog->getCancelButton()->click();
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(BackupDialogGuiTest)
+#include "BackupDialogGuiTest.moc"

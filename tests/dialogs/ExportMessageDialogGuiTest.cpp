@@ -1,0 +1,166 @@
+#include "support/TestMain.h"
+
+#include "dialogs/ExportMessageDialog.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/MQTTPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "support/RecordingListener.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using tolvex::test::RecordingListener;
+
+class ExportMessageDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    QMainWindow* frame_ = nullptr;
+    QTemporaryDir dir_;
+
+    QPointer<ExportMessageDialog> open(RecordingListener& recorder) {
+        auto* dialog = new ExportMessageDialog(frame_);
+        dialog->setCallBackListener(&recorder);
+        dialog->showDialog();
+        return dialog;
+    }
+
+private slots:
+    void init() {
+        const MQTTPreferences prefs;
+        prefs.setEachMessageSeparateFile(true);
+        prefs.setAppendTrailerText(false);
+        prefs.setTrailerText(QString());
+        GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir_.path());
+        frame_ = new QMainWindow;
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+    }
+    void cleanup() { delete frame_; }
+
+    void defaultName_data() {
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("plain") << "/home/u";
+        QTest::newRow("ending with separator") << "/home/u/";
+    }
+    void defaultName() {
+        QFETCH(QString, dir);
+        GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir);
+        RecordingListener recorder;
+        QPointer<ExportMessageDialog> dialog = open(recorder);
+        QCOMPARE(dialog->windowTitle(), QString("Export Message"));
+        QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u/message.txt"));
+        QVERIFY(dialog->getSeparateButton()->isChecked());
+        QVERIFY(!dialog->getTrailerField()->isEnabled());
+        dialog->getCancelButton()->click();
+    }
+
+    void storedSettingsAreTheStart() {
+        const MQTTPreferences prefs;
+        prefs.setEachMessageSeparateFile(false);
+        prefs.setAppendTrailerText(false);
+        prefs.setTrailerText("END");
+        RecordingListener recorder;
+        QPointer<ExportMessageDialog> dialog = open(recorder);
+        QVERIFY(dialog->getCombineButton()->isChecked());
+        QVERIFY(!dialog->getAppendTrailerBox()->isChecked());
+        QCOMPARE(dialog->getTrailerField()->text(), QString("END"));
+        QVERIFY(!dialog->getTrailerField()->isEnabled());
+        dialog->getAppendTrailerBox()->click();
+        QVERIFY(dialog->getTrailerField()->isEnabled());
+        dialog->getAppendTrailerBox()->click();
+        QVERIFY(!dialog->getTrailerField()->isEnabled());
+
+        bool separate = true;
+        recorder.onEvent = [&](const ActionEvent&) { separate = dialog->getseparateFiles(); };
+        dialog->getSaveButton()->click();
+        QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
+        QVERIFY(!separate);
+        QVERIFY(!dialog->appendTrailerData());
+    }
+
+    void trailer_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("escape between letters") << "  A\\nB  " << "A\nB";
+        QTest::newRow("only blanks") << "   " << "";
+        QTest::newRow("two escapes") << "\\n\\n" << "\n\n";
+        QTest::newRow("other escapes stay") << "a\\tb" << "a\\tb";
+    }
+    void trailer() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        RecordingListener recorder;
+        QPointer<ExportMessageDialog> dialog = open(recorder);
+        dialog->getAppendTrailerBox()->click();
+        dialog->getTrailerField()->setText(typed);
+        QCOMPARE(dialog->getTrailerData(), expected);
+        QVERIFY(dialog->appendTrailerData());
+        dialog->getCancelButton()->click();
+    }
+
+    void saveAndKeys_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("sends");
+        QTest::newRow("save button") << 0 << true;
+        QTest::newRow("enter in name") << 1 << true;
+        QTest::newRow("escape on save") << 2 << false;
+        QTest::newRow("close control") << 3 << false;
+        QTest::newRow("cancel") << 4 << false;
+    }
+    void saveAndKeys() {
+        QFETCH(int, how);
+        QFETCH(bool, sends);
+        RecordingListener recorder;
+        QPointer<ExportMessageDialog> dialog = open(recorder);
+        QString name;
+        recorder.onEvent = [&](const ActionEvent&) { name = dialog->getFileName(); };
+        dialog->getFileNameField()->setText("  /tmp/out.txt ");
+        if (how == 0)
+            dialog->getSaveButton()->click();
+        else if (how == 1)
+            QTest::keyClick(dialog->getFileNameField(), Qt::Key_Return);
+        else if (how == 2)
+            QTest::keyClick(dialog->getSaveButton(), Qt::Key_Escape);
+        else if (how == 3)
+            dialog->close();
+        else
+            dialog->getCancelButton()->click();
+        QCOMPARE(recorder.commands.size(), sends ? 1 : 0);
+        if (sends)
+            QCOMPARE(name, QString("/tmp/out.txt"));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(frame_->isEnabled());
+    }
+
+    void browseStoresDirectory() {
+        QDir(dir_.path()).mkdir("x");
+        RecordingListener recorder;
+        QPointer<ExportMessageDialog> dialog = open(recorder);
+        QTest::keyClick(dialog->getBrowseButton(), Qt::Key_Return);
+        QVERIFY(dialog->getFileChooser());
+        static_cast<QDialog*>(dialog->getFileChooser())->reject();
+        QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.path());
+
+        dialog->getBrowseButton()->click();
+        dialog->getFileChooser()->setDirectory(dir_.filePath("x"));
+        dialog->getFileChooser()->selectFile(dir_.filePath("x/a.txt"));
+        static_cast<QDialog*>(dialog->getFileChooser())->accept();
+        QCOMPARE(dialog->getFileNameField()->text(), dir_.filePath("x/a.txt"));
+        QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.filePath("x"));
+        dialog->getCancelButton()->click();
+
+        QPointer<ExportMessageDialog> next = open(recorder);
+        QCOMPARE(next->getFileNameField()->text(), dir_.filePath("x/message.txt"));
+        next->getCancelButton()->click();
+        QVERIFY(recorder.commands.isEmpty());
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(ExportMessageDialogGuiTest)
+#include "ExportMessageDialogGuiTest.moc"

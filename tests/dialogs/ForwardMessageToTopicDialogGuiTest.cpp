@@ -1,0 +1,128 @@
+#include "support/TestMain.h"
+
+#include "dialogs/ForwardMessageToTopicDialog.h"
+#include "dialogs/OpenBoxes.h"
+#include "support/RecordingListener.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+
+using tolvex::test::RecordingListener;
+using tolvex::test::visibleBoxes;
+
+class ForwardMessageToTopicDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    QMainWindow* frame_ = nullptr;
+
+    QPointer<ForwardMessageToTopicDialog> open(RecordingListener& recorder, const QString& topic) {
+        auto* dialog = new ForwardMessageToTopicDialog(frame_);
+        dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>());
+        if (!topic.isEmpty())
+            dialog->setTopicString(topic);
+        dialog->setCallBackListener(&recorder);
+        dialog->showDialog();
+        return dialog;
+    }
+
+private slots:
+    void init() {
+        frame_ = new QMainWindow;
+        frame_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+    }
+    void cleanup() {
+        for (OptionPaneDialog* box : visibleBoxes())
+            box->closeQuietly();
+        delete frame_;
+    }
+
+    void yesSendsTheTypedDestination() {
+        RecordingListener recorder;
+        QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
+        QCOMPARE(dialog->windowTitle(), QString("Forward Message"));
+        QVERIFY(dialog->getTopicField()->text().isEmpty());
+        QString seen;
+        recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getTopicString(); };
+        dialog->getTopicField()->setText("  sensors/out  ");
+        dialog->getOkButton()->click();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()),
+                 QString("Are you sure you want to forward (copy) the selected item to another topic?"));
+        QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Forward"));
+        QVERIFY(recorder.commands.isEmpty());
+        visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION);
+        QTRY_COMPARE(recorder.commands, QStringList{"FORWARDMESSAGEDIALOG"});
+        QCOMPARE(recorder.ids, QList<int>{1001});
+        QCOMPARE(seen, QString("  sensors/out  ")); // as typed; the caller trims
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
+        QVERIFY(frame_->isEnabled());
+    }
+
+    void noOrClosedKeepsTheDialog_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(OptionPaneDialog::NO_OPTION);
+        QTest::newRow("closed") << int(OptionPaneDialog::CLOSED_OPTION);
+    }
+    void noOrClosedKeepsTheDialog() {
+        QFETCH(int, answer);
+        RecordingListener recorder;
+        QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, "last/used");
+        QCOMPARE(dialog->getTopicField()->text(), QString("last/used"));
+        QTest::keyClick(dialog->getTopicField(), Qt::Key_Return); // Enter in the field is OK
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        visibleBoxes().first()->answer(answer);
+        QVERIFY(recorder.commands.isEmpty());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->getTopicString(), QString("last/used"));
+        dialog->getCancelButton()->click();
+        QVERIFY(recorder.commands.isEmpty());
+    }
+
+    void refusedDestinations_data() {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "Please enter the destination topic.";
+        QTest::newRow("blanks") << "   " << "Please enter the destination topic.";
+        QTest::newRow("multi-level filter") << "a/#"
+                                            << "The destination a/# is a topic filter (\"+\" or \"#\"); messages can "
+                                               "only be forwarded to a concrete topic.";
+        QTest::newRow("single-level filter") << " a/+/b "
+                                             << "The destination a/+/b is a topic filter (\"+\" or \"#\"); messages "
+                                                "can only be forwarded to a concrete topic.";
+    }
+    void refusedDestinations() {
+        QFETCH(QString, topic);
+        QFETCH(QString, message);
+        RecordingListener recorder;
+        QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
+        dialog->getTopicField()->setText(topic);
+        dialog->getOkButton()->click();
+        QTRY_COMPARE(visibleBoxes().size(), 1);
+        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()), message);
+        QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Error"));
+        QVERIFY(!dialog->getConfirmDialog());
+        visibleBoxes().first()->answer(0);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(recorder.commands.isEmpty());
+        dialog->getCancelButton()->click();
+    }
+
+    void endsWithoutEvent() {
+        RecordingListener recorder;
+        QPointer<ForwardMessageToTopicDialog> a = open(recorder, "x");
+        QTest::keyClick(a->getTopicField(), Qt::Key_Escape);
+        QPointer<ForwardMessageToTopicDialog> b = open(recorder, "x");
+        b->close();
+        QPointer<ForwardMessageToTopicDialog> c = open(recorder, "x");
+        QTest::keyClick(c->getCancelButton(), Qt::Key_Return);
+        QVERIFY(!a->isVisible() && !b->isVisible() && !c->isVisible());
+        QVERIFY(recorder.commands.isEmpty());
+        QVERIFY(visibleBoxes().isEmpty());
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(ForwardMessageToTopicDialogGuiTest)
+#include "ForwardMessageToTopicDialogGuiTest.moc"
