@@ -8,6 +8,8 @@
 #include "support/VisibleBoxes.h"
 
 #include "app/MainTableFrame.h"
+#include "app/MyJPanel.h"
+#include "models/MessageModel.h"
 #include "app/ProgramExit.h"
 #include "mqtt/MqttTimings.h"
 #include "mqttv5/MQTTv5BrowseTopicMessages.h"
@@ -180,6 +182,32 @@ private slots:
         QTRY_COMPARE(frame.toolbarEdge(), Qt::LeftToolBarArea);
         QVERIFY(!frame.dockById("status")); // a hidden dock is not built
         QVERIFY(frame.dockById("brkrs"));
+    }
+
+    // A topic opened after Save takes the saved column size and puts new messages on top.
+    void savedTopicSettingsShapeTheNextTopicTab() {
+        RecordingBoxes boxes;
+        MainTableFrame frame;
+        QPointer<PreferencesDialog> dialog = openPreferences(frame);
+        QVERIFY(dialog);
+        dialog->getMainPage()->getColumnSize()->setText("10");
+        dialog->getMainPage()->getNewAtTop()->setChecked(true);
+        QTest::mouseClick(dialog->getMainPage()->getButtonPanel()->getSaveButton(), Qt::LeftButton);
+        QTRY_VERIFY(dialog.isNull());
+        auto profile = testProfile(broker.plainPort(), 5, "prefs-next-tab");
+        frame.openTopic(*profile, OpenTopicAttributes("next/tab", profile->brkrProfileName, 0, 0, false), false, true);
+        auto* view = qobject_cast<MyJPanel*>(frame.currentView());
+        QVERIFY(view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->getITA().getClientId().isEmpty(), 5000);
+        QVERIFY(broker.publish({"-t", "next/tab", "-m", "first"}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        const int columnsForFiveBytes = view->getModel()->columnCount();
+        const QString second(25, u's'); // three data columns of 10 bytes, where the default size needs one
+        QVERIFY(broker.publish({"-t", "next/tab", "-m", second}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 2);
+        QCOMPARE(view->getModel()->columnCount() - columnsForFiveBytes, 2);
+        QCOMPARE(view->getModel()->getMessageText(0).value(), second);
+        frame.handleCloseAllTopics();
     }
 
     void withoutTabsSaveRebuildsAtOnce() {
