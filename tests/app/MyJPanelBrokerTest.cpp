@@ -80,8 +80,12 @@ class MyJPanelBrokerTest : public QObject {
         pub->start(QStringLiteral("mosquitto_pub"),
                    {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", topic, "-l"});
         QVERIFY(pub->waitForStarted());
-        if (!running)
-            QVERIFY(pub->waitForFinished(20000));
+        // mosquitto_pub -l at QoS 0 now and then sends every line and then never exits; what counts is what
+        // the view received, which each caller checks.
+        if (!running && !pub->waitForFinished(20000)) {
+            pub->kill();
+            pub->waitForFinished(2000);
+        }
     }
 
 private slots:
