@@ -39,9 +39,6 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
     const FileControls controls = buildFileControls("dialog.backupfiletitle", 45);
     QGroupBox* filePane = controls.filePane;
     fileName = controls.fileName;
-    browseButton = controls.browseButton;
-    saveButton = controls.saveButton;
-    cancelButton = controls.cancelButton;
 
     QGroupBox* handlingPane = titledGroup("lbl.filehandling");
     auto* handling = new QVBoxLayout(handlingPane);
@@ -61,11 +58,11 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
     grid->addLayout(buttons, 1, 1, Qt::AlignTrailing | Qt::AlignBottom);
 
     installKeys([this](QObject* watched) {
-        if (watched == saveButton)
+        if (watched == files.saveButton)
             handleSaveButton();
-        else if (watched == cancelButton)
+        else if (watched == files.cancelButton)
             dialogCleanUp();
-    })->watch({saveButton, cancelButton, fileName});
+    })->watch({files.saveButton, files.cancelButton, fileName});
 
     (MQTTPreferences().isTopicBackupNewFile() ? create_RB : append_RB)->setChecked(true);
     fileName->setText(proposedFileName(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), profileName,
@@ -99,12 +96,7 @@ bool BackupDialog::isAppendFileSelected() const {
 }
 
 void BackupDialog::actionPerformed(const ActionEvent& event) {
-    if (event.getSource() == browseButton)
-        handleBrowseButton();
-    else if (event.getSource() == saveButton)
-        handleSaveButton();
-    else if (event.getSource() == cancelButton)
-        dialogCleanUp();
+    dispatchFileControls(event.getSource());
 }
 
 void BackupDialog::showInvalidExtension(const QString& name) {

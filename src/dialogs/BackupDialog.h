@@ -35,16 +35,13 @@ public:
     QLineEdit* getFileNameField() const { return fileName; }
     QRadioButton* getCreateButton() const { return create_RB; }
     QRadioButton* getAppendButton() const { return append_RB; }
-    MyJButtonWithImage* getSaveButton() const { return saveButton; }
-    MyJButtonWithImage* getCancelButton() const { return cancelButton; }
-    MyJButtonWithImage* getBrowseButton() const { return browseButton; }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
 
 private:
     class ReplaceResponse;
 
-    void handleSaveButton();
-    void handleBrowseButton();
+    void handleSaveButton() override;
+    void handleBrowseButton() override;
     void replaceAnswered();
     void finishSave();
     void showInvalidExtension(const QString& name);
@@ -52,9 +49,6 @@ private:
     QRadioButton* create_RB = nullptr;
     QRadioButton* append_RB = nullptr;
     QLineEdit* fileName = nullptr;
-    MyJButtonWithImage* saveButton = nullptr;
-    MyJButtonWithImage* cancelButton = nullptr;
-    MyJButtonWithImage* browseButton = nullptr;
     std::unique_ptr<ShowConfirmDialog> scd;
     std::unique_ptr<ActionListener> replaceResponse;
 };

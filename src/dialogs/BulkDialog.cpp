@@ -137,5 +137,18 @@ BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, 
     c.buttons->addStretch();
     c.buttons->addWidget(c.saveButton);
     c.buttons->addWidget(c.cancelButton);
+    files = c;
     return c;
+}
+
+bool BulkDialog::dispatchFileControls(QObject* source) {
+    if (source == files.browseButton)
+        handleBrowseButton();
+    else if (source == files.saveButton)
+        handleSaveButton();
+    else if (source == files.cancelButton)
+        dialogCleanUp();
+    else
+        return false;
+    return true;
 }

@@ -40,6 +40,9 @@ public:
 
     // The save chooser opened by Browse, until a file is approved.
     ShowFileChooserDialog* getFileChooser() const { return sfcd; }
+    MyJButtonWithImage* getSaveButton() const { return files.saveButton; }
+    MyJButtonWithImage* getCancelButton() const { return files.cancelButton; }
+    MyJButtonWithImage* getBrowseButton() const { return files.browseButton; }
 
 protected:
     // The parts the file dialogs share: a titled group with the file-name label, field and Browse,
@@ -52,7 +55,13 @@ protected:
         MyJButtonWithImage* saveButton;
         MyJButtonWithImage* cancelButton;
     };
+    // Built once per dialog; kept in files.
     FileControls buildFileControls(const QString& titleKey, int columns);
+    // Browse, Save and Cancel of the file controls go to their handlers; false for any other source.
+    bool dispatchFileControls(QObject* source);
+    virtual void handleSaveButton() {}
+    virtual void handleBrowseButton() {}
+    FileControls files{};
 
     void reject() override;
     // A group box titled " text " (a blank on each side).

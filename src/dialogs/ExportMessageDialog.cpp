@@ -24,9 +24,6 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     const FileControls controls = buildFileControls("dialog.outputfilenametitle", 40);
     QGroupBox* filePane = controls.filePane;
     fileName = controls.fileName;
-    browseButton = controls.browseButton;
-    saveButton = controls.saveButton;
-    cancelButton = controls.cancelButton;
     fileName->setText(pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), QStringLiteral("message.txt")));
 
     QGroupBox* handlingPane = titledGroup("dialog.messageandfilehandlingtitle");
@@ -61,13 +58,13 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     grid->addLayout(buttons, 1, 1, 2, 1, Qt::AlignTrailing | Qt::AlignBottom);
 
     installKeys([this](QObject* watched) {
-        if (watched == cancelButton)
+        if (watched == files.cancelButton)
             dialogCleanUp();
-        else if (watched == fileName || watched == saveButton)
+        else if (watched == fileName || watched == files.saveButton)
             handleSaveButton();
-        else if (watched == browseButton)
+        else if (watched == files.browseButton)
             handleBrowseButton();
-    })->watch({fileName, browseButton, saveButton, cancelButton});
+    })->watch({fileName, files.browseButton, files.saveButton, files.cancelButton});
 
     const MQTTPreferences mqpdb;
     separateFiles = mqpdb.isEachMessageSeparateFile();
@@ -102,13 +99,9 @@ QString ExportMessageDialog::getTrailerData() const {
 
 void ExportMessageDialog::actionPerformed(const ActionEvent& event) {
     QObject* source = event.getSource();
-    if (source == browseButton)
-        handleBrowseButton();
-    else if (source == saveButton)
-        handleSaveButton();
-    else if (source == cancelButton)
-        dialogCleanUp();
-    else if (source == appendTrailer)
+    if (dispatchFileControls(source))
+        return;
+    if (source == appendTrailer)
         trailerData->setEnabled(appendTrailer->isChecked());
 }
 

@@ -32,13 +32,10 @@ public:
     QCheckBox* getAppendTrailerBox() const { return appendTrailer; }
     QRadioButton* getSeparateButton() const { return separateMsg2File; }
     QRadioButton* getCombineButton() const { return combineMsg2File; }
-    MyJButtonWithImage* getSaveButton() const { return saveButton; }
-    MyJButtonWithImage* getCancelButton() const { return cancelButton; }
-    MyJButtonWithImage* getBrowseButton() const { return browseButton; }
 
 private:
-    void handleSaveButton();
-    void handleBrowseButton();
+    void handleSaveButton() override;
+    void handleBrowseButton() override;
 
     QRadioButton* separateMsg2File = nullptr;
     QRadioButton* combineMsg2File = nullptr;
@@ -46,7 +43,4 @@ private:
     QCheckBox* appendTrailer = nullptr;
     QLineEdit* trailerData = nullptr;
     QLineEdit* fileName = nullptr;
-    MyJButtonWithImage* saveButton = nullptr;
-    MyJButtonWithImage* cancelButton = nullptr;
-    MyJButtonWithImage* browseButton = nullptr;
 };

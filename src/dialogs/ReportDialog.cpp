@@ -44,9 +44,6 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     const FileControls controls = buildFileControls("dialog.outputfilenametitle", 45);
     QGroupBox* filePane = controls.filePane;
     fileName = controls.fileName;
-    browseButton = controls.browseButton;
-    saveButton = controls.saveButton;
-    cancelButton = controls.cancelButton;
     fileName->setText(QStringLiteral("report.pdf"));
 
     QGroupBox* formatPane = titledGroup("pane.reportformat");
@@ -75,13 +72,13 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     grid->addLayout(buttons, 2, 1, Qt::AlignTrailing | Qt::AlignBottom);
 
     installKeys([this](QObject* watched) {
-        if (watched == cancelButton)
+        if (watched == files.cancelButton)
             dialogCleanUp();
-        else if (watched == fileName || watched == saveButton)
+        else if (watched == fileName || watched == files.saveButton)
             handleSaveButton();
-        else if (watched == browseButton)
+        else if (watched == files.browseButton)
             handleBrowseButton();
-    })->watch({fileName, browseButton, saveButton, cancelButton});
+    })->watch({fileName, files.browseButton, files.saveButton, files.cancelButton});
 
     fileName->setText(defaultFileName(GuiPreferences(UserPreferences::MAIN_CLASS).getLastReportDir(), profileName,
                                       topicString, QDateTime::currentDateTime()));
@@ -121,13 +118,9 @@ ReportObject ReportDialog::getReportObject() const {
 
 void ReportDialog::actionPerformed(const ActionEvent& event) {
     QObject* source = event.getSource();
-    if (source == browseButton)
-        handleBrowseButton();
-    else if (source == saveButton)
-        handleSaveButton();
-    else if (source == cancelButton)
-        dialogCleanUp();
-    else if (source == pdf_RB)
+    if (dispatchFileControls(source))
+        return;
+    if (source == pdf_RB)
         handleFileExtension(QStringLiteral("pdf"));
     else if (source == rtf_RB)
         handleFileExtension(QStringLiteral("rtf"));

@@ -38,14 +38,11 @@ public:
     QRadioButton* getHexButton() const { return hexdata_RB; }
     QRadioButton* getEbcdicButton() const { return hexebcdic_RB; }
     QCheckBox* getIncludeMPBox() const { return includeMP; }
-    MyJButtonWithImage* getSaveButton() const { return saveButton; }
-    MyJButtonWithImage* getCancelButton() const { return cancelButton; }
-    MyJButtonWithImage* getBrowseButton() const { return browseButton; }
 
 private:
     void handleFileExtension(const QString& extension);
-    void handleSaveButton();
-    void handleBrowseButton();
+    void handleSaveButton() override;
+    void handleBrowseButton() override;
     QRadioButton* radio(const QString& key);
 
     QRadioButton* pdf_RB = nullptr;
@@ -56,7 +53,4 @@ private:
     QRadioButton* hexebcdic_RB = nullptr;
     QCheckBox* includeMP = nullptr;
     QLineEdit* fileName = nullptr;
-    MyJButtonWithImage* saveButton = nullptr;
-    MyJButtonWithImage* cancelButton = nullptr;
-    MyJButtonWithImage* browseButton = nullptr;
 };
