@@ -9,13 +9,16 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class AboutBoxDialog;
+class MyMqttMessage;
 class BrokerInfoDB;
 class DockContentArea;
 class DockController;
@@ -101,6 +104,17 @@ public:
     TopicViewPanel* currentView() const { return currentMJP; }
     bool isEnableBackGround() const { return enableBackGround; }
     const QImage& getBackGroundImage() const { return backGroundImage; }
+
+    // The clipboard the topic views share: the messages last copied or cut in any tab, and their
+    // payload texts on the system clipboard.
+    using MessageList = QList<std::shared_ptr<MyMqttMessage>>;
+    void setclipboard(const MessageList& messages, const QString& text);
+    // The system clipboard's text; absent (after a warning box) when it is empty or holds no text.
+    std::optional<QString> getClipboard();
+    const MessageList& getInternalClipboard() const { return pasteBuffer; }
+    bool isInternalClipboardEmpty() const { return !hasPasteBuffer; }
+    void lostOwnership();
+    bool ownsClipboard() const { return ownsClipboardText; }
 
     // Commands whose handlers are not part of this program yet; their items stay disabled.
     static const QStringList& unavailableCommands();
@@ -191,4 +205,8 @@ private:
     QSize savedFontSizes;
     PreferencesSaved preferencesSaved{this};
     QPointer<AboutBoxDialog> aboutBox;
+    MessageList pasteBuffer;
+    bool hasPasteBuffer = false;
+    bool ownsClipboardText = false;
+    bool watchingClipboard = false;
 };

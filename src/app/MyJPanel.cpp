@@ -47,7 +47,10 @@ MyJPanel::~MyJPanel() {
 }
 
 const QStringList& MyJPanel::availablePopupCommands() {
-    static const QStringList commands{QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
+    static const QStringList commands{QStringLiteral("CutMsg"),       QStringLiteral("CopyMsg"),
+                                      QStringLiteral("PasteMsg"),     QStringLiteral("DuplicateMsg"),
+                                      QStringLiteral("ForwardMsg"),   QStringLiteral("DeleteMsg"),
+                                      QStringLiteral("SelectAll"),    QStringLiteral("UnselectAll"),
                                       QStringLiteral("CloseTopic")};
     return commands;
 }

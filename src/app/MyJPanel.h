@@ -3,6 +3,7 @@
 #include "app/TopicViewPanel.h"
 #include "models/TopicColorTable.h"
 #include "mqtt/MQTTBrowseTopicMessages.h"
+#include "mqtt/MqttOutcome.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/InquireTopicAtrributes.h"
 #include "objects/BrokerProfileObject.h"
@@ -13,14 +14,22 @@
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class BrokerInfoDB;
+class MainTableFrame;
+class MessageHeaderAndPropertyOnly;
+class MQTTNewTopicMessage;
+class ShowConfirmDialog;
+class ShowInputDialog;
 class ColorTableCellRendererAbstract;
 class MHModel;
 class MPModel;
@@ -81,16 +90,6 @@ public:
     void handleOrganizeDiscoveredTopics() override { notDefined(QStringLiteral("OrganizeDiscoveredTopics")); }
     void handleImportMessage() override { notDefined(QStringLiteral("ImportMsg")); }
     void handleExportMessage() override { notDefined(QStringLiteral("ExportMsg")); }
-    void handleCutMessage() override { notDefined(QStringLiteral("CutMsg")); }
-    void handleCopyMessage() override { notDefined(QStringLiteral("CopyMsg")); }
-    void handlePasteMessage() override { notDefined(QStringLiteral("PasteMsg")); }
-    void handleMessageEdit() override { notDefined(QStringLiteral("EditMsg")); }
-    void handleHexEditMessage() override { notDefined(QStringLiteral("EditHexMsg")); }
-    void handleXmlEditMessage() override { notDefined(QStringLiteral("EditXmlMsg")); }
-    void handleInsertMessage() override { notDefined(QStringLiteral("InsertMsg")); }
-    void handleDuplicateMessage() override { notDefined(QStringLiteral("DuplicateMsg")); }
-    void handleForwardMessage() override { notDefined(QStringLiteral("ForwardMsg")); }
-    void handleDeleteMessage() override { notDefined(QStringLiteral("DeleteMsg")); }
     void handleCompareMsgToFile() override { notDefined(QStringLiteral("CompareMsgToFile")); }
     void handlePrint() override { notDefined(QStringLiteral("PrintMsg")); }
     void handleReportMessage() override { notDefined(QStringLiteral("Report")); }
@@ -100,6 +99,27 @@ public:
 
     // Commands of the popup menu that work in this release; the others are shown disabled.
     static const QStringList& availablePopupCommands();
+
+    // The message commands (MyJPanel_MessageCommands.cpp). Each acts on the rows selected when it
+    // started; publishing and retained deletion run on workers.
+    void handleCutMessage() override;
+    void handleCopyMessage() override;
+    void handlePasteMessage() override;
+    void handleMessageEdit() override;
+    void handleHexEditMessage() override;
+    void handleXmlEditMessage() override;
+    void handleInsertMessage() override;
+    void handleDuplicateMessage() override;
+    void handleForwardMessage() override;
+    void handleDeleteMessage() override;
+    // Publishes started by this view whose outcome has not arrived yet.
+    int publishesUnderWay() const { return publishing; }
+    const QString& getForwardTopicStringName() const { return forwardTopicStringName; }
+    // The open question of a delete or cut, or of the topic for a wildcard tab; null when none.
+    ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
+    ShowInputDialog* getTopicQuestion() const { return topicQuestion.get(); }
+    QDialog* getForwardDialog() const { return fmttd; }
+    QThread* getCopyWorker() const { return mdtm; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +134,46 @@ private:
     private:
         MyJPanel* view;
     };
+
+    // The rows a command acts on, captured when it starts: they follow their messages while rows
+    // arrive or go, and the copies carry the bytes as they were shown.
+    struct Selection {
+        QList<QPersistentModelIndex> rows;
+        QList<std::shared_ptr<MyMqttMessage>> messages;
+    };
+    class MessageCommandCallback;
+    class CheckRetainedForDeleteMessage;
+    class ConfirmDeleteMessage;
+    class CheckRetainedForCutMessage;
+    class ConfirmCutMessage;
+    class OkDuplicateMessage;
+    class OkForwardMessage;
+    class OkMessageEdit;
+    class OkXMLEditMessage;
+    class OkHexEditMessage;
+    class OkInsertMessage;
+    class TopicAnswered;
+
+    Selection selectedMessages() const;
+    static QString payloadTexts(const Selection& selection);
+    void askRemoval(bool cut);
+    void checkRetained(const Selection& targets, bool cut);
+    void confirmRemoval(const Selection& targets, bool cut, bool deleteRetained);
+    void removeMessages(const Selection& targets);
+    void deleteRetained(const QStringList& topics);
+    void startCopyWorker(const QString& destination, const QList<std::shared_ptr<MyMqttMessage>>& messages);
+    bool isFilterTab() const;
+    // Where a message goes: the tab's topic, or in a wildcard tab the message's own topic.
+    OpenTopicAttributes publishTarget(const QString& messageTopic) const;
+    // In a wildcard tab, asks for a concrete topic first; then runs publish with its attributes.
+    void withConcreteTopic(std::function<void(const OpenTopicAttributes&)> publish);
+    void publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
+                      const QByteArray& payload);
+    void publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& messages);
+    void startPublish(const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start);
+    void showError(const QString& text) const;
+    QWidget* ownerWindow() const;
+    MainTableFrame* mainWindow() const;
 
     void buildPopupMenu();
     void buildTable();
@@ -158,4 +218,15 @@ private:
     MQTTBrowseTopicMessages* mbtm = nullptr;
     QPointer<QThread> workerThread;
     SuccessfullyConnectedAction connectedAction{this};
+    // Message commands.
+    std::shared_ptr<ShowConfirmDialog> scd;
+    std::shared_ptr<ShowInputDialog> topicQuestion;
+    QPointer<QDialog> fmttd;
+    QPointer<QThread> mdtm;
+    QPointer<QWidget> med;
+    QPointer<QWidget> xmlED;
+    QPointer<QWidget> hed;
+    QPointer<QWidget> inmd;
+    QString forwardTopicStringName;
+    int publishing = 0;
 };

@@ -160,6 +160,15 @@ void MessageModel::remove(int row) {
     endRemoveRows();
 }
 
+bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || count < 1 || row < 0 || row + count > tableData.size())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    tableData.remove(row, count);
+    endRemoveRows();
+    return true;
+}
+
 void MessageModel::removeAll() {
     beginResetModel();
     tableData.clear();

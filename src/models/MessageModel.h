@@ -45,6 +45,8 @@ public:
     virtual MyMqttMessage* getMyMqttMessage(int row);
     virtual std::optional<QList<QVariant>> getRowData(int row) const;
     virtual void remove(int row);
+    // count rows from row in one removal.
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     virtual void removeAll();
     virtual void setColumnSize(int bytes);
     virtual void setColumnsMQMD(const QList<int>& indexes);

@@ -20,6 +20,7 @@ public:
     virtual bool insertMessage(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,
                                const QByteArray& payload) = 0;
     virtual bool insertMessage(const OpenTopicAttributes& ota, const QString& text) = 0;
+    // Each message with its own QoS and retained flag; when ota's topic is a filter, to its own topic.
     virtual bool insertMessage(const OpenTopicAttributes& ota,
                                const QList<std::shared_ptr<MyMqttMessage>>& messages) = 0;
 

@@ -31,11 +31,16 @@ protected:
     }
 
     void run() override {
-        this->bulkRun(ota.getTopicString(), int(mqttMsgs.size()), [this] {
+        // A duplicate in a tab opened on a filter goes to each message's own topic.
+        const QString& topic = ota.getTopicString();
+        const bool ownTopics = toOwnTopics && (topic.contains(u'+') || topic.contains(u'#'));
+        this->bulkRun(ownTopics ? QString() : topic, int(mqttMsgs.size()), [this, ownTopics] {
+            const std::string fixed = ota.getTopicString().toStdString();
             for (qsizetype i = 0; i < mqttMsgs.size(); ++i) {
                 const MyMqttMessage& item = *mqttMsgs[i];
-                auto copy = mqtt::make_message(ota.getTopicString().toStdString(), item.getPayload().constData(),
-                                               size_t(item.getPayload().size()), item.getQoS(), item.isRetained());
+                auto copy = mqtt::make_message(ownTopics ? item.getTopicString().toStdString() : fixed,
+                                               item.getPayload().constData(), size_t(item.getPayload().size()),
+                                               item.getQoS(), item.isRetained());
                 if (!this->publishInOrder(copy))
                     return;
             }
@@ -45,6 +50,8 @@ protected:
 
     OpenTopicAttributes ota;
     Messages mqttMsgs;
+    // Set by the duplicate forms: their copies belong to the messages' own topics.
+    bool toOwnTopics = false;
     GuardedListener al;
     const char* endCommand;
 };

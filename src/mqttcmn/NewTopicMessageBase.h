@@ -27,9 +27,18 @@ public:
         bool result = false;
         try {
             if (this->doConnect(*this)) {
-                if (acceptsTopic(ota)) // else one box for the whole list
+                // Pasted into a tab opened on a filter, each message goes back to its own topic.
+                if (isFilter(ota.getTopicString())) {
+                    for (const auto& record : messages) {
+                        OpenTopicAttributes own = ota;
+                        own.setTopicString(record->getTopicString());
+                        if (acceptsTopic(own))
+                            publishRecord(own, *record);
+                    }
+                } else if (acceptsTopic(ota)) {
                     for (const auto& record : messages)
                         publishRecord(ota, *record);
+                }
                 result = true;
             }
         } catch (const std::exception& e) {
@@ -93,9 +102,13 @@ private:
 
     // A topic name may not hold wildcards. The client library sends such a publish anyway and the broker
     // drops the connection, so nothing would arrive and, at best, a box without a reason would show.
+    static bool isFilter(const QString& topic) {
+        return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
+    }
+
     bool acceptsTopic(const OpenTopicAttributes& ota) {
         const QString& topic = ota.getTopicString();
-        if (!topic.contains(QLatin1Char('+')) && !topic.contains(QLatin1Char('#')))
+        if (!isFilter(topic))
             return true;
         this->reportError(QStringLiteral("Cannot publish to ") + topic +
                           QStringLiteral(": a topic name may not hold the wildcards + or #"));

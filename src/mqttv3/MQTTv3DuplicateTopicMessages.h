@@ -11,7 +11,9 @@ public:
                                  QObject* parent)
         : CopyTopicMessagesBase(std::move(bpo), std::move(ota), std::move(mqttMsgs), std::move(labels), parent,
                                 QStringLiteral("MQTTDuplicateTopicMessages"), "dialog.duplicatingmessages",
-                                "MQDuplicateMessages") {}
+                                "MQDuplicateMessages") {
+        toOwnTopics = true;
+    }
     ~MQTTv3DuplicateTopicMessages() override { finishBeforeDestruction(); }
 
 protected:

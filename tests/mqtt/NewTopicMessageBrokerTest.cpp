@@ -68,34 +68,48 @@ private slots:
     void wildcardTopicIsRefusedWithABox_data() {
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("topic");
-        QTest::addColumn<bool>("asList");
-        QTest::newRow("3.1.1, #") << 4 << "pub/wild/#" << false;
-        QTest::newRow("3.1.1, +") << 4 << "pub/+/wild" << false;
-        QTest::newRow("5.0, #") << 5 << "pub/wild/#" << false;
-        QTest::newRow("5.0, list to +") << 5 << "pub/+/wild" << true;
-        QTest::newRow("3.1.1, list to #") << 4 << "pub/wild/#" << true;
+        QTest::newRow("3.1.1, #") << 4 << "pub/wild/#";
+        QTest::newRow("3.1.1, +") << 4 << "pub/+/wild";
+        QTest::newRow("5.0, #") << 5 << "pub/wild/#";
     }
 
     void wildcardTopicIsRefusedWithABox() {
         // A tab opened on a filter: an edited message goes to the tab's topic string, which is no topic name.
         QFETCH(int, version);
         QFETCH(QString, topic);
-        QFETCH(bool, asList);
         RecordingBoxes boxes;
         const OpenTopicAttributes ota(topic, "", 0, 1, true);
         auto pub = publisher(version, "wild");
-        if (asList) {
-            const auto record = std::make_shared<MyMqttMessage>("pub/wild/x", "x", 1, true, 0, false, "UTC",
-                                                                QDateTime::currentDateTimeUtc());
-            QVERIFY(pub->insertMessage(ota, {record, record}));
-        } else {
-            QVERIFY(pub->insertMessage(ota, QString("x")));
-        }
+        QVERIFY(pub->insertMessage(ota, QString("x")));
         QCOMPARE(boxes.texts(),
                  QStringList{"Cannot publish to " + topic + ": a topic name may not hold the wildcards + or #"});
         QCOMPARE(boxes.messages().first().title, QString("Error"));
         QVERIFY(broker.waitForLog("Client wild disconnected."));
         QVERIFY(retained("pub/wild/#").isEmpty());
+    }
+
+    // Messages pasted into a tab opened on a filter go to their own topics; one that names a filter
+    // itself is refused with its own box and the others still go.
+    void listToAFilterTabUsesEachOwnTopic_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("3.1.1") << 4;
+        QTest::newRow("5.0") << 5;
+    }
+    void listToAFilterTabUsesEachOwnTopic() {
+        QFETCH(int, version);
+        RecordingBoxes boxes;
+        const QString base = QStringLiteral("pub/own%1/").arg(version);
+        auto make = [](const QString& topic, const QByteArray& payload) {
+            return std::make_shared<MyMqttMessage>(topic, payload, 1, true, 0, false, "UTC",
+                                                   QDateTime::currentDateTimeUtc());
+        };
+        const QList<std::shared_ptr<MyMqttMessage>> list{make(base + "a", "one"), make(base + "+", "never"),
+                                                         make(base + "b", "two")};
+        QVERIFY(publisher(version, "ownlist")->insertMessage(OpenTopicAttributes(base + "#", "", 0, 0, false), list));
+        QCOMPARE(retained(base + "#"), QStringList({base + "a 1 1 one", base + "b 1 1 two"}));
+        QCOMPARE(boxes.texts().size(), 1);
+        for (const char* t : {"a", "b"})
+            QVERIFY(broker.publish({"-t", base + QLatin1String(t), "-r", "-n"}));
     }
 
     void listGoesOnAfterAFailedPublish() {

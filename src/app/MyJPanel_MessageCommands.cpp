@@ -1,0 +1,451 @@
+// The topic view's message commands: cut, copy, paste, delete, duplicate, forward and the publishing
+// of edited and inserted messages. Every command captures its rows when it starts; the network work
+// runs on workers and their boxes arrive on the GUI thread.
+#include "app/MyJPanel.h"
+
+#include "app/MainTableFrame.h"
+#include "dialogs/ForwardMessageToTopicDialog.h"
+#include "models/MessageModel.h"
+#include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
+#include "mqttv3/MQTTv3DeleteRetainedMessage.h"
+#include "mqttv3/MQTTv3DuplicateTopicMessages.h"
+#include "mqttv3/MQTTv3ForwardTopicMessages.h"
+#include "mqttv3/MQTTv3NewTopicMessage.h"
+#include "mqttv5/MQTTv5DeleteRetainedMessage.h"
+#include "mqttv5/MQTTv5DuplicateTopicMessages.h"
+#include "mqttv5/MQTTv5ForwardTopicMessages.h"
+#include "mqttv5/MQTTv5NewTopicMessage.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/gui/dialogs/ShowInputDialog.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+bool isFilter(const QString& topic) {
+    return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
+}
+
+bool usesV3(const BrokerProfileObject& bpo) {
+    return bpo.mqttVersion == 3 || bpo.mqttVersion == 4;
+}
+
+} // namespace
+
+// A callback of one command: a QObject, so a box or worker answering after it went reaches nothing. It
+// belongs to the view, or to the dialog it answers (a cancelled dialog takes it along), and goes once
+// it has run.
+class MyJPanel::MessageCommandCallback : public QObject, public ActionListener {
+public:
+    explicit MessageCommandCallback(MyJPanel* view, QObject* owner = nullptr)
+        : QObject(owner ? owner : view), view(view) {}
+    void actionPerformed(const ActionEvent& event) override {
+        if (view)
+            run(event);
+        deleteLater();
+    }
+
+protected:
+    virtual void run(const ActionEvent& event) = 0;
+    QPointer<MyJPanel> view;
+};
+
+// The first delete or cut question: on Yes, the retained question when a target is retained.
+class MyJPanel::CheckRetainedForDeleteMessage : public MessageCommandCallback {
+public:
+    CheckRetainedForDeleteMessage(MyJPanel* view, Selection targets, bool cut = false)
+        : MessageCommandCallback(view), targets(std::move(targets)), cut(cut) {}
+    std::shared_ptr<ShowConfirmDialog> box;
+
+protected:
+    void run(const ActionEvent&) override {
+        const int answer = box ? box->getResponse() : OptionPaneDialog::NO_OPTION;
+        if (view->scd == box)
+            view->scd.reset();
+        if (answer == OptionPaneDialog::YES_OPTION)
+            view->checkRetained(targets, cut);
+    }
+
+    Selection targets;
+    bool cut;
+};
+
+class MyJPanel::CheckRetainedForCutMessage : public CheckRetainedForDeleteMessage {
+public:
+    CheckRetainedForCutMessage(MyJPanel* view, Selection targets)
+        : CheckRetainedForDeleteMessage(view, std::move(targets), true) {}
+};
+
+// The retained question's answer ("Delete_it"/"Cut_it" when it was not asked): the rows go, and on Yes
+// the broker's retained messages of their topics too.
+class MyJPanel::ConfirmDeleteMessage : public MessageCommandCallback {
+public:
+    ConfirmDeleteMessage(MyJPanel* view, Selection targets, bool cut = false)
+        : MessageCommandCallback(view), targets(std::move(targets)), cut(cut) {}
+    // None when the question was not needed: "no" to the broker.
+    std::shared_ptr<ShowConfirmDialog> box;
+
+protected:
+    void run(const ActionEvent&) override {
+        const int answer = box ? box->getResponse() : OptionPaneDialog::NO_OPTION;
+        if (box && view->scd == box)
+            view->scd.reset();
+        view->confirmRemoval(targets, cut, answer == OptionPaneDialog::YES_OPTION);
+    }
+
+    Selection targets;
+    bool cut;
+};
+
+class MyJPanel::ConfirmCutMessage : public ConfirmDeleteMessage {
+public:
+    ConfirmCutMessage(MyJPanel* view, Selection targets) : ConfirmDeleteMessage(view, std::move(targets), true) {}
+};
+
+// The end of a duplicate or forward run.
+class MyJPanel::OkDuplicateMessage : public MessageCommandCallback {
+public:
+    using MessageCommandCallback::MessageCommandCallback;
+
+protected:
+    void run(const ActionEvent& event) override {
+        Logger::log(QStringLiteral("OkDuplicateMessage: ") + event.getActionCommand());
+        view->mdtm = nullptr;
+    }
+};
+
+// The forward dialog confirmed its destination: the messages captured when Forward was chosen go there.
+class MyJPanel::OkForwardMessage : public MessageCommandCallback {
+public:
+    OkForwardMessage(MyJPanel* view, ForwardMessageToTopicDialog* dialog, Selection targets)
+        : MessageCommandCallback(view, dialog), dialog(dialog), targets(std::move(targets)) {}
+
+protected:
+    void run(const ActionEvent&) override {
+        if (!dialog)
+            return;
+        const QString topic = dialog->getTopicString().trimmed();
+        view->fmttd = nullptr;
+        // The dialog refuses these already; a forward to a filter would reach nobody.
+        if (!dialog->destinationError(topic).isEmpty())
+            return;
+        view->forwardTopicStringName = topic;
+        view->startCopyWorker(topic, targets.messages);
+    }
+
+    QPointer<ForwardMessageToTopicDialog> dialog;
+    Selection targets;
+};
+
+// The answer to "which topic?" in a wildcard tab.
+class MyJPanel::TopicAnswered : public MessageCommandCallback {
+public:
+    TopicAnswered(MyJPanel* view, std::function<void(const OpenTopicAttributes&)> publish)
+        : MessageCommandCallback(view), publish(std::move(publish)) {}
+
+protected:
+    void run(const ActionEvent&) override {
+        const std::shared_ptr<ShowInputDialog> question = std::move(view->topicQuestion);
+        if (!question || question->getResponse() != OptionPaneDialog::OK_OPTION)
+            return;
+        const QString topic = question->getText().value_or(QString()).trimmed();
+        if (topic.isEmpty()) {
+            view->showError(view->labels->getString(QStringLiteral("popup.publishnotopic")));
+            return;
+        }
+        if (isFilter(topic)) {
+            view->showError(view->labels->format(QStringLiteral("popup.publishtofilter"), {topic}));
+            return;
+        }
+        OpenTopicAttributes target = view->ota;
+        target.setTopicString(topic);
+        publish(target);
+    }
+
+    std::function<void(const OpenTopicAttributes&)> publish;
+};
+
+MyJPanel::Selection MyJPanel::selectedMessages() const {
+    QList<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    Selection selection;
+    for (int row : std::as_const(rows)) {
+        const MyMqttMessage* message = model2->getMyMqttMessage(row);
+        if (!message)
+            continue;
+        selection.rows << QPersistentModelIndex(model2->index(row, 0));
+        selection.messages << std::make_shared<MyMqttMessage>(*message);
+    }
+    return selection;
+}
+
+QString MyJPanel::payloadTexts(const Selection& selection) {
+    QString text;
+    text.reserve(500000);
+    for (const auto& message : selection.messages)
+        text += QString::fromUtf8(message->getPayload());
+    return text;
+}
+
+void MyJPanel::handleCopyMessage() {
+    const Selection selection = selectedMessages();
+    if (selection.messages.isEmpty())
+        return;
+    if (MainTableFrame* main = mainWindow())
+        main->setclipboard(selection.messages, payloadTexts(selection));
+    else
+        Logger::log(QStringLiteral("handleCopyMessage: no main window to hold the messages"));
+}
+
+void MyJPanel::handleCutMessage() {
+    askRemoval(true);
+}
+
+void MyJPanel::handleDeleteMessage() {
+    askRemoval(false);
+}
+
+void MyJPanel::askRemoval(bool cut) {
+    Selection targets = selectedMessages();
+    if (targets.messages.isEmpty())
+        return;
+    CheckRetainedForDeleteMessage* check = cut ? new CheckRetainedForCutMessage(this, std::move(targets))
+                                               : new CheckRetainedForDeleteMessage(this, std::move(targets));
+    scd = std::make_shared<ShowConfirmDialog>(
+        ownerWindow(),
+        labels->getString(QStringLiteral("popup.confirmdelete")) + QLatin1Char('\n') +
+            labels->getString(QStringLiteral("popup.noundofunction")),
+        labels->getString(QStringLiteral("popup.delete")), OptionPaneDialog::YES_NO_OPTION, check);
+    check->box = scd;
+}
+
+void MyJPanel::checkRetained(const Selection& targets, bool cut) {
+    const bool anyRetained = std::any_of(targets.messages.cbegin(), targets.messages.cend(),
+                                         [](const auto& message) { return message->isRetained(); });
+    ConfirmDeleteMessage* confirm = cut ? new ConfirmCutMessage(this, targets) : new ConfirmDeleteMessage(this, targets);
+    if (!anyRetained) {
+        confirm->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED,
+                                             cut ? QStringLiteral("Cut_it") : QStringLiteral("Delete_it")));
+        return;
+    }
+    scd = std::make_shared<ShowConfirmDialog>(ownerWindow(),
+                                              labels->getString(QStringLiteral("popup.deleteretainedmsg")),
+                                              labels->getString(QStringLiteral("popup.delete")),
+                                              OptionPaneDialog::YES_NO_OPTION, confirm);
+    confirm->box = scd;
+}
+
+void MyJPanel::confirmRemoval(const Selection& targets, bool cut, bool deleteRetainedToo) {
+    if (deleteRetainedToo) {
+        QStringList topics;
+        for (const auto& message : targets.messages)
+            if (message->isRetained() && !topics.contains(message->getTopicString()))
+                topics << message->getTopicString();
+        deleteRetained(topics);
+    }
+    removeMessages(targets);
+    if (cut) {
+        if (MainTableFrame* main = mainWindow())
+            main->setclipboard(targets.messages, payloadTexts(targets));
+    }
+}
+
+// Removes exactly the captured rows wherever they are now, one removal per run of adjacent rows.
+void MyJPanel::removeMessages(const Selection& targets) {
+    QList<int> rows;
+    for (const QPersistentModelIndex& index : targets.rows)
+        if (index.isValid())
+            rows << index.row();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] - 1)
+            ++j;
+        model2->removeRows(rows[j], int(j - i + 1));
+        i = j + 1;
+    }
+}
+
+void MyJPanel::deleteRetained(const QStringList& topics) {
+    if (topics.isEmpty())
+        return;
+    auto profile = std::make_shared<BrokerProfileObject>(bpo);
+    MQTTDeleteRetainedMessage* deleter = nullptr;
+    if (usesV3(bpo))
+        deleter = new MQTTv3DeleteRetainedMessage(profile, labels, ownerWindow());
+    else
+        deleter = new MQTTv5DeleteRetainedMessage(profile, labels, ownerWindow());
+    const bool started = deleter->deleteRetainedMessagesAsync(topics, this, [](const MqttOutcome& outcome) {
+        Logger::log(QStringLiteral("deleteRetainedMessages: ") + QString::number(int(outcome.kind())));
+    });
+    if (!started)
+        delete deleter;
+}
+
+void MyJPanel::handlePasteMessage() {
+    MainTableFrame* main = mainWindow();
+    if (!main) {
+        Logger::log(QStringLiteral("handlePasteMessage: no main window holds a clipboard"));
+        return;
+    }
+    if (!main->isInternalClipboardEmpty()) {
+        // Each message keeps its own payload, QoS and retained flag.
+        publishListAsync(main->getInternalClipboard());
+        return;
+    }
+    const std::optional<QString> text = main->getClipboard();
+    if (!text)
+        return;
+    const QByteArray payload = text->toUtf8();
+    withConcreteTopic([this, payload](const OpenTopicAttributes& target) {
+        MessageHeaderAndPropertyOnly header(bpo.timeZone);
+        header.setQoS(target.getQoS());
+        header.setRetained(target.isRetained());
+        publishAsync(target, header, payload);
+    });
+}
+
+void MyJPanel::handleDuplicateMessage() {
+    const Selection selection = selectedMessages();
+    if (!selection.messages.isEmpty())
+        startCopyWorker(QString(), selection.messages);
+}
+
+// A duplicate (no destination) or forward run on the bulk publisher; its end reaches OkDuplicateMessage.
+void MyJPanel::startCopyWorker(const QString& destination, const QList<std::shared_ptr<MyMqttMessage>>& messages) {
+    auto profile = std::make_shared<BrokerProfileObject>(bpo);
+    QWidget* owner = ownerWindow();
+    auto* done = new OkDuplicateMessage(this);
+    QThread* thread = nullptr;
+    auto wire = [&](auto* worker) {
+        worker->setCallBackListener(done);
+        thread = worker;
+    };
+    if (destination.isEmpty() && usesV3(bpo))
+        wire(new MQTTv3DuplicateTopicMessages(profile, ota, messages, labels, owner));
+    else if (destination.isEmpty())
+        wire(new MQTTv5DuplicateTopicMessages(profile, ota, messages, labels, owner));
+    else if (usesV3(bpo))
+        wire(new MQTTv3ForwardTopicMessages(profile, destination, messages, labels, owner));
+    else
+        wire(new MQTTv5ForwardTopicMessages(profile, destination, messages, labels, owner));
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    mdtm = thread;
+    thread->start();
+}
+
+void MyJPanel::handleForwardMessage() {
+    Selection selection = selectedMessages();
+    if (selection.messages.isEmpty())
+        return;
+    auto* dialog = new ForwardMessageToTopicDialog(ownerWindow());
+    dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>(bpo));
+    if (!forwardTopicStringName.isEmpty())
+        dialog->setTopicString(forwardTopicStringName);
+    dialog->setCallBackListener(new OkForwardMessage(this, dialog, std::move(selection)));
+    fmttd = dialog;
+    dialog->showDialog();
+}
+
+void MyJPanel::handleMessageEdit() {
+    notDefined(QStringLiteral("EditMsg"));
+}
+
+void MyJPanel::handleXmlEditMessage() {
+    notDefined(QStringLiteral("EditXmlMsg"));
+}
+
+void MyJPanel::handleHexEditMessage() {
+    notDefined(QStringLiteral("EditHexMsg"));
+}
+
+void MyJPanel::handleInsertMessage() {
+    notDefined(QStringLiteral("InsertMsg"));
+}
+
+bool MyJPanel::isFilterTab() const {
+    return isFilter(ota.getTopicString());
+}
+
+OpenTopicAttributes MyJPanel::publishTarget(const QString& messageTopic) const {
+    OpenTopicAttributes target = ota;
+    if (isFilterTab())
+        target.setTopicString(messageTopic);
+    return target;
+}
+
+void MyJPanel::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> publish) {
+    if (!isFilterTab()) {
+        publish(ota);
+        return;
+    }
+    // The levels before the first wildcard start the answer.
+    const QString filter = ota.getTopicString();
+    qsizetype levels = filter.size();
+    for (QChar wildcard : {QLatin1Char('+'), QLatin1Char('#')})
+        if (const qsizetype at = filter.indexOf(wildcard); at >= 0)
+            levels = std::min(levels, at);
+    topicQuestion = std::make_shared<ShowInputDialog>(
+        ownerWindow(), labels->format(QStringLiteral("popup.publishtopicquestion"), {filter}),
+        labels->getString(QStringLiteral("popup.publishtopictitle")), StandardBoxes::QUESTION_MESSAGE, QStringList(),
+        filter.left(levels), new TopicAnswered(this, std::move(publish)));
+}
+
+void MyJPanel::publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
+                            const QByteArray& payload) {
+    startPublish([target, header, payload](MQTTNewTopicMessage& publisher, QObject* receiver,
+                                           MqttOutcome::Callback done) {
+        return publisher.insertMessageAsync(target, header, payload, receiver, std::move(done));
+    });
+}
+
+// In a wildcard tab the publisher sends each message to its own topic.
+void MyJPanel::publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& messages) {
+    startPublish([this, messages](MQTTNewTopicMessage& publisher, QObject* receiver, MqttOutcome::Callback done) {
+        return publisher.insertMessageAsync(ota, messages, receiver, std::move(done));
+    });
+}
+
+void MyJPanel::startPublish(
+    const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start) {
+    auto profile = std::make_shared<BrokerProfileObject>(bpo);
+    MQTTNewTopicMessage* publisher = nullptr;
+    if (usesV3(bpo))
+        publisher = new MQTTv3NewTopicMessage(profile, labels, ownerWindow());
+    else
+        publisher = new MQTTv5NewTopicMessage(profile, labels, ownerWindow());
+    ++publishing;
+    QPointer<MyJPanel> self(this);
+    const bool started = start(*publisher, this, [self](const MqttOutcome& outcome) {
+        Logger::log(QStringLiteral("publish outcome: ") + QString::number(int(outcome.kind())));
+        if (self)
+            --self->publishing;
+    });
+    if (!started) {
+        --publishing;
+        delete publisher;
+    }
+}
+
+void MyJPanel::showError(const QString& text) const {
+    StandardBoxes::showMessage(
+        {ownerWindow(), text, labels->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+}
+
+QWidget* MyJPanel::ownerWindow() const {
+    return parentWindow ? parentWindow : window();
+}
+
+MainTableFrame* MyJPanel::mainWindow() const {
+    if (auto* main = dynamic_cast<MainTableFrame*>(parentAL))
+        return main;
+    return qobject_cast<MainTableFrame*>(window());
+}
