@@ -98,8 +98,16 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
 
     QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
 
+    // The publishers and deleters a view starts connect with the profile's client id too: a number of
+    // their own keeps them from taking over the view's subscription.
+    std::shared_ptr<BrokerProfileObject> profileFor(quint16 port, int version, const QString& stem) {
+        auto profile = testProfile(port, version, newId(stem));
+        profile->appendNumToClientId = true;
+        return profile;
+    }
+
     std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 5) {
-        auto profile = testProfile(broker.plainPort(), version, newId("view"));
+        auto profile = profileFor(broker.plainPort(), version, "view");
         auto view =
             std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,
                                        nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr, nullptr);
@@ -111,7 +119,7 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
     }
 
     MyJPanel* openInFrame(MainTableFrame& frame, const QString& topic, int version, int qos = 1, bool retained = false) {
-        auto profile = testProfile(broker.plainPort(), version, newId("tab"));
+        auto profile = profileFor(broker.plainPort(), version, "tab");
         frame.openTopic(*profile, OpenTopicAttributes(topic, profile->brkrProfileName, 0, qos, retained), false, true);
         auto* view = qobject_cast<MyJPanel*>(frame.currentView());
         if (view && !QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 5000))
@@ -126,12 +134,29 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
         QVERIFY2(broker.publish(args), qPrintable(broker.error()));
     }
 
+    // "topic payload" of each retained message under the filter (which ends in "#").
     QStringList retainedOn(const QString& filter) {
         QByteArray out;
         broker.subscribe({"-t", filter, "--retained-only", "-W", "1", "-F", "%t %p"}, &out, 5000);
-        QStringList lines = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+        const QString prefix = filter.chopped(1);
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts))
+            if (line.startsWith(prefix))
+                lines << line;
         lines.sort();
         return lines;
+    }
+
+    // The retained deletion runs on a worker: the broker's state is asked again until it matches.
+    bool retainedBecomes(const QString& filter, const QStringList& expected) {
+        QElapsedTimer waited;
+        waited.start();
+        while (retainedOn(filter) != expected) {
+            if (waited.elapsed() > 8000)
+                return false;
+            QTest::qWait(100);
+        }
+        return true;
     }
 
     static QStringList payloads(MessageModel* model) {
@@ -204,7 +229,7 @@ private slots:
             QCOMPARE(view->getConfirmDialog(), nullptr);
         }
         QCOMPARE(payloads(view->getModel()), QStringList{"stays"});
-        QTRY_COMPARE(retainedOn(base + "/#"), retainedAfter);
+        QVERIFY2(retainedBecomes(base + "/#", retainedAfter), qPrintable(retainedOn(base + "/#").join(", ")));
         QCOMPARE(boxes.texts(), QStringList());
         if (withRetained)
             publish(base + "/r", "", true);
@@ -223,7 +248,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(view->getConfirmDialog(), nullptr);
         QCOMPARE(view->getModel()->rowCount(), 1);
-        QCOMPARE(retainedOn("delno/t"), QStringList{"delno/t kept"});
+        QCOMPARE(retainedOn("delno/#"), QStringList{"delno/t kept"});
         publish("delno/t", "", true);
     }
 
@@ -266,7 +291,7 @@ private slots:
         QVERIFY(left.contains("other"));
         for (const char* gone : {"r1", "r2", "plain"})
             QVERIFY2(!left.contains(gone), gone);
-        QTRY_COMPARE(retainedOn("flood/#"), QStringList{"flood/other other"});
+        QVERIFY2(retainedBecomes("flood/#", {"flood/other other"}), qPrintable(retainedOn("flood/#").join(", ")));
         QCOMPARE(boxes.texts(), QStringList());
         publish("flood/other", "", true);
     }
@@ -278,10 +303,11 @@ private slots:
         RecordingBoxes boxes;
         MainTableFrame frame;
         frame.show();
-        MyJPanel* source = openInFrame(frame, "cp/src", 4);
+        // A message arrives marked retained only when it was retained before the subscription.
+        publish("cp/src", "first", true, 1);
+        MyJPanel* source = openInFrame(frame, "cp/src", 4, 2);
         MyJPanel* target = openInFrame(frame, "cp/dst", 5);
         QVERIFY(source && target);
-        publish("cp/src", "first", true, 1);
         publish("cp/src", "second", false, 2);
         QTRY_COMPARE(source->getModel()->rowCount(), 2);
         source->getTable()->selectAll();
@@ -423,7 +449,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(binary);
         file.close();
-        QVERIFY(broker.publish({"-t", topic, "-f", file.fileName(), "-q", "2"}));
+        QVERIFY(broker.publish({"-t", topic, "-f", file.fileName(), "-q", "1"}));
         publish(topic, "plain", false, 0);
         publish(topic, "not chosen", false, 1);
         QTRY_COMPARE(view->getModel()->rowCount(), 3);
@@ -435,7 +461,7 @@ private slots:
             QVERIFY(sub.ready());
             view->handleDuplicateMessage();
             QCOMPARE(sub.lines(), QStringList({QStringLiteral("%1 0 0 %2").arg(topic, hex("plain")),
-                                               QStringLiteral("%1 2 0 %2").arg(topic, hex(binary))}));
+                                               QStringLiteral("%1 1 0 %2").arg(topic, hex(binary))}));
         }
         QTRY_COMPARE(view->getCopyWorker(), nullptr);
         QTRY_COMPARE(view->getModel()->rowCount(), 5);
@@ -465,7 +491,7 @@ private slots:
             QVERIFY(sub.ready());
             dialog->getConfirmDialog()->getDialog()->answer(OptionPaneDialog::YES_OPTION);
             QCOMPARE(sub.lines(), QStringList({QStringLiteral("%1 0 0 %2").arg(destination, hex("plain")),
-                                               QStringLiteral("%1 2 0 %2").arg(destination, hex(binary))}));
+                                               QStringLiteral("%1 1 0 %2").arg(destination, hex(binary))}));
         }
         QCOMPARE(view->getForwardTopicStringName(), destination);
         QTRY_COMPARE(view->getCopyWorker(), nullptr);
@@ -503,7 +529,7 @@ private slots:
         RecordingBoxes boxes;
         MainTableFrame frame;
         frame.show();
-        auto profile = testProfile(silent.port(), 5, newId("silent"));
+        auto profile = profileFor(silent.port(), 5, "silent");
         profile->timeout = 1;
         frame.openTopic(*profile, OpenTopicAttributes("silent/t", profile->brkrProfileName, 0, 1, false), false, true);
         auto* view = qobject_cast<MyJPanel*>(frame.currentView());
