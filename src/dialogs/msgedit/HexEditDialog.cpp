@@ -97,6 +97,10 @@ QByteArray HexEditDialog::getByteData() const {
     return hep ? hep->getByteData() : byteData;
 }
 
+SimplePrintableJTextArea* HexEditDialog::getPrintable() const {
+    return printable_.data();
+}
+
 void HexEditDialog::handlePrint() {
     // The text is taken now, so bytes changed while the job prints do not reach the printout.
     delete printable_.data();

@@ -54,7 +54,8 @@ public:
     MyCButton* getPublishButton() const { return saveQCButton; }
     QAction* getPublishItem() const { return saveQItem; }
     MultipleDock* getDock() const { return firstDock; }
-    SimplePrintableJTextArea* getPrintable() const { return printable_; }
+    // The text area of the last print, while its print dialog may still be open.
+    SimplePrintableJTextArea* getPrintable() const;
 
 private:
     void buildMenuBar();
