@@ -11,10 +11,14 @@
 #include "utils/handlers/PayloadText.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using tolvex::test::RecordingListener;
 
@@ -164,10 +168,31 @@ private slots:
         dialog->actionPerformed(ActionEvent(nullptr, "Print"));
         QVERIFY(dialog->getPrintable());
         QCOMPARE(dialog->getPrintable()->toPlainText(), QString::fromUtf8("temperature=21.7 \xC2\xB0" "C"));
-        QCOMPARE(dialog->getPrintable()->getHeader(), QStringLiteral("MQ Message"));
-        // The platform's print dialog is up; the editor stays usable meanwhile.
+
+        // The platform's print dialog is up over the editor; printing to a PDF file runs on its own thread.
         QTRY_VERIFY(dialog->findChild<QPrintDialog*>());
-        dialog->findChild<QPrintDialog*>()->reject();
+        auto* printDialog = dialog->findChild<QPrintDialog*>();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("message.pdf");
+        auto* printers = printDialog->findChild<QComboBox*>("printers");
+        auto* fileName = printDialog->findChild<QLineEdit*>("filename");
+        QVERIFY(printers && fileName);
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        fileName->setText(pdf);
+        printDialog->accept();
+        // Bytes changed after Print was chosen do not reach the printout.
+        overtype(dialog, 0, "54");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 10000);
+        QProcess pdftotext;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+                return pdftotext.waitForFinished(10000) && pdftotext.exitCode() == 0;
+            }(),
+            10000);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(text.contains("Page 1 of 1") && text.contains("MQ Message"), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("temperature=21.7 \xC2\xB0" "C")), qPrintable(text));
         QVERIFY(dialog->isVisible());
         dialog->close();
     }

@@ -41,8 +41,18 @@ const QString ORDER = QStringLiteral("<?xml version=\"1.0\"?>\n"
 // The document as Python's minidom reads it, one canonical line per node.
 QByteArray canonical(const QString& xml) {
     const ExternalPeer::Result peer = ExternalPeer::python("xml_canonical.py", {}, xml.toUtf8());
-    return peer.ok ? peer.out : "python failed: " + peer.error.toUtf8();
+    if (!peer.ok)
+        qWarning("xml_canonical.py: %s", qPrintable(peer.error));
+    return peer.ok ? peer.out : QByteArray();
 }
+
+// Both documents read by minidom mean the same; a peer that could not read one fails the check.
+#define COMPARE_DOCUMENTS(actual, expected)                                                                            \
+    do {                                                                                                               \
+        const QByteArray wanted = canonical(expected);                                                                 \
+        QVERIFY(!wanted.isEmpty());                                                                                    \
+        QCOMPARE(canonical(actual), wanted);                                                                           \
+    } while (false)
 
 // Answers the next blocking box (the editor's name prompts and its parse error) once it is up.
 struct ModalAnswer {
@@ -169,7 +179,7 @@ private slots:
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QCOMPARE(recorder.ids, QList<int>{1001});
         QCOMPARE(recorder.sources.at(0).data(), dialog.data());
-        QCOMPARE(canonical(text), canonical(ORDER));
+        COMPARE_DOCUMENTS(text, ORDER);
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(dialog.isNull());
     }
@@ -188,7 +198,7 @@ private slots:
         const QString text = publish(dialog, recorder);
         QString expected = ORDER;
         expected.replace("Bolts", "Nuts &lt;M8>");
-        QCOMPARE(canonical(text), canonical(expected));
+        COMPARE_DOCUMENTS(text, expected);
     }
 
     void addedElementIsHandedBack() {
@@ -205,7 +215,7 @@ private slots:
         const QString text = publish(dialog, recorder);
         QString expected = ORDER;
         expected.replace("wait</note>", "wait<urgent/></note>");
-        QCOMPARE(canonical(text), canonical(expected));
+        COMPARE_DOCUMENTS(text, expected);
     }
 
     void malformedPayloadCannotBePublished() {
