@@ -64,11 +64,8 @@ class HexEditDialogGuiTest : public QObject {
     }
 
     static QByteArray publish(HexEditDialog* dialog, RecordingListener& recorder) {
-        QByteArray seen;
-        recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getByteData(); };
-        dialog->getPublishButton()->click();
-        recorder.onEvent = nullptr;
-        return seen;
+        return recorder.readInCallback([dialog] { dialog->getPublishButton()->click(); },
+                                       [dialog] { return dialog->getByteData(); });
     }
 
 private slots:
@@ -96,13 +93,28 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    void widthIsHeldInItsRange_data() {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<int>("minWidth");
+        QTest::addColumn<int>("maxWidth");
+        QTest::newRow("left to right") << false << HexEditDialog::MIN_WIDTH << HexEditDialog::MAX_WIDTH;
+        QTest::newRow("right to left") << true << HexEditDialog::MIN_WIDTH_RTL << HexEditDialog::MAX_WIDTH_RTL;
+    }
     void widthIsHeldInItsRange() {
+        QFETCH(bool, rightToLeft);
+        QFETCH(int, minWidth);
+        QFETCH(int, maxWidth);
+        const QLocale before;
+        QLocale::setDefault(rightToLeft ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English));
         QPointer<HexEditDialog> dialog = open(QByteArray("abc"), nullptr);
+        QLocale::setDefault(before);
+        QCOMPARE(dialog->width(), minWidth);
+        QCOMPARE(dialog->height(), HexEditDialog::MIN_HEIGHT);
         dialog->resize(900, 300);
-        QCOMPARE(dialog->width(), HexEditDialog::MAX_WIDTH);
+        QCOMPARE(dialog->width(), maxWidth);
         QCOMPARE(dialog->height(), HexEditDialog::MIN_HEIGHT);
         dialog->resize(100, 900);
-        QCOMPARE(dialog->width(), HexEditDialog::MIN_WIDTH);
+        QCOMPARE(dialog->width(), minWidth);
         QCOMPARE(dialog->height(), 900);
         dialog->close();
     }

@@ -2,6 +2,7 @@
 
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "support/ExternalPeer.h"
+#include "support/ModalAnswer.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -29,6 +30,8 @@
 using tolvex::test::ExternalPeer;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
+using tolvex::test::typeName;
+using tolvex::test::whenModal;
 
 namespace {
 
@@ -53,31 +56,6 @@ QByteArray canonical(const QString& xml) {
         QVERIFY(!wanted.isEmpty());                                                                                    \
         QCOMPARE(canonical(actual), wanted);                                                                           \
     } while (false)
-
-// Answers the next blocking box (the editor's name prompts and its parse error) once it is up.
-struct ModalAnswer {
-    QString text;
-    bool seen = false;
-};
-
-std::shared_ptr<ModalAnswer> whenModal(std::function<void(QWidget*)> answer) {
-    auto result = std::make_shared<ModalAnswer>();
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, result] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!qobject_cast<QMessageBox*>(box) && !qobject_cast<QInputDialog*>(box))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        result->seen = true;
-        if (auto* m = qobject_cast<QMessageBox*>(box))
-            result->text = m->text();
-        answer(box);
-    });
-    timer->start();
-    return result;
-}
 
 } // namespace
 
@@ -117,11 +95,8 @@ class XMLEditorDialogGuiTest : public QObject {
 
     // Publishes and hands back what the opener reads in its callback.
     static QString publish(XMLEditorDialog* dialog, RecordingListener& recorder) {
-        QString seen;
-        recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getMsgText(); };
-        dialog->getPublishButton()->click();
-        recorder.onEvent = nullptr;
-        return seen;
+        return recorder.readInCallback([dialog] { dialog->getPublishButton()->click(); },
+                                       [dialog] { return dialog->getMsgText(); });
     }
 
 private slots:
@@ -205,11 +180,7 @@ private slots:
         RecordingListener recorder;
         QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
         select(dialog, "note");
-        auto asked = whenModal([](QWidget* box) {
-            auto* input = static_cast<QInputDialog*>(box);
-            input->setTextValue("urgent");
-            input->accept();
-        });
+        auto asked = whenModal(typeName("urgent"));
         dialog->getElementItems().at(0)->trigger();
         QVERIFY(asked->seen);
         const QString text = publish(dialog, recorder);
@@ -220,7 +191,7 @@ private slots:
 
     void malformedPayloadCannotBePublished() {
         RecordingListener recorder;
-        auto parseError = whenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); });
+        auto parseError = whenModal(tolvex::test::press(QMessageBox::Ok));
         QPointer<XMLEditorDialog> dialog = open("<order><item></order>", &recorder);
         QVERIFY(parseError->seen);
         QVERIFY2(parseError->text.startsWith("Error reading or parsing XML file : "), qPrintable(parseError->text));
@@ -258,6 +229,19 @@ private slots:
         QVERIFY(attribute == "qty=2" || attribute == "sku=A1");
         dialog->actionPerformed(ActionEvent(nullptr, "CopyAttribute"));
         QCOMPARE(QApplication::clipboard()->text(), attribute);
+        dialog->close();
+    }
+
+    void viewMenuFoldsTheTree() {
+        RecordingListener recorder;
+        QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
+        QTreeView* tree = dialog->getEditor()->getTree();
+        const QModelIndex item = node(dialog, "item")->index();
+        dialog->actionPerformed(ActionEvent(nullptr, "ExpandAll"));
+        QVERIFY(tree->isExpanded(item));
+        dialog->actionPerformed(ActionEvent(nullptr, "CollapseAll"));
+        QVERIFY(!tree->isExpanded(item));
+        QVERIFY(recorder.commands.isEmpty());
         dialog->close();
     }
 
