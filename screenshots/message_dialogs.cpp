@@ -1,9 +1,16 @@
 // The panels of the message dialogs with sample data.
+#include "dialogs/msgedit/HexEditDialog.h"
 #include "dialogs/msgedit/MasterEdit_JD.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "dialogs/msgedit/MessagePropertyPanel.h"
+#include "dialogs/msgedit/XMLEditorDialog.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/Screenshot.h"
+#include "utils/gui/panels/editors/XmlEditorPanel.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
 
 namespace {
 class SampleDialog : public MasterEdit_JD {
@@ -12,6 +19,35 @@ public:
     void notifyDirty() override {}
 };
 } // namespace
+
+// The XML and hex edit dialogs over a sample message, as the topic view opens them.
+static int shootXmlAndHexEditDialogs() {
+    int failures = 0;
+    const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
+    auto* xml = new XMLEditorDialog(labels, nullptr);
+    xml->setData(QStringLiteral("<?xml version=\"1.0\"?>\n<order id=\"17\" date=\"2026-12-24\">\n"
+                                "  <customer type=\"retail\" vip=\"yes\">Brick &amp; Co</customer>\n"
+                                "  <line sku=\"A1\" qty=\"2\">Bolts, steel grade 8</line>\n"
+                                "  <line sku=\"B7\" qty=\"40\">Washers</line>\n  <note>call first</note>\n</order>\n"));
+    xml->addDocksToCWArea();
+    xml->getEditor()->expandTree();
+    // The customer element chosen, its attributes beside the tree.
+    QStandardItem* customer = xml->getEditor()->getTreeModel()->item(0)->child(0);
+    xml->getEditor()->getTree()->setCurrentIndex(customer->index());
+    xml->getEditor()->getTable()->selectRow(0);
+    failures += !tolvex::shot::save(xml, QStringLiteral("message_xml_edit_dialog"));
+    delete xml;
+
+    QByteArray payload("sensor=t-17;celsius=21.50;state=OK\r\n");
+    for (int i = 0; i < 64; ++i)
+        payload.append(char(i * 4));
+    auto* hex = new HexEditDialog(nullptr, QString(), labels);
+    hex->setByteData(payload);
+    hex->addDocksToCWArea();
+    failures += !tolvex::shot::save(hex, QStringLiteral("message_hex_edit_dialog"));
+    delete hex;
+    return failures;
+}
 
 static int shoot() {
     int failures = 0;
@@ -44,6 +80,7 @@ static int shoot() {
     PlainTextPanel text(nullptr, LanguageBundle::load(LanguageBundle::MAIN));
     text.setMessageData(QByteArray("{\n  \"sensor\": \"t-17\",\n  \"celsius\": 21.50,\n  \"ok\": true\n}\n"));
     failures += !tolvex::shot::save(&text, QStringLiteral("message_text_panel"));
+    failures += shootXmlAndHexEditDialogs();
     return failures;
 }
 
