@@ -8,6 +8,7 @@
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ public:
     void notifyDirty() override {}
 };
 // The insert dialog as the topic view opens it; with a file, loaded as through the file chooser.
-int shootInsertDialog(const QString& name, const QByteArray& fileBytes) {
+int shootInsertDialog(const QString& name, const QByteArray& fileBytes, bool headerInFront = false) {
     auto profile = std::make_shared<BrokerProfileObject>();
     auto* dialog = new InsertMessageDialog(profile, LanguageBundle::load(LanguageBundle::MAIN), nullptr);
     dialog->setOTA(OpenTopicAttributes("plant/line1/sensor/temperature", "Local broker", 1, 0, false));
@@ -34,6 +35,7 @@ int shootInsertDialog(const QString& name, const QByteArray& fileBytes) {
         file.close();
         dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(file.fileName());
     }
+    if (headerInFront) dialog->getHeaderDock()->toFront();
     const bool saved = tolvex::shot::save(dialog, name);
     delete dialog;
     return saved ? 0 : 1;
@@ -52,9 +54,11 @@ static int shoot() {
     header.setReceivedDate(QStringLiteral("2026-12-24"));
     header.setReceivedTime(QStringLiteral("10:11:12.345"));
     MessageHeaderPanel full(true, QString(), labels, &dialog);
+    full.setParent(nullptr); // shown as a window of its own, not as a child of the hidden dialog
     full.setMHData(header);
     failures += !tolvex::shot::save(&full, QStringLiteral("message_header_panel"));
     MessageHeaderPanel compose(false, QString(), labels, &dialog);
+    compose.setParent(nullptr);
     compose.setMHData(MessageHeaderAndPropertyOnly(QString()));
     failures += !tolvex::shot::save(&compose, QStringLiteral("message_header_panel_compose"));
 
@@ -73,6 +77,7 @@ static int shoot() {
     failures += !tolvex::shot::save(&text, QStringLiteral("message_text_panel"));
 
     failures += shootInsertDialog(QStringLiteral("insert_message_dialog"), {});
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog_header"), {}, true);
     failures += shootInsertDialog(QStringLiteral("insert_message_dialog_loaded_file"),
                                   QByteArray("{\r\n  \"sensor\": \"t-17\",\r\n  \"celsius\": 21.50,\r\n"
                                              "  \"samples\": [21.4, 21.5, 21.6],\r\n  \"ok\": true\r\n}\r\n"));

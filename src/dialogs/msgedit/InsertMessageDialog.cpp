@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> profile, LanguageBundle::Ptr bundle,
                                          QWidget* owner, const QString& title)
@@ -123,8 +124,13 @@ void InsertMessageDialog::createAndAddRawDataDock() {
 }
 
 void InsertMessageDialog::createAndAddMPDock() {
+    // The three rows keep their natural size at the top instead of spreading over the whole tab.
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->addWidget(mpp, 0, Qt::AlignTop | Qt::AlignLeading);
+    layout->addStretch(1);
     mpp->show();
-    mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif", mpp, HEADER_TAB);
+    mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif", holder, HEADER_TAB);
 }
 
 MultipleDock* InsertMessageDialog::createAndAddDock(const QString& title, const QString& iconName,
