@@ -47,11 +47,12 @@ MyJPanel::~MyJPanel() {
 }
 
 const QStringList& MyJPanel::availablePopupCommands() {
-    static const QStringList commands{QStringLiteral("CutMsg"),       QStringLiteral("CopyMsg"),
-                                      QStringLiteral("PasteMsg"),     QStringLiteral("DuplicateMsg"),
-                                      QStringLiteral("ForwardMsg"),   QStringLiteral("DeleteMsg"),
-                                      QStringLiteral("SelectAll"),    QStringLiteral("UnselectAll"),
-                                      QStringLiteral("CloseTopic")};
+    static const QStringList commands{
+        QStringLiteral("CutMsg"),       QStringLiteral("CopyMsg"),     QStringLiteral("PasteMsg"),
+        QStringLiteral("EditMsg"),      QStringLiteral("EditXmlMsg"),  QStringLiteral("EditHexMsg"),
+        QStringLiteral("InsertMsg"),    QStringLiteral("DuplicateMsg"), QStringLiteral("ForwardMsg"),
+        QStringLiteral("DeleteMsg"),    QStringLiteral("SelectAll"),   QStringLiteral("UnselectAll"),
+        QStringLiteral("CloseTopic")};
     return commands;
 }
 

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BrokerInfoDB;
 class MainTableFrame;
@@ -120,6 +121,11 @@ public:
     ShowInputDialog* getTopicQuestion() const { return topicQuestion.get(); }
     QDialog* getForwardDialog() const { return fmttd; }
     QThread* getCopyWorker() const { return mdtm; }
+    // The open edit and insert dialogs of this view; null when none.
+    QWidget* getEditDialog() const { return med; }
+    QWidget* getXmlEditDialog() const { return xmlED; }
+    QWidget* getHexEditDialog() const { return hed; }
+    QWidget* getInsertDialog() const { return inmd; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -155,6 +161,7 @@ private:
     class TopicAnswered;
 
     Selection selectedMessages() const;
+    std::optional<int> firstSelectedRow() const;
     static QString payloadTexts(const Selection& selection);
     void askRemoval(bool cut);
     void checkRetained(const Selection& targets, bool cut);

@@ -5,6 +5,10 @@
 
 #include "app/MainTableFrame.h"
 #include "dialogs/ForwardMessageToTopicDialog.h"
+#include "dialogs/msgedit/HexEditDialog.h"
+#include "dialogs/msgedit/InsertMessageDialog.h"
+#include "dialogs/msgedit/MessageEditDialog.h"
+#include "dialogs/msgedit/XMLEditorDialog.h"
 #include "models/MessageModel.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqttv3/MQTTv3DeleteRetainedMessage.h"
@@ -169,6 +173,75 @@ protected:
     }
 
     std::function<void(const OpenTopicAttributes&)> publish;
+};
+
+// The edits: each callback keeps the header and the destination of its own message, so two edits
+// open at once never publish another row's header.
+class MyJPanel::OkMessageEdit : public MessageCommandCallback {
+public:
+    OkMessageEdit(MyJPanel* view, MessageEditDialog* dialog, OpenTopicAttributes target)
+        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)) {}
+
+protected:
+    void run(const ActionEvent&) override {
+        if (dialog)
+            view->publishAsync(target, dialog->getMPData(), dialog->getByteData());
+        view->med = nullptr;
+    }
+
+    QPointer<MessageEditDialog> dialog;
+    OpenTopicAttributes target;
+};
+
+class MyJPanel::OkXMLEditMessage : public MessageCommandCallback {
+public:
+    OkXMLEditMessage(MyJPanel* view, XMLEditorDialog* dialog, OpenTopicAttributes target,
+                     MessageHeaderAndPropertyOnly savedMP)
+        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)), savedMP(std::move(savedMP)) {}
+
+protected:
+    void run(const ActionEvent&) override {
+        if (dialog)
+            view->publishAsync(target, savedMP, dialog->getMsgText().toUtf8());
+        view->xmlED = nullptr;
+    }
+
+    QPointer<XMLEditorDialog> dialog;
+    OpenTopicAttributes target;
+    MessageHeaderAndPropertyOnly savedMP;
+};
+
+class MyJPanel::OkHexEditMessage : public MessageCommandCallback {
+public:
+    OkHexEditMessage(MyJPanel* view, HexEditDialog* dialog, OpenTopicAttributes target,
+                     MessageHeaderAndPropertyOnly savedMP)
+        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)), savedMP(std::move(savedMP)) {}
+
+protected:
+    void run(const ActionEvent&) override {
+        if (dialog)
+            view->publishAsync(target, savedMP, dialog->getByteData());
+        view->hed = nullptr;
+    }
+
+    QPointer<HexEditDialog> dialog;
+    OpenTopicAttributes target;
+    MessageHeaderAndPropertyOnly savedMP;
+};
+
+class MyJPanel::OkInsertMessage : public MessageCommandCallback {
+public:
+    OkInsertMessage(MyJPanel* view, InsertMessageDialog* dialog, OpenTopicAttributes target)
+        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)) {}
+
+protected:
+    void run(const ActionEvent&) override {
+        if (dialog)
+            view->publishAsync(target, dialog->getMP(), dialog->getByteData());
+    }
+
+    QPointer<InsertMessageDialog> dialog;
+    OpenTopicAttributes target;
 };
 
 MyJPanel::Selection MyJPanel::selectedMessages() const {
@@ -355,20 +428,76 @@ void MyJPanel::handleForwardMessage() {
     dialog->showDialog();
 }
 
+// The first selected row, also for a double click without the window's one-row check.
+std::optional<int> MyJPanel::firstSelectedRow() const {
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    int first = rows.first().row();
+    for (const QModelIndex& index : rows)
+        first = std::min(first, index.row());
+    return first;
+}
+
 void MyJPanel::handleMessageEdit() {
-    notDefined(QStringLiteral("EditMsg"));
+    const std::optional<int> row = firstSelectedRow();
+    const MyMqttMessage* message = row ? model2->getMyMqttMessage(*row) : nullptr;
+    if (!message)
+        return;
+    auto* dialog = new MessageEditDialog(labels, ownerWindow());
+    dialog->setMyMqttMessage(*message);
+    dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>(bpo));
+    dialog->setOTA(ota);
+    dialog->setCallBackListener(new OkMessageEdit(this, dialog, publishTarget(message->getTopicString())));
+    med = dialog;
+    dialog->showFrame();
+    dialog->addDocksToCWArea();
 }
 
 void MyJPanel::handleXmlEditMessage() {
-    notDefined(QStringLiteral("EditXmlMsg"));
+    const std::optional<int> row = firstSelectedRow();
+    const MyMqttMessage* message = row ? model2->getMyMqttMessage(*row) : nullptr;
+    if (!message)
+        return;
+    const MessageHeaderAndPropertyOnly savedMP = model2->getMDOnly(*row);
+    auto* dialog = new XMLEditorDialog(labels, ownerWindow());
+    dialog->setData(QString::fromUtf8(message->getPayload()));
+    dialog->setMPData(savedMP);
+    dialog->addDocksToCWArea();
+    dialog->setCallBackListener(
+        new OkXMLEditMessage(this, dialog, publishTarget(message->getTopicString()), savedMP));
+    xmlED = dialog;
+    dialog->showFrame();
 }
 
 void MyJPanel::handleHexEditMessage() {
-    notDefined(QStringLiteral("EditHexMsg"));
+    const std::optional<int> row = firstSelectedRow();
+    const MyMqttMessage* message = row ? model2->getMyMqttMessage(*row) : nullptr;
+    if (!message)
+        return;
+    const MessageHeaderAndPropertyOnly savedMP = model2->getMDOnly(*row);
+    auto* dialog = new HexEditDialog(ownerWindow(), QString(), labels);
+    dialog->setByteData(message->getPayload());
+    dialog->setMPData(savedMP);
+    dialog->addDocksToCWArea();
+    dialog->setCallBackListener(
+        new OkHexEditMessage(this, dialog, publishTarget(message->getTopicString()), savedMP));
+    hed = dialog;
+    dialog->showFrame();
 }
 
+// In a wildcard tab the topic is asked for first: a broker takes no publish to a filter.
 void MyJPanel::handleInsertMessage() {
-    notDefined(QStringLiteral("InsertMsg"));
+    withConcreteTopic([this](const OpenTopicAttributes& target) {
+        auto* dialog = new InsertMessageDialog(std::make_shared<BrokerProfileObject>(bpo), labels, ownerWindow(),
+                                               QString());
+        dialog->setOTA(target);
+        dialog->setCallBackListener(new OkInsertMessage(this, dialog, target));
+        inmd = dialog;
+        dialog->showFrame();
+        dialog->addDocksToCWArea();
+        dialog->setMPData(MessageHeaderAndPropertyOnly(bpo.timeZone));
+    });
 }
 
 bool MyJPanel::isFilterTab() const {
