@@ -9,6 +9,7 @@
 #include "support/TestProfiles.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/gui/dialogs/ShowInputDialog.h"
 
 #include <QMenu>
 #include <QTableView>
@@ -74,6 +75,21 @@ int shoot() {
         dialog->setTopicString(QStringLiteral("plant/archive/line1"));
         failures += !tolvex::shot::save(dialog, QStringLiteral("message_commands_forward"));
         dialog->dialogCleanUp();
+    } else {
+        ++failures;
+    }
+
+    // Insert in a wildcard tab asks for the topic first.
+    MyJPanel wild(OpenTopicAttributes(QStringLiteral("plant/+/state"), profile->brkrProfileName, 1, 1, false), *profile,
+                  nullptr, &mhm, &mpm, &sm, labels, nullptr, nullptr);
+    wild.stopPlease();
+    wild.show();
+    wild.handleInsertMessage();
+    QTest::qWaitFor([&wild] { return wild.getTopicQuestion() && wild.getTopicQuestion()->getDialog(); }, 2000);
+    if (wild.getTopicQuestion()) {
+        OptionPaneDialog* question = wild.getTopicQuestion()->getDialog();
+        failures += !tolvex::shot::save(question, QStringLiteral("message_commands_topic_question"));
+        question->answer(OptionPaneDialog::CANCEL_OPTION);
     } else {
         ++failures;
     }
