@@ -272,16 +272,17 @@ private slots:
         Docks docks(labels);
         auto view = open(docks, QStringLiteral("menu/t"));
         QVERIFY(view);
-        int enabled = 0;
+        QStringList disabled;
         for (QAction* action : view->getPopupMenu()->actions()) {
             if (action->isSeparator())
                 continue;
             QVERIFY2(!action->text().startsWith(QLatin1String("menu.")), qPrintable(action->text()));
             const bool available = MyJPanel::availablePopupCommands().contains(ActionCommand::get(action));
             QCOMPARE(action->isEnabled(), available);
-            enabled += available ? 1 : 0;
+            if (!available)
+                disabled << ActionCommand::get(action);
         }
-        QCOMPARE(enabled, 3);
+        QCOMPARE(disabled, (QStringList{"Find", "FindNext"}));
     }
 
     void clicksSelectAndOpenTheMenu() {

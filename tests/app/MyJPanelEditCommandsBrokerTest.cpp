@@ -12,6 +12,7 @@
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "panels/msgdata/PlainTextPanel.h"
+#include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -43,39 +44,6 @@ using namespace tolvex::test;
 
 namespace {
 
-// A mosquitto_sub in its own process, subscribed before the test publishes; lines "%t %q %r %x". The
-// broker's retained messages (stale) come first at the subscription: they are left out.
-class LiveSubscriber {
-public:
-    LiveSubscriber(MosquittoFixture& broker, const QString& filter, int count, const QString& id, int stale = 0)
-        : broker(broker), id(id), stale(stale) {
-        process.start(QStringLiteral("mosquitto_sub"),
-                      {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id, "-t", filter, "-q", "2",
-                       "-V", "mqttv5", "--retain-as-published", "-C", QString::number(count + stale), "-W", "20", "-F",
-                       "%t %q %r %x"});
-    }
-    ~LiveSubscriber() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(2000);
-        }
-    }
-    bool ready() { return process.waitForStarted() && broker.waitForLog("Received SUBSCRIBE from " + id); }
-    QStringList lines() {
-        process.waitForFinished(20000);
-        return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).mid(stale);
-    }
-
-private:
-    MosquittoFixture& broker;
-    QString id;
-    int stale;
-    QProcess process;
-};
-
-QString line(const QString& topic, int qos, bool retained, const QByteArray& payload) {
-    return QStringLiteral("%1 %2 %3 %4").arg(topic).arg(qos).arg(retained ? 1 : 0).arg(QString::fromLatin1(payload.toHex()));
-}
 
 // Overtypes one byte of a hex table as a user does.
 void overtype(HexTable* table, int offset, const QString& digits) {
@@ -159,7 +127,7 @@ private slots:
             LiveSubscriber sub(broker, "edit/text", 1, newId("sub"));
             QVERIFY(sub.ready());
             dialog->getToolbarButton("SaveQ")->click();
-            QCOMPARE(sub.lines(), QStringList{line("edit/text", 2, true, binary)});
+            QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("edit/text", 2, true, binary)});
         }
         QTRY_COMPARE(view->getEditDialog(), nullptr);
         QTRY_COMPARE(view->getModel()->rowCount(), 2);
@@ -175,7 +143,7 @@ private slots:
             QVERIFY(sub.ready());
             dialog->getToolbarButton("SaveQ")->click();
             // The row came live at the tab's subscription QoS: its header goes with the edited text.
-            QCOMPARE(sub.lines(), QStringList{line("edit/text", 1, false, "edited by hand")});
+            QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("edit/text", 1, false, "edited by hand")});
         }
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(broker.publish({"-t", "edit/text", "-r", "-n"}));
@@ -211,7 +179,7 @@ private slots:
             LiveSubscriber sub(broker, "xh/#", 1, newId("sub"), 1);
             QVERIFY(sub.ready());
             hexDialog->getPublishButton()->click();
-            QCOMPARE(sub.lines(), QStringList{line("xh/hex", 0, false, edited)});
+            QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("xh/hex", 0, false, edited)});
         }
 
         // Bolts becomes Nuts through the tree's element text.
@@ -262,7 +230,7 @@ private slots:
         LiveSubscriber sub(broker, "ins/#", 1, newId("sub"));
         QVERIFY(sub.ready());
         dialog->getPublishButton()->click();
-        QCOMPARE(sub.lines(), QStringList{line("ins/t", 2, false, "composed")});
+        QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("ins/t", 2, false, "composed")});
         QCOMPARE(boxes.texts(), QStringList());
     }
 

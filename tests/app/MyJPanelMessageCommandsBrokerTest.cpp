@@ -9,6 +9,7 @@
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
+#include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
@@ -35,33 +36,6 @@
 using namespace tolvex::test;
 
 namespace {
-
-// A mosquitto_sub in its own process, subscribed before the test publishes; lines "%t %q %r %x".
-class LiveSubscriber {
-public:
-    LiveSubscriber(MosquittoFixture& broker, const QString& filter, int count, const QString& id) : broker(broker), id(id) {
-        process.start(QStringLiteral("mosquitto_sub"),
-                      {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id, "-t", filter, "-q", "2",
-                       "-V", "mqttv5", "--retain-as-published", "-C", QString::number(count), "-W", "20", "-F",
-                       "%t %q %r %x"});
-    }
-    ~LiveSubscriber() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(2000);
-        }
-    }
-    bool ready() { return process.waitForStarted() && broker.waitForLog("Received SUBSCRIBE from " + id); }
-    QStringList lines() {
-        process.waitForFinished(20000);
-        return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    MosquittoFixture& broker;
-    QString id;
-    QProcess process;
-};
 
 QString hex(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toHex());
