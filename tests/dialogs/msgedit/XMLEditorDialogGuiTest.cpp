@@ -90,7 +90,7 @@ class XMLEditorDialogGuiTest : public QObject {
         XmlNodeEditor* n = node(dialog, text);
         QVERIFY2(n, qPrintable(text));
         dialog->getEditor()->getTree()->selectionModel()->setCurrentIndex(n->index(),
-                                                                         QItemSelectionModel::ClearAndSelect);
+                                                                          QItemSelectionModel::ClearAndSelect);
     }
 
     // Publishes and hands back what the opener reads in its callback.
