@@ -140,6 +140,23 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    // A byte typed but not confirmed with Return when Publish to Topic is clicked is still the user's edit.
+    void unconfirmedByteIsHandedBack() {
+        RecordingListener recorder;
+        QPointer<HexEditDialog> dialog = open(QByteArray("0123456789"), &recorder);
+        overtype(dialog, 1, "41");
+        QTRY_VERIFY(dialog->getPublishButton()->isEnabled());
+        HexTable* table = dialog->getHexEditorPanel()->getHexTable();
+        const QModelIndex cell = table->model()->index(0, 3);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, "42");
+        QCOMPARE(publish(dialog, recorder), QByteArray("0AB3456789"));
+    }
+
     void closeAfterAnEditLeavesTheMessageAlone_data() {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Close command") << false;

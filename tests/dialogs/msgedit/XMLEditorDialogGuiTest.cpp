@@ -176,6 +176,23 @@ private slots:
         COMPARE_DOCUMENTS(text, expected);
     }
 
+    // Publish to Topic takes no focus: a text typed but not confirmed with Return is still the user's edit
+    // (hiding the dialog ends the cell edit before the callback reads the document).
+    void unconfirmedEditIsHandedBack() {
+        RecordingListener recorder;
+        QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
+        select(dialog, "Bolts");
+        dialog->getElementItems().at(1)->trigger();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, "Screws");
+        const QString text = publish(dialog, recorder);
+        QString expected = ORDER;
+        expected.replace("Bolts", "Screws");
+        COMPARE_DOCUMENTS(text, expected);
+    }
+
     void addedElementIsHandedBack() {
         RecordingListener recorder;
         QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
