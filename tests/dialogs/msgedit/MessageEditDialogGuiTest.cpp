@@ -19,6 +19,7 @@
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/db/UserFormatsDB.h"
 #include "utils/gui/components/HexTable.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
@@ -30,6 +31,7 @@
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -408,8 +410,7 @@ private slots:
         QCOMPARE(entryTexts(menu), QStringList({"records*", "None"}));
         auto* fixed = qobject_cast<FixedWidthViewerPanel*>(dialog->getCurrentView());
         fixed->loadAll();
-        QCOMPARE(shown(fixed).first(), QString("tag|n"));
-        QCOMPARE(shown(fixed).size(), 4);
+        QCOMPARE(shown(fixed).mid(0, 4), QStringList({"tag|n", "he|ader", "nu|t;0.", "bo|lt;1"}));
 
         // no FIX formats: only None, checked and disabled
         view(dialog, "FIXViewer");
@@ -471,6 +472,30 @@ private slots:
         QCOMPARE(first.commands.size(), 1);
         QCOMPARE(second.commands.size(), 1);
         QTRY_VERIFY(!a && !b);
+    }
+
+    void viewBarStandsOnTheLeadingSide_data() {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void viewBarStandsOnTheLeadingSide() {
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(rightToLeft ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English));
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        RecordingListener recorder;
+        QPointer<MessageEditDialog> dialog = open(message("plant/a", "x"), &recorder);
+        QTest::qWait(50);
+        const int bar = dialog->getViewBar()->mapTo(dialog, QPoint(0, 0)).x();
+        const int work = dialog->getWorkingArea()->mapTo(dialog, QPoint(0, 0)).x();
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(bar > work, rightToLeft);
+        // the bar is wide enough for its widest caption
+        for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons())
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+        dialog->close();
     }
 
     void windowSizeIsKeptAndNeverBelowTheMinimum() {
