@@ -6,6 +6,7 @@
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/db/UserFormatsDB.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
+#include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
@@ -107,9 +108,13 @@ static int shoot() {
 
     MessageEditDialog* header = openOn(QStringLiteral("plant/line1/sensor"), "21.5");
     for (Dockable* dock : header->getWorkingArea()->dockables())
-        if (dock->getComponent() == static_cast<QWidget*>(header->getHeaderPanel()))
+        if (dock->getComponent()->isAncestorOf(header->getHeaderPanel()))
             dock->toFront();
     failures += tolvex::shot::save(header, QStringLiteral("message_edit_header")) ? 0 : 1;
+    for (Dockable* dock : header->getWorkingArea()->dockables())
+        if (dock->getComponent()->isAncestorOf(header->getPropertyPanel()))
+            dock->toFront();
+    failures += tolvex::shot::save(header, QStringLiteral("message_edit_properties")) ? 0 : 1;
     header->dialogCleanUp();
     QApplication::processEvents();
     return failures;

@@ -50,6 +50,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // The listener of every Apply Format entry.
 class MessageEditDialog::HandleFormatMenuItem : public ActionListener {
@@ -256,6 +257,19 @@ void MessageEditDialog::connectFocus(MultipleDock* dock, int code) {
             [](Dockable*) { Logger::log(MY_NAME, "focusLost", "MyCFocusListener: focusLost"); });
 }
 
+namespace {
+
+// The rows of a panel keep their natural size at the top of their tab instead of spreading over it.
+QWidget* atTop(QWidget* panel) {
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->addWidget(panel, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
 void MessageEditDialog::addDocksToCWArea() {
     if (!mqMsg || firstDock)
         return;
@@ -268,12 +282,12 @@ void MessageEditDialog::addDocksToCWArea() {
 
     mhp = new MessageHeaderPanel(true, bpo ? bpo->timeZone : QString(), labels, this);
     mhp->setMHData(MessageHeaderAndPropertyOnly(*mqMsg));
-    MultipleDock* header = createAndAddDock(labels->getString("dialog.messageheader"), "header.png", mhp);
+    MultipleDock* header = createAndAddDock(labels->getString("dialog.messageheader"), "header.png", atTop(mhp));
     connectFocus(header, MessageEditCommandState::HEADER_DOCK);
 
     mpp = new MessagePropertyPanel(labels);
     mpp->setMPData(mqMsg->getProperties());
-    mpDock = createAndAddDock(labels->getString("dialog.messageproperties"), "properties.gif", mpp);
+    mpDock = createAndAddDock(labels->getString("dialog.messageproperties"), "properties.gif", atTop(mpp));
     connectFocus(mpDock, MessageEditCommandState::PROPERTY_DOCK);
 
     handleButtonsAndMenuItems(0);
