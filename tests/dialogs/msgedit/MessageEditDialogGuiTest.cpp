@@ -10,6 +10,7 @@
 #include "preferences/UserPreferences.h"
 #include "support/FreshUserFormatsStore.h"
 #include "support/RecordingListener.h"
+#include "support/ShownTable.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/components/FormatMenuItem.h"
 #include "utils/gui/components/MyJComboBox.h"
@@ -18,6 +19,7 @@
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/db/UserFormatsDB.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
@@ -40,6 +42,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -63,18 +66,7 @@ MyMqttMessage message(const QString& topic, const QByteArray& payload) {
 
 // The table as shown: header names, then each row's cells joined by "|".
 QStringList shown(const PayloadTableViewerPanel* viewer) {
-    const QAbstractItemModel* m = viewer->getTable()->model();
-    QStringList names;
-    for (int c = 0; c < m->columnCount(); ++c)
-        names << m->headerData(c, Qt::Horizontal).toString();
-    QStringList out{names.join(u'|')};
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(r, c).data().toString();
-        out << cells.join(u'|');
-    }
-    return out;
+    return tolvex::test::shownTable(viewer->getTable()->model());
 }
 
 QStringList entryTexts(QMenu* menu) {
@@ -175,6 +167,10 @@ private slots:
         QVERIFY(dialog->getMenuItem("Cut")->isEnabled());
         QVERIFY(!dialog->getMenuItem("FormatXML")->isEnabled());
         QCOMPARE(dialog->getViewBar()->selectedCommand(), QString("String"));
+        // the User Formats manager opens over the dialog
+        dialog->getMenuItem("UserFormats")->trigger();
+        QTRY_VERIFY(dialog->findChild<UserFormatsDialog*>() && dialog->findChild<UserFormatsDialog*>()->isVisible());
+        dialog->findChild<UserFormatsDialog*>()->close();
         dialog->actionPerformed(ActionEvent(nullptr, "CloseCmd"));
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(!dialog);
@@ -304,6 +300,9 @@ private slots:
     void editedTextIsHandedBackAndTheDialogGoes() {
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "caf\xE9"), &recorder);
+        QVERIFY(dialog->getUserFormatsDB());
+        const QString connection = dialog->getUserFormatsDB()->getConnectionName();
+        QVERIFY(QSqlDatabase::database(connection, false).isOpen());
         MyJTextArea* area = textArea(dialog);
         area->setFocus();
         area->moveCursor(QTextCursor::End);
@@ -321,6 +320,7 @@ private slots:
         QCOMPARE(handed.header.getTopicString(), QString("plant/a"));
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(!dialog);
+        QVERIFY(!QSqlDatabase::contains(connection)); // the store connection went with the dialog
     }
 
     void headerOnlyEditHandsBackTheBytesThatArrived() {
