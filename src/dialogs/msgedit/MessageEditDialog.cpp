@@ -345,7 +345,7 @@ void MessageEditDialog::handleButtonsAndMenuItems(int code) {
     Logger::log(MY_NAME, "handleButtonsAndMenuItems", "handleButtonsAndMenuItems tab=" + QString::number(code));
     for (const QString& command : MessageEditCommandState::changes(code))
         setCommandEnabled(command, MessageEditCommandState::isOn(code, command));
-    // The tool bar's Replace does not exist; the menu item follows the table like the rest.
+    // The text view has no table, so the two first-row items are off there.
     if (code == 0 || code == MessageEditCommandState::TEXT)
         setTableChecks(false, false, false, false);
 }
@@ -515,7 +515,6 @@ QWidget* MessageEditDialog::buildJsonView(const QByteArray& bytes) {
 }
 
 QWidget* MessageEditDialog::buildTableView(const QString& command, const QByteArray& bytes) {
-    const FormatPreferences fP(UserPreferences::MAIN_CLASS);
     FormatMenuItem* chosen = handleFormatMenuItems(command);
     if (command == u"FixedWidthViewer") {
         fwvp = new FixedWidthViewerPanel(bytes, this, this);
