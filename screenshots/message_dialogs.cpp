@@ -61,9 +61,11 @@ static int shoot() {
     header.setReceivedDate(QStringLiteral("2026-12-24"));
     header.setReceivedTime(QStringLiteral("10:11:12.345"));
     MessageHeaderPanel full(true, QString(), labels, &dialog);
+    full.setParent(nullptr); // shown as a window of its own, not as a child of the hidden dialog
     full.setMHData(header);
     failures += !tolvex::shot::save(&full, QStringLiteral("message_header_panel"));
     MessageHeaderPanel compose(false, QString(), labels, &dialog);
+    compose.setParent(nullptr);
     compose.setMHData(MessageHeaderAndPropertyOnly(QString()));
     failures += !tolvex::shot::save(&compose, QStringLiteral("message_header_panel_compose"));
 
