@@ -39,8 +39,7 @@ public:
 
     // What read() gives inside the callback that act() (say, the click that completes a dialog) causes:
     // what an opener reads from a dialog before the dialog is gone.
-    template <typename Read>
-    auto readInCallback(const std::function<void()>& act, Read read) -> decltype(read()) {
+    template <typename Read> auto readInCallback(const std::function<void()>& act, Read read) -> decltype(read()) {
         decltype(read()) seen{};
         onEvent = [&](const ActionEvent&) { seen = read(); };
         act();

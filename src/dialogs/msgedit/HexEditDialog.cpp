@@ -1,25 +1,18 @@
 #include "dialogs/msgedit/HexEditDialog.h"
 
-#include "images/Anchor.h"
-#include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
-#include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
-#include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/PayloadText.h"
-#include "utils/handlers/StandardBoxes.h"
-#include "utils/handlers/SystemProperties.h"
-#include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 HexEditDialog::HexEditDialog(QWidget* owner, const QString& title, LanguageBundle::Ptr bundle)
-    : DockingDialogFrame(owner, title), labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {
+    : MessageDockingDialog(owner, title, std::move(bundle)) {
     Logger::log(MY_NAME, "<init>", QString());
     setWindowTitle(labels->getString("dialog.hexeditmessagetitle"));
     // The hex dump has a fixed width: the window may grow in height only.
@@ -29,47 +22,32 @@ HexEditDialog::HexEditDialog(QWidget* owner, const QString& title, LanguageBundl
     resize(rtl ? MIN_WIDTH_RTL : MIN_WIDTH, MIN_HEIGHT);
     buildMenuBar();
     buildToolBar();
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
     setLayoutDirection(QLocale().textDirection());
 }
 
 HexEditDialog::~HexEditDialog() = default;
 
-QAction* HexEditDialog::item(QObject* parent, const QString& text, const QString& icon, const QString& command,
-                             bool enabled, int accelerator) {
-    return MyMenuItem::createMenuItemWithIcon(text, icon, this, command, 0, accelerator, enabled, parent);
-}
-
 void HexEditDialog::buildMenuBar() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(labels->getString("menu.file"));
-    saveQItem = item(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", false);
+    saveQItem = menuItem(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", false);
     file->addAction(saveQItem);
     file->addSeparator();
-    file->addAction(item(file, labels->getString("menu.printmsg") + "...", "images/16/print.png", "Print", true,
-                         Qt::Key_P));
+    file->addAction(
+        menuItem(file, labels->getString("menu.printmsg") + "...", "images/16/print.png", "Print", true, Qt::Key_P));
     file->addSeparator();
-    file->addAction(item(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", true));
+    file->addAction(menuItem(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", true));
 
     QMenu* edit = bar->addMenu(labels->getString("menu.edit"));
-    edit->addAction(item(edit, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true, Qt::Key_C));
+    edit->addAction(menuItem(edit, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true, Qt::Key_C));
     edit->addSeparator();
-    edit->addAction(item(edit, labels->getString("menu.find") + "...", "images/16/find.gif", "Find", true, Qt::Key_F));
+    edit->addAction(
+        menuItem(edit, labels->getString("menu.find") + "...", "images/16/find.gif", "Find", true, Qt::Key_F));
 
     QMenu* help = bar->addMenu(labels->getString("menu.help"));
-    QAction* helpItem = item(help, labels->getString("menu.help") + "...", "images/16/help.gif", "Help", true);
-    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(helpItem);
+    help->addAction(helpItem(help));
     bar->setLayoutDirection(QLocale().textDirection());
-}
-
-MyCButton* HexEditDialog::toolButton(const char* key, const QString& icon, const QString& command, bool enabled) {
-    auto* button = new MyCButton(labels->getString(key), Anchor::getIcon(icon), command, enabled, this);
-    addToolbarButton(button);
-    return button;
 }
 
 void HexEditDialog::buildToolBar() {
@@ -109,12 +87,6 @@ void HexEditDialog::handlePrint() {
     printable_->print(QStringLiteral("MQ Message"));
 }
 
-void HexEditDialog::publish() {
-    dialogCleanUp();
-    if (al)
-        al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(COMMAND)));
-}
-
 void HexEditDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "HexEditDialog: actionCmd=" + command);
@@ -125,26 +97,16 @@ void HexEditDialog::actionPerformed(const ActionEvent& event) {
             if (hep)
                 hep->actionPerformed(event);
         } else if (command == u"SaveQ") {
-            publish();
+            complete();
         } else if (command == u"EnableSaveQ") {
             saveQCButton->setEnabled(true);
             saveQItem->setEnabled(true);
         } else if (command == u"Print") {
             handlePrint();
         } else if (command == u"Help") {
-            AccessOther::openFile(SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE));
+            openUserGuide();
         }
     } catch (const std::exception& e) {
-        Logger::log(MY_NAME, "actionPerformed", "Error: " + QString::fromUtf8(e.what()));
-        ShowMessageDialog(this, QString::fromUtf8(e.what()), labels->getString("popup.error"),
-                          StandardBoxes::ERROR_MESSAGE, nullptr);
+        showCommandError(MY_NAME, e);
     }
-}
-
-void HexEditDialog::dialogCleanUp() {
-    if (ended_)
-        return;
-    ended_ = true;
-    DockingDialogFrame::dialogCleanUp();
-    deleteLater();
 }

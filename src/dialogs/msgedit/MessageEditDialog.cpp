@@ -50,6 +50,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // The listener of every Apply Format entry.
 class MessageEditDialog::HandleFormatMenuItem : public ActionListener {
@@ -213,10 +214,14 @@ void MessageEditDialog::createPanelLayout() {
     addViewDock();
     const double p = calculateViewDockWidth();
     DockGrid grid;
-    // The content area mirrors its sides for a right-to-left locale itself, so the grid is always
-    // written left to right.
-    grid.add(0, 0, p, 100, viewDock);
-    grid.add(p, 0, 100 - p, 100, getWorkingArea());
+    // Dock sides are not mirrored by the toolkit: a right-to-left locale puts the view bar on the right here.
+    if (QLocale().textDirection() == Qt::RightToLeft) {
+        grid.add(0, 0, 100 - p, 100, getWorkingArea());
+        grid.add(100 - p, 0, p, 100, viewDock);
+    } else {
+        grid.add(0, 0, p, 100, viewDock);
+        grid.add(p, 0, 100 - p, 100, getWorkingArea());
+    }
     deployGrid(grid);
 }
 
@@ -252,6 +257,19 @@ void MessageEditDialog::connectFocus(MultipleDock* dock, int code) {
             [](Dockable*) { Logger::log(MY_NAME, "focusLost", "MyCFocusListener: focusLost"); });
 }
 
+namespace {
+
+// The rows of a panel keep their natural size at the top of their tab instead of spreading over it.
+QWidget* atTop(QWidget* panel) {
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->addWidget(panel, 0, Qt::AlignTop);
+    layout->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
 void MessageEditDialog::addDocksToCWArea() {
     if (!mqMsg || firstDock)
         return;
@@ -264,12 +282,12 @@ void MessageEditDialog::addDocksToCWArea() {
 
     mhp = new MessageHeaderPanel(true, bpo ? bpo->timeZone : QString(), labels, this);
     mhp->setMHData(MessageHeaderAndPropertyOnly(*mqMsg));
-    MultipleDock* header = createAndAddDock(labels->getString("dialog.messageheader"), "header.png", mhp);
+    MultipleDock* header = createAndAddDock(labels->getString("dialog.messageheader"), "header.png", atTop(mhp));
     connectFocus(header, MessageEditCommandState::HEADER_DOCK);
 
     mpp = new MessagePropertyPanel(labels);
     mpp->setMPData(mqMsg->getProperties());
-    mpDock = createAndAddDock(labels->getString("dialog.messageproperties"), "properties.gif", mpp);
+    mpDock = createAndAddDock(labels->getString("dialog.messageproperties"), "properties.gif", atTop(mpp));
     connectFocus(mpDock, MessageEditCommandState::PROPERTY_DOCK);
 
     handleButtonsAndMenuItems(0);
@@ -327,7 +345,7 @@ void MessageEditDialog::handleButtonsAndMenuItems(int code) {
     Logger::log(MY_NAME, "handleButtonsAndMenuItems", "handleButtonsAndMenuItems tab=" + QString::number(code));
     for (const QString& command : MessageEditCommandState::changes(code))
         setCommandEnabled(command, MessageEditCommandState::isOn(code, command));
-    // The tool bar's Replace does not exist; the menu item follows the table like the rest.
+    // The text view has no table, so the two first-row items are off there.
     if (code == 0 || code == MessageEditCommandState::TEXT)
         setTableChecks(false, false, false, false);
 }
@@ -497,7 +515,6 @@ QWidget* MessageEditDialog::buildJsonView(const QByteArray& bytes) {
 }
 
 QWidget* MessageEditDialog::buildTableView(const QString& command, const QByteArray& bytes) {
-    const FormatPreferences fP(UserPreferences::MAIN_CLASS);
     FormatMenuItem* chosen = handleFormatMenuItems(command);
     if (command == u"FixedWidthViewer") {
         fwvp = new FixedWidthViewerPanel(bytes, this, this);

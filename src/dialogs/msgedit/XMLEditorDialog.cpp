@@ -1,16 +1,11 @@
 #include "dialogs/msgedit/XMLEditorDialog.h"
 
-#include "images/Anchor.h"
-#include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
-#include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
-#include "utils/handlers/SystemProperties.h"
-#include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,15 +24,14 @@ const char* const ATTRIBUTE_COMMANDS[] = {"AddAttribute", "EditAttribute", "Dele
 const char* const ATTRIBUTE_ICONS[] = {"images/16/attribute_add.gif", "images/16/attribute_edit.gif",
                                        "images/16/attribute_del.gif"};
 
-template <typename T>
-QList<QWidget*> asWidgets(const QList<T*>& list) {
+template <typename T> QList<QWidget*> asWidgets(const QList<T*>& list) {
     return {list.begin(), list.end()};
 }
 
 } // namespace
 
 XMLEditorDialog::XMLEditorDialog(LanguageBundle::Ptr bundle, QWidget* owner, const QString& title)
-    : DockingDialogFrame(owner, title), labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {
+    : MessageDockingDialog(owner, title, std::move(bundle)) {
     Logger::log(MY_NAME, "<init>", QString());
     setWindowTitle(labels->getString("tp.tabs.xmleditor"));
     resize(MIN_WIDTH, MIN_HEIGHT);
@@ -54,41 +48,35 @@ XMLEditorDialog::XMLEditorDialog(LanguageBundle::Ptr bundle, QWidget* owner, con
     xmlEd->setAttributeButtonsAndItems(attributeItems, asWidgets(attributeCButtons), attributePopup, attributePopup2);
     xmlEd->setTreeMouseListener(shortTreePopup, shortTablePopup);
 
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
     setLayoutDirection(QLocale().textDirection());
 }
 
 XMLEditorDialog::~XMLEditorDialog() = default;
 
-QAction* XMLEditorDialog::item(QObject* parent, const QString& text, const QString& icon, const QString& command,
-                               bool enabled, int accelerator) {
-    return MyMenuItem::createMenuItemWithIcon(text, icon, this, command, 0, accelerator, enabled, parent);
-}
-
 QList<QAction*> XMLEditorDialog::elementActions(QObject* parent) {
     QList<QAction*> items;
     for (int i = 0; i < 3; ++i)
-        items << item(parent, labels->getString(ELEMENT_KEYS[i]) + "...", ELEMENT_ICONS[i], ELEMENT_COMMANDS[i], false);
+        items << menuItem(parent, labels->getString(ELEMENT_KEYS[i]) + "...", ELEMENT_ICONS[i], ELEMENT_COMMANDS[i],
+                          false);
     return items;
 }
 
 QList<QAction*> XMLEditorDialog::attributeActions(QObject* parent) {
     QList<QAction*> items;
     for (int i = 0; i < 3; ++i)
-        items << item(parent, labels->getString(ATTRIBUTE_KEYS[i]) + "...", ATTRIBUTE_ICONS[i], ATTRIBUTE_COMMANDS[i],
-                      false);
+        items << menuItem(parent, labels->getString(ATTRIBUTE_KEYS[i]) + "...", ATTRIBUTE_ICONS[i],
+                          ATTRIBUTE_COMMANDS[i], false);
     return items;
 }
 
 void XMLEditorDialog::buildMenuBar() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(labels->getString("menu.file"));
-    file->addAction(item(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", true));
+    file->addAction(
+        menuItem(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", true));
     file->addSeparator();
-    file->addAction(item(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", true));
+    file->addAction(menuItem(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", true));
 
     QMenu* edit = bar->addMenu(labels->getString("menu.edit"));
     elementItems = elementActions(edit);
@@ -97,23 +85,16 @@ void XMLEditorDialog::buildMenuBar() {
     attributeItems = attributeActions(edit);
     edit->addActions(attributeItems);
     edit->addSeparator();
-    edit->addAction(item(edit, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true, Qt::Key_C));
+    edit->addAction(menuItem(edit, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true, Qt::Key_C));
 
     QMenu* view = bar->addMenu(labels->getString("menu.view"));
-    view->addAction(item(view, labels->getString("menu.expandall"), "images/16/expandall.gif", "ExpandAll", true));
-    view->addAction(item(view, labels->getString("menu.collapseall"), "images/16/collapseall.gif", "CollapseAll", true));
+    view->addAction(menuItem(view, labels->getString("menu.expandall"), "images/16/expandall.gif", "ExpandAll", true));
+    view->addAction(
+        menuItem(view, labels->getString("menu.collapseall"), "images/16/collapseall.gif", "CollapseAll", true));
 
     QMenu* help = bar->addMenu(labels->getString("menu.help"));
-    QAction* helpItem = item(help, labels->getString("menu.help") + "...", "images/16/help.gif", "Help", true);
-    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(helpItem);
+    help->addAction(helpItem(help));
     bar->setLayoutDirection(QLocale().textDirection());
-}
-
-MyCButton* XMLEditorDialog::toolButton(const char* key, const QString& icon, const QString& command, bool enabled) {
-    auto* button = new MyCButton(labels->getString(key), Anchor::getIcon(icon), command, enabled, this);
-    addToolbarButton(button);
-    return button;
 }
 
 void XMLEditorDialog::buildToolBar() {
@@ -143,11 +124,13 @@ void XMLEditorDialog::buildPopups() {
     attributePopup = attributeActions(shortTreePopup);
     shortTreePopup->addActions(attributePopup);
     shortTreePopup->addSeparator();
-    shortTreePopup->addAction(item(shortTreePopup, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true));
+    shortTreePopup->addAction(
+        menuItem(shortTreePopup, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true));
     shortTreePopup->addSeparator();
-    shortTreePopup->addAction(item(shortTreePopup, labels->getString("menu.find"), "images/16/find.gif", "Find", true));
+    shortTreePopup->addAction(
+        menuItem(shortTreePopup, labels->getString("menu.find"), "images/16/find.gif", "Find", true));
     shortTreePopup->addSeparator();
-    shortTreePopup->addAction(item(shortTreePopup, labels->getString("menu.close"), QString(), "CloseCmd", true));
+    shortTreePopup->addAction(menuItem(shortTreePopup, labels->getString("menu.close"), QString(), "CloseCmd", true));
     shortTreePopup->setLayoutDirection(QLocale().textDirection());
 
     shortTablePopup = new QMenu(this);
@@ -155,7 +138,7 @@ void XMLEditorDialog::buildPopups() {
     shortTablePopup->addActions(attributePopup2);
     shortTablePopup->addSeparator();
     shortTablePopup->addAction(
-        item(shortTablePopup, labels->getString("menu.copy"), "images/16/copy.png", "CopyAttribute", true));
+        menuItem(shortTablePopup, labels->getString("menu.copy"), "images/16/copy.png", "CopyAttribute", true));
     shortTablePopup->setLayoutDirection(QLocale().textDirection());
 }
 
@@ -190,9 +173,7 @@ void XMLEditorDialog::publish() {
                           StandardBoxes::WARNING_MESSAGE, nullptr);
         return;
     }
-    dialogCleanUp();
-    if (al)
-        al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(COMMAND)));
+    complete();
 }
 
 void XMLEditorDialog::actionPerformed(const ActionEvent& event) {
@@ -226,20 +207,10 @@ void XMLEditorDialog::actionPerformed(const ActionEvent& event) {
         else if (command == u"SaveQ")
             publish();
         else if (command == u"Help")
-            AccessOther::openFile(SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE));
+            openUserGuide();
         else
             Logger::log(MY_NAME, "actionPerformed", "Not deinfed: " + command);
     } catch (const std::exception& e) {
-        Logger::log(MY_NAME, "actionPerformed", "Error: " + QString::fromUtf8(e.what()));
-        ShowMessageDialog(this, QString::fromUtf8(e.what()), labels->getString("popup.error"),
-                          StandardBoxes::ERROR_MESSAGE, nullptr);
+        showCommandError(MY_NAME, e);
     }
-}
-
-void XMLEditorDialog::dialogCleanUp() {
-    if (ended_)
-        return;
-    ended_ = true;
-    DockingDialogFrame::dialogCleanUp();
-    deleteLater();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
-#include "utils/gui/dockingframes/DockingDialogFrame.h"
-#include "utils/lang/LanguageBundle.h"
-#include "utils/objects/ActionListener.h"
+#include "dialogs/msgedit/MessageDockingDialog.h"
 
 #include <QList>
 
@@ -18,11 +15,10 @@ class XmlEditorPanel;
 // getMPData, the header of the message the dialog was opened on. Without a document (the payload was not
 // well-formed XML) Publish to Topic is refused with a box: an empty text would replace or delete the
 // message on the broker. The dialog deletes itself after its clean-up.
-class XMLEditorDialog : public DockingDialogFrame, public ActionListener {
+class XMLEditorDialog : public MessageDockingDialog {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "XMLEditorDialog";
-    static constexpr const char* COMMAND = "EXPORTMESSAGEDIALOG";
     static constexpr int MIN_WIDTH = 750;
     static constexpr int MIN_HEIGHT = 700;
 
@@ -32,17 +28,11 @@ public:
     // Reads the payload text into the tree; text that is not well-formed is reported by the editor.
     void setData(const QString& xml);
     void addDocksToCWArea();
-    void setCallBackListener(ActionListener* listener) { al = listener; }
     // The edited document as text; empty when no document was loaded.
     QString getMsgText();
     bool hasDocument() const;
 
-    // The header of the message being edited, handed back unchanged with the edited text.
-    void setMPData(const MessageHeaderAndPropertyOnly& header) { header_ = header; }
-    MessageHeaderAndPropertyOnly getMPData() const { return header_; }
-
     void actionPerformed(const ActionEvent& event) override;
-    void dialogCleanUp() override;
 
     XmlEditorPanel* getEditor() const { return xmlEd; }
     MyCButton* getPublishButton() const { return saveQCButton; }
@@ -58,18 +48,11 @@ private:
     void buildMenuBar();
     void buildToolBar();
     void buildPopups();
-    MyCButton* toolButton(const char* key, const QString& icon, const QString& command, bool enabled);
-    QAction* item(QObject* parent, const QString& text, const QString& icon, const QString& command, bool enabled,
-                  int accelerator = 0);
     QList<QAction*> elementActions(QObject* parent);
     QList<QAction*> attributeActions(QObject* parent);
     void publish();
     void copyToClipboard(const QString& text);
 
-    LanguageBundle::Ptr labels;
-    ActionListener* al = nullptr;
-    bool ended_ = false;
-    MessageHeaderAndPropertyOnly header_{QString()};
     QString xmlData;
     XmlEditorPanel* xmlEd = nullptr;
     MultipleDock* firstDock = nullptr;

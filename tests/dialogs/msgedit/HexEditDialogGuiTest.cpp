@@ -140,6 +140,23 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    // A byte typed but not confirmed with Return when Publish to Topic is clicked is still the user's edit.
+    void unconfirmedByteIsHandedBack() {
+        RecordingListener recorder;
+        QPointer<HexEditDialog> dialog = open(QByteArray("0123456789"), &recorder);
+        overtype(dialog, 1, "41");
+        QTRY_VERIFY(dialog->getPublishButton()->isEnabled());
+        HexTable* table = dialog->getHexEditorPanel()->getHexTable();
+        const QModelIndex cell = table->model()->index(0, 3);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, "42");
+        QCOMPARE(publish(dialog, recorder), QByteArray("0AB3456789"));
+    }
+
     void closeAfterAnEditLeavesTheMessageAlone_data() {
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Close command") << false;
@@ -174,12 +191,15 @@ private slots:
 
     void printTakesTheEditedPayloadAsText() {
         RecordingListener recorder;
-        QPointer<HexEditDialog> dialog = open(QByteArray("temperature=21.5 \xC2\xB0" "C"), &recorder);
+        QPointer<HexEditDialog> dialog = open(QByteArray("temperature=21.5 \xC2\xB0"
+                                                         "C"),
+                                              &recorder);
         overtype(dialog, 15, "37");
         QTRY_COMPARE(dialog->getByteData().at(15), '7');
         dialog->actionPerformed(ActionEvent(nullptr, "Print"));
         QVERIFY(dialog->getPrintable());
-        QCOMPARE(dialog->getPrintable()->toPlainText(), QString::fromUtf8("temperature=21.7 \xC2\xB0" "C"));
+        QCOMPARE(dialog->getPrintable()->toPlainText(), QString::fromUtf8("temperature=21.7 \xC2\xB0"
+                                                                          "C"));
 
         // The platform's print dialog is up over the editor; printing to a PDF file runs on its own thread.
         QTRY_VERIFY(dialog->findChild<QPrintDialog*>());
@@ -204,7 +224,9 @@ private slots:
             10000);
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QVERIFY2(text.contains("Page 1 of 1") && text.contains("MQ Message"), qPrintable(text));
-        QVERIFY2(text.contains(QString::fromUtf8("temperature=21.7 \xC2\xB0" "C")), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("temperature=21.7 \xC2\xB0"
+                                                 "C")),
+                 qPrintable(text));
         QVERIFY(dialog->isVisible());
         dialog->close();
     }

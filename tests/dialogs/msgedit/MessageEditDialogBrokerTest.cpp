@@ -2,6 +2,7 @@
 
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
+#include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "support/MosquittoFixture.h"
 #include "support/PahoReceiver.h"
@@ -71,6 +72,27 @@ private slots:
         QByteArray out;
         QVERIFY(broker.subscribe({"-t", "edit/out", "--retained-only", "-W", "2", "-C", "1", "-F", "%x"}, &out, 5000));
         QCOMPARE(out.trimmed(), payload.toHex());
+        QTRY_VERIFY(!dialog);
+    }
+
+    void propertiesThatArrivedShowInThePropertyDock() {
+        PahoReceiver receiver(broker.plainPort(), "props-receiver");
+        QVERIFY(receiver.subscribe("edit/props"));
+        QVERIFY2(broker.publish({"-t", "edit/props", "-q", "1", "-V", "mqttv5", "-D", "publish", "content-type",
+                                 "application/json", "-D", "publish", "message-expiry-interval", "3600", "-m", "{}"}),
+                 qPrintable(broker.error()));
+        QVERIFY(receiver.waitFor(1));
+        RecordingListener recorder;
+        QPointer<MessageEditDialog> dialog = new MessageEditDialog(LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+        dialog->setMyMqttMessage(receiver.messages().first());
+        dialog->setBrokerProfileParameters(testProfile(broker.plainPort(), 5, "unused"));
+        dialog->setCallBackListener(&recorder);
+        dialog->showFrame();
+        dialog->addDocksToCWArea();
+        QCOMPARE(dialog->getPropertyPanel()->shownValue("dialog.contenttype"), QString("application/json"));
+        QVERIFY(dialog->getPropertyPanel()->shownValue("dialog.messageexpiryinterval").toInt() > 3500); // counts down
+        QVERIFY(!dialog->getMPData().getProperties()); // shown, not handed back for publishing
+        dialog->close();
         QTRY_VERIFY(!dialog);
     }
 };

@@ -10,6 +10,7 @@
 #include "preferences/UserPreferences.h"
 #include "support/FreshUserFormatsStore.h"
 #include "support/RecordingListener.h"
+#include "support/ShownTable.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/components/FormatMenuItem.h"
 #include "utils/gui/components/MyJComboBox.h"
@@ -18,7 +19,9 @@
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/db/UserFormatsDB.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/components/HexTable.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
@@ -30,6 +33,7 @@
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -38,6 +42,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -61,18 +66,7 @@ MyMqttMessage message(const QString& topic, const QByteArray& payload) {
 
 // The table as shown: header names, then each row's cells joined by "|".
 QStringList shown(const PayloadTableViewerPanel* viewer) {
-    const QAbstractItemModel* m = viewer->getTable()->model();
-    QStringList names;
-    for (int c = 0; c < m->columnCount(); ++c)
-        names << m->headerData(c, Qt::Horizontal).toString();
-    QStringList out{names.join(u'|')};
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(r, c).data().toString();
-        out << cells.join(u'|');
-    }
-    return out;
+    return tolvex::test::shownTable(viewer->getTable()->model());
 }
 
 QStringList entryTexts(QMenu* menu) {
@@ -173,6 +167,10 @@ private slots:
         QVERIFY(dialog->getMenuItem("Cut")->isEnabled());
         QVERIFY(!dialog->getMenuItem("FormatXML")->isEnabled());
         QCOMPARE(dialog->getViewBar()->selectedCommand(), QString("String"));
+        // the User Formats manager opens over the dialog
+        dialog->getMenuItem("UserFormats")->trigger();
+        QTRY_VERIFY(dialog->findChild<UserFormatsDialog*>() && dialog->findChild<UserFormatsDialog*>()->isVisible());
+        dialog->findChild<UserFormatsDialog*>()->close();
         dialog->actionPerformed(ActionEvent(nullptr, "CloseCmd"));
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(!dialog);
@@ -302,6 +300,9 @@ private slots:
     void editedTextIsHandedBackAndTheDialogGoes() {
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "caf\xE9"), &recorder);
+        QVERIFY(dialog->getUserFormatsDB());
+        const QString connection = dialog->getUserFormatsDB()->getConnectionName();
+        QVERIFY(QSqlDatabase::database(connection, false).isOpen());
         MyJTextArea* area = textArea(dialog);
         area->setFocus();
         area->moveCursor(QTextCursor::End);
@@ -319,6 +320,7 @@ private slots:
         QCOMPARE(handed.header.getTopicString(), QString("plant/a"));
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(!dialog);
+        QVERIFY(!QSqlDatabase::contains(connection)); // the store connection went with the dialog
     }
 
     void headerOnlyEditHandsBackTheBytesThatArrived() {
@@ -408,8 +410,7 @@ private slots:
         QCOMPARE(entryTexts(menu), QStringList({"records*", "None"}));
         auto* fixed = qobject_cast<FixedWidthViewerPanel*>(dialog->getCurrentView());
         fixed->loadAll();
-        QCOMPARE(shown(fixed).first(), QString("tag|n"));
-        QCOMPARE(shown(fixed).size(), 4);
+        QCOMPARE(shown(fixed).mid(0, 4), QStringList({"tag|n", "he|ader", "nu|t;0.", "bo|lt;1"}));
 
         // no FIX formats: only None, checked and disabled
         view(dialog, "FIXViewer");
@@ -471,6 +472,30 @@ private slots:
         QCOMPARE(first.commands.size(), 1);
         QCOMPARE(second.commands.size(), 1);
         QTRY_VERIFY(!a && !b);
+    }
+
+    void viewBarStandsOnTheLeadingSide_data() {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void viewBarStandsOnTheLeadingSide() {
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        QLocale::setDefault(rightToLeft ? QLocale(QLocale::Arabic, QLocale::Egypt) : QLocale(QLocale::English));
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        RecordingListener recorder;
+        QPointer<MessageEditDialog> dialog = open(message("plant/a", "x"), &recorder);
+        QTest::qWait(50);
+        const int bar = dialog->getViewBar()->mapTo(dialog, QPoint(0, 0)).x();
+        const int work = dialog->getWorkingArea()->mapTo(dialog, QPoint(0, 0)).x();
+        QLocale::setDefault(before);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(bar > work, rightToLeft);
+        // the bar is wide enough for its widest caption
+        for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons())
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+        dialog->close();
     }
 
     void windowSizeIsKeptAndNeverBelowTheMinimum() {

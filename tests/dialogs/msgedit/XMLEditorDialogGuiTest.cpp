@@ -90,7 +90,7 @@ class XMLEditorDialogGuiTest : public QObject {
         XmlNodeEditor* n = node(dialog, text);
         QVERIFY2(n, qPrintable(text));
         dialog->getEditor()->getTree()->selectionModel()->setCurrentIndex(n->index(),
-                                                                         QItemSelectionModel::ClearAndSelect);
+                                                                          QItemSelectionModel::ClearAndSelect);
     }
 
     // Publishes and hands back what the opener reads in its callback.
@@ -173,6 +173,23 @@ private slots:
         const QString text = publish(dialog, recorder);
         QString expected = ORDER;
         expected.replace("Bolts", "Nuts &lt;M8>");
+        COMPARE_DOCUMENTS(text, expected);
+    }
+
+    // Publish to Topic takes no focus: a text typed but not confirmed with Return is still the user's edit
+    // (hiding the dialog ends the cell edit before the callback reads the document).
+    void unconfirmedEditIsHandedBack() {
+        RecordingListener recorder;
+        QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
+        select(dialog, "Bolts");
+        dialog->getElementItems().at(1)->trigger();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, "Screws");
+        const QString text = publish(dialog, recorder);
+        QString expected = ORDER;
+        expected.replace("Bolts", "Screws");
         COMPARE_DOCUMENTS(text, expected);
     }
 
