@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> profile, LanguageBundle::Ptr bundle,
@@ -27,6 +26,8 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {
     Logger::log(MY_NAME, "InsertMessageDialog", "in");
     setWindowTitle(labels->getString("menu.insertmsg"));
+    // Dragged smaller, the window stays at least this large in each dimension.
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     resize(MIN_WIDTH, MIN_HEIGHT);
     menuBar();
     addToolBar();
@@ -265,11 +266,4 @@ void InsertMessageDialog::dialogCleanUp() {
 
 void InsertMessageDialog::showError(const QString& text) {
     ShowMessageDialog(this, text, labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
-}
-
-void InsertMessageDialog::resizeEvent(QResizeEvent* event) {
-    MasterEdit_JD::resizeEvent(event);
-    const QSize size = event->size();
-    if (size.width() < MIN_WIDTH || size.height() < MIN_HEIGHT)
-        resize(qMax(size.width(), MIN_WIDTH), qMax(size.height(), MIN_HEIGHT));
 }

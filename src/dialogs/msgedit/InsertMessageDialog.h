@@ -70,9 +70,6 @@ public:
     // The menu item that carries the command (the first in menu order), or nullptr.
     QAction* menuItem(const QString& command) const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Tells the dialog which dock gained the focus.
     class MyFocusListener {

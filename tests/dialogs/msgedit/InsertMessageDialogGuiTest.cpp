@@ -66,7 +66,18 @@ class InsertMessageDialogGuiTest : public QObject {
     }
 
     static void listen(InsertMessageDialog* dialog, RecordingListener& recorder, std::optional<HandedBack>& seen) {
-        recorder.onEvent = [dialog, &seen](const ActionEvent&) { seen = HandedBack{dialog->getMP(), dialog->getByteData()}; };
+        recorder.onEvent = [dialog, &seen](const ActionEvent&) {
+            seen = HandedBack{dialog->getMP(), dialog->getByteData()};
+        };
+    }
+
+    // Clicks Publish to Topic and gives what the callback read.
+    static std::optional<HandedBack> publish(InsertMessageDialog* dialog, RecordingListener& recorder) {
+        std::optional<HandedBack> seen;
+        listen(dialog, recorder, seen);
+        dialog->getPublishButton()->click();
+        recorder.onEvent = nullptr;
+        return seen;
     }
 
     static void type(InsertMessageDialog* dialog, const QString& text) {
@@ -166,10 +177,8 @@ private slots:
         QFETCH(QString, typed);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, typed);
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QCOMPARE(recorder.ids, QList<int>{ActionEvent::ACTION_PERFORMED});
         QCOMPARE(recorder.sources.value(0).data(), static_cast<QObject*>(dialog.data()));
@@ -183,11 +192,11 @@ private slots:
     void pastedTextIsHandedBack() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         QApplication::clipboard()->setText(QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}"));
         dialog->getPasteButton()->click();
-        dialog->menuItem("SaveQ")->trigger();
+        std::optional<HandedBack> seen;
+        listen(dialog, recorder, seen);
+        dialog->menuItem("SaveQ")->trigger(); // the menu item publishes like the button
         QVERIFY(seen);
         QCOMPARE(seen->payload, QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}").toUtf8());
     }
@@ -204,14 +213,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, "typed first, replaced by the file");
         const QString path = writeFile("payload.bin", bytes);
         QVERIFY(!path.isEmpty());
         loadThroughChooser(dialog, path);
         QVERIFY(visibleBoxes().isEmpty());
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->payload, bytes);
     }
@@ -219,13 +226,11 @@ private slots:
     void textEditedAfterLoadingIsHandedBackAsText() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         loadThroughChooser(dialog, writeFile("latin1.txt", QByteArray("caf\xe9", 4)));
         MyJTextArea* area = dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
         area->setCaretPosition(4);
         type(dialog, "!");
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         // Text read one byte per character goes back that way.
         QCOMPARE(seen->payload, QByteArray("caf\xe9!", 5));
@@ -245,14 +250,12 @@ private slots:
         QFETCH(bool, mutableFlag);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, "on");
         MessageHeaderPanel* header = dialog->getHeaderPanel();
         header->qosBox()->setCurrentIndex(qos);
         header->retainedBox()->setCurrentIndex(retained ? 0 : 1);
         header->mutableBox()->setCurrentIndex(mutableFlag ? 0 : 1);
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->header.getQoS(), qos);
         QCOMPARE(seen->header.isRetained(), retained);
@@ -302,8 +305,6 @@ private slots:
         QFETCH(bool, oversized);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, "kept");
         QString path = dir_.filePath("missing.bin");
         if (oversized) {
@@ -318,7 +319,7 @@ private slots:
         if (oversized)
             QVERIFY(tolvex::test::boxText(visibleBoxes().first()).contains("268435455"));
         visibleBoxes().first()->answer(OptionPaneDialog::OK_OPTION);
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->payload, QByteArray("kept"));
         if (oversized)
