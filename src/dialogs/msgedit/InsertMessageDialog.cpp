@@ -29,8 +29,8 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     // Dragged smaller, the window stays at least this large in each dimension.
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     resize(MIN_WIDTH, MIN_HEIGHT);
-    menuBar();
-    addToolBar();
+    buildMenuBar();
+    buildToolBar();
     // The panels exist from the start so the getters answer before the docks are placed.
     ptp = new PlainTextPanel([this] { notifyDirty(); }, labels, this);
     ptp->setDefaultValues();
@@ -49,7 +49,7 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
 
 InsertMessageDialog::~InsertMessageDialog() = default;
 
-void InsertMessageDialog::menuBar() {
+void InsertMessageDialog::buildMenuBar() {
     const auto item = [this](QMenu* menu, const QString& text, const QString& icon, const char* command, int key,
                              bool enabled) {
         QAction* action =
@@ -58,7 +58,7 @@ void InsertMessageDialog::menuBar() {
         return action;
     };
     const auto text = [this](const char* key) { return labels->getString(QString::fromLatin1(key)); };
-    QMenuBar* bar = QMainWindow::menuBar();
+    QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text("menu.file"));
     loadFileItem = item(file, text("menu.loadfromfile") + "...", "images/16/loadfromdisk.png", "LoadFile", 0, true);
     file->addSeparator();
@@ -90,7 +90,7 @@ void InsertMessageDialog::menuBar() {
     bar->setLayoutDirection(QLocale().textDirection());
 }
 
-void InsertMessageDialog::addToolBar() {
+void InsertMessageDialog::buildToolBar() {
     const auto button = [this](const char* key, const char* icon, const char* command) {
         auto* b = new MyCButton(labels->getString(QString::fromLatin1(key)), Anchor::getIcon(QString::fromLatin1(icon)),
                                 QString::fromLatin1(command), true, this);
@@ -182,7 +182,7 @@ QByteArray InsertMessageDialog::getByteData() const {
 }
 
 QAction* InsertMessageDialog::menuItem(const QString& command) const {
-    for (QAction* menu : QMainWindow::menuBar()->actions())
+    for (QAction* menu : menuBar()->actions())
         if (menu->menu())
             for (QAction* a : menu->menu()->actions())
                 if (!a->isSeparator() && ActionCommand::get(a) == command)

@@ -83,8 +83,8 @@ private:
         int tab_;
     };
 
-    void menuBar();
-    void addToolBar();
+    void buildMenuBar();
+    void buildToolBar();
     MultipleDock* createAndAddDock(const QString& title, const QString& iconName, QWidget* component, int tab);
     void createAndAddRawDataDock();
     void createAndAddMPDock();
