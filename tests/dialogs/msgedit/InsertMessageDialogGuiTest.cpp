@@ -109,15 +109,10 @@ class InsertMessageDialogGuiTest : public QObject {
         return path;
     }
 
-    static bool commandsEnabled(InsertMessageDialog* dialog, const QStringList& commands) {
+    // Whether every menu item of the commands is in the given enabled state.
+    static bool commandsAre(bool enabled, InsertMessageDialog* dialog, const QStringList& commands) {
         for (const QString& c : commands)
-            if (!dialog->menuItem(c)->isEnabled())
-                return false;
-        return true;
-    }
-    static bool commandsDisabled(InsertMessageDialog* dialog, const QStringList& commands) {
-        for (const QString& c : commands)
-            if (dialog->menuItem(c)->isEnabled())
+            if (dialog->menuItem(c)->isEnabled() != enabled)
                 return false;
         return true;
     }
@@ -377,26 +372,26 @@ private slots:
         const QStringList copyAndFind{"Copy", "Find"};
         const QStringList always{"SaveQ", "Replace", "CloseCmd", "Help"};
         dialog->getControl()->setFocusedDockable(dialog->getHeaderDock());
-        QVERIFY(commandsDisabled(dialog, textOnly + copyAndFind));
+        QVERIFY(commandsAre(false, dialog, textOnly + copyAndFind));
         for (MyCButton* b : {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(),
                              dialog->getFindButton()})
             QVERIFY(!b->isEnabled());
-        QVERIFY(commandsEnabled(dialog, always));
+        QVERIFY(commandsAre(true, dialog, always));
         QVERIFY(dialog->getPublishButton()->isEnabled() && dialog->getHelpButton()->isEnabled());
 
         dialog->getControl()->setFocusedDockable(dialog->getDataDock());
-        QVERIFY(commandsEnabled(dialog, textOnly + copyAndFind + always));
+        QVERIFY(commandsAre(true, dialog, textOnly + copyAndFind + always));
         for (MyCButton* b : {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(),
                              dialog->getFindButton()})
             QVERIFY(b->isEnabled());
 
         // The other views' states leave Copy and Find as they are.
         dialog->handleButtonsAndMenuItems(700);
-        QVERIFY(commandsDisabled(dialog, textOnly));
-        QVERIFY(commandsEnabled(dialog, copyAndFind));
+        QVERIFY(commandsAre(false, dialog, textOnly));
+        QVERIFY(commandsAre(true, dialog, copyAndFind));
         dialog->handleButtonsAndMenuItems(42);
-        QVERIFY(commandsEnabled(dialog, copyAndFind));
-        QVERIFY(commandsDisabled(dialog, textOnly));
+        QVERIFY(commandsAre(true, dialog, copyAndFind));
+        QVERIFY(commandsAre(false, dialog, textOnly));
         dialog->close();
     }
 
