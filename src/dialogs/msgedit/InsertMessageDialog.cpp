@@ -4,11 +4,16 @@
 #include "images/Anchor.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -36,6 +41,8 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     ptp->setDefaultValues();
     ptp->setWrapText(wrapTextItem->isChecked());
     ptp->setLayoutDirection(QLocale().textDirection());
+    // A click on the data tab puts the caret back into the text.
+    ptp->setFocusProxy(ptp->getMyJPanelForJTA()->getMyJTA());
     ptp->hide();
     mpp = new MessageHeaderPanel(false, bpo->timeZone, labels, this);
     mpp->setMHData(MessageHeaderAndPropertyOnly(bpo->timeZone));
