@@ -1,8 +1,10 @@
 // The panels of the message dialogs with sample data.
+#include "dialogs/msgedit/HexEditDialog.h"
 #include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MasterEdit_JD.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "dialogs/msgedit/MessagePropertyPanel.h"
+#include "dialogs/msgedit/XMLEditorDialog.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/Screenshot.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
@@ -10,9 +12,13 @@
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
+#include "utils/gui/panels/editors/XmlEditorPanel.h"
 
 #include <QFile>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 class SampleDialog : public MasterEdit_JD {
@@ -41,6 +47,35 @@ int shootInsertDialog(const QString& name, const QByteArray& fileBytes, bool hea
     return saved ? 0 : 1;
 }
 } // namespace
+
+// The XML and hex edit dialogs over a sample message, as the topic view opens them.
+static int shootXmlAndHexEditDialogs() {
+    int failures = 0;
+    const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
+    auto* xml = new XMLEditorDialog(labels, nullptr);
+    xml->setData(QStringLiteral("<?xml version=\"1.0\"?>\n<order id=\"17\" date=\"2026-12-24\">\n"
+                                "  <customer type=\"retail\" vip=\"yes\">Brick &amp; Co</customer>\n"
+                                "  <line sku=\"A1\" qty=\"2\">Bolts, steel grade 8</line>\n"
+                                "  <line sku=\"B7\" qty=\"40\">Washers</line>\n  <note>call first</note>\n</order>\n"));
+    xml->addDocksToCWArea();
+    xml->getEditor()->expandTree();
+    // The customer element chosen, its attributes beside the tree.
+    QStandardItem* customer = xml->getEditor()->getTreeModel()->item(0)->child(0);
+    xml->getEditor()->getTree()->setCurrentIndex(customer->index());
+    xml->getEditor()->getTable()->selectRow(0);
+    failures += !tolvex::shot::save(xml, QStringLiteral("message_xml_edit_dialog"));
+    delete xml;
+
+    QByteArray payload("sensor=t-17;celsius=21.50;state=OK\r\n");
+    for (int i = 0; i < 64; ++i)
+        payload.append(char(i * 4));
+    auto* hex = new HexEditDialog(nullptr, QString(), labels);
+    hex->setByteData(payload);
+    hex->addDocksToCWArea();
+    failures += !tolvex::shot::save(hex, QStringLiteral("message_hex_edit_dialog"));
+    delete hex;
+    return failures;
+}
 
 static int shoot() {
     int failures = 0;
@@ -75,6 +110,7 @@ static int shoot() {
     PlainTextPanel text(nullptr, LanguageBundle::load(LanguageBundle::MAIN));
     text.setMessageData(QByteArray("{\n  \"sensor\": \"t-17\",\n  \"celsius\": 21.50,\n  \"ok\": true\n}\n"));
     failures += !tolvex::shot::save(&text, QStringLiteral("message_text_panel"));
+    failures += shootXmlAndHexEditDialogs();
 
     failures += shootInsertDialog(QStringLiteral("insert_message_dialog"), {});
     failures += shootInsertDialog(QStringLiteral("insert_message_dialog_header"), {}, true);
