@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <functional>
+
 using tolvex::test::RecordingListener;
 using tolvex::test::visibleBoxes;
 
@@ -65,19 +67,14 @@ class InsertMessageDialogGuiTest : public QObject {
         return dialog;
     }
 
-    static void listen(InsertMessageDialog* dialog, RecordingListener& recorder, std::optional<HandedBack>& seen) {
-        recorder.onEvent = [dialog, &seen](const ActionEvent&) {
-            seen = HandedBack{dialog->getMP(), dialog->getByteData()};
-        };
+    // What the opener reads in the callback that act causes.
+    static std::optional<HandedBack> readBack(InsertMessageDialog* dialog, RecordingListener& recorder,
+                                              const std::function<void()>& act) {
+        return recorder.readInCallback(
+            act, [dialog] { return std::optional<HandedBack>(HandedBack{dialog->getMP(), dialog->getByteData()}); });
     }
-
-    // Clicks Publish to Topic and gives what the callback read.
     static std::optional<HandedBack> publish(InsertMessageDialog* dialog, RecordingListener& recorder) {
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
-        dialog->getPublishButton()->click();
-        recorder.onEvent = nullptr;
-        return seen;
+        return readBack(dialog, recorder, [dialog] { dialog->getPublishButton()->click(); });
     }
 
     static void type(InsertMessageDialog* dialog, const QString& text) {
@@ -189,9 +186,8 @@ private slots:
         QPointer<InsertMessageDialog> dialog = open(&recorder);
         QApplication::clipboard()->setText(QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}"));
         dialog->getPasteButton()->click();
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
-        dialog->menuItem("SaveQ")->trigger(); // the menu item publishes like the button
+        // the menu item publishes like the button
+        const auto seen = readBack(dialog, recorder, [&] { dialog->menuItem("SaveQ")->trigger(); });
         QVERIFY(seen);
         QCOMPARE(seen->payload, QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}").toUtf8());
     }
@@ -272,8 +268,6 @@ private slots:
     void emptyRetainedMessageAsksFirst() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0);
         dialog->getPublishButton()->click();
         QCOMPARE(visibleBoxes().size(), 1);
@@ -284,7 +278,8 @@ private slots:
 
         dialog->getPublishButton()->click();
         QCOMPARE(visibleBoxes().size(), 1);
-        visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION);
+        const auto seen =
+            readBack(dialog, recorder, [] { visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION); });
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(seen);
         QVERIFY(seen->payload.isEmpty());
