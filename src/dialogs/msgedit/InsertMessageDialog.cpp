@@ -4,11 +4,16 @@
 #include "images/Anchor.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -18,7 +23,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> profile, LanguageBundle::Ptr bundle,
@@ -27,14 +31,18 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {
     Logger::log(MY_NAME, "InsertMessageDialog", "in");
     setWindowTitle(labels->getString("menu.insertmsg"));
+    // Dragged smaller, the window stays at least this large in each dimension.
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     resize(MIN_WIDTH, MIN_HEIGHT);
-    menuBar();
-    addToolBar();
+    buildMenuBar();
+    buildToolBar();
     // The panels exist from the start so the getters answer before the docks are placed.
     ptp = new PlainTextPanel([this] { notifyDirty(); }, labels, this);
     ptp->setDefaultValues();
     ptp->setWrapText(wrapTextItem->isChecked());
     ptp->setLayoutDirection(QLocale().textDirection());
+    // A click on the data tab puts the caret back into the text.
+    ptp->setFocusProxy(ptp->getMyJPanelForJTA()->getMyJTA());
     ptp->hide();
     mpp = new MessageHeaderPanel(false, bpo->timeZone, labels, this);
     mpp->setMHData(MessageHeaderAndPropertyOnly(bpo->timeZone));
@@ -48,7 +56,7 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
 
 InsertMessageDialog::~InsertMessageDialog() = default;
 
-void InsertMessageDialog::menuBar() {
+void InsertMessageDialog::buildMenuBar() {
     const auto item = [this](QMenu* menu, const QString& text, const QString& icon, const char* command, int key,
                              bool enabled) {
         QAction* action =
@@ -57,7 +65,7 @@ void InsertMessageDialog::menuBar() {
         return action;
     };
     const auto text = [this](const char* key) { return labels->getString(QString::fromLatin1(key)); };
-    QMenuBar* bar = QMainWindow::menuBar();
+    QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text("menu.file"));
     loadFileItem = item(file, text("menu.loadfromfile") + "...", "images/16/loadfromdisk.png", "LoadFile", 0, true);
     file->addSeparator();
@@ -89,7 +97,7 @@ void InsertMessageDialog::menuBar() {
     bar->setLayoutDirection(QLocale().textDirection());
 }
 
-void InsertMessageDialog::addToolBar() {
+void InsertMessageDialog::buildToolBar() {
     const auto button = [this](const char* key, const char* icon, const char* command) {
         auto* b = new MyCButton(labels->getString(QString::fromLatin1(key)), Anchor::getIcon(QString::fromLatin1(icon)),
                                 QString::fromLatin1(command), true, this);
@@ -181,7 +189,7 @@ QByteArray InsertMessageDialog::getByteData() const {
 }
 
 QAction* InsertMessageDialog::menuItem(const QString& command) const {
-    for (QAction* menu : QMainWindow::menuBar()->actions())
+    for (QAction* menu : menuBar()->actions())
         if (menu->menu())
             for (QAction* a : menu->menu()->actions())
                 if (!a->isSeparator() && ActionCommand::get(a) == command)
@@ -265,11 +273,4 @@ void InsertMessageDialog::dialogCleanUp() {
 
 void InsertMessageDialog::showError(const QString& text) {
     ShowMessageDialog(this, text, labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
-}
-
-void InsertMessageDialog::resizeEvent(QResizeEvent* event) {
-    MasterEdit_JD::resizeEvent(event);
-    const QSize size = event->size();
-    if (size.width() < MIN_WIDTH || size.height() < MIN_HEIGHT)
-        resize(qMax(size.width(), MIN_WIDTH), qMax(size.height(), MIN_HEIGHT));
 }

@@ -70,9 +70,6 @@ public:
     // The menu item that carries the command (the first in menu order), or nullptr.
     QAction* menuItem(const QString& command) const;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Tells the dialog which dock gained the focus.
     class MyFocusListener {
@@ -86,8 +83,8 @@ private:
         int tab_;
     };
 
-    void menuBar();
-    void addToolBar();
+    void buildMenuBar();
+    void buildToolBar();
     MultipleDock* createAndAddDock(const QString& title, const QString& iconName, QWidget* component, int tab);
     void createAndAddRawDataDock();
     void createAndAddMPDock();

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <functional>
+
 using tolvex::test::RecordingListener;
 using tolvex::test::visibleBoxes;
 
@@ -65,8 +67,14 @@ class InsertMessageDialogGuiTest : public QObject {
         return dialog;
     }
 
-    static void listen(InsertMessageDialog* dialog, RecordingListener& recorder, std::optional<HandedBack>& seen) {
-        recorder.onEvent = [dialog, &seen](const ActionEvent&) { seen = HandedBack{dialog->getMP(), dialog->getByteData()}; };
+    // What the opener reads in the callback that act causes.
+    static std::optional<HandedBack> readBack(InsertMessageDialog* dialog, RecordingListener& recorder,
+                                              const std::function<void()>& act) {
+        return recorder.readInCallback(
+            act, [dialog] { return std::optional<HandedBack>(HandedBack{dialog->getMP(), dialog->getByteData()}); });
+    }
+    static std::optional<HandedBack> publish(InsertMessageDialog* dialog, RecordingListener& recorder) {
+        return readBack(dialog, recorder, [dialog] { dialog->getPublishButton()->click(); });
     }
 
     static void type(InsertMessageDialog* dialog, const QString& text) {
@@ -98,15 +106,10 @@ class InsertMessageDialogGuiTest : public QObject {
         return path;
     }
 
-    static bool commandsEnabled(InsertMessageDialog* dialog, const QStringList& commands) {
+    // Whether every menu item of the commands is in the given enabled state.
+    static bool commandsAre(bool enabled, InsertMessageDialog* dialog, const QStringList& commands) {
         for (const QString& c : commands)
-            if (!dialog->menuItem(c)->isEnabled())
-                return false;
-        return true;
-    }
-    static bool commandsDisabled(InsertMessageDialog* dialog, const QStringList& commands) {
-        for (const QString& c : commands)
-            if (dialog->menuItem(c)->isEnabled())
+            if (dialog->menuItem(c)->isEnabled() != enabled)
                 return false;
         return true;
     }
@@ -166,10 +169,8 @@ private slots:
         QFETCH(QString, typed);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, typed);
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QCOMPARE(recorder.ids, QList<int>{ActionEvent::ACTION_PERFORMED});
         QCOMPARE(recorder.sources.value(0).data(), static_cast<QObject*>(dialog.data()));
@@ -183,11 +184,10 @@ private slots:
     void pastedTextIsHandedBack() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         QApplication::clipboard()->setText(QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}"));
         dialog->getPasteButton()->click();
-        dialog->menuItem("SaveQ")->trigger();
+        // the menu item publishes like the button
+        const auto seen = readBack(dialog, recorder, [&] { dialog->menuItem("SaveQ")->trigger(); });
         QVERIFY(seen);
         QCOMPARE(seen->payload, QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}").toUtf8());
     }
@@ -204,14 +204,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, "typed first, replaced by the file");
         const QString path = writeFile("payload.bin", bytes);
         QVERIFY(!path.isEmpty());
         loadThroughChooser(dialog, path);
         QVERIFY(visibleBoxes().isEmpty());
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->payload, bytes);
     }
@@ -219,13 +217,11 @@ private slots:
     void textEditedAfterLoadingIsHandedBackAsText() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         loadThroughChooser(dialog, writeFile("latin1.txt", QByteArray("caf\xe9", 4)));
         MyJTextArea* area = dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
         area->setCaretPosition(4);
         type(dialog, "!");
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         // Text read one byte per character goes back that way.
         QCOMPARE(seen->payload, QByteArray("caf\xe9!", 5));
@@ -245,14 +241,12 @@ private slots:
         QFETCH(bool, mutableFlag);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, "on");
         MessageHeaderPanel* header = dialog->getHeaderPanel();
         header->qosBox()->setCurrentIndex(qos);
         header->retainedBox()->setCurrentIndex(retained ? 0 : 1);
         header->mutableBox()->setCurrentIndex(mutableFlag ? 0 : 1);
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->header.getQoS(), qos);
         QCOMPARE(seen->header.isRetained(), retained);
@@ -274,8 +268,6 @@ private slots:
     void emptyRetainedMessageAsksFirst() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0);
         dialog->getPublishButton()->click();
         QCOMPARE(visibleBoxes().size(), 1);
@@ -286,7 +278,8 @@ private slots:
 
         dialog->getPublishButton()->click();
         QCOMPARE(visibleBoxes().size(), 1);
-        visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION);
+        const auto seen =
+            readBack(dialog, recorder, [] { visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION); });
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(seen);
         QVERIFY(seen->payload.isEmpty());
@@ -302,8 +295,6 @@ private slots:
         QFETCH(bool, oversized);
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        std::optional<HandedBack> seen;
-        listen(dialog, recorder, seen);
         type(dialog, "kept");
         QString path = dir_.filePath("missing.bin");
         if (oversized) {
@@ -318,7 +309,7 @@ private slots:
         if (oversized)
             QVERIFY(tolvex::test::boxText(visibleBoxes().first()).contains("268435455"));
         visibleBoxes().first()->answer(OptionPaneDialog::OK_OPTION);
-        dialog->getPublishButton()->click();
+        const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->payload, QByteArray("kept"));
         if (oversized)
@@ -376,26 +367,26 @@ private slots:
         const QStringList copyAndFind{"Copy", "Find"};
         const QStringList always{"SaveQ", "Replace", "CloseCmd", "Help"};
         dialog->getControl()->setFocusedDockable(dialog->getHeaderDock());
-        QVERIFY(commandsDisabled(dialog, textOnly + copyAndFind));
+        QVERIFY(commandsAre(false, dialog, textOnly + copyAndFind));
         for (MyCButton* b : {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(),
                              dialog->getFindButton()})
             QVERIFY(!b->isEnabled());
-        QVERIFY(commandsEnabled(dialog, always));
+        QVERIFY(commandsAre(true, dialog, always));
         QVERIFY(dialog->getPublishButton()->isEnabled() && dialog->getHelpButton()->isEnabled());
 
         dialog->getControl()->setFocusedDockable(dialog->getDataDock());
-        QVERIFY(commandsEnabled(dialog, textOnly + copyAndFind + always));
+        QVERIFY(commandsAre(true, dialog, textOnly + copyAndFind + always));
         for (MyCButton* b : {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(),
                              dialog->getFindButton()})
             QVERIFY(b->isEnabled());
 
         // The other views' states leave Copy and Find as they are.
         dialog->handleButtonsAndMenuItems(700);
-        QVERIFY(commandsDisabled(dialog, textOnly));
-        QVERIFY(commandsEnabled(dialog, copyAndFind));
+        QVERIFY(commandsAre(false, dialog, textOnly));
+        QVERIFY(commandsAre(true, dialog, copyAndFind));
         dialog->handleButtonsAndMenuItems(42);
-        QVERIFY(commandsEnabled(dialog, copyAndFind));
-        QVERIFY(commandsDisabled(dialog, textOnly));
+        QVERIFY(commandsAre(true, dialog, copyAndFind));
+        QVERIFY(commandsAre(false, dialog, textOnly));
         dialog->close();
     }
 
