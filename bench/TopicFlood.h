@@ -113,6 +113,8 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     figures.bytesPerMessage = (double(heapInUse()) - double(heapBefore)) / held;
     receiver.close();
     spin(1000); // the worker disconnects on its own thread and goes
+    // A closed tab is deleted later; outside a running event loop that is now, not in the next run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     figures.complete = tableDoneAt && subDoneAt;
     figures.tableMs = tableDoneAt / 1e6;
     figures.subMs = subDoneAt / 1e6;
