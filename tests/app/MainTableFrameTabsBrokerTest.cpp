@@ -96,13 +96,16 @@ private slots:
         QVERIFY(dockFilled(frame, "mqmd"));
         QVERIFY(statusShows(frame, "tabs/a"));
 
-        // Switching tabs moves the current view with the tab in front.
+        // Switching tabs moves the current view with the tab in front, the follow tick with it.
+        second->setFollowTable(false);
         frame.workArea()->setCurrentDockable(tabOf(frame, second));
         QCOMPARE(frame.currentView(), second);
         QCOMPARE(frame.windowTitle(), second->getLongTitleName());
         QVERIFY(!dockFilled(frame, "mqmd"));
+        QVERIFY(!frame.actionFor("FollowTable")->isChecked());
         frame.workArea()->setCurrentDockable(tabOf(frame, first));
         QCOMPARE(frame.currentView(), first);
+        QVERIFY(frame.actionFor("FollowTable")->isChecked());
 
         // Closing the tab in front of two leaves the other one current with the commands on.
         QObject source;
