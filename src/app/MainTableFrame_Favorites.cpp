@@ -2,9 +2,9 @@
 // opening a favourite and the favourites dialog.
 #include "app/MainTableFrame.h"
 
+#include "app/MyJPanel.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/OrganizeFavoritesDialog.h"
-#include "app/MyJPanel.h"
 #include "objects/FavoriteMenuItem.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/handlers/Logger.h"
