@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QMenu>
 #include <QScrollArea>
 
 static int shoot() {
@@ -81,6 +82,9 @@ static int shoot() {
                               "plant/hamburg/line2/temperature", "plant/hamburg/line2/status", "plant/hamburg/alarms"})
         frame->updateMsgCount(QLatin1String(topic), t0.addMSecs(137 * n++));
     failures += !tolvex::shot::save(frame, QStringLiteral("discover_topics"));
+    frame->toolsMenu()->popup(frame->mapToGlobal(QPoint(40, 20)));
+    failures += !tolvex::shot::save(frame->toolsMenu(), QStringLiteral("discover_topics_tools_menu"));
+    frame->toolsMenu()->hide();
 
     SelectForTopicTreeDialog select(db.get(), labels, nullptr);
     select.maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));

@@ -11,6 +11,7 @@
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "handlers/MenuIcons.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "tools/utils/UserGuide.h"
@@ -102,6 +103,7 @@ void DiscoverTopicsFrame::buildMenuBar() {
     CreateMQTTToolsMenu(labels).createIt(toolsMenu_, this);
     toolsMenu_->addSeparator();
     CreateToolsMenu().createIt(toolsMenu_, this);
+    MenuIcons::loadOnShow(toolsMenu_);
     QMenu* help = menuBar()->addMenu(text("menu.help"));
     helpItem = item(help, text("menu.help") + QStringLiteral("..."), "images/16/help.gif", "Help", true);
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
@@ -286,13 +288,15 @@ void DiscoverTopicsFrame::handleStopButton() {
 }
 
 void DiscoverTopicsFrame::saveOrganizedTopics() {
-    if (!odtd || !odtd->getTopicStrings() || !bpo || !biDB)
+    // A copy: ranging over the getter's temporary would read a list already destroyed.
+    const std::optional<QStringList> organized = odtd ? odtd->getTopicStrings() : std::nullopt;
+    if (!organized || !bpo || !biDB)
         return;
     // Each topic once: what the profile has stored already is not added again.
     const QStringList stored = biDB->getDiscoveredTopics(bpo->brkrID, QStringLiteral("*"));
     const QSet<QString> known(stored.begin(), stored.end());
     QStringList fresh;
-    for (const QString& topic : *odtd->getTopicStrings())
+    for (const QString& topic : *organized)
         if (!known.contains(topic))
             fresh << topic;
     if (!fresh.isEmpty() && biDB->saveDiscoveredTopics(bpo->brkrID, fresh) < 0)

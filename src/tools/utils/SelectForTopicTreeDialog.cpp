@@ -38,7 +38,7 @@ QWidget* SelectForTopicTreeDialog::createOpenPanel() {
     rows->setRowMinimumHeight(1, 12);
     goButton = createGoButton(text("button.go"), QStringLiteral("system-restart.png"), {});
     textBeforeIcon(goButton, false);
-    rows->addWidget(goButton, 2, 0, 1, 4, Qt::AlignTrailing);
+    rows->addLayout(atTrailingEdge(goButton), 2, 0, 1, 4);
     rows->setRowStretch(3, 1);
     return outer;
 }

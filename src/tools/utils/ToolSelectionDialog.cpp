@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -387,6 +388,14 @@ void ToolSelectionDialog::textBeforeIcon(QPushButton* button, bool always) {
     // A button lays its icon out before the text in its own direction.
     const bool rtl = QLocale().textDirection() == Qt::RightToLeft;
     button->setLayoutDirection(always || !rtl ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+QLayout* ToolSelectionDialog::atTrailingEdge(QWidget* widget) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(widget);
+    return row;
 }
 
 QSize ToolSelectionDialog::goButtonSize(const QPushButton* button) {

@@ -20,6 +20,7 @@ class MultipleDock;
 class MyCButton;
 class QAction;
 class QComboBox;
+class QLayout;
 class QPushButton;
 class QScrollArea;
 class SingleDock;
@@ -115,6 +116,8 @@ protected:
     void watchKeys(std::initializer_list<QWidget*> widgets);
     void pressGoOnEnter(QWidget* widget);
     static QSize goButtonSize(const QPushButton* button);
+    // A row that holds the widget at its trailing edge, whatever the widget's own direction.
+    static QLayout* atTrailingEdge(QWidget* widget);
     static bool isEnglish();
     static int panelInsets();
 

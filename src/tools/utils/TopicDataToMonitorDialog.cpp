@@ -76,7 +76,7 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
 
     goButton = createGoButton(text("button.go"), QStringLiteral("system-restart.png"), {});
     textBeforeIcon(goButton, false);
-    rows->addWidget(goButton, 2, 0, 1, 4, Qt::AlignTrailing);
+    rows->addLayout(atTrailingEdge(goButton), 2, 0, 1, 4);
     rows->setRowStretch(3, 1);
     return outer;
 }

@@ -72,7 +72,7 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
 
     goButton = createGoButton(text("button.go"), QStringLiteral("system-restart.png"), {});
     textBeforeIcon(goButton, false);
-    rows->addWidget(goButton, 2, 0, 1, 4, Qt::AlignTrailing);
+    rows->addLayout(atTrailingEdge(goButton), 2, 0, 1, 4);
     rows->setRowMinimumHeight(3, 12);
     if (showWarning) {
         auto* note = new QLabel(text("lbl.upto30topics"));
