@@ -203,6 +203,7 @@ void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
         else
             Logger::log(command + QStringLiteral(" - NOT defined!!!"));
     } catch (const std::exception& e) {
+        Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         StandardBoxes::showMessage({this, QString::fromUtf8(e.what()), text("popup.error"),
                                     StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }

@@ -23,10 +23,9 @@ BrkrStatusMonitorDialog::BrkrStatusMonitorDialog(const LanguageBundle::Ptr& labe
 QWidget* BrkrStatusMonitorDialog::createOpenPanel() {
     auto* outer = new QWidget;
     auto* rows = new QVBoxLayout(outer);
-    auto* frame = new QGroupBox(QLatin1Char(' ') + text("menu.brkrstatusmonitor") + QLatin1Char(' '));
-    auto* grid = new QGridLayout(frame);
-    auto* caption = new QLabel(text("dialog.startmonitoring") + QStringLiteral(": "));
-    caption->setTextFormat(Qt::PlainText);
+    QGridLayout* grid = nullptr;
+    QGroupBox* frame = framedPanel("menu.brkrstatusmonitor", grid);
+    QLabel* caption = plainLabel(text("dialog.startmonitoring") + QStringLiteral(": "));
     goButton = createGoButton(text("button.go"), QStringLiteral("system-restart.png"),
                               QSize(isEnglish() ? 90 : 100, 28));
     textBeforeIcon(goButton, true);

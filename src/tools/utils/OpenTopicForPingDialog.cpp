@@ -32,10 +32,9 @@ OpenTopicForPingDialog::OpenTopicForPingDialog(const QString& topic, BrokerInfoD
 QWidget* OpenTopicForPingDialog::createOpenPanel() {
     auto* outer = new QWidget;
     auto* rows = new QVBoxLayout(outer);
-    auto* frame = new QGroupBox(QLatin1Char(' ') + text("menu.opentopic") + QLatin1Char(' '));
-    auto* grid = new QGridLayout(frame);
-    auto* caption = new QLabel(text("dialog.topicstring") + QStringLiteral(": "));
-    caption->setTextFormat(Qt::PlainText);
+    QGridLayout* grid = nullptr;
+    QGroupBox* frame = framedPanel("menu.opentopic", grid);
+    QLabel* caption = plainLabel(text("dialog.topicstring") + QStringLiteral(": "));
     topicString = new QLineEdit;
     topicString->setReadOnly(true);
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 42);
@@ -55,15 +54,13 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
         qosChoices << StringIntObject(name, value);
         names << name;
     }
-    auto* qosCaption = new QLabel(text("cb.qualityofservice") + QStringLiteral(": "));
-    qosCaption->setTextFormat(Qt::PlainText);
     qos_CB = new MyJComboBox(names, this, 1, QSize(110, 25));
     // Wide enough for the longest name: 110 pixels cut the texts of most languages.
     int longest = 0;
     for (const QString& name : names)
         longest = std::max(longest, qos_CB->fontMetrics().horizontalAdvance(name));
     qos_CB->setPreferredSize(QSize(std::max(110, longest + 40), 25));
-    qosCaption->setBuddy(qos_CB);
+    QLabel* qosCaption = plainLabel(text("cb.qualityofservice") + QStringLiteral(": "), qos_CB);
     retained_CB = new QCheckBox(text("cb.retained"));
     retained_CB->setChecked(false);
     ActionCommand::connect(retained_CB, this);

@@ -24,13 +24,11 @@ SelectForTopicTreeDialog::SelectForTopicTreeDialog(BrokerInfoDB* biDB, const Lan
 QWidget* SelectForTopicTreeDialog::createOpenPanel() {
     auto* outer = new QWidget;
     auto* rows = new QGridLayout(outer);
-    auto* frame = new QGroupBox;
-    auto* grid = new QGridLayout(frame);
-    auto* caption = new QLabel(text("dialog.mask") + QStringLiteral(": "));
-    caption->setTextFormat(Qt::PlainText);
+    QGridLayout* grid = nullptr;
+    QGroupBox* frame = framedPanel(nullptr, grid);
     maskList_CB = createTopicBox(150, TopicMaskList::load(prefs()));
     maskList_CB->setCurrentIndex(0);
-    caption->setBuddy(maskList_CB);
+    QLabel* caption = plainLabel(text("dialog.mask") + QStringLiteral(": "), maskList_CB);
     grid->addWidget(caption, 0, 0);
     grid->addWidget(maskList_CB, 0, 1, 1, 2);
     grid->setColumnStretch(2, 1);

@@ -25,6 +25,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -112,7 +115,7 @@ void ToolSelectionDialog::readWideFlag() {
 }
 
 void ToolSelectionDialog::build() {
-    menuBar_();
+    buildMenuBar();
     createPanelLayout();
     setLayoutDirection(QLocale().textDirection());
     placeOverParent();
@@ -125,7 +128,7 @@ void ToolSelectionDialog::placeOverParent() {
     move(frame.center() - rect().center());
 }
 
-void ToolSelectionDialog::menuBar_() {
+void ToolSelectionDialog::buildMenuBar() {
     auto item = [this](QMenu* menu, const QString& label, const char* icon, const char* command) {
         QAction* action = MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command),
                                                              0, 0, true, menu);
@@ -146,7 +149,7 @@ void ToolSelectionDialog::menuBar_() {
     item(help, text("menu.help") + dots, "images/16/help.gif", "Help")->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-void ToolSelectionDialog::addToolBar_() {
+void ToolSelectionDialog::buildToolBar() {
     auto button = [this](const char* key, const char* icon, const char* command) {
         auto* b = new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), true, this);
         toolbarButtons.insert(QLatin1String(command), b);
@@ -172,7 +175,7 @@ void ToolSelectionDialog::createPanelLayout() {
             rightDockWidth = right;
         }
     }
-    addToolBar_();
+    buildToolBar();
     addBrokersDock(QStringLiteral("brkrs"), text("dialog.mqttbrokers"));
     DockGrid grid;
     if (QLocale().textDirection() == Qt::RightToLeft) {
@@ -354,6 +357,22 @@ void ToolSelectionDialog::reDisplayWindow() {
 }
 
 // ---- building blocks of the option panels
+
+QGroupBox* ToolSelectionDialog::framedPanel(const char* key, QGridLayout*& grid, int insets) const {
+    auto* frame = key ? new QGroupBox(QLatin1Char(' ') + text(key) + QLatin1Char(' ')) : new QGroupBox;
+    grid = new QGridLayout(frame);
+    if (insets >= 0)
+        grid->setContentsMargins(insets, insets, insets, insets);
+    return frame;
+}
+
+QLabel* ToolSelectionDialog::plainLabel(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
 
 QComboBox* ToolSelectionDialog::createTopicBox(int width, const QStringList& items) {
     auto* box = new QComboBox;

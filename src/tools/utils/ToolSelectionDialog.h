@@ -20,6 +20,9 @@ class MultipleDock;
 class MyCButton;
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QScrollArea;
@@ -108,6 +111,11 @@ protected:
     // icon in a left-to-right locale.
     static void textBeforeIcon(QPushButton* button, bool always);
 
+    // A framed panel titled " text of key " (untitled for none) and its grid; insets below 0 keep the
+    // style's margins.
+    QGroupBox* framedPanel(const char* key, QGridLayout*& grid, int insets = -1) const;
+    // A label that shows its text as it stands, naming the field it belongs to.
+    static QLabel* plainLabel(const QString& text, QWidget* buddy = nullptr);
     // An editable combo box in the fixed-width font.
     QComboBox* createTopicBox(int width, const QStringList& items);
     // Go (or Open) with the dialog as listener; Enter typed on it presses it.
@@ -141,8 +149,8 @@ private:
 
     bool openOwnStore(QWidget* boxParent);
     void readWideFlag();
-    void menuBar_();
-    void addToolBar_();
+    void buildMenuBar();
+    void buildToolBar();
     void createPanelLayout();
     void addBrokersDock(const QString& id, const QString& title);
     void createAndAddOpenDock(const QString& title);

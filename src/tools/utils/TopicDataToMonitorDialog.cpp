@@ -40,34 +40,28 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
     auto* rows = new QGridLayout(outer);
     const int insets = panelInsets();
 
-    auto* topicFrame = new QGroupBox(QLatin1Char(' ') + text("dialog.topicdatatomonitortitle") + QLatin1Char(' '));
-    auto* topicGrid = new QGridLayout(topicFrame);
-    topicGrid->setContentsMargins(insets, insets, insets, insets);
-    auto* caption = new QLabel(text("dialog.topicstring") + QStringLiteral(": "));
-    caption->setTextFormat(Qt::PlainText);
+    QGridLayout* topicGrid = nullptr;
+    QGroupBox* topicFrame = framedPanel("dialog.topicdatatomonitortitle", topicGrid, insets);
     topicStringList_CB = createTopicBox(275, recentTopics());
-    caption->setBuddy(topicStringList_CB);
+    QLabel* caption = plainLabel(text("dialog.topicstring") + QStringLiteral(": "), topicStringList_CB);
     topicGrid->addWidget(caption, 0, 0, 1, 3);
     topicGrid->addWidget(topicStringList_CB, 1, 0, 1, 2);
     topicGrid->setColumnStretch(2, 1);
     rows->addWidget(topicFrame, 0, 0, 1, 4);
 
-    auto* typeFrame = new QGroupBox(QLatin1Char(' ') + text("lbl.typeofmessagedata") + QLatin1Char(' '));
-    auto* typeGrid = new QGridLayout(typeFrame);
-    typeGrid->setContentsMargins(insets, insets, insets, insets);
+    QGridLayout* typeGrid = nullptr;
+    QGroupBox* typeFrame = framedPanel("lbl.typeofmessagedata", typeGrid, insets);
     const QStringList types{text("cb.data.raw"), text("cb.data.xml"), text("cb.data.json")};
     dataType_CB = new MyJComboBox(types, this, RAW, QSize(60, 25));
     int longest = 0;
     for (const QString& t : types)
         longest = std::max(longest, dataType_CB->fontMetrics().horizontalAdvance(t));
     dataType_CB->setPreferredSize(QSize(std::max(60, longest + 40), 25));
-    auto* tagCaption = new QLabel(text("lbl.fieldtagname") + QStringLiteral(":"));
-    tagCaption->setTextFormat(Qt::PlainText);
     fieldTag = new QLineEdit;
     fieldTag->setMinimumWidth(fieldTag->fontMetrics().averageCharWidth() * 20);
     fieldTag->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     fieldTag->setEnabled(false);
-    tagCaption->setBuddy(fieldTag);
+    QLabel* tagCaption = plainLabel(text("lbl.fieldtagname") + QStringLiteral(":"), fieldTag);
     typeGrid->addWidget(dataType_CB, 0, 0, 1, 4, Qt::AlignLeading);
     typeGrid->addWidget(tagCaption, 1, 0, 1, 2);
     typeGrid->addWidget(fieldTag, 1, 2, 1, 2);

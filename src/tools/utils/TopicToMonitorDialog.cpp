@@ -35,28 +35,22 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
     auto* rows = new QGridLayout(outer);
     const int insets = panelInsets();
 
-    auto* maskFrame = new QGroupBox(QLatin1Char(' ') + text("dialog.topicstomonitortitle") + QLatin1Char(' '));
-    auto* maskGrid = new QGridLayout(maskFrame);
-    maskGrid->setContentsMargins(insets, insets, insets, insets);
-    auto* caption = new QLabel(text("dialog.mask") + QStringLiteral(": "));
-    caption->setTextFormat(Qt::PlainText);
+    QGridLayout* maskGrid = nullptr;
+    QGroupBox* maskFrame = framedPanel("dialog.topicstomonitortitle", maskGrid, insets);
     maskList_CB = createTopicBox(275, TopicMaskList::load(prefs()));
     maskList_CB->setCurrentIndex(0);
-    caption->setBuddy(maskList_CB);
+    QLabel* caption = plainLabel(text("dialog.mask") + QStringLiteral(": "), maskList_CB);
     maskGrid->addWidget(caption, 0, 0);
     maskGrid->addWidget(maskList_CB, 0, 1, 1, 2);
     maskGrid->setColumnStretch(2, 1);
     rows->addWidget(maskFrame, 0, 0, 1, 4);
 
-    auto* options = new QGroupBox(QLatin1Char(' ') + text("dialog.options") + QLatin1Char(' '));
-    auto* optionGrid = new QGridLayout(options);
-    optionGrid->setContentsMargins(insets, insets, insets, insets);
+    QGridLayout* optionGrid = nullptr;
+    QGroupBox* options = framedPanel("dialog.options", optionGrid, insets);
     refreshRate = new QLineEdit(QString::number(prefs().getBrokerRefreshRate()));
     refreshRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     refreshRate->setFixedWidth(refreshRate->fontMetrics().averageCharWidth() * 4 + 16);
-    auto* unit = new QLabel(text("dialog.refreshrateinseconds"));
-    unit->setTextFormat(Qt::PlainText);
-    unit->setBuddy(refreshRate);
+    QLabel* unit = plainLabel(text("dialog.refreshrateinseconds"), refreshRate);
     writeDataToCSV = new QCheckBox(text("cb.writedatatocsv"));
     writeDataToCSV->setChecked(true);
     appendDataToCSV = new QCheckBox(text("cb.appenddatatocsv"));
@@ -75,8 +69,7 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
     rows->addLayout(atTrailingEdge(goButton), 2, 0, 1, 4);
     rows->setRowMinimumHeight(3, 12);
     if (showWarning) {
-        auto* note = new QLabel(text("lbl.upto30topics"));
-        note->setTextFormat(Qt::PlainText);
+        QLabel* note = plainLabel(text("lbl.upto30topics"));
         note->setWordWrap(true);
         rows->addWidget(note, 4, 0, 1, 4);
     }

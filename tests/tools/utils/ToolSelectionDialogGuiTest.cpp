@@ -10,6 +10,7 @@
 #include "dock/BrkrJList.h"
 #include "preferences/LastAccessPreferences.h"
 #include "preferences/MQTTPreferences.h"
+#include "preferences/UserPreferences.h"
 #include "tools/utils/BrkrStatusMonitorDialog.h"
 #include "tools/utils/OpenTopicForPingDialog.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
@@ -435,6 +436,19 @@ private slots:
         s.getGoButton()->click();
         QCOMPARE(listener.commands.size(), 2);
         QCOMPARE(s.getBPP()->brkrProfileName, QString("alpha"));
+    }
+
+    // A store that cannot be opened is said over the tool window; the dialog is built all the same.
+    void ownStoreThatCannotOpen() {
+        UserPreferences().setSettingsDirectory(store->settingsDir() + "/missing/folder");
+        TopicToMonitorDialog d(false, labels, window.get());
+        UserPreferences().setSettingsDirectory(store->settingsDir());
+        QCOMPARE(boxes->messages().size(), 1);
+        QCOMPARE(boxes->messages().first().title, text("popup.error"));
+        QCOMPARE(boxes->messages().first().parent, static_cast<QObject*>(window.get()));
+        QVERIFY(!d.isStoreOpen());
+        QCOMPARE(d.width(), 750);
+        QCOMPARE(d.chooser()->getFoldPanelsCount(), 0);
     }
 
     void refreshRebuildsChooser_data() {
