@@ -17,7 +17,6 @@ BrkrStatusMonitorDialog::BrkrStatusMonitorDialog(const LanguageBundle::Ptr& labe
                                                  const QString& title)
     : ToolSelectionDialog(KIND, nullptr, labels, myParent, title) {
     build();
-    watchKeys({this});
 }
 
 QWidget* BrkrStatusMonitorDialog::createOpenPanel() {

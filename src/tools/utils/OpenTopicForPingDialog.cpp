@@ -26,7 +26,6 @@ OpenTopicForPingDialog::OpenTopicForPingDialog(const QString& topic, BrokerInfoD
     build();
     topicString->setText(topic);
     topicString->setCursorPosition(0);
-    watchKeys({this});
 }
 
 QWidget* OpenTopicForPingDialog::createOpenPanel() {

@@ -18,7 +18,6 @@ SelectForTopicTreeDialog::SelectForTopicTreeDialog(BrokerInfoDB* biDB, const Lan
                                                    MTFAbstract* myParent, const QString& title)
     : ToolSelectionDialog(KIND, biDB, labels, myParent, title) {
     build();
-    watchKeys({this});
 }
 
 QWidget* SelectForTopicTreeDialog::createOpenPanel() {

@@ -119,6 +119,7 @@ void ToolSelectionDialog::build() {
     createPanelLayout();
     setLayoutDirection(QLocale().textDirection());
     placeOverParent();
+    watchKeys({this});
 }
 
 void ToolSelectionDialog::placeOverParent() {

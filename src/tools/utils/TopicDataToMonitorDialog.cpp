@@ -21,7 +21,6 @@ TopicDataToMonitorDialog::TopicDataToMonitorDialog(const LanguageBundle::Ptr& la
                                                    const QString& title)
     : ToolSelectionDialog(KIND, nullptr, labels, myParent, title) {
     build();
-    watchKeys({this});
 }
 
 QStringList TopicDataToMonitorDialog::recentTopics() const {

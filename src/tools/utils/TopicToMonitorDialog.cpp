@@ -27,7 +27,6 @@ TopicToMonitorDialog::TopicToMonitorDialog(bool showWarning, const LanguageBundl
                                            const QString& title)
     : ToolSelectionDialog(KIND, nullptr, labels, myParent, title), showWarning(showWarning) {
     build();
-    watchKeys({this});
 }
 
 QWidget* TopicToMonitorDialog::createOpenPanel() {
