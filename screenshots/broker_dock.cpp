@@ -5,6 +5,8 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
+#include "dialogs/ListOfDiscoveredTopicsDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dialogs/LWTBPPanel.h"
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
@@ -85,6 +87,18 @@ static int shoot() {
     frame->toolsMenu()->popup(frame->mapToGlobal(QPoint(40, 20)));
     failures += !tolvex::shot::save(frame->toolsMenu(), QStringLiteral("discover_topics_tools_menu"));
     frame->toolsMenu()->hide();
+
+    const QStringList found{QStringLiteral("plant/hamburg/alarms"), QStringLiteral("plant/hamburg/line1/pressure"),
+                            QStringLiteral("plant/hamburg/line1/temperature"),
+                            QStringLiteral("plant/hamburg/line2/status"),
+                            QStringLiteral("plant/hamburg/line2/temperature")};
+    ListOfDiscoveredTopicsDialog list(labels, nullptr);
+    list.setTopicStrings(found);
+    failures += !tolvex::shot::save(&list, QStringLiteral("list_of_discovered_topics"));
+    OrganizeDiscoveredTopicsDialog organize(labels, nullptr, QString());
+    organize.setBrokerProfileParameters(p);
+    organize.setTopicStrings(found, false);
+    failures += !tolvex::shot::save(&organize, QStringLiteral("organize_discovered_topics"));
 
     SelectForTopicTreeDialog select(db.get(), labels, nullptr);
     select.maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
