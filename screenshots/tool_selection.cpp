@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 
 static int shoot() {
     int failures = 0;
@@ -54,6 +55,14 @@ static int shoot() {
     SelectForTopicTreeDialog tree(db.get(), labels, nullptr);
     tree.maskBox()->setCurrentIndex(1);
     shot(tree, "tool_select_topic_tree");
+
+    // Right to left: the broker dock on the right, each panel mirrored once.
+    QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    TopicToMonitorDialog mirrored(false, labels, nullptr);
+    shot(mirrored, "tool_select_topics_to_monitor_rtl");
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     return failures;
 }
 
