@@ -5,6 +5,7 @@
 #include "filetools/handlers/ToolLauncher.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "preferences/GuiPreferences.h"
+#include "preferences/UserPreferences.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/handlers/SystemProperties.h"
@@ -93,6 +94,29 @@ private slots:
         second->resize(400, 300);
         QTRY_COMPARE(second->size(), QSize(DiscoverTopicsFrame::MIN_WIDTH, DiscoverTopicsFrame::MIN_HEIGHT));
         second->close();
+    }
+
+    // A topic seen again keeps its one line with the time of its first message; the newest line goes
+    // on top when new messages are shown on top.
+    void eachTopicOnceInArrivalOrder_data() {
+        QTest::addColumn<bool>("newAtTop");
+        QTest::addColumn<QStringList>("lines");
+        const QString t1 = "2026/12/26 09:15:02.125 a/1", t2 = "2026/12/26 09:15:03.250 a/2";
+        QTest::newRow("appended") << false << QStringList{t1, t2};
+        QTest::newRow("on top") << true << QStringList{t2, t1};
+    }
+    void eachTopicOnceInArrivalOrder() {
+        QFETCH(bool, newAtTop);
+        QFETCH(QStringList, lines);
+        UserPreferences().setNewMessageAtTop(newAtTop);
+        auto* frame = new DiscoverTopicsFrame;
+        const QDateTime t0 = QDateTime::fromString("2026-12-26T09:15:02.125", Qt::ISODateWithMs);
+        frame->updateMsgCount("a/1", t0);
+        frame->updateMsgCount("a/2", t0.addMSecs(1125));
+        frame->updateMsgCount("a/1", t0.addMSecs(2000));
+        QCOMPARE(frame->listOfTopics()->toPlainText().split('\n', Qt::SkipEmptyParts), lines);
+        QCOMPARE(frame->topicsOfRun(), (QStringList{"a/1", "a/2"}));
+        frame->close();
     }
 
     // Enter on Start opens the selection dialog; cancelling it leaves the window idle as built.
