@@ -516,6 +516,19 @@ private slots:
         QCOMPARE(boxes->messages().first().parent, static_cast<QObject*>(window.get())); // over the tool window
     }
 
+    // Add MQTT Broker Profile is the chooser's own flow: it first asks for the group.
+    void addProfileAsksForGroup() {
+        auto d = make(Which::StatusMonitor);
+        d->menuItem("AddQMgr")->trigger();
+        OptionPaneDialog* prompt = OpenBoxes::waitFor();
+        QVERIFY(prompt);
+        QCOMPARE(prompt->windowTitle(), text("popup.selectgroupfornewbrkr"));
+        OpenBoxes::answerAll(2);
+        QTRY_VERIFY(OpenBoxes::all().isEmpty());
+        QVERIFY(listener.commands.isEmpty());
+        QVERIFY(d->isVisible());
+    }
+
     void helpWithoutGuideShowsError() {
         SystemProperties::setProperty(UtilsConstants::BRANTWICK_USER_GUIDE, "/nonexistent/guide.pdf");
         auto d = make(Which::TopicTree);
