@@ -1,15 +1,23 @@
 // The panels of the message dialogs with sample data.
 #include "dialogs/msgedit/HexEditDialog.h"
+#include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MasterEdit_JD.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/Screenshot.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
+#include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 
+#include <QFile>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace {
@@ -18,6 +26,26 @@ public:
     SampleDialog() : MasterEdit_JD(nullptr, QStringLiteral("sample"), false) {}
     void notifyDirty() override {}
 };
+// The insert dialog as the topic view opens it; with a file, loaded as through the file chooser.
+int shootInsertDialog(const QString& name, const QByteArray& fileBytes, bool headerInFront = false) {
+    auto profile = std::make_shared<BrokerProfileObject>();
+    auto* dialog = new InsertMessageDialog(profile, LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+    dialog->setOTA(OpenTopicAttributes("plant/line1/sensor/temperature", "Local broker", 1, 0, false));
+    dialog->showFrame();
+    dialog->addDocksToCWArea();
+    dialog->setMPData(MessageHeaderAndPropertyOnly(profile->timeZone));
+    QTemporaryDir dir;
+    if (!fileBytes.isEmpty()) {
+        QFile file(dir.filePath("reading.json"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes) != fileBytes.size()) return 1;
+        file.close();
+        dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(file.fileName());
+    }
+    if (headerInFront) dialog->getHeaderDock()->toFront();
+    const bool saved = tolvex::shot::save(dialog, name);
+    delete dialog;
+    return saved ? 0 : 1;
+}
 } // namespace
 
 // The XML and hex edit dialogs over a sample message, as the topic view opens them.
@@ -83,6 +111,12 @@ static int shoot() {
     text.setMessageData(QByteArray("{\n  \"sensor\": \"t-17\",\n  \"celsius\": 21.50,\n  \"ok\": true\n}\n"));
     failures += !tolvex::shot::save(&text, QStringLiteral("message_text_panel"));
     failures += shootXmlAndHexEditDialogs();
+
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog"), {});
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog_header"), {}, true);
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog_loaded_file"),
+                                  QByteArray("{\r\n  \"sensor\": \"t-17\",\r\n  \"celsius\": 21.50,\r\n"
+                                             "  \"samples\": [21.4, 21.5, 21.6],\r\n  \"ok\": true\r\n}\r\n"));
     return failures;
 }
 
