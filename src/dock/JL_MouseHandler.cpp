@@ -12,6 +12,11 @@ JL_MouseHandler::JL_MouseHandler(BrkrGroupPanel* chooser, FoldPanel* foldPanel, 
 }
 
 bool JL_MouseHandler::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // Only button events are mouse events to cast; the panel is looked at only then, never while the
+    // widgets are being destroyed (their last events arrive here too).
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+        return QObject::eventFilter(watched, event);
     if (!foldPanel)
         return QObject::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
