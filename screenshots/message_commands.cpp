@@ -17,6 +17,13 @@
 
 namespace {
 
+// The view's open delete or cut question, once it is shown.
+OptionPaneDialog* confirmBox(MyJPanel& view) {
+    if (!QTest::qWaitFor([&view] { return view.getConfirmDialog() && view.getConfirmDialog()->getDialog(); }, 2000))
+        return nullptr;
+    return view.getConfirmDialog()->getDialog();
+}
+
 int shoot() {
     int failures = 0;
     auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
@@ -48,14 +55,10 @@ int shoot() {
 
     view.getTable()->selectAll();
     view.handleDeleteMessage();
-    QTest::qWaitFor([&view] { return view.getConfirmDialog() && view.getConfirmDialog()->getDialog(); }, 2000);
-    if (view.getConfirmDialog()) {
-        OptionPaneDialog* first = view.getConfirmDialog()->getDialog();
+    if (OptionPaneDialog* first = confirmBox(view)) {
         failures += !tolvex::shot::save(first, QStringLiteral("message_commands_delete_question"));
         first->answer(OptionPaneDialog::YES_OPTION);
-        QTest::qWaitFor([&view] { return view.getConfirmDialog() && view.getConfirmDialog()->getDialog(); }, 2000);
-        if (view.getConfirmDialog()) {
-            OptionPaneDialog* second = view.getConfirmDialog()->getDialog();
+        if (OptionPaneDialog* second = confirmBox(view)) {
             failures += !tolvex::shot::save(second, QStringLiteral("message_commands_retained_question"));
             second->answer(OptionPaneDialog::NO_OPTION);
         } else {
@@ -85,8 +88,7 @@ int shoot() {
     wild.stopPlease();
     wild.show();
     wild.handleInsertMessage();
-    QTest::qWaitFor([&wild] { return wild.getTopicQuestion() && wild.getTopicQuestion()->getDialog(); }, 2000);
-    if (wild.getTopicQuestion()) {
+    if (QTest::qWaitFor([&wild] { return wild.getTopicQuestion() && wild.getTopicQuestion()->getDialog(); }, 2000)) {
         OptionPaneDialog* question = wild.getTopicQuestion()->getDialog();
         failures += !tolvex::shot::save(question, QStringLiteral("message_commands_topic_question"));
         question->answer(OptionPaneDialog::CANCEL_OPTION);
