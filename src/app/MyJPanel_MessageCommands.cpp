@@ -26,6 +26,7 @@
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QTableView>
 
 #include <algorithm>
@@ -319,9 +320,12 @@ void MyJPanel::checkRetained(const Selection& targets, bool cut) {
 void MyJPanel::confirmRemoval(const Selection& targets, bool cut, bool deleteRetainedToo) {
     if (deleteRetainedToo) {
         QStringList topics;
+        QSet<QString> seen;
         for (const auto& message : targets.messages)
-            if (message->isRetained() && !topics.contains(message->getTopicString()))
+            if (message->isRetained() && !seen.contains(message->getTopicString())) {
+                seen.insert(message->getTopicString());
                 topics << message->getTopicString();
+            }
         deleteRetained(topics);
     }
     removeMessages(targets);
