@@ -154,6 +154,7 @@ private:
     class ConfirmCutMessage;
     class OkDuplicateMessage;
     class OkForwardMessage;
+    class PublishOnCompletion;
     class OkMessageEdit;
     class OkXMLEditMessage;
     class OkHexEditMessage;

@@ -176,73 +176,39 @@ protected:
     std::function<void(const OpenTopicAttributes&)> publish;
 };
 
-// The edits: each callback keeps the header and the destination of its own message, so two edits
-// open at once never publish another row's header.
-class MyJPanel::OkMessageEdit : public MessageCommandCallback {
+// The edits and the insert: what the dialog hands back is read while it still lives and published to
+// the destination chosen when the command started. The XML and hex edits keep the header of their own
+// message, so two edits open at once never publish another row's header.
+class MyJPanel::PublishOnCompletion : public MessageCommandCallback {
 public:
-    OkMessageEdit(MyJPanel* view, MessageEditDialog* dialog, OpenTopicAttributes target)
-        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)) {}
+    using Read = std::function<std::pair<MessageHeaderAndPropertyOnly, QByteArray>()>;
+    PublishOnCompletion(MyJPanel* view, QObject* dialog, OpenTopicAttributes target, Read read)
+        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)), read(std::move(read)) {}
 
 protected:
     void run(const ActionEvent&) override {
-        if (dialog)
-            view->publishAsync(target, dialog->getMPData(), dialog->getByteData());
-        view->med = nullptr;
+        if (!dialog)
+            return;
+        const auto [header, payload] = read();
+        view->publishAsync(target, header, payload);
     }
 
-    QPointer<MessageEditDialog> dialog;
+    QPointer<QObject> dialog;
     OpenTopicAttributes target;
+    Read read;
 };
 
-class MyJPanel::OkXMLEditMessage : public MessageCommandCallback {
-public:
-    OkXMLEditMessage(MyJPanel* view, XMLEditorDialog* dialog, OpenTopicAttributes target,
-                     MessageHeaderAndPropertyOnly savedMP)
-        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)), savedMP(std::move(savedMP)) {}
-
-protected:
-    void run(const ActionEvent&) override {
-        if (dialog)
-            view->publishAsync(target, savedMP, dialog->getMsgText().toUtf8());
-        view->xmlED = nullptr;
-    }
-
-    QPointer<XMLEditorDialog> dialog;
-    OpenTopicAttributes target;
-    MessageHeaderAndPropertyOnly savedMP;
+class MyJPanel::OkMessageEdit : public PublishOnCompletion {
+    using PublishOnCompletion::PublishOnCompletion;
 };
-
-class MyJPanel::OkHexEditMessage : public MessageCommandCallback {
-public:
-    OkHexEditMessage(MyJPanel* view, HexEditDialog* dialog, OpenTopicAttributes target,
-                     MessageHeaderAndPropertyOnly savedMP)
-        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)), savedMP(std::move(savedMP)) {}
-
-protected:
-    void run(const ActionEvent&) override {
-        if (dialog)
-            view->publishAsync(target, savedMP, dialog->getByteData());
-        view->hed = nullptr;
-    }
-
-    QPointer<HexEditDialog> dialog;
-    OpenTopicAttributes target;
-    MessageHeaderAndPropertyOnly savedMP;
+class MyJPanel::OkXMLEditMessage : public PublishOnCompletion {
+    using PublishOnCompletion::PublishOnCompletion;
 };
-
-class MyJPanel::OkInsertMessage : public MessageCommandCallback {
-public:
-    OkInsertMessage(MyJPanel* view, InsertMessageDialog* dialog, OpenTopicAttributes target)
-        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)) {}
-
-protected:
-    void run(const ActionEvent&) override {
-        if (dialog)
-            view->publishAsync(target, dialog->getMP(), dialog->getByteData());
-    }
-
-    QPointer<InsertMessageDialog> dialog;
-    OpenTopicAttributes target;
+class MyJPanel::OkHexEditMessage : public PublishOnCompletion {
+    using PublishOnCompletion::PublishOnCompletion;
+};
+class MyJPanel::OkInsertMessage : public PublishOnCompletion {
+    using PublishOnCompletion::PublishOnCompletion;
 };
 
 MyJPanel::Selection MyJPanel::selectedMessages() const {
@@ -452,7 +418,9 @@ void MyJPanel::handleMessageEdit() {
     dialog->setMyMqttMessage(*message);
     dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>(bpo));
     dialog->setOTA(ota);
-    dialog->setCallBackListener(new OkMessageEdit(this, dialog, publishTarget(message->getTopicString())));
+    dialog->setCallBackListener(new OkMessageEdit(this, dialog, publishTarget(message->getTopicString()), [dialog] {
+        return std::pair{dialog->getMPData(), dialog->getByteData()};
+    }));
     med = dialog;
     dialog->showFrame();
     dialog->addDocksToCWArea();
@@ -469,7 +437,9 @@ void MyJPanel::handleXmlEditMessage() {
     dialog->setMPData(savedMP);
     dialog->addDocksToCWArea();
     dialog->setCallBackListener(
-        new OkXMLEditMessage(this, dialog, publishTarget(message->getTopicString()), savedMP));
+        new OkXMLEditMessage(this, dialog, publishTarget(message->getTopicString()), [dialog, savedMP] {
+            return std::pair{savedMP, dialog->getMsgText().toUtf8()};
+        }));
     xmlED = dialog;
     dialog->showFrame();
 }
@@ -485,7 +455,9 @@ void MyJPanel::handleHexEditMessage() {
     dialog->setMPData(savedMP);
     dialog->addDocksToCWArea();
     dialog->setCallBackListener(
-        new OkHexEditMessage(this, dialog, publishTarget(message->getTopicString()), savedMP));
+        new OkHexEditMessage(this, dialog, publishTarget(message->getTopicString()), [dialog, savedMP] {
+            return std::pair{savedMP, dialog->getByteData()};
+        }));
     hed = dialog;
     dialog->showFrame();
 }
@@ -496,7 +468,9 @@ void MyJPanel::handleInsertMessage() {
         auto* dialog = new InsertMessageDialog(std::make_shared<BrokerProfileObject>(bpo), labels, ownerWindow(),
                                                QString());
         dialog->setOTA(target);
-        dialog->setCallBackListener(new OkInsertMessage(this, dialog, target));
+        dialog->setCallBackListener(new OkInsertMessage(this, dialog, target, [dialog] {
+            return std::pair{dialog->getMP(), dialog->getByteData()};
+        }));
         inmd = dialog;
         dialog->showFrame();
         dialog->addDocksToCWArea();
