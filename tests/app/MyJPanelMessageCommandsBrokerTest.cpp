@@ -15,6 +15,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
 #include "support/TestMain.h"
+#include "support/TopicViewDocks.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -63,12 +64,7 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
     LanguageBundle::Ptr labels;
     int clients = 0;
 
-    struct Docks {
-        explicit Docks(const LanguageBundle::Ptr& labels) : mhm(labels), mpm(labels), sm(labels) {}
-        MHModel mhm;
-        MPModel mpm;
-        StatusModel sm;
-    };
+    using Docks = TopicViewDocks;
 
     QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
 
