@@ -1,0 +1,221 @@
+// Backup and restore of 100,000 messages received in an open topic tab, through the tab's commands and
+// dialogs (Save in the backup dialog, the restore chooser), next to sqlite3 inserting the same rows in
+// one transaction and mosquitto_pub publishing the same payloads, in the same run. The restore counts
+// what a separate subscriber received; the tab that restores into stays open and receives them too.
+#include "CountingSubscriber.h"
+#include "app/MyJPanel.h"
+#include "app/TopicBulkCommands.h"
+#include "db/BackupFileDB.h"
+#include "dialogs/BackupDialog.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/MessageModel.h"
+#include "models/StatusModel.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "support/MosquittoFixture.h"
+#include "support/TestMain.h"
+#include "support/TestProfiles.h"
+#include "utils/gui/components/DisplayProgressMonitor.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/GuiStandardBoxes.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/handlers/Logger.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int MESSAGES = 100000;
+constexpr int PAYLOAD = 100;
+int console = STDOUT_FILENO;
+
+void say(const QString& text) {
+    const QByteArray line = text.toUtf8() + '\n';
+    (void)!::write(console, line.constData(), size_t(line.size()));
+}
+
+QByteArray payload(int i) {
+    QByteArray p = QByteArray::number(i).rightJustified(8, '0');
+    p += QByteArray(PAYLOAD - p.size(), 'x');
+    return p;
+}
+
+double perSecond(qint64 nanos) {
+    return MESSAGES * 1e9 / double(nanos);
+}
+
+void compare(const char* what, double ours, const char* tool, double theirs) {
+    say(QStringLiteral("%1: %2 per s; %3: %4 per s; ratio %5")
+            .arg(QLatin1String(what))
+            .arg(ours, 0, 'f', 0)
+            .arg(QLatin1String(tool))
+            .arg(theirs, 0, 'f', 0)
+            .arg(ours / theirs, 0, 'f', 2));
+}
+
+qint64 timeProcess(const QString& program, const QStringList& args, const QString& input) {
+    QProcess p;
+    if (!input.isEmpty())
+        p.setStandardInputFile(input);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        say(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()));
+        p.kill();
+        return -1;
+    }
+    return t.nsecsElapsed();
+}
+
+// mosquitto_pub's message ids wrap at 65,535 and it then stops early: two halves deliver every line.
+qint64 publishLines(quint16 port, const QString& topic, const QString& dir) {
+    qint64 total = 0;
+    for (const char* half : {"first.txt", "second.txt"}) {
+        const qint64 ns = timeProcess(
+            "mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(port), "-V", "mqttv5", "-q", "1", "-t", topic, "-l"},
+            dir + QLatin1Char('/') + QLatin1String(half));
+        if (ns < 0)
+            return -1;
+        total += ns;
+    }
+    return total;
+}
+
+struct Tab {
+    Tab(const QString& topic, quint16 port, const LanguageBundle::Ptr& labels)
+        : mhm(labels), mpm(labels), sm(labels) {
+        auto profile = tolvex::test::testProfile(port, 5, QStringLiteral("bench_") + QString(topic).replace('/', '_'));
+        profile->appendNumToClientId = true;
+        view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,
+                                          nullptr, &mhm, &mpm, &sm, labels, nullptr, nullptr);
+        view->resize(800, 400);
+        view->show();
+        QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
+    }
+    MHModel mhm;
+    MPModel mpm;
+    StatusModel sm;
+    std::unique_ptr<MyJPanel> view;
+};
+
+bool waitEnded(QThread* worker) {
+    QPointer<QThread> watched = worker;
+    return QTest::qWaitFor([&] { return watched.isNull(); }, 600000);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    tolvex::test::IsolatedHome home;
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    console = ::dup(STDOUT_FILENO);
+    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    DisplayProgressMonitor::install();
+    GuiStandardBoxes::install();
+    GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir.path());
+    const auto labels = LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English));
+
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    if (!broker.start()) {
+        say(QStringLiteral("broker: ") + broker.error());
+        return 1;
+    }
+    {
+        QFile first(dir.filePath("first.txt"));
+        QFile second(dir.filePath("second.txt"));
+        first.open(QIODevice::WriteOnly);
+        second.open(QIODevice::WriteOnly);
+        for (int i = 0; i < MESSAGES; ++i)
+            (i < MESSAGES / 2 ? first : second).write(payload(i) + '\n');
+    }
+
+    // The messages arrive in an open tab first.
+    Tab source(QStringLiteral("bench/src"), broker.plainPort(), labels);
+    if (publishLines(broker.plainPort(), QStringLiteral("bench/src"), dir.path()) < 0 ||
+        !QTest::qWaitFor([&] { return source.view->getModel()->rowCount() == MESSAGES; }, 120000)) {
+        say(QStringLiteral("the tab received %1 of %2").arg(source.view->getModel()->rowCount()).arg(MESSAGES));
+        return 1;
+    }
+
+    // Backup of every row, from Save in the dialog until the worker ended.
+    source.view->selectAll();
+    TopicBulkCommands& commands = *source.view->getBulkCommands();
+    const QString file = dir.filePath("bench.vovuri");
+    QElapsedTimer t;
+    t.start();
+    source.view->handleBackup();
+    commands.getBackupDialog()->getFileNameField()->setText(file);
+    commands.getBackupDialog()->getCreateButton()->setChecked(true);
+    commands.getBackupDialog()->getSaveButton()->click();
+    if (!commands.getFileWorker() || !waitEnded(commands.getFileWorker()))
+        return 1;
+    const qint64 backupNs = t.nsecsElapsed();
+    {
+        QFile sql(dir.filePath("rows.sql"));
+        sql.open(QIODevice::WriteOnly);
+        sql.write(QByteArray(BackupFileDB::CREATE_TABLE) + "\nBEGIN;\n");
+        for (int i = 0; i < MESSAGES; ++i)
+            sql.write("INSERT INTO MQTT_MESSAGES VALUES (0,1,1,NULL,X'" + payload(i).toHex() + "');\n");
+        sql.write("COMMIT;\n");
+    }
+    const qint64 sqliteNs =
+        timeProcess("sqlite3", {dir.filePath("cli.db"), ".read " + dir.filePath("rows.sql")}, QString());
+    if (sqliteNs < 0)
+        return 1;
+    compare("backup rows from an open tab", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
+
+    // Restore into another open tab, from the chosen file until the worker's end event; what a
+    // subscriber of its own process received counts.
+    Tab target(QStringLiteral("bench/dst"), broker.plainPort(), labels);
+    double restoreRate = -1;
+    {
+        CountingSubscriber subscriber(broker.plainPort(), QStringLiteral("bench/dst"), 1, MESSAGES, 4,
+                                      dir.filePath("received.txt"));
+        if (!subscriber.waitReady())
+            return 1;
+        target.view->handleRestore();
+        ShowFileChooserDialog* chooser = target.view->getBulkCommands()->getFileChooser();
+        chooser->selectFile(file);
+        t.restart();
+        static_cast<QDialog*>(chooser)->QDialog::accept();
+        if (!target.view->getBulkCommands()->getRestoreWorker() ||
+            !waitEnded(target.view->getBulkCommands()->getRestoreWorker()))
+            return 1;
+        const qint64 ns = t.nsecsElapsed();
+        const int got = subscriber.waitForAll();
+        if (got != MESSAGES) {
+            say(QStringLiteral("restore delivered %1 of %2").arg(got).arg(MESSAGES));
+            return 1;
+        }
+        restoreRate = perSecond(ns);
+    }
+    double pubRate = -1;
+    {
+        CountingSubscriber subscriber(broker.plainPort(), QStringLiteral("bench/pub"), 1, MESSAGES, 4,
+                                      dir.filePath("received-pub.txt"));
+        if (!subscriber.waitReady())
+            return 1;
+        const qint64 ns = publishLines(broker.plainPort(), QStringLiteral("bench/pub"), dir.path());
+        if (ns < 0 || subscriber.waitForAll() < MESSAGES)
+            return 1;
+        pubRate = perSecond(ns);
+    }
+    compare("restore msgs QoS 1 MQTT 5 into an open tab", restoreRate, "mosquitto_pub", pubRate);
+    QTest::qWaitFor([&] { return target.view->getModel()->rowCount() == MESSAGES; }, 60000);
+    say(QStringLiteral("rows in the restoring tab: %1").arg(target.view->getModel()->rowCount()));
+    return 0;
+}
