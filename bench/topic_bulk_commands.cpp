@@ -103,7 +103,7 @@ struct Tab {
                                           nullptr, &mhm, &mpm, &sm, labels, nullptr, nullptr);
         view->resize(800, 400);
         view->show();
-        QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
+        (void)QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
     }
     MHModel mhm;
     MPModel mpm;
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
         pubRate = perSecond(ns);
     }
     compare("restore msgs QoS 1 MQTT 5 into an open tab", restoreRate, "mosquitto_pub", pubRate);
-    QTest::qWaitFor([&] { return target.view->getModel()->rowCount() == MESSAGES; }, 60000);
+    (void)QTest::qWaitFor([&] { return target.view->getModel()->rowCount() == MESSAGES; }, 60000);
     say(QStringLiteral("rows in the restoring tab: %1").arg(target.view->getModel()->rowCount()));
     return 0;
 }

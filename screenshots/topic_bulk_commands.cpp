@@ -47,7 +47,7 @@ struct Tab {
         view = new MyJPanel(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile, nullptr,
                             &mhm, &mpm, &sm, labels, &window, nullptr);
         window.setCentralWidget(view);
-        QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
+        (void)QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
     }
     MHModel mhm;
     MPModel mpm;
@@ -102,7 +102,7 @@ int import(MyJPanel& view, const QString& file) {
     int failures = save(commands.getImportDialog(), "import");
     commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
     OptionPaneDialog* question = nullptr;
-    QTest::qWaitFor([&] { return commands.getTopicQuestion() && (question = commands.getTopicQuestion()->getDialog()); },
+    (void)QTest::qWaitFor([&] { return commands.getTopicQuestion() && (question = commands.getTopicQuestion()->getDialog()); },
                     3000);
     if (question)
         question->textField()->setText(QStringLiteral("factory/line1/temp"));
@@ -122,7 +122,7 @@ int progress(QMainWindow& window, const QString& file) {
     MQTTBackupTopic backup(tolvex::test::testProfile(1, 5, "p"), messages, file, false, labels, &window);
     backup.start();
     QProgressDialog* dialog = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible() && p->value() > 0)
@@ -160,7 +160,7 @@ int shoot() {
     for (const char* reading : {"{\"t\": 21.4, \"unit\": \"C\"}", "{\"t\": 21.5, \"unit\": \"C\"}",
                                 "{\"t\": 21.7, \"unit\": \"C\"}"})
         broker.publish({"-t", "factory/line1/temp", "-q", "1", "-m", QString::fromLatin1(reading)});
-    QTest::qWaitFor([&] { return tab.view->getModel()->rowCount() == 3; }, 5000);
+    (void)QTest::qWaitFor([&] { return tab.view->getModel()->rowCount() == 3; }, 5000);
     int failures = dialogs(*tab.view) + find(window, *tab.view);
 
     QMainWindow wildWindow;

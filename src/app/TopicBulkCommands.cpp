@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QThread>
 
+#include <vector>
+
 namespace {
 
 bool isFilter(const QString& topic) {
@@ -71,15 +73,17 @@ std::shared_ptr<BrokerProfileObject> TopicBulkCommands::profile() const {
 TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
     Messages messages;
     QTableView* table = view->getTable();
+    MessageModel* model = view->getModel();
     // The selection's ranges in the order they were made; a row in two ranges counts once.
-    QList<int> rows;
+    std::vector<bool> taken(size_t(model->rowCount()), false);
     for (const QItemSelectionRange& range : table->selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            if (!rows.contains(row))
-                rows.append(row);
-    for (int row : std::as_const(rows))
-        if (const MyMqttMessage* message = view->getModel()->getMyMqttMessage(row))
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const MyMqttMessage* message = model->getMyMqttMessage(row);
+            if (!message || taken[size_t(row)])
+                continue;
+            taken[size_t(row)] = true;
             messages.append(std::make_shared<MyMqttMessage>(*message));
+        }
     return messages;
 }
 
