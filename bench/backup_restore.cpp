@@ -4,6 +4,7 @@
 // the same QoS to the same broker. Every publishing figure counts what a subscriber received; each
 // is the best of three rounds, every round delivering every message.
 #include "BarePublishers.h"
+#include "BenchReport.h"
 #include "CountingSubscriber.h"
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
@@ -30,17 +31,13 @@ constexpr int MESSAGES = 100000;
 constexpr int PAYLOAD = 100;
 // Rounds of each publishing measurement; the best counts.
 constexpr int ROUNDS = 3;
-int console = STDOUT_FILENO;
 
-void say(const QString& text) {
-    const QByteArray line = text.toUtf8() + '\n';
-    (void)!::write(console, line.constData(), size_t(line.size()));
-}
+using bench::compare;
+using bench::say;
+using bench::timeProcess;
 
 QByteArray payload(int i) {
-    QByteArray p = QByteArray::number(i).rightJustified(8, '0');
-    p += QByteArray(PAYLOAD - p.size(), 'x');
-    return p;
+    return bench::payload(i, PAYLOAD);
 }
 
 double perSecond(qint64 nanos) {
@@ -51,35 +48,12 @@ LanguageBundle::Ptr labels() {
     return LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English));
 }
 
-void compare(const char* what, double ours, const char* tool, double theirs) {
-    say(QStringLiteral("%1: %2 per s; %3: %4 per s; ratio %5")
-            .arg(QLatin1String(what))
-            .arg(ours, 0, 'f', 0)
-            .arg(QLatin1String(tool))
-            .arg(theirs, 0, 'f', 0)
-            .arg(ours / theirs, 0, 'f', 2));
-}
-
-qint64 timeProcess(const QString& program, const QStringList& args, const QString& input, int timeoutMs = 600000) {
-    QProcess p;
-    if (!input.isEmpty())
-        p.setStandardInputFile(input);
-    QElapsedTimer t;
-    t.start();
-    p.start(program, args);
-    if (!p.waitForFinished(timeoutMs) || p.exitCode() != 0) {
-        say(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()));
-        return -1;
-    }
-    return t.nsecsElapsed();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    console = ::dup(STDOUT_FILENO);
+    bench::console = ::dup(STDOUT_FILENO);
     Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
 
     tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
@@ -188,7 +162,10 @@ int main(int argc, char** argv) {
                 t.start();
                 restore->start();
                 restore->wait();
-                return done.commands.size() == 1 ? t.nsecsElapsed() : -1;
+                const qint64 ns = t.nsecsElapsed();
+                // The end event is delivered on this thread.
+                QCoreApplication::processEvents();
+                return done.commands.size() == 1 ? ns : -1;
             });
             const double cppRate = measure("bare C++ async", [&](const QString& topic) {
                 return bare::cppAsync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES,

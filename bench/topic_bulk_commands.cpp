@@ -1,21 +1,20 @@
 // Backup and restore of 100,000 messages received in an open topic tab, through the tab's commands and
 // dialogs (Save in the backup dialog, the restore chooser), next to sqlite3 inserting the same rows in
-// one transaction and mosquitto_pub publishing the same payloads, in the same run. The restore counts
-// what a separate subscriber received; the tab that restores into stays open and receives them too.
+// one transaction and mosquitto_pub publishing the same payloads into the same open tab, in the same
+// run. Publishing counts what a separate subscriber received; the tab receives every message too.
+#include "BenchReport.h"
 #include "CountingSubscriber.h"
 #include "app/MyJPanel.h"
 #include "app/TopicBulkCommands.h"
 #include "db/BackupFileDB.h"
 #include "dialogs/BackupDialog.h"
-#include "models/MHModel.h"
-#include "models/MPModel.h"
 #include "models/MessageModel.h"
-#include "models/StatusModel.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
@@ -39,45 +38,18 @@ namespace {
 
 constexpr int MESSAGES = 100000;
 constexpr int PAYLOAD = 100;
-int console = STDOUT_FILENO;
+constexpr int ROUNDS = 3;
 
-void say(const QString& text) {
-    const QByteArray line = text.toUtf8() + '\n';
-    (void)!::write(console, line.constData(), size_t(line.size()));
-}
+using bench::compare;
+using bench::say;
+using bench::timeProcess;
 
 QByteArray payload(int i) {
-    QByteArray p = QByteArray::number(i).rightJustified(8, '0');
-    p += QByteArray(PAYLOAD - p.size(), 'x');
-    return p;
+    return bench::payload(i, PAYLOAD);
 }
 
 double perSecond(qint64 nanos) {
     return MESSAGES * 1e9 / double(nanos);
-}
-
-void compare(const char* what, double ours, const char* tool, double theirs) {
-    say(QStringLiteral("%1: %2 per s; %3: %4 per s; ratio %5")
-            .arg(QLatin1String(what))
-            .arg(ours, 0, 'f', 0)
-            .arg(QLatin1String(tool))
-            .arg(theirs, 0, 'f', 0)
-            .arg(ours / theirs, 0, 'f', 2));
-}
-
-qint64 timeProcess(const QString& program, const QStringList& args, const QString& input) {
-    QProcess p;
-    if (!input.isEmpty())
-        p.setStandardInputFile(input);
-    QElapsedTimer t;
-    t.start();
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        say(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()));
-        p.kill();
-        return -1;
-    }
-    return t.nsecsElapsed();
 }
 
 // mosquitto_pub's message ids wrap at 65,535 and it then stops early: two halves deliver every line.
@@ -96,18 +68,16 @@ qint64 publishLines(quint16 port, const QString& topic, const QString& dir) {
 
 struct Tab {
     Tab(const QString& topic, quint16 port, const LanguageBundle::Ptr& labels)
-        : mhm(labels), mpm(labels), sm(labels) {
+        : docks(labels) {
         auto profile = tolvex::test::testProfile(port, 5, QStringLiteral("bench_") + QString(topic).replace('/', '_'));
         profile->appendNumToClientId = true;
         view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,
-                                          nullptr, &mhm, &mpm, &sm, labels, nullptr, nullptr);
+                                          nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr, nullptr);
         view->resize(800, 400);
         view->show();
         (void)QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
     }
-    MHModel mhm;
-    MPModel mpm;
-    StatusModel sm;
+    tolvex::test::TopicViewDocks docks;
     std::unique_ptr<MyJPanel> view;
 };
 
@@ -122,7 +92,7 @@ int main(int argc, char** argv) {
     tolvex::test::IsolatedHome home;
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    console = ::dup(STDOUT_FILENO);
+    bench::console = ::dup(STDOUT_FILENO);
     Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
     DisplayProgressMonitor::install();
     GuiStandardBoxes::install();
@@ -179,43 +149,46 @@ int main(int argc, char** argv) {
     compare("backup rows from an open tab", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
 
     // Restore into another open tab, from the chosen file until the worker's end event; what a
-    // subscriber of its own process received counts.
-    Tab target(QStringLiteral("bench/dst"), broker.plainPort(), labels);
-    double restoreRate = -1;
-    {
-        CountingSubscriber subscriber(broker.plainPort(), QStringLiteral("bench/dst"), 1, MESSAGES, 4,
-                                      dir.filePath("received.txt"));
-        if (!subscriber.waitReady())
-            return 1;
-        target.view->handleRestore();
-        ShowFileChooserDialog* chooser = target.view->getBulkCommands()->getFileChooser();
-        chooser->selectFile(file);
-        t.restart();
-        static_cast<QDialog*>(chooser)->QDialog::accept();
-        if (!target.view->getBulkCommands()->getRestoreWorker() ||
-            !waitEnded(target.view->getBulkCommands()->getRestoreWorker()))
-            return 1;
-        const qint64 ns = t.nsecsElapsed();
-        const int got = subscriber.waitForAll();
-        if (got != MESSAGES) {
-            say(QStringLiteral("restore delivered %1 of %2").arg(got).arg(MESSAGES));
-            return 1;
+    // subscriber of its own process received counts. The machine is shared: the best of three rounds.
+    double restoreRate = 0;
+    double pubRate = 0;
+    int tabRows = 0;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        const QString topic = QStringLiteral("bench/dst%1").arg(round);
+        Tab target(topic, broker.plainPort(), labels);
+        {
+            CountingSubscriber subscriber(broker.plainPort(), topic, 1, MESSAGES, 4, dir.filePath("received.txt"));
+            if (!subscriber.waitReady())
+                return 1;
+            target.view->handleRestore();
+            ShowFileChooserDialog* chooser = target.view->getBulkCommands()->getFileChooser();
+            chooser->selectFile(file);
+            t.restart();
+            static_cast<QDialog*>(chooser)->QDialog::accept();
+            if (!target.view->getBulkCommands()->getRestoreWorker() ||
+                !waitEnded(target.view->getBulkCommands()->getRestoreWorker()))
+                return 1;
+            const qint64 ns = t.nsecsElapsed();
+            const int got = subscriber.waitForAll();
+            if (got != MESSAGES) {
+                say(QStringLiteral("restore delivered %1 of %2").arg(got).arg(MESSAGES));
+                return 1;
+            }
+            restoreRate = qMax(restoreRate, perSecond(ns));
         }
-        restoreRate = perSecond(ns);
-    }
-    double pubRate = -1;
-    {
-        CountingSubscriber subscriber(broker.plainPort(), QStringLiteral("bench/pub"), 1, MESSAGES, 4,
-                                      dir.filePath("received-pub.txt"));
+        // The tab that restored receives every message too (and the subscriber's probes).
+        (void)QTest::qWaitFor([&] { return target.view->getModel()->rowCount() >= MESSAGES; }, 60000);
+        tabRows = target.view->getModel()->rowCount();
+        // mosquitto_pub into the same open tab, so both publishers share the machine with it.
+        CountingSubscriber subscriber(broker.plainPort(), topic, 1, MESSAGES, 4, dir.filePath("received-pub.txt"));
         if (!subscriber.waitReady())
             return 1;
-        const qint64 ns = publishLines(broker.plainPort(), QStringLiteral("bench/pub"), dir.path());
+        const qint64 ns = publishLines(broker.plainPort(), topic, dir.path());
         if (ns < 0 || subscriber.waitForAll() < MESSAGES)
             return 1;
-        pubRate = perSecond(ns);
+        pubRate = qMax(pubRate, perSecond(ns));
     }
     compare("restore msgs QoS 1 MQTT 5 into an open tab", restoreRate, "mosquitto_pub", pubRate);
-    (void)QTest::qWaitFor([&] { return target.view->getModel()->rowCount() == MESSAGES; }, 60000);
-    say(QStringLiteral("rows in the restoring tab: %1").arg(target.view->getModel()->rowCount()));
+    say(QStringLiteral("rows in the last restoring tab: %1 (with the subscriber's probes)").arg(tabRows));
     return 0;
 }

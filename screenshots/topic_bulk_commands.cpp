@@ -7,10 +7,7 @@
 #include "dialogs/ExportMessageDialog.h"
 #include "dialogs/ImportFileDialog.h"
 #include "dialogs/ReportDialog.h"
-#include "models/MHModel.h"
-#include "models/MPModel.h"
 #include "models/MessageModel.h"
-#include "models/StatusModel.h"
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
@@ -18,6 +15,7 @@
 #include "support/Screenshot.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
@@ -40,18 +38,16 @@ namespace {
 
 struct Tab {
     Tab(QMainWindow& window, const QString& topic, quint16 port, const LanguageBundle::Ptr& labels)
-        : mhm(labels), mpm(labels), sm(labels) {
+        : docks(labels) {
         auto profile = tolvex::test::testProfile(port, 5, QStringLiteral("shot_") + QString(topic).replace('/', '_'));
         profile->appendNumToClientId = true;
         profile->brkrProfileName = QStringLiteral("Local Broker");
         view = new MyJPanel(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile, nullptr,
-                            &mhm, &mpm, &sm, labels, &window, nullptr);
+                            &docks.mhm, &docks.mpm, &docks.sm, labels, &window, nullptr);
         window.setCentralWidget(view);
         (void)QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 10000);
     }
-    MHModel mhm;
-    MPModel mpm;
-    StatusModel sm;
+    tolvex::test::TopicViewDocks docks;
     MyJPanel* view;
 };
 

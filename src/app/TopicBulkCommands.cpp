@@ -221,7 +221,7 @@ void TopicBulkCommands::handleExportMessage() {
     captured = selectedMessages();
     if (xmd)
         xmd->deleteLater();
-    xmd = new ExportMessageDialog(owner(), labels->getString(QStringLiteral("menu.exportmsg")));
+    xmd = new ExportMessageDialog(owner());
     xmd->setCallBackListener(&OkExportMessage);
     xmd->showDialog();
 }
@@ -299,8 +299,7 @@ void TopicBulkCommands::handleReportMessage() {
     captured = selectedMessages();
     if (rmd)
         rmd->deleteLater();
-    rmd = new ReportDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner(),
-                           labels->getString(QStringLiteral("menu.report")));
+    rmd = new ReportDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner());
     rmd->setCallBackListener(&OkReportMessage);
     rmd->showDialog();
 }
@@ -420,7 +419,9 @@ void TopicBulkCommands::topicsSaved() {
         return;
     if (odtd->getTopicStrings() &&
         biDB->saveAllDiscoveredTopics(view->getBPP().brkrID, *odtd->getTopicStrings()) < 0) {
-        // The list on screen was not stored: the dialog stays open so nothing typed is lost.
+        // The list was not stored: the dialog comes back with it, unsaved, so nothing typed is lost.
+        odtd->setTopicStrings(*odtd->getTopicStrings(), true);
+        odtd->show();
         showBox(labels->getString(QStringLiteral("popup.discoveredtopicsnotsaved")), "popup.error",
                 StandardBoxes::ERROR_MESSAGE);
         return;

@@ -5,7 +5,9 @@
 #include "app/TopicBulkCommands.h"
 #include "dialogs/BackupDialog.h"
 #include "dialogs/ExportMessageDialog.h"
+#include "db/BrokerInfoDB.h"
 #include "dialogs/ImportFileDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dialogs/ReportDialog.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -14,11 +16,13 @@
 #include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
@@ -46,6 +50,19 @@
 
 using namespace tolvex::test;
 
+namespace {
+
+// The broker store, which can be told to refuse the discovered topics' update.
+class RefusingStore : public BrokerInfoDB {
+public:
+    int saveAllDiscoveredTopics(int brokerId, const QStringList& topics) override {
+        return refuse ? -1 : BrokerInfoDB::saveAllDiscoveredTopics(brokerId, topics);
+    }
+    bool refuse = false;
+};
+
+} // namespace
+
 class TopicBulkCommandsBrokerTest : public QObject {
     Q_OBJECT
 
@@ -54,12 +71,7 @@ class TopicBulkCommandsBrokerTest : public QObject {
     QTemporaryDir files;
     int clients = 0;
 
-    struct Docks {
-        explicit Docks(const LanguageBundle::Ptr& labels) : mhm(labels), mpm(labels), sm(labels) {}
-        MHModel mhm;
-        MPModel mpm;
-        StatusModel sm;
-    };
+    using Docks = TopicViewDocks;
 
     std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 5) {
         const QString id = QStringLiteral("bulk%1").arg(++clients);
@@ -471,6 +483,41 @@ private slots:
         find(true, "xyz", true); // case-sensitive: no match
         QCOMPARE(answerBox(), QStringLiteral("Bottom of topic reached. Search string not found."));
         UserPreferences().setColumnSize(columnSize);
+    }
+
+    void organizeDiscoveredTopics() {
+        BrokerStoreFixture store;
+        BrokerInfoDB().createNewDB();
+        RefusingStore db;
+        db.openDB();
+        auto profile = testProfile(broker.plainPort(), 5, QStringLiteral("organize"));
+        profile->appendNumToClientId = true;
+        QVERIFY(db.addBroker(*profile, QStringLiteral("default")));
+        const QStringList topics{"plant/a", "plant/b/#"};
+        db.saveDiscoveredTopics(profile->brkrID, topics);
+        Docks docks(labels);
+        MyJPanel view(OpenTopicAttributes("org/t", profile->brkrProfileName, 1, 1, false), *profile, &db, &docks.mhm,
+                      &docks.mpm, &docks.sm, labels, nullptr, nullptr);
+        TopicBulkCommands& commands = *view.getBulkCommands();
+
+        // Saved without changes: the same list goes back to the store.
+        view.handleOrganizeDiscoveredTopics();
+        QPointer<OrganizeDiscoveredTopicsDialog> dialog = commands.getOrganizeDialog();
+        QVERIFY(dialog);
+        dialog->handleSave();
+        QCOMPARE(db.getDiscoveredTopics(profile->brkrID, "*"), topics);
+        QTRY_VERIFY(dialog.isNull());
+
+        // A store that refuses the list is reported; the dialog stays with what was typed.
+        db.refuse = true;
+        view.handleOrganizeDiscoveredTopics();
+        dialog = commands.getOrganizeDialog();
+        dialog->addTopicString("plant/c");
+        dialog->handleSave();
+        QCOMPARE(answerBox(), labels->getString("popup.discoveredtopicsnotsaved"));
+        QVERIFY(dialog && dialog->isVisible() && dialog->isChanged());
+        QCOMPARE(dialog->getTopicStrings(), QStringList(topics + QStringList{"plant/c"}));
+        QCOMPARE(db.getDiscoveredTopics(profile->brkrID, "*"), topics);
     }
 
     void printPayloadToPdf() {
