@@ -87,6 +87,14 @@ TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
     return messages;
 }
 
+// The copies taken for a dialog go with it when it ended without starting a worker.
+void TopicBulkCommands::releaseCapturedWith(QObject* dialog) {
+    connect(dialog, &QObject::destroyed, this, [this] {
+        if (!xmd && !bud && !rmd)
+            captured.clear();
+    });
+}
+
 void TopicBulkCommands::showBox(const QString& text, const char* titleKey, int type, ActionListener* callback) {
     ShowMessageDialog(owner(), text, labels->getString(QString::fromLatin1(titleKey)), type, callback);
 }
@@ -223,6 +231,7 @@ void TopicBulkCommands::handleExportMessage() {
         xmd->deleteLater();
     xmd = new ExportMessageDialog(owner());
     xmd->setCallBackListener(&OkExportMessage);
+    releaseCapturedWith(xmd);
     xmd->showDialog();
 }
 
@@ -247,6 +256,7 @@ void TopicBulkCommands::handleBackup() {
     bud = new BackupDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner(),
                            labels->getString(QStringLiteral("menu.backuptopic")));
     bud->setCallBackListener(&Backup_FC);
+    releaseCapturedWith(bud);
     bud->showDialog();
 }
 
@@ -301,6 +311,7 @@ void TopicBulkCommands::handleReportMessage() {
         rmd->deleteLater();
     rmd = new ReportDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner());
     rmd->setCallBackListener(&OkReportMessage);
+    releaseCapturedWith(rmd);
     rmd->showDialog();
 }
 

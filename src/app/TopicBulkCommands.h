@@ -102,6 +102,7 @@ private:
     void withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go);
     void concreteTopicAnswered();
     void startFileWorker(QThread* worker);
+    void releaseCapturedWith(QObject* dialog);
     void watchEnd(QThread* worker);
     ShowFileChooserDialog* openChooser(ActionListener* callback, bool multiple);
     void rememberDirectory(const QString& dir);

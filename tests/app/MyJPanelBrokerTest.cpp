@@ -277,7 +277,7 @@ private slots:
             QCOMPARE(action->isEnabled(), available);
             enabled += available ? 1 : 0;
         }
-        QCOMPARE(enabled, 3);
+        QCOMPARE(enabled, 5); // Find, Find Next, Select All, Unselect All, Close Topic
     }
 
     void clicksSelectAndOpenTheMenu() {
