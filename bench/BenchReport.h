@@ -1,7 +1,11 @@
 #pragma once
 
+#include "db/BackupFileDB.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -52,6 +56,33 @@ inline qint64 timeProcess(const QString& program, const QStringList& args, const
         return -1;
     }
     return t.nsecsElapsed();
+}
+
+// sqlite3 inserting count backup rows in one transaction into a new file in dir: nanoseconds, or -1.
+inline qint64 timeSqliteInserts(const QString& dir, int count, int size) {
+    const QString script = QDir(dir).filePath(QStringLiteral("rows.sql"));
+    {
+        QFile sql(script);
+        if (!sql.open(QIODevice::WriteOnly))
+            return -1;
+        sql.write(QByteArray(BackupFileDB::CREATE_TABLE) + "\nBEGIN;\n");
+        for (int i = 0; i < count; ++i)
+            sql.write("INSERT INTO MQTT_MESSAGES VALUES (0,1,1,NULL,X'" + payload(i, size).toHex() + "');\n");
+        sql.write("COMMIT;\n");
+    }
+    return timeProcess(QStringLiteral("sqlite3"), {QDir(dir).filePath(QStringLiteral("cli.db")), ".read " + script},
+                       QString());
+}
+
+// The numbered payloads as lines of dir/first.txt and dir/second.txt, half in each: mosquitto_pub's
+// message ids wrap at 65,535 and it then stops early, so it is run once per half.
+inline void writeLineHalves(const QString& dir, int count, int size) {
+    QFile first(QDir(dir).filePath(QStringLiteral("first.txt")));
+    QFile second(QDir(dir).filePath(QStringLiteral("second.txt")));
+    first.open(QIODevice::WriteOnly);
+    second.open(QIODevice::WriteOnly);
+    for (int i = 0; i < count; ++i)
+        (i < count / 2 ? first : second).write(payload(i, size) + '\n');
 }
 
 } // namespace bench

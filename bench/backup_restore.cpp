@@ -76,29 +76,13 @@ int main(int argc, char** argv) {
     backup.start();
     backup.wait();
     const qint64 backupNs = t.nsecsElapsed();
-    {
-        QFile sql(dir.filePath("rows.sql"));
-        sql.open(QIODevice::WriteOnly);
-        sql.write(QByteArray(BackupFileDB::CREATE_TABLE) + "\nBEGIN;\n");
-        for (int i = 0; i < MESSAGES; ++i)
-            sql.write("INSERT INTO MQTT_MESSAGES VALUES (0,1,1,NULL,X'" + payload(i).toHex() + "');\n");
-        sql.write("COMMIT;\n");
-    }
-    const qint64 sqliteNs =
-        timeProcess("sqlite3", {dir.filePath("cli.db"), ".read " + dir.filePath("rows.sql")}, QString());
+    const qint64 sqliteNs = bench::timeSqliteInserts(dir.path(), MESSAGES, PAYLOAD);
     if (sqliteNs < 0)
         return 1;
     compare("backup rows", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
 
     // Restore against the bare publishers and mosquitto_pub, at each QoS and protocol.
-    {
-        QFile first(dir.filePath("first.txt"));
-        QFile second(dir.filePath("second.txt"));
-        first.open(QIODevice::WriteOnly);
-        second.open(QIODevice::WriteOnly);
-        for (int i = 0; i < MESSAGES; ++i)
-            (i < MESSAGES / 2 ? first : second).write(payload(i) + '\n');
-    }
+    bench::writeLineHalves(dir.path(), MESSAGES, PAYLOAD);
     bool allDelivered = true;
     int round = 0;
     // Arguments narrow the restore rounds: a QoS (0, 1, 2) and a protocol (5, 4).
@@ -182,19 +166,23 @@ int main(int argc, char** argv) {
             // two runs of half the lines each deliver every message. The broker may interleave the
             // end of the first connection with the start of the second, so only the count is checked.
             // It sometimes hangs at the end of its input at QoS 0: a run is given a minute.
-            const double pubRate = measure("mosquitto_pub", [&](const QString& topic) -> qint64 {
-                qint64 total = 0;
-                for (const char* half : {"first.txt", "second.txt"}) {
-                    const qint64 ns = timeProcess("mosquitto_pub",
-                                                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
-                                                   version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", topic, "-l"},
-                                                  dir.filePath(half), 60000);
-                    if (ns < 0)
-                        return -1;
-                    total += ns;
-                }
-                return total;
-            }, false);
+            const double pubRate = measure(
+                "mosquitto_pub",
+                [&](const QString& topic) -> qint64 {
+                    qint64 total = 0;
+                    for (const char* half : {"first.txt", "second.txt"}) {
+                        const qint64 ns =
+                            timeProcess("mosquitto_pub",
+                                        {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
+                                         version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", topic, "-l"},
+                                        dir.filePath(half), 60000);
+                        if (ns < 0)
+                            return -1;
+                        total += ns;
+                    }
+                    return total;
+                },
+                false);
             const double ceiling = qMax(cppRate, qMax(cAsyncRate, cSyncRate));
             say(QStringLiteral("restore msgs QoS %1 MQTT %2: %3 delivered per s; bare Paho C++ async %4, C async %5, "
                                "C sync %6; mosquitto_pub %7; ratio to the fastest bare Paho %8, to mosquitto_pub %9")

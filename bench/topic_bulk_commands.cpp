@@ -40,14 +40,6 @@ constexpr int MESSAGES = 100000;
 constexpr int PAYLOAD = 100;
 constexpr int ROUNDS = 3;
 
-using bench::compare;
-using bench::say;
-using bench::timeProcess;
-
-QByteArray payload(int i) {
-    return bench::payload(i, PAYLOAD);
-}
-
 double perSecond(qint64 nanos) {
     return MESSAGES * 1e9 / double(nanos);
 }
@@ -56,8 +48,9 @@ double perSecond(qint64 nanos) {
 qint64 publishLines(quint16 port, const QString& topic, const QString& dir) {
     qint64 total = 0;
     for (const char* half : {"first.txt", "second.txt"}) {
-        const qint64 ns = timeProcess(
-            "mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(port), "-V", "mqttv5", "-q", "1", "-t", topic, "-l"},
+        const qint64 ns = bench::timeProcess(
+            "mosquitto_pub",
+            {"-h", "127.0.0.1", "-p", QString::number(port), "-V", "mqttv5", "-q", "1", "-t", topic, "-l"},
             dir + QLatin1Char('/') + QLatin1String(half));
         if (ns < 0)
             return -1;
@@ -67,8 +60,7 @@ qint64 publishLines(quint16 port, const QString& topic, const QString& dir) {
 }
 
 struct Tab {
-    Tab(const QString& topic, quint16 port, const LanguageBundle::Ptr& labels)
-        : docks(labels) {
+    Tab(const QString& topic, quint16 port, const LanguageBundle::Ptr& labels) : docks(labels) {
         auto profile = tolvex::test::testProfile(port, 5, QStringLiteral("bench_") + QString(topic).replace('/', '_'));
         profile->appendNumToClientId = true;
         view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,
@@ -101,23 +93,16 @@ int main(int argc, char** argv) {
 
     tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
     if (!broker.start()) {
-        say(QStringLiteral("broker: ") + broker.error());
+        bench::say(QStringLiteral("broker: ") + broker.error());
         return 1;
     }
-    {
-        QFile first(dir.filePath("first.txt"));
-        QFile second(dir.filePath("second.txt"));
-        first.open(QIODevice::WriteOnly);
-        second.open(QIODevice::WriteOnly);
-        for (int i = 0; i < MESSAGES; ++i)
-            (i < MESSAGES / 2 ? first : second).write(payload(i) + '\n');
-    }
+    bench::writeLineHalves(dir.path(), MESSAGES, PAYLOAD);
 
     // The messages arrive in an open tab first.
     Tab source(QStringLiteral("bench/src"), broker.plainPort(), labels);
     if (publishLines(broker.plainPort(), QStringLiteral("bench/src"), dir.path()) < 0 ||
         !QTest::qWaitFor([&] { return source.view->getModel()->rowCount() == MESSAGES; }, 120000)) {
-        say(QStringLiteral("the tab received %1 of %2").arg(source.view->getModel()->rowCount()).arg(MESSAGES));
+        bench::say(QStringLiteral("the tab received %1 of %2").arg(source.view->getModel()->rowCount()).arg(MESSAGES));
         return 1;
     }
 
@@ -134,19 +119,10 @@ int main(int argc, char** argv) {
     if (!commands.getFileWorker() || !waitEnded(commands.getFileWorker()))
         return 1;
     const qint64 backupNs = t.nsecsElapsed();
-    {
-        QFile sql(dir.filePath("rows.sql"));
-        sql.open(QIODevice::WriteOnly);
-        sql.write(QByteArray(BackupFileDB::CREATE_TABLE) + "\nBEGIN;\n");
-        for (int i = 0; i < MESSAGES; ++i)
-            sql.write("INSERT INTO MQTT_MESSAGES VALUES (0,1,1,NULL,X'" + payload(i).toHex() + "');\n");
-        sql.write("COMMIT;\n");
-    }
-    const qint64 sqliteNs =
-        timeProcess("sqlite3", {dir.filePath("cli.db"), ".read " + dir.filePath("rows.sql")}, QString());
+    const qint64 sqliteNs = bench::timeSqliteInserts(dir.path(), MESSAGES, PAYLOAD);
     if (sqliteNs < 0)
         return 1;
-    compare("backup rows from an open tab", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
+    bench::compare("backup rows from an open tab", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
 
     // Restore into another open tab, from the chosen file until the worker's end event; what a
     // subscriber of its own process received counts. The machine is shared: the best of three rounds.
@@ -171,7 +147,7 @@ int main(int argc, char** argv) {
             const qint64 ns = t.nsecsElapsed();
             const int got = subscriber.waitForAll();
             if (got != MESSAGES) {
-                say(QStringLiteral("restore delivered %1 of %2").arg(got).arg(MESSAGES));
+                bench::say(QStringLiteral("restore delivered %1 of %2").arg(got).arg(MESSAGES));
                 return 1;
             }
             restoreRate = qMax(restoreRate, perSecond(ns));
@@ -188,7 +164,7 @@ int main(int argc, char** argv) {
             return 1;
         pubRate = qMax(pubRate, perSecond(ns));
     }
-    compare("restore msgs QoS 1 MQTT 5 into an open tab", restoreRate, "mosquitto_pub", pubRate);
-    say(QStringLiteral("rows in the last restoring tab: %1 (with the subscriber's probes)").arg(tabRows));
+    bench::compare("restore msgs QoS 1 MQTT 5 into an open tab", restoreRate, "mosquitto_pub", pubRate);
+    bench::say(QStringLiteral("rows in the last restoring tab: %1 (with the subscriber's probes)").arg(tabRows));
     return 0;
 }

@@ -18,8 +18,8 @@
 #include "support/TopicViewDocks.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
-#include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/dialogs/FindDialog.h"
+#include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
@@ -37,8 +37,7 @@
 namespace {
 
 struct Tab {
-    Tab(QMainWindow& window, const QString& topic, quint16 port, const LanguageBundle::Ptr& labels)
-        : docks(labels) {
+    Tab(QMainWindow& window, const QString& topic, quint16 port, const LanguageBundle::Ptr& labels) : docks(labels) {
         auto profile = tolvex::test::testProfile(port, 5, QStringLiteral("shot_") + QString(topic).replace('/', '_'));
         profile->appendNumToClientId = true;
         profile->brkrProfileName = QStringLiteral("Local Broker");
@@ -98,8 +97,8 @@ int import(MyJPanel& view, const QString& file) {
     int failures = save(commands.getImportDialog(), "import");
     commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
     OptionPaneDialog* question = nullptr;
-    (void)QTest::qWaitFor([&] { return commands.getTopicQuestion() && (question = commands.getTopicQuestion()->getDialog()); },
-                    3000);
+    (void)QTest::qWaitFor(
+        [&] { return commands.getTopicQuestion() && (question = commands.getTopicQuestion()->getDialog()); }, 3000);
     if (question)
         question->textField()->setText(QStringLiteral("factory/line1/temp"));
     failures += save(question, "concrete_topic");
@@ -153,8 +152,8 @@ int shoot() {
     window.resize(900, 420);
     window.show();
     Tab tab(window, QStringLiteral("factory/line1/temp"), broker.plainPort(), labels);
-    for (const char* reading : {"{\"t\": 21.4, \"unit\": \"C\"}", "{\"t\": 21.5, \"unit\": \"C\"}",
-                                "{\"t\": 21.7, \"unit\": \"C\"}"})
+    for (const char* reading :
+         {"{\"t\": 21.4, \"unit\": \"C\"}", "{\"t\": 21.5, \"unit\": \"C\"}", "{\"t\": 21.7, \"unit\": \"C\"}"})
         broker.publish({"-t", "factory/line1/temp", "-q", "1", "-m", QString::fromLatin1(reading)});
     (void)QTest::qWaitFor([&] { return tab.view->getModel()->rowCount() == 3; }, 5000);
     int failures = dialogs(*tab.view) + find(window, *tab.view);

@@ -48,9 +48,9 @@ MyJPanel::~MyJPanel() {
 
 const QStringList& MyJPanel::availablePopupCommands() {
     static const QStringList commands{
-        QStringLiteral("ImportMsg"), QStringLiteral("ExportMsg"), QStringLiteral("Backup"),
-        QStringLiteral("Restore"),   QStringLiteral("Report"),    QStringLiteral("Print"),
-        QStringLiteral("Find"),      QStringLiteral("FindNext"),  QStringLiteral("OrganizeDiscoveredTopics"),
+        QStringLiteral("ImportMsg"), QStringLiteral("ExportMsg"),   QStringLiteral("Backup"),
+        QStringLiteral("Restore"),   QStringLiteral("Report"),      QStringLiteral("Print"),
+        QStringLiteral("Find"),      QStringLiteral("FindNext"),    QStringLiteral("OrganizeDiscoveredTopics"),
         QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"), QStringLiteral("CloseTopic")};
     return commands;
 }

@@ -135,8 +135,8 @@ void TopicBulkCommands::withConcreteTopic(std::function<void(const OpenTopicAttr
     afterTopic = std::move(go);
     topicQuestion = std::make_unique<ShowInputDialog>(
         owner(), labels->format(QStringLiteral("popup.concretetopic"), {ota.getTopicString()}),
-        labels->getString(QStringLiteral("popup.warning")), StandardBoxes::QUESTION_MESSAGE, QStringList(),
-        QString(), &ConcreteTopic);
+        labels->getString(QStringLiteral("popup.warning")), StandardBoxes::QUESTION_MESSAGE, QStringList(), QString(),
+        &ConcreteTopic);
 }
 
 void TopicBulkCommands::concreteTopicAnswered() {
@@ -428,8 +428,7 @@ void TopicBulkCommands::handleOrganizeDiscoveredTopics() {
 void TopicBulkCommands::topicsSaved() {
     if (!odtd)
         return;
-    if (odtd->getTopicStrings() &&
-        biDB->saveAllDiscoveredTopics(view->getBPP().brkrID, *odtd->getTopicStrings()) < 0) {
+    if (odtd->getTopicStrings() && biDB->saveAllDiscoveredTopics(view->getBPP().brkrID, *odtd->getTopicStrings()) < 0) {
         // The list was not stored: the dialog comes back with it, unsaved, so nothing typed is lost.
         odtd->setTopicStrings(*odtd->getTopicStrings(), true);
         odtd->show();

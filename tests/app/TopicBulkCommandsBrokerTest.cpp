@@ -3,9 +3,9 @@
 // (compared with Python's bytes.split), reports read back by other readers, find and print.
 #include "app/MyJPanel.h"
 #include "app/TopicBulkCommands.h"
+#include "db/BrokerInfoDB.h"
 #include "dialogs/BackupDialog.h"
 #include "dialogs/ExportMessageDialog.h"
-#include "db/BrokerInfoDB.h"
 #include "dialogs/ImportFileDialog.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dialogs/ReportDialog.h"
@@ -78,9 +78,9 @@ class TopicBulkCommandsBrokerTest : public QObject {
         auto profile = testProfile(broker.plainPort(), version, id);
         // The tab's workers connect beside its subscription.
         profile->appendNumToClientId = true;
-        auto view = std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 2, 2, false),
-                                               *profile, nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr,
-                                               nullptr);
+        auto view =
+            std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 2, 2, false), *profile,
+                                       nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr, nullptr);
         view->resize(700, 300);
         view->show();
         if (!QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 5000))
@@ -152,9 +152,23 @@ class TopicBulkCommandsBrokerTest : public QObject {
 
     // A message with MQTT 5 properties.
     void publishWithProperties(const QString& topic, int i, bool retained) {
-        QStringList args{"-V", "mqttv5", "-t", topic, "-m", QStringLiteral("payload %1 \u00e9").arg(i),
-                         "-q", QString::number(i), "-D", "publish", "user-property", "k",
-                         QStringLiteral("v%1").arg(i), "-D", "publish", "content-type", "text/x-test"};
+        QStringList args{"-V",
+                         "mqttv5",
+                         "-t",
+                         topic,
+                         "-m",
+                         QStringLiteral("payload %1 \u00e9").arg(i),
+                         "-q",
+                         QString::number(i),
+                         "-D",
+                         "publish",
+                         "user-property",
+                         "k",
+                         QStringLiteral("v%1").arg(i),
+                         "-D",
+                         "publish",
+                         "content-type",
+                         "text/x-test"};
         if (retained)
             args << "-r";
         QVERIFY2(broker.publish(args), qPrintable(broker.error()));
@@ -217,9 +231,9 @@ private slots:
         auto target = open(otherDocks, QStringLiteral("road/b"));
         QVERIFY(target);
         QProcess sub;
-        sub.start("mosquitto_sub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V", "mqttv5",
-                                    "-i", "roadsub", "-q", "2", "--retain-as-published", "-t", "road/b", "-C", "3",
-                                    "-W", "20", "-F", "%q|%r|%p|%P|%C"});
+        sub.start("mosquitto_sub",
+                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V", "mqttv5", "-i", "roadsub", "-q",
+                   "2", "--retain-as-published", "-t", "road/b", "-C", "3", "-W", "20", "-F", "%q|%r|%p|%P|%C"});
         QVERIFY(broker.waitForLog(QStringLiteral("Received SUBSCRIBE from roadsub")));
         target->handleRestore();
         choose(*target->getBulkCommands(), {file});
@@ -230,8 +244,9 @@ private slots:
         // Order holds within one QoS only: a QoS 2 message is passed on once its exchange ends.
         QStringList received = QString::fromUtf8(sub.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         received.sort();
-        QCOMPARE(received, QStringList({"0|1|payload 0 \u00e9|k:v0|text/x-test", "1|0|payload 1 \u00e9|k:v1|text/x-test",
-                                        "2|0|payload 2 \u00e9|k:v2|text/x-test"}));
+        QCOMPARE(received,
+                 QStringList({"0|1|payload 0 \u00e9|k:v0|text/x-test", "1|0|payload 1 \u00e9|k:v1|text/x-test",
+                              "2|0|payload 2 \u00e9|k:v2|text/x-test"}));
         QTRY_COMPARE(target->getModel()->rowCount(), 3);
         QVERIFY(target->getModel()->getMyMqttMessage(0)->getProperties());
         QVERIFY(OpenBoxes::all().isEmpty()); // a restore that went well shows no box
@@ -242,8 +257,10 @@ private slots:
     void restoreRefusesBadNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("upper-case extension") << "backup.VOVURI" << "Invalid file extension: ";
-        QTest::newRow("missing file") << "nothing-here.vovuri" << "Not Found : ";
+        QTest::newRow("upper-case extension") << "backup.VOVURI"
+                                              << "Invalid file extension: ";
+        QTest::newRow("missing file") << "nothing-here.vovuri"
+                                      << "Not Found : ";
     }
 
     void restoreRefusesBadNames() {
@@ -296,11 +313,16 @@ private slots:
         QTest::addColumn<bool>("hex");
         QTest::addColumn<QString>("delimiter");
         QTest::addColumn<QString>("split"); // Python: how the file's bytes split into messages
-        QTest::newRow("each file") << "file" << false << "" << "[d]";
-        QTest::newRow("every line") << "line" << false << "" << "d.splitlines()";
-        QTest::newRow("ascii delimiter") << "delim" << false << ";" << "d.split(b';')";
-        QTest::newRow("hex delimiter 0D 0A") << "delim" << true << "0D 0A" << "d.split(b'\\r\\n')";
-        QTest::newRow("tab delimiter") << "delim" << false << "\t" << "d.split(b'\\t')";
+        QTest::newRow("each file") << "file" << false << ""
+                                   << "[d]";
+        QTest::newRow("every line") << "line" << false << ""
+                                    << "d.splitlines()";
+        QTest::newRow("ascii delimiter") << "delim" << false << ";"
+                                         << "d.split(b';')";
+        QTest::newRow("hex delimiter 0D 0A") << "delim" << true << "0D 0A"
+                                             << "d.split(b'\\r\\n')";
+        QTest::newRow("tab delimiter") << "delim" << false << "\t"
+                                       << "d.split(b'\\t')";
     }
 
     void importInEachMode() {
@@ -331,11 +353,10 @@ private slots:
         dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
         QVERIFY(ended(commands.getImportWorker()));
 
-        const QByteArray expectedText = python(
-            QStringLiteral("import sys\nd=open(sys.argv[1],'rb').read()\n"
-                           "print('\\n'.join(p.hex() for p in %1 if p))")
-                .arg(split),
-            {file});
+        const QByteArray expectedText = python(QStringLiteral("import sys\nd=open(sys.argv[1],'rb').read()\n"
+                                                              "print('\\n'.join(p.hex() for p in %1 if p))")
+                                                   .arg(split),
+                                               {file});
         QStringList expected = QString::fromLatin1(expectedText).split('\n', Qt::SkipEmptyParts);
         QTRY_COMPARE(view->getModel()->rowCount(), int(expected.size()));
         QStringList got;
@@ -391,7 +412,8 @@ private slots:
     void reportInEachFormat_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("reader");
-        QTest::newRow("PDF") << "pdf" << "";
+        QTest::newRow("PDF") << "pdf"
+                             << "";
         QTest::newRow("RTF") << "rtf"
                              << "import re,sys\nt=open(sys.argv[1]).read()\n"
                                 "t=re.sub(r'\\\\[a-z]+-?\\d* ?|[{}]','',t)\nprint(t)";
@@ -413,7 +435,7 @@ private slots:
         view->selectAll();
         view->handleReportMessage();
         ReportDialog* dialog = view->getBulkCommands()->getReportDialog();
-        QRadioButton* kind = type == "pdf" ? dialog->getPdfButton()
+        QRadioButton* kind = type == "pdf"   ? dialog->getPdfButton()
                              : type == "rtf" ? dialog->getRtfButton()
                                              : dialog->getHtmlButton();
         kind->click();
@@ -540,7 +562,9 @@ private slots:
         dialog->done(QDialog::Accepted);
         QByteArray text;
         QVERIFY(QTest::qWaitFor(
-            [&] { return QFileInfo(pdf).size() > 0 && broker.run("pdftotext", {pdf, "-"}, &text) && !text.isEmpty(); },
+            [&] {
+                return QFileInfo(pdf).size() > 0 && broker.run("pdftotext", {pdf, "-"}, &text) && !text.isEmpty();
+            },
             10000));
         QVERIFY2(text.contains("printed payload line"), text.constData());
         QVERIFY2(text.contains("Page 1 of 1"), text.constData());

@@ -1,7 +1,7 @@
 // Finding text in a table: across a column border, never across rows, with and without case, and a
 // find position that stays with its message while rows arrive above it or go.
-#include "models/TableFindPosition.h"
 #include "models/TableTextSearch.h"
+#include "models/TableFindPosition.h"
 #include "support/TestMain.h"
 
 #include <QStandardItemModel>
@@ -25,7 +25,6 @@ void fill(QStandardItemModel& model, const QStringList& rows, int width) {
 
 } // namespace
 
-
 class TableTextSearchTest : public QObject {
     Q_OBJECT
 
@@ -40,10 +39,10 @@ private slots:
         QTest::addColumn<int>("column");
         const QStringList two{"aaaaXYbbbb", "ccccddddXY", "XY"};
         QTest::newRow("inside a cell") << two << "aaa" << true << 0 << 0 << 0 << 0;
-        QTest::newRow("across the border: first column") << QStringList{"aaaXYZbbbb"} << "XYZ" << true << 0 << 0 << 0
-                                                         << 0;
-        QTest::newRow("across the border, later column") << QStringList{"aaaaaaXYZb"} << "XYZ" << true << 0 << 0
-                                                         << 0 << 1;
+        QTest::newRow("across the border: first column")
+            << QStringList{"aaaXYZbbbb"} << "XYZ" << true << 0 << 0 << 0 << 0;
+        QTest::newRow("across the border, later column")
+            << QStringList{"aaaaaaXYZb"} << "XYZ" << true << 0 << 0 << 0 << 1;
         QTest::newRow("never across rows") << QStringList{"aaaaaaaX", "YZ"} << "XYZ" << true << 0 << 0 << -1 << 0;
         QTest::newRow("not case-sensitive") << QStringList{"abcd"} << "ABC" << false << 0 << 0 << 0 << 0;
         QTest::newRow("case-sensitive") << QStringList{"abcd"} << "ABC" << true << 0 << 0 << -1 << 0;
