@@ -120,11 +120,11 @@ int progress(QMainWindow& window, const QString& file) {
     (void)QTest::qWaitFor(
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible() && p->value() > 0)
+                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible() && p->value() * 3 > p->maximum())
                     dialog = p;
             return dialog != nullptr;
         },
-        10000);
+        30000);
     const int failures = save(dialog, "progress");
     backup.wait();
     return failures;
