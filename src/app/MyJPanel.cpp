@@ -48,10 +48,13 @@ MyJPanel::~MyJPanel() {
 
 const QStringList& MyJPanel::availablePopupCommands() {
     static const QStringList commands{
-        QStringLiteral("CutMsg"),       QStringLiteral("CopyMsg"),     QStringLiteral("PasteMsg"),
-        QStringLiteral("EditMsg"),      QStringLiteral("EditXmlMsg"),  QStringLiteral("EditHexMsg"),
-        QStringLiteral("InsertMsg"),    QStringLiteral("DuplicateMsg"), QStringLiteral("ForwardMsg"),
-        QStringLiteral("DeleteMsg"),    QStringLiteral("SelectAll"),   QStringLiteral("UnselectAll"),
+        QStringLiteral("CutMsg"),    QStringLiteral("CopyMsg"),     QStringLiteral("PasteMsg"),
+        QStringLiteral("EditMsg"),   QStringLiteral("EditXmlMsg"),  QStringLiteral("EditHexMsg"),
+        QStringLiteral("InsertMsg"), QStringLiteral("DuplicateMsg"), QStringLiteral("ForwardMsg"),
+        QStringLiteral("DeleteMsg"), QStringLiteral("ImportMsg"),   QStringLiteral("ExportMsg"),
+        QStringLiteral("Backup"),    QStringLiteral("Restore"),     QStringLiteral("Report"),
+        QStringLiteral("Print"),     QStringLiteral("Find"),        QStringLiteral("FindNext"),
+        QStringLiteral("OrganizeDiscoveredTopics"), QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
         QStringLiteral("CloseTopic")};
     return commands;
 }

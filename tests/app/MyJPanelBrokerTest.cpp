@@ -11,8 +11,8 @@
 #include "preferences/UserPreferences.h"
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
-#include "support/TopicViewDocks.h"
 #include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
 
@@ -278,7 +278,8 @@ private slots:
             if (!available)
                 disabled << ActionCommand::get(action);
         }
-        QCOMPARE(disabled, (QStringList{"Find", "FindNext"}));
+        // Every command of the popup works now.
+        QCOMPARE(disabled, QStringList());
     }
 
     void clicksSelectAndOpenTheMenu() {

@@ -3,10 +3,11 @@
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/StatusModel.h"
+#include "utils/lang/LanguageBundle.h"
 
 namespace tolvex::test {
 
-// The three side-dock models a topic view fills, for tests that build views without a main window.
+// The side docks' models a topic view is lent by its window: header, properties and status.
 struct TopicViewDocks {
     explicit TopicViewDocks(const LanguageBundle::Ptr& labels) : mhm(labels), mpm(labels), sm(labels) {}
     MHModel mhm;
