@@ -65,11 +65,16 @@ QWidget* OpenTopicDialog::createOpenPanel() {
 QWidget* OpenTopicDialog::createTopicGroup(QSize buttonSize) {
     auto* group = new QGroupBox(text("menu.opentopic") + QStringLiteral(" "));
     auto* grid = new QGridLayout(group);
+    QComboBox plainBox;
     topicStringList_CB = editableList(group, 350);
     openButton = new MyJButtonWithImage(text("button.open"), this, QStringLiteral("images/16/opentopic.png"),
                                         buttonSize, true, QStringLiteral("OpenTopic"));
-    qos_CB = new MyJComboBox(qosItems(), this, 1, QSize(110, 25));
-    qos_CB->setMinimumContentsLength(qos_CB->itemText(1).size());
+    const QStringList qos = qosItems();
+    int widestQoS = 0;
+    for (const QString& item : qos)
+        widestQoS = qMax(widestQoS, FontUtils::getStringWidth(item, &plainBox));
+    // 110 pixels unless a language's texts need more room beside the arrow.
+    qos_CB = new MyJComboBox(qos, this, 1, QSize(qMax(110, widestQoS + 40), 25));
     retained_CB = new QCheckBox(text("cb.retained"));
     ActionCommand::connect(retained_CB, this);
     connect(topicStringList_CB, &QComboBox::currentIndexChanged, this, [this] {
