@@ -46,11 +46,12 @@ class MainTableFrameOpenTopicDialogBrokerTest : public QObject {
         db->addBroker(p, "default");
         return p;
     }
+    // The view once its worker has connected, else nullptr.
     static MyJPanel* waitConnected(TopicViewPanel* view) {
         auto* panel = qobject_cast<MyJPanel*>(view);
-        if (panel)
-            QTest::qWaitFor([panel] { return !panel->getITA().getClientId().isEmpty(); }, 5000);
-        return panel;
+        const bool connected =
+            panel && QTest::qWaitFor([panel] { return !panel->getITA().getClientId().isEmpty(); }, 5000);
+        return connected ? panel : nullptr;
     }
 
 private slots:
@@ -83,7 +84,6 @@ private slots:
         QCOMPARE(frame.workArea()->count(), 1);
         MyJPanel* view = waitConnected(frame.currentView());
         QVERIFY(view);
-        QVERIFY(!view->getITA().getClientId().isEmpty());
         QVERIFY2(broker.publish({"-t", "room/1", "-m", "warm", "-q", "1", "-r"}), qPrintable(broker.error()));
         QVERIFY2(broker.publish({"-t", "room/2", "-m", "cold", "-q", "0"}), qPrintable(broker.error()));
         QTRY_COMPARE(view->getModel()->rowCount(), 2);

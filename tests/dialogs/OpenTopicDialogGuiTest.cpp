@@ -14,6 +14,7 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dockingframes/SingleDock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,27 @@ private slots:
         QCOMPARE(d.height(), OpenTopicDialog::HEIGHT);
         QCOMPARE(d.getBrkrDockMaxWidth(), chooserWidth);
         QCOMPARE(d.isWideDock(), length > OpenTopicDialog::WIDE_NAME_LENGTH);
+    }
+
+    // The window kit never mirrors by itself: the chooser goes to the right in a right-to-left locale.
+    void rightToLeftPutsTheChooserRight_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("firstQoS");
+        QTest::newRow("left to right") << QLocale(QLocale::English) << int(Dockable::Side::Left) << "At most once (0)";
+        QTest::newRow("right to left") << QLocale(QLocale::Arabic) << int(Dockable::Side::Right) << "(0) At most once";
+    }
+    void rightToLeftPutsTheChooserRight() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, side);
+        QFETCH(QString, firstQoS);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        auto d = dialog();
+        QLocale::setDefault(before);
+        QCOMPARE(int(d->brokersDock()->getSide()), side);
+        QCOMPARE(d->qosBox()->itemText(0), firstQoS);
+        QCOMPARE(d->layoutDirection(), locale.textDirection());
     }
 
     // Every pick of another profile refills the list, also once the chooser was rebuilt by Refresh.
