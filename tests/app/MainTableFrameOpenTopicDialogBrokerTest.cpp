@@ -12,6 +12,7 @@
 #include "dock/BrkrGroupPanel.h"
 #include "dock/BrkrJList.h"
 #include "models/MessageModel.h"
+#include "mqtt/hdrs/MyMqttMessage.h"
 #include "preferences/LastAccessPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "utils/gui/components/MyJComboBox.h"
@@ -78,18 +79,25 @@ private slots:
         QPointer<OpenTopicDialog> d = frame.getOpenTopicDialog();
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->chooser()->getSelectedBPO()->brkrProfileName, profile.brkrProfileName);
+        // Retained before the tab subscribes, so it arrives flagged.
+        QVERIFY2(broker.publish({"-t", "room/1", "-m", "warm", "-q", "1", "-r"}), qPrintable(broker.error()));
         d->topicList()->setEditText(" room/# ");
         d->qosBox()->setCurrentIndex(1);
         QVERIFY(d->handleOpenButton());
         QCOMPARE(frame.workArea()->count(), 1);
         MyJPanel* view = waitConnected(frame.currentView());
         QVERIFY(view);
-        QVERIFY2(broker.publish({"-t", "room/1", "-m", "warm", "-q", "1", "-r"}), qPrintable(broker.error()));
         QVERIFY2(broker.publish({"-t", "room/2", "-m", "cold", "-q", "0"}), qPrintable(broker.error()));
         QTRY_COMPARE(view->getModel()->rowCount(), 2);
-        QStringList texts{view->getModel()->getMessageText(0).value(), view->getModel()->getMessageText(1).value()};
-        texts.sort();
-        QCOMPARE(texts, (QStringList{"cold", "warm"}));
+        // Each row keeps its topic, QoS and retained flag (the tab subscribed with QoS 1).
+        QStringList rows;
+        for (int row = 0; row < 2; ++row) {
+            const MyMqttMessage* m = view->getModel()->getMyMqttMessage(row);
+            rows << m->getTopicString() + "|" + view->getModel()->getMessageText(row).value() + "|" +
+                        QString::number(m->getQoS()) + (m->isRetained() ? "R" : "");
+        }
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"room/1|warm|1R", "room/2|cold|0"}));
         QCOMPARE(recentTopics(profile.brkrProfileName).first(), QString("room/#"));
         // The dialog is not kept once it has answered.
         QTRY_VERIFY(!d);
@@ -106,6 +114,7 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
         frame.handleCloseAllTopics();
         QVERIFY(broker.waitForLog("Client otd-form"));
+        QVERIFY2(broker.publish({"-t", "room/1", "-n", "-r"}), qPrintable(broker.error()));
     }
 
     // Topics opened from the discovered-topics list go behind the tab in front (the current view stays
