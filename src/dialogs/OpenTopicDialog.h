@@ -109,7 +109,7 @@ private:
     void topicSelectionChanged();
     // A typed topic becomes the top entry of the list; false when nothing usable was typed.
     bool commitTypedTopic();
-    void insertTopAndSelect(const OpenTopicAttributes& entry);
+    void insertTopAndSelect(const OpenTopicAttributes& entry, bool typed = false);
     void showEntry(const OpenTopicAttributes& entry);
     void brokerSelectionChanged();
     void handleAddGroup();

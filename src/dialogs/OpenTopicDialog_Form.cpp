@@ -22,6 +22,9 @@
 
 namespace {
 
+// Marks an entry the user typed in this dialog, as against a remembered one.
+constexpr int TYPED_ROLE = Qt::UserRole + 1;
+
 QLabel* caption(const QString& text) {
     auto* label = new QLabel(text + QStringLiteral(": "));
     label->setTextFormat(Qt::PlainText);
@@ -119,15 +122,23 @@ QStringList OpenTopicDialog::qosItems() const {
 }
 
 // The recent topics of the profile picked in the chooser (the remembered one while none is picked).
+// A topic the user typed stays on top when another profile is picked: it was meant for the profile to come.
 void OpenTopicDialog::buildTopicStringList() {
+    std::optional<OpenTopicAttributes> typed;
+    if (const int index = topicStringList_CB->currentIndex();
+        index >= 0 && topicStringList_CB->itemData(index, TYPED_ROLE).toBool())
+        typed = topicStringList_CB->itemData(index).value<OpenTopicAttributes>();
     topicStringList_CB->clear();
     const auto selected = bgp ? bgp->getSelectedBPO() : std::nullopt;
     listedProfile = selected ? selected->brkrProfileName : mqP.getLastAccessedBrokerProfile();
-    if (listedProfile.isEmpty())
-        return;
-    for (const auto& slot : LastAccessPreferences(listedProfile).getLastAccessedTopics())
-        if (slot && !slot->getTopicString().isEmpty())
-            topicStringList_CB->addItem(slot->getTopicString(), QVariant::fromValue(*slot));
+    if (!listedProfile.isEmpty())
+        for (const auto& slot : LastAccessPreferences(listedProfile).getLastAccessedTopics())
+            if (slot && !slot->getTopicString().isEmpty())
+                topicStringList_CB->addItem(slot->getTopicString(), QVariant::fromValue(*slot));
+    if (typed) {
+        typed->setBrkrProfileName(listedProfile);
+        insertTopAndSelect(*typed, true);
+    }
 }
 
 void OpenTopicDialog::buildMaskList() {
@@ -164,16 +175,18 @@ bool OpenTopicDialog::commitTypedTopic() {
         topicStringList_CB->setEditText(typed);
         return true;
     }
-    insertTopAndSelect(OpenTopicAttributes(typed, listedProfile, 0, qos_CB->currentIndex(), retained_CB->isChecked()));
+    insertTopAndSelect(OpenTopicAttributes(typed, listedProfile, 0, qos_CB->currentIndex(), retained_CB->isChecked()),
+                       true);
     return true;
 }
 
 // The entry goes on top; an older entry of the same topic string leaves the list.
-void OpenTopicDialog::insertTopAndSelect(const OpenTopicAttributes& entry) {
+void OpenTopicDialog::insertTopAndSelect(const OpenTopicAttributes& entry, bool typed) {
     for (int i = topicStringList_CB->count() - 1; i >= 0; --i)
         if (topicStringList_CB->itemText(i) == entry.getTopicString())
             topicStringList_CB->removeItem(i);
     topicStringList_CB->insertItem(0, entry.getTopicString(), QVariant::fromValue(entry));
+    topicStringList_CB->setItemData(0, typed, TYPED_ROLE);
     topicStringList_CB->setCurrentIndex(0);
     showEntry(entry);
 }

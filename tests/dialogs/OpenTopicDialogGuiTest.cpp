@@ -179,6 +179,13 @@ private slots:
         // A profile without remembered topics offers the default one.
         pick(*d, "default", "gamma");
         QCOMPARE(listed(d->topicList()), QStringList{"test"});
+        // A topic typed before the pick stays on top for the profile picked.
+        type(*d, " my/topic ");
+        emit d->topicList()->lineEdit()->editingFinished(); // the field is left
+        QCOMPARE(listed(d->topicList()), (QStringList{"my/topic", "test"}));
+        pick(*d, "Plant", "beta");
+        QCOMPARE(listed(d->topicList()), (QStringList{"my/topic", "b/one"}));
+        QCOMPARE(d->topicList()->currentText(), QString("my/topic"));
     }
 
     // A typed topic is trimmed and goes first with the QoS it was opened with; a remembered one moves to
