@@ -12,7 +12,7 @@ void MainTableFrame::handleOpenTopic() {
         return;
     }
     if (!biDB)
-        throw std::runtime_error(labels->getString(QStringLiteral("popup.storerefused")).toStdString());
+        throw std::runtime_error(labels->getString(QStringLiteral("popup.brokerstoreunavailable")).toStdString());
     otd = new OpenTopicDialog(biDB.get(), labels, this);
     // Hidden by Open, Close, Escape or its close control, the dialog is not kept: the next one is built fresh.
     connect(otd, &DockingDialogFrame::cleanedUp, otd, &QObject::deleteLater);
