@@ -81,7 +81,13 @@ OpenTopicDialog::OpenTopicDialog(BrokerInfoDB* biDB, const LanguageBundle::Ptr& 
     }
 }
 
-OpenTopicDialog::~OpenTopicDialog() = default;
+OpenTopicDialog::~OpenTopicDialog() {
+    // The form's widgets outlive this part of the object: a focus change while they go must not reach it.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 ListOfDiscoveredTopicsDialog* OpenTopicDialog::listDialog() const { return lodtd; }
 
