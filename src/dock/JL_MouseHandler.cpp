@@ -12,9 +12,11 @@ JL_MouseHandler::JL_MouseHandler(BrkrGroupPanel* chooser, FoldPanel* foldPanel, 
 }
 
 bool JL_MouseHandler::eventFilter(QObject* watched, QEvent* event) {
-    if (!foldPanel)
+    // Only mouse events are read as such: the viewport sees every other kind too, also while the
+    // section is being destroyed (when it is no FoldPanel any more and must not be read as one).
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse || foldPanel.isNull())
         return QObject::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::RightButton) {
