@@ -5,6 +5,8 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
+#include "dialogs/ListOfDiscoveredTopicsDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dialogs/LWTBPPanel.h"
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
@@ -20,6 +22,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QMenu>
 #include <QScrollArea>
 
 static int shoot() {
@@ -81,6 +84,21 @@ static int shoot() {
                               "plant/hamburg/line2/temperature", "plant/hamburg/line2/status", "plant/hamburg/alarms"})
         frame->updateMsgCount(QLatin1String(topic), t0.addMSecs(137 * n++));
     failures += !tolvex::shot::save(frame, QStringLiteral("discover_topics"));
+    frame->toolsMenu()->popup(frame->mapToGlobal(QPoint(40, 20)));
+    failures += !tolvex::shot::save(frame->toolsMenu(), QStringLiteral("discover_topics_tools_menu"));
+    frame->toolsMenu()->hide();
+
+    const QStringList found{QStringLiteral("plant/hamburg/alarms"), QStringLiteral("plant/hamburg/line1/pressure"),
+                            QStringLiteral("plant/hamburg/line1/temperature"),
+                            QStringLiteral("plant/hamburg/line2/status"),
+                            QStringLiteral("plant/hamburg/line2/temperature")};
+    ListOfDiscoveredTopicsDialog list(labels, nullptr);
+    list.setTopicStrings(found);
+    failures += !tolvex::shot::save(&list, QStringLiteral("list_of_discovered_topics"));
+    OrganizeDiscoveredTopicsDialog organize(labels, nullptr, QString());
+    organize.setBrokerProfileParameters(p);
+    organize.setTopicStrings(found, false);
+    failures += !tolvex::shot::save(&organize, QStringLiteral("organize_discovered_topics"));
 
     SelectForTopicTreeDialog select(db.get(), labels, nullptr);
     select.maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));

@@ -1,9 +1,24 @@
 // The panels of the message dialogs with sample data.
+#include "dialogs/msgedit/HexEditDialog.h"
+#include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MasterEdit_JD.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "dialogs/msgedit/MessagePropertyPanel.h"
+#include "dialogs/msgedit/XMLEditorDialog.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/Screenshot.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
+#include "utils/gui/panels/editors/MyJPanelForJTA.h"
+#include "utils/gui/panels/editors/XmlEditorPanel.h"
+
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 class SampleDialog : public MasterEdit_JD {
@@ -11,7 +26,56 @@ public:
     SampleDialog() : MasterEdit_JD(nullptr, QStringLiteral("sample"), false) {}
     void notifyDirty() override {}
 };
+// The insert dialog as the topic view opens it; with a file, loaded as through the file chooser.
+int shootInsertDialog(const QString& name, const QByteArray& fileBytes, bool headerInFront = false) {
+    auto profile = std::make_shared<BrokerProfileObject>();
+    auto* dialog = new InsertMessageDialog(profile, LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+    dialog->setOTA(OpenTopicAttributes("plant/line1/sensor/temperature", "Local broker", 1, 0, false));
+    dialog->showFrame();
+    dialog->addDocksToCWArea();
+    dialog->setMPData(MessageHeaderAndPropertyOnly(profile->timeZone));
+    QTemporaryDir dir;
+    if (!fileBytes.isEmpty()) {
+        QFile file(dir.filePath("reading.json"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes) != fileBytes.size()) return 1;
+        file.close();
+        dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(file.fileName());
+    }
+    if (headerInFront) dialog->getHeaderDock()->toFront();
+    const bool saved = tolvex::shot::save(dialog, name);
+    delete dialog;
+    return saved ? 0 : 1;
+}
 } // namespace
+
+// The XML and hex edit dialogs over a sample message, as the topic view opens them.
+static int shootXmlAndHexEditDialogs() {
+    int failures = 0;
+    const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
+    auto* xml = new XMLEditorDialog(labels, nullptr);
+    xml->setData(QStringLiteral("<?xml version=\"1.0\"?>\n<order id=\"17\" date=\"2026-12-24\">\n"
+                                "  <customer type=\"retail\" vip=\"yes\">Brick &amp; Co</customer>\n"
+                                "  <line sku=\"A1\" qty=\"2\">Bolts, steel grade 8</line>\n"
+                                "  <line sku=\"B7\" qty=\"40\">Washers</line>\n  <note>call first</note>\n</order>\n"));
+    xml->addDocksToCWArea();
+    xml->getEditor()->expandTree();
+    // The customer element chosen, its attributes beside the tree.
+    QStandardItem* customer = xml->getEditor()->getTreeModel()->item(0)->child(0);
+    xml->getEditor()->getTree()->setCurrentIndex(customer->index());
+    xml->getEditor()->getTable()->selectRow(0);
+    failures += !tolvex::shot::save(xml, QStringLiteral("message_xml_edit_dialog"));
+    delete xml;
+
+    QByteArray payload("sensor=t-17;celsius=21.50;state=OK\r\n");
+    for (int i = 0; i < 64; ++i)
+        payload.append(char(i * 4));
+    auto* hex = new HexEditDialog(nullptr, QString(), labels);
+    hex->setByteData(payload);
+    hex->addDocksToCWArea();
+    failures += !tolvex::shot::save(hex, QStringLiteral("message_hex_edit_dialog"));
+    delete hex;
+    return failures;
+}
 
 static int shoot() {
     int failures = 0;
@@ -25,9 +89,11 @@ static int shoot() {
     header.setReceivedDate(QStringLiteral("2026-12-24"));
     header.setReceivedTime(QStringLiteral("10:11:12.345"));
     MessageHeaderPanel full(true, QString(), labels, &dialog);
+    full.setParent(nullptr); // shown as a window of its own, not as a child of the hidden dialog
     full.setMHData(header);
     failures += !tolvex::shot::save(&full, QStringLiteral("message_header_panel"));
     MessageHeaderPanel compose(false, QString(), labels, &dialog);
+    compose.setParent(nullptr);
     compose.setMHData(MessageHeaderAndPropertyOnly(QString()));
     failures += !tolvex::shot::save(&compose, QStringLiteral("message_header_panel_compose"));
 
@@ -44,6 +110,13 @@ static int shoot() {
     PlainTextPanel text(nullptr, LanguageBundle::load(LanguageBundle::MAIN));
     text.setMessageData(QByteArray("{\n  \"sensor\": \"t-17\",\n  \"celsius\": 21.50,\n  \"ok\": true\n}\n"));
     failures += !tolvex::shot::save(&text, QStringLiteral("message_text_panel"));
+    failures += shootXmlAndHexEditDialogs();
+
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog"), {});
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog_header"), {}, true);
+    failures += shootInsertDialog(QStringLiteral("insert_message_dialog_loaded_file"),
+                                  QByteArray("{\r\n  \"sensor\": \"t-17\",\r\n  \"celsius\": 21.50,\r\n"
+                                             "  \"samples\": [21.4, 21.5, 21.6],\r\n  \"ok\": true\r\n}\r\n"));
     return failures;
 }
 

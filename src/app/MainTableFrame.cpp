@@ -26,6 +26,7 @@
 #include "utils/handlers/SystemProperties.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDockWidget>
@@ -142,14 +143,10 @@ void MainTableFrame::createPanelLayout() {
     cwAreaMTF = controlMTF->createWorkingArea("work");
     if (enableBackGround)
         installBackground();
-    // The topic view in front is the current one.
+    // The tab in front is the current one once the user switches tabs.
     connect(cwAreaMTF, &DockWorkingArea::currentDockableChanged, this, [this](Dockable* now, Dockable*) {
-        auto* view = now ? qobject_cast<TopicViewPanel*>(now->getComponent()) : nullptr;
-        if (!view)
-            return;
-        currentDMCD = now;
-        currentMJP = view;
-        enableButtonsAndItems();
+        if (now)
+            handleFindNextMJP();
     });
     DockGrid grid;
     const int left = uP.getLeftDockWidth();
@@ -368,63 +365,135 @@ void MainTableFrame::emptySideDocks() {
 }
 
 void MainTableFrame::addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront) {
-    auto* dock = new MultipleDock(title, Anchor::getIcon("images/16/opentopic.png"), view);
+    auto* dock = new MultipleDock(title, Anchor::getIcon("images/16/topic.png"), view);
+    dock->setExternalizable(false);
     DockTabColors::apply(*dock);
-    ++countDMCD;
     listenToTab(dock, view);
-    cwAreaMTF->show(dock);
-    unInstallBackground();
-    if (bringToFront || cwAreaMTF->count() == 1)
+    ++countDMCD;
+    const QString thread = QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    Logger::log("Before calling with " + title + " on " + thread);
+    try {
+        cwAreaMTF->show(dock);
+    } catch (const std::exception& e) {
+        Logger::log("Exception : cwAreaMTF.show : " + QString::fromUtf8(e.what()));
+    }
+    Logger::log("After (1) calling with " + title + " on " + thread);
+    if (enableBackGround)
+        unInstallBackground();
+    if (bringToFront)
         dock->toFront();
-    currentDMCD = cwAreaMTF->currentDockable();
-    currentMJP = currentDMCD ? qobject_cast<TopicViewPanel*>(currentDMCD->getComponent()) : nullptr;
+    else
+        releaseFrontTabFocus();
+    // The new view is current at once, also behind the tab in front.
+    currentDMCD = dock;
+    currentMJP = view;
+    if (!currentMJP)
+        resetCurrentDFInfo();
+    setNewState();
+}
+
+// The tab in front gives up the focus to a view opened behind it, so that the user's next click into
+// it is a focus change that makes it current again.
+void MainTableFrame::releaseFrontTabFocus() {
+    controlMTF->setFocusedDockable(nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && cwAreaMTF->isAncestorOf(focus))
+        focus->clearFocus();
+}
+
+void MainTableFrame::createNewDock(const BrokerProfileObject& profile, const OpenTopicAttributes& topic,
+                                   bool bringToFront) {
+    addTopicTab(currentMJP, topic.getTopicString() + QStringLiteral(" @ ") + profile.brkrProfileName, bringToFront);
+}
+
+void MainTableFrame::setNewState() {
+    Logger::log("setNewState()");
+    if (!currentMJP)
+        return;
+    currentTitle = currentMJP->getLongTitleName();
+    setWindowTitle(currentTitle.isEmpty() ? labels->getString("tolvex.name") : currentTitle);
+    currentMJP->updateViews();
     enableButtonsAndItems();
 }
 
-// The listener of one topic tab: closing stops its view and empties the side docks; when it was the last
-// tab the window returns to its empty state, else the tab in front becomes current.
+// The last showing tab of the working area wins.
+void MainTableFrame::resetCurrentDFInfo() {
+    if (!controlMTF)
+        return;
+    for (Dockable* dock : controlMTF->getDockables()) {
+        if (dock->getWorkingArea() != cwAreaMTF || !dock->isShowing())
+            continue;
+        currentDMCD = dock;
+        if (auto* view = qobject_cast<TopicViewPanel*>(dock->getComponent())) {
+            currentMJP = view;
+            setNewState();
+        }
+    }
+}
+
+void MainTableFrame::handleFindNextMJP() {
+    Logger::log("handleFindNextMJP() : (1) currentMJP=" + QString(currentMJP ? currentMJP->objectName() : "null"));
+    bool found = false;
+    if (controlMTF) {
+        for (Dockable* dock : controlMTF->getDockables()) {
+            if (dock->getWorkingArea() != cwAreaMTF || !dock->isVisible())
+                continue;
+            found = true;
+            if (!dock->isShowing())
+                continue;
+            currentDMCD = dock;
+            if (auto* view = qobject_cast<TopicViewPanel*>(dock->getComponent())) {
+                currentMJP = view;
+                view->updateStatusView();
+                setNewState();
+            }
+        }
+    }
+    if (!found) {
+        currentDMCD = nullptr;
+        currentMJP = nullptr;
+        currentTitle.clear();
+        disableButtonsAndItems();
+        emptySideDocks();
+        if (enableBackGround && cwAreaMTF)
+            installBackground();
+    }
+    Logger::log("handleFindNextMJP() : (2) currentMJP=" + QString(currentMJP ? currentMJP->objectName() : "null"));
+}
+
+// The listener of one topic tab: closing stops its view's worker (without waiting for it) and empties
+// the side docks; the showing tab, or the window's empty state, follows. A tab that gains the focus
+// becomes current.
 void MainTableFrame::listenToTab(Dockable* dock, TopicViewPanel* view) {
     const int index = countDMCD;
     const QPointer<TopicViewPanel> guarded(view);
     connect(dock, &Dockable::closing, this, [this, guarded, index](Dockable* closing) {
+        Logger::log("[" + QString::number(index) + "] MyDockableListener: closing");
         if (guarded)
             guarded->stopPlease();
         emptySideDocks();
         if (currentDMCD == closing) {
             currentDMCD = nullptr;
             currentMJP = nullptr;
+            currentTitle.clear();
         }
-        Logger::log("[" + QString::number(index) + "] MyDockableListener: closing");
     });
     connect(dock, &Dockable::focusGained, this, [this, guarded](Dockable* gained) {
+        if (!guarded || gained->getWorkingArea() != cwAreaMTF)
+            return;
         currentDMCD = gained;
         currentMJP = guarded;
-        enableButtonsAndItems();
+        setNewState();
     });
-    connect(dock, &Dockable::closed, this, [this](Dockable* closed) {
-        if (!cwAreaMTF)
-            return;
-        for (Dockable* other : cwAreaMTF->dockables()) {
-            auto* next = other == closed ? nullptr : qobject_cast<TopicViewPanel*>(other->getComponent());
-            if (!next)
-                continue;
-            Dockable* front = cwAreaMTF->currentDockable();
-            currentDMCD = front && front != closed ? front : other;
-            currentMJP = qobject_cast<TopicViewPanel*>(currentDMCD->getComponent());
-            enableButtonsAndItems();
-            return;
-        }
-        disableButtonsAndItems();
-        if (enableBackGround)
-            installBackground();
-    });
+    connect(dock, &Dockable::closed, this, [this](Dockable*) { handleFindNextMJP(); });
 }
 
 void MainTableFrame::openTopic(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, bool remember,
                                bool bringToFront) {
-    auto* view = new MyJPanel(topic, profile, biDB.get(), mhm, mpm, sm, labels, nullptr, this);
+    auto* view = new MyJPanel(topic, profile, biDB.get(), mhm, mpm, sm, labels, this, this);
     view->setLayoutDirection(layoutDirection());
-    addTopicTab(view, view->getLongTitleName(), bringToFront);
+    currentMJP = view;
+    createNewDock(profile, topic, bringToFront);
     if (remember)
         saveOTA(profile, topic);
 }

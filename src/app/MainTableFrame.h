@@ -17,6 +17,8 @@
 
 class AboutBoxDialog;
 class BrokerInfoDB;
+class FavoriteMenuItem;
+class OrganizeFavoritesDialog;
 class DockContentArea;
 class DockController;
 class DockGrid;
@@ -64,8 +66,16 @@ public:
     void topicButtonsAndItems(bool enabled);
     void handleBackupRestoreButtonsAndItems();
 
-    // Adds a topic view as a new tab and makes it current (the topic commands come with it).
+    // Adds a topic view as a new tab and makes it current, in front or behind (the topic commands
+    // come with it).
     void addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront);
+    // The tab of currentMJP, titled "topic @ profile".
+    void createNewDock(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, bool bringToFront);
+    // The showing tab becomes current; with no tab left the window returns to its empty state.
+    void handleFindNextMJP();
+    void resetCurrentDFInfo();
+    // Window title, side docks and commands follow currentMJP.
+    void setNewState();
     void saveOTA(const BrokerProfileObject& profile, const OpenTopicAttributes& topic);
     void handleCloseTopic();
     void handleCloseAllTopics();
@@ -106,6 +116,46 @@ public:
     // Commands whose handlers are not part of this program yet; their items stay disabled.
     static const QStringList& unavailableCommands();
 
+    // Favourites: the Favorites menu from the store, adding the current topic, opening one, the
+    // favourites dialog (MainTableFrame_Favorites.cpp).
+    void handleAddFavorite();
+    void handleOpenTopicByFavorite(const FavoriteMenuItem* item);
+    // The profile is read fresh from the store; a deleted one is reported and nothing opens.
+    void commonOpenTopicByFavorite(const OpenTopicAttributes& topic, const QString& profileName);
+    void handleOrganizeFavorites();
+    // Empties the Favorites menu and fills it again from the store.
+    void refreshFavoritesMenu();
+    QMenu* getFavoritesMenu() const { return favoritesMenu; }
+    QList<FavoriteMenuItem*> favoriteMenuItems() const;
+    OrganizeFavoritesDialog* getOrganizeFavoritesDialog() const;
+
+private:
+    class OpenTopicByFavorite : public ActionListener {
+    public:
+        explicit OpenTopicByFavorite(MainTableFrame* frame) : frame(frame) {}
+        void actionPerformed(const ActionEvent& event) override;
+
+    private:
+        MainTableFrame* frame;
+    };
+    class RefreshFavorites : public ActionListener {
+    public:
+        explicit RefreshFavorites(MainTableFrame* frame) : frame(frame) {}
+        void actionPerformed(const ActionEvent& event) override;
+
+    private:
+        MainTableFrame* frame;
+    };
+    void addFixedFavoriteItems();
+    void addStoredFavorites();
+    void addFavoriteMenuItem(const OpenTopicAttributes& topic, const QString& profileName);
+    QAction* addFavorite = nullptr;
+    QAction* organizeFavorite = nullptr;
+    QPointer<OrganizeFavoritesDialog> ofd;
+    OpenTopicByFavorite openTopicByFavorite{this};
+    RefreshFavorites refreshFavorites{this};
+
+public:
     // ---- Open Topic dialog (MainTableFrame_OpenTopic.cpp)
     // Shows the Open Topic dialog; the topics it opens become tabs.
     void handleOpenTopic();
@@ -164,6 +214,7 @@ private:
     void installBackground();
     void unInstallBackground();
     void listenToTab(Dockable* dock, TopicViewPanel* view);
+    void releaseFrontTabFocus();
     QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
     // The design's menuBar; renamed so the QMainWindow getter stays usable.
     void buildMenuBar();

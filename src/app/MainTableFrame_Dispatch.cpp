@@ -103,10 +103,18 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         handlePreferences();
         return;
     }
-    if (qobject_cast<FavoriteMenuItem*>(source))
-        notAvailable(QStringLiteral("OpenTopic"));
-    if (command == QLatin1String("AddFavorite") || command == QLatin1String("OrganizeFavorites"))
-        notAvailable(command);
+    if (auto* favorite = qobject_cast<FavoriteMenuItem*>(source)) {
+        handleOpenTopicByFavorite(favorite);
+        return;
+    }
+    if (command == QLatin1String("AddFavorite")) {
+        handleAddFavorite();
+        return;
+    }
+    if (command == QLatin1String("OrganizeFavorites")) {
+        handleOrganizeFavorites();
+        return;
+    }
     if (command == QLatin1String("UserFormats")) {
         handleUserFormats();
         return;

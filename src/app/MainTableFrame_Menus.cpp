@@ -47,8 +47,7 @@ const QStringList& topicCommands() {
 
 const QStringList& MainTableFrame::unavailableCommands() {
     // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
-    static const QStringList commands = {"AddGroup", "AddQMgr", "AddFavorite", "DiscoverTopics",
-                                         "OrganizeFavorites"};
+    static const QStringList commands = {"AddGroup", "AddQMgr", "DiscoverTopics"};
     return commands;
 }
 
@@ -164,9 +163,8 @@ QMenu* MainTableFrame::viewMenu() {
 
 QMenu* MainTableFrame::favoritesMenuBuild() {
     favoritesMenu = new QMenu(labels->getString("menu.favorites"));
-    item(favoritesMenu, "menu.addfavorites", false, "images/16/edit-add.png", "AddFavorite", 0, false);
-    item(favoritesMenu, "menu.organizefavorites", true, "images/16/listtopic.png", "OrganizeFavorites", 0, true);
-    favoritesMenu->addSeparator();
+    addFixedFavoriteItems();
+    addStoredFavorites();
     return favoritesMenu;
 }
 

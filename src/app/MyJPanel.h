@@ -52,7 +52,7 @@ public:
 
     const BrokerProfileObject& getBPP() const { return bpo; }
     const OpenTopicAttributes& getOTA() const { return ota; }
-    const QString& getLongTitleName() const { return longTitleName; }
+    QString getLongTitleName() const override { return longTitleName; }
     const InquireTopicAtrributes& getITA() const { return ita; }
     MessageModel* getModel() const { return model2; }
     QMenu* getPopupMenu() const { return popUp; }
@@ -67,7 +67,7 @@ public:
     int getSelectedRowCount() const;
     void stopPlease() override;
     void updateStatusView() override;
-    void updateViews();
+    void updateViews() override;
     bool getFollowTable() const override { return followTable; }
     void setFollowTable(bool follow) override { followTable = follow; }
     void selectAll() override;

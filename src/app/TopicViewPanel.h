@@ -15,6 +15,10 @@ public:
     // Asks the tab's subscription worker to disconnect and end.
     virtual void stopPlease() = 0;
     virtual void updateStatusView() = 0;
+    // Fills the header and properties docks from the selection and refreshes the status dock.
+    virtual void updateViews() { updateStatusView(); }
+    // What the window's title shows while this view is current.
+    virtual QString getLongTitleName() const { return {}; }
     virtual bool getFollowTable() const = 0;
     virtual void setFollowTable(bool follow) = 0;
     virtual void selectAll() = 0;

@@ -2,6 +2,16 @@
 
 #include "images/Anchor.h"
 #include "models/ListOfDiscoveredTopicsModel.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "tools/utils/UserGuide.h"
+#include "utils/gui/dockingframes/DF_TB_Utils.h"
+#include "utils/gui/dockingframes/DockContentArea.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/DockGrid.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
+#include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/renderers/GreyOddLineRenderer.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -14,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,8 +39,10 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
                                    this, [this] { handleOpenButton(); });
     fileMenu->addAction(Anchor::getIcon(QStringLiteral("images/16/exit.gif")), text("menu.close"), this,
                         [this] { dialogCleanUp(); });
-    auto* tools = new QToolBar(this);
-    tools->addAction(openMenu);
+    QMenu* help = bar->addMenu(text("menu.help"));
+    helpItem = help->addAction(Anchor::getIcon(QStringLiteral("images/16/help2.png")),
+                               text("menu.help") + QStringLiteral("..."), this, [this] { handleHelp(); });
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     popup = new QMenu(this);
     lotm = new ListOfDiscoveredTopicsModel(labels, this);
     table = new QTableView;
@@ -47,9 +58,48 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
     table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(bar);
-    layout->addWidget(tools);
-    layout->addWidget(table, 1);
+    layout->addWidget(buildDockingLayout(), 1);
+}
+
+ListOfDiscoveredTopicsDialog::~ListOfDiscoveredTopicsDialog() {
+    delete controlLOQD; // docks before the areas that show them
+}
+
+// The toolbar (Open, Help) on the main window's toolbar side and the table in a locked "Topics" tab.
+QWidget* ListOfDiscoveredTopicsDialog::buildDockingLayout() {
+    controlLOQD = new DockController;
+    controlLOQD->setTheme(DockController::THEME_ECLIPSE);
+    DockContentArea* base = controlLOQD->createContentArea(QStringLiteral("base"), this);
+    DockWorkingArea* work = controlLOQD->createWorkingArea(QStringLiteral("work"));
+    DockGrid grid;
+    grid.add(0, 0, 100, 100, work);
+    base->deploy(grid);
+    const auto side = DockToolbarLocation::sideOf(GuiPreferences(UserPreferences::MAIN_CLASS).getMainToolbarPosition());
+    openTopicCButton = new MyCButton(text("button.open"), Anchor::getIcon(QStringLiteral("images/24/opentopic.png")),
+                                     QStringLiteral("OpenQ"), true, this);
+    helpTextCButton = new MyCButton(text("menu.help"), Anchor::getIcon(QStringLiteral("images/24/help.png")),
+                                    QStringLiteral("Help"), true, this);
+    DF_TB_Utils::addItemToToolbar(*controlLOQD, DockToolbarLocation::at(side, 0), 1, openTopicCButton);
+    DF_TB_Utils::addSeparatorToToolbar(*controlLOQD, DockToolbarLocation::at(side, 1), 2);
+    DF_TB_Utils::addItemToToolbar(*controlLOQD, DockToolbarLocation::at(side, 2), 3, helpTextCButton);
+    listQDock = new MultipleDock(text("dialog.topics"), Anchor::getIcon(QStringLiteral("images/16/topic.png")), table);
+    listQDock->setLocked();
+    listQDock->setRemoveOnClose(false);
+    work->show(listQDock);
+    listQDock->toFront();
+    return base;
+}
+
+void ListOfDiscoveredTopicsDialog::handleHelp() {
+    try {
+        UserGuide::open(labels);
+    } catch (const std::exception& e) {
+        const QString message = QString::fromUtf8(e.what());
+        Logger::log(QStringLiteral("Error: ") + message);
+        StandardBoxes::showMessage({this, message, text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    }
 }
 
 void ListOfDiscoveredTopicsDialog::addPopup() {
@@ -180,13 +230,16 @@ void ListOfDiscoveredTopicsDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void ListOfDiscoveredTopicsDialog::actionPerformed(const ActionEvent& event) {
-    const QString& cmd = event.getActionCommand();
+    const auto* button = qobject_cast<const MyCButton*>(event.getSource());
+    const QString cmd = button ? button->getActionCommand() : event.getActionCommand();
     if (cmd == QLatin1String("Select"))
         handleSelectButton();
     else if (cmd == QLatin1String("OpenQ"))
         handleOpenButton();
     else if (cmd == QLatin1String("CloseCmd"))
         dialogCleanUp();
+    else if (cmd == QLatin1String("Help"))
+        handleHelp();
     else
         Logger::log(QStringLiteral("ListOfTopicDialog actionPerformed: ") + cmd);
 }

@@ -5,12 +5,16 @@
 
 #include <QDialog>
 
+class DockController;
 class ListOfDiscoveredTopicsModel;
+class MultipleDock;
+class MyCButton;
 class QMenu;
 class QTableView;
 
 // The discovered topics of one profile as a sorted list: Select (or Enter, or a double click) hands one
-// topic back and closes; Open reports every selected topic, trimmed, and stays open.
+// topic back and closes; Open reports every selected topic, trimmed, and stays open. The table sits in
+// a docking layout under a toolbar with Open and Help.
 class ListOfDiscoveredTopicsDialog : public QDialog, public ActionListener {
     Q_OBJECT
 public:
@@ -21,6 +25,7 @@ public:
     static constexpr qint64 CHAR_DELTA = 1000;
 
     ListOfDiscoveredTopicsDialog(const LanguageBundle::Ptr& labels, QWidget* owner, const QString& title = {});
+    ~ListOfDiscoveredTopicsDialog() override;
 
     void setCallBackListener(ActionListener* listener) { al = listener; }
     void setCallBackListenerForMFT_OQ(ActionListener* listener) { al_MTF_OQ = listener; }
@@ -29,6 +34,9 @@ public:
     QString getTopicString() const { return topicString; }
     QTableView* getTable() const { return table; }
     QMenu* getPopup() const { return popup; }
+    MyCButton* getOpenTopicCButton() const { return openTopicCButton; }
+    MyCButton* getHelpTextCButton() const { return helpTextCButton; }
+    QAction* getHelpItem() const { return helpItem; }
 
     void handleSelectButton();
     void handleOpenButton();
@@ -43,6 +51,8 @@ protected:
 
 private:
     void addPopup();
+    QWidget* buildDockingLayout();
+    void handleHelp();
     QList<int> selectedRows() const;
     bool warnNothingSelected();
     QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
@@ -53,6 +63,11 @@ private:
     QTableView* table;
     ListOfDiscoveredTopicsModel* lotm;
     QAction* openMenu;
+    QAction* helpItem = nullptr;
+    DockController* controlLOQD = nullptr;
+    MultipleDock* listQDock = nullptr;
+    MyCButton* openTopicCButton = nullptr;
+    MyCButton* helpTextCButton = nullptr;
     QMenu* fileMenu;
     QMenu* popup;
     qint64 m_time = 0;

@@ -12,11 +12,14 @@ JL_MouseHandler::JL_MouseHandler(BrkrGroupPanel* chooser, FoldPanel* foldPanel, 
 }
 
 bool JL_MouseHandler::eventFilter(QObject* watched, QEvent* event) {
-    // Only mouse events are read as such: the viewport sees every other kind too, also while the
-    // section is being destroyed (when it is no FoldPanel any more and must not be read as one).
-    auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse || foldPanel.isNull())
+    const QEvent::Type type = event->type();
+    // Only button events are mouse events to cast; the panel is looked at only then, never while the
+    // widgets are being destroyed (their last events arrive here too).
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return QObject::eventFilter(watched, event);
+    if (!foldPanel)
+        return QObject::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::RightButton) {

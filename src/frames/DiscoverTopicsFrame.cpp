@@ -9,10 +9,21 @@
 #include "objects/TolvexConstants.h"
 #include "preferences/UserPreferences.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
+#include "filetools/handlers/CreateToolsMenu.h"
+#include "filetools/handlers/ToolLauncher.h"
+#include "handlers/MenuIcons.h"
+#include "tools/utils/CreateMQTTToolsMenu.h"
+#include "tools/utils/MQTTToolLauncher.h"
+#include "tools/utils/UserGuide.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,19 +59,8 @@ DiscoverTopicsFrame::DiscoverTopicsFrame()
                                     StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }
     setWindowIcon(Anchor::getIcon(QStringLiteral("images/discover_green.png")));
-    QMenu* file = menuBar()->addMenu(text("menu.file"));
-    startItem = file->addAction(Anchor::getIcon(QStringLiteral("images/16/green_ball.gif")), text("button.start"));
-    stopItem = file->addAction(Anchor::getIcon(QStringLiteral("images/16/stop_sign_red.gif")), text("button.stop"));
-    closeItem = file->addAction(Anchor::getIcon(QStringLiteral("images/16/exit.gif")), text("menu.close"));
-    QToolBar* bar = addToolBar(QString());
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addAction(startItem);
-    bar->addAction(stopItem);
-    connect(startItem, &QAction::triggered, this, [this] { handleStartButton(); });
-    connect(stopItem, &QAction::triggered, this, [this] { handleStopButton(); });
-    connect(closeItem, &QAction::triggered, this, &QWidget::close);
+    buildMenuBar();
+    buildToolBar();
 
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
@@ -81,8 +81,72 @@ DiscoverTopicsFrame::DiscoverTopicsFrame()
     layout->addWidget(listOftopicsData, 1);
     setCentralWidget(panel);
     resize(MIN_WIDTH, MIN_HEIGHT);
+    // Only the place is restored; every window opens at its minimum size.
+    move(gP.getMainWindowLocation(0, 0));
+    setLayoutDirection(QLocale().textDirection());
     setRunning(false);
     show();
+}
+
+void DiscoverTopicsFrame::buildMenuBar() {
+    auto item = [this](QMenu* menu, const QString& label, const char* icon, const char* command, bool enabled) {
+        QAction* action = MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command),
+                                                             0, 0, enabled, menu);
+        menu->addAction(action);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(text("menu.file"));
+    startItem = item(file, text("button.start"), "images/16/green_ball.gif", "StartCmd", true);
+    stopItem = item(file, text("button.stop"), "images/16/stop_sign_red.gif", "StopCmd", false);
+    closeItem = item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd", true);
+    toolsMenu_ = menuBar()->addMenu(text("menu.tools"));
+    CreateMQTTToolsMenu(labels).createIt(toolsMenu_, this);
+    toolsMenu_->addSeparator();
+    CreateToolsMenu().createIt(toolsMenu_, this);
+    MenuIcons::loadOnShow(toolsMenu_);
+    QMenu* help = menuBar()->addMenu(text("menu.help"));
+    helpItem = item(help, text("menu.help") + QStringLiteral("..."), "images/16/help.gif", "Help", true);
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+QPushButton* DiscoverTopicsFrame::toolBarButton(const char* key, const char* icon, const char* command) {
+    auto* button = new QPushButton(Anchor::getIcon(QLatin1String(icon)), text(key));
+    button->setToolTip(text(key));
+    button->setFixedSize(std::max(90, FontUtils::getStringWidth(button->text(), button) + 55), 25);
+    ActionCommand::set(button, QLatin1String(command));
+    ActionCommand::connect(button, this);
+    button->installEventFilter(this);
+    return button;
+}
+
+void DiscoverTopicsFrame::buildToolBar() {
+    QToolBar* bar = addToolBar(QString());
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    startButton_ = toolBarButton("button.start", "images/16/green_ball.gif", "StartCmd");
+    stopButton_ = toolBarButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd");
+    bar->addWidget(startButton_);
+    auto* gap = new QWidget;
+    gap->setFixedWidth(5);
+    bar->addWidget(gap);
+    bar->addWidget(stopButton_);
+}
+
+bool DiscoverTopicsFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == startButton_ && startButton_->isEnabled()) {
+                handleStartButton();
+                return true;
+            }
+            if (watched == stopButton_ && stopButton_->isEnabled()) {
+                handleStopButton();
+                return true;
+            }
+        }
+    }
+    return MTFAbstract::eventFilter(watched, event);
 }
 
 DiscoverTopicsFrame::~DiscoverTopicsFrame() { dismiss(); }
@@ -102,6 +166,8 @@ void DiscoverTopicsFrame::setRunning(bool running) {
     startItem->setEnabled(!running);
     stopItem->setEnabled(running);
     closeItem->setEnabled(!running);
+    startButton_->setEnabled(!running);
+    stopButton_->setEnabled(running);
     updateTitle(running);
 }
 
@@ -109,21 +175,35 @@ void DiscoverTopicsFrame::handleStartButton() {
     if (otfdtd || mdt)
         return;
     otfdtd = new SelectForTopicTreeDialog(biDB.get(), labels, this);
-    otfdtd->setAttribute(Qt::WA_DeleteOnClose);
+    // A new dialog per run: the one done with goes once its callback has read it.
+    connect(otfdtd, &DockingDialogFrame::cleanedUp, otfdtd, &QObject::deleteLater);
     otfdtd->setCallBackListener(this);
-    otfdtd->setWindowModality(Qt::WindowModal);
-    otfdtd->show();
+    otfdtd->showFrame();
 }
 
 void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
     try {
+        const QString& command = event.getActionCommand();
         if (event.getSource() && event.getSource() == odtd)
             saveOrganizedTopics();
-        else if (event.getActionCommand() == QLatin1String(SelectForTopicTreeDialog::COMMAND))
+        else if (event.getSource() && event.getSource() == otfdtd)
             startWatching();
+        else if (command == QLatin1String("StartCmd"))
+            handleStartButton();
+        else if (command == QLatin1String("StopCmd"))
+            handleStopButton();
+        else if (command == QLatin1String("CloseCmd"))
+            close();
+        else if (MQTTToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
+            return;
+        else if (ToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
+            return;
+        else if (command == QLatin1String("Help"))
+            UserGuide::open(labels);
         else
-            Logger::log(event.getActionCommand() + QStringLiteral(" - NOT defined!!!"));
+            Logger::log(command + QStringLiteral(" - NOT defined!!!"));
     } catch (const std::exception& e) {
+        Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         StandardBoxes::showMessage({this, QString::fromUtf8(e.what()), text("popup.error"),
                                     StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }
@@ -134,7 +214,7 @@ void DiscoverTopicsFrame::startWatching() {
         return;
     ota = otfdtd->getOpenTopicAttributes();
     bpo = otfdtd->getBPO();
-    otfdtd->close();
+    otfdtd = nullptr;
     if (!ota || !bpo)
         return;
     topicAndBrkr->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
@@ -209,13 +289,15 @@ void DiscoverTopicsFrame::handleStopButton() {
 }
 
 void DiscoverTopicsFrame::saveOrganizedTopics() {
-    if (!odtd || !odtd->getTopicStrings() || !bpo || !biDB)
+    // A copy: ranging over the getter's temporary would read a list already destroyed.
+    const std::optional<QStringList> organized = odtd ? odtd->getTopicStrings() : std::nullopt;
+    if (!organized || !bpo || !biDB)
         return;
     // Each topic once: what the profile has stored already is not added again.
     const QStringList stored = biDB->getDiscoveredTopics(bpo->brkrID, QStringLiteral("*"));
     const QSet<QString> known(stored.begin(), stored.end());
     QStringList fresh;
-    for (const QString& topic : *odtd->getTopicStrings())
+    for (const QString& topic : *organized)
         if (!known.contains(topic))
             fresh << topic;
     if (!fresh.isEmpty() && biDB->saveDiscoveredTopics(bpo->brkrID, fresh) < 0)
@@ -236,7 +318,14 @@ void DiscoverTopicsFrame::dismiss() {
     }
 }
 
+void DiscoverTopicsFrame::saveWindowSettings() {
+    gP.setMainWindowLocation(std::max(0, x()), std::max(0, y()));
+    gP.setMainWindowSize(std::max(0, width()), std::max(0, height()));
+}
+
 void DiscoverTopicsFrame::closeEvent(QCloseEvent* event) {
+    handleStop();
+    saveWindowSettings();
     dismiss();
     event->accept();
 }

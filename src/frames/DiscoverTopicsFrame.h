@@ -5,6 +5,7 @@
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "preferences/GuiPreferences.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -20,17 +21,20 @@ class MQTTDiscoverTopics;
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QThread;
-
 
 // Lists the topics in use on a broker: subscribes to a filter through a discovery worker and shows
 // each distinct topic once, with the time of its first message. Stop saves the run's topics for the
-// profile, each once, after the user has looked at them in the organise dialog.
+// profile, each once, after the user has looked at them in the organise dialog. Its place on the
+// screen is kept in its own settings node and restored on the next open.
 class DiscoverTopicsFrame : public MTFAbstract {
     Q_OBJECT
 public:
     static constexpr int MIN_WIDTH = 650;
     static constexpr int MIN_HEIGHT = 550;
+    // Keys the window's own settings node.
+    static constexpr const char* CLASS_NAME = "frames.DiscoverTopicsFrame";
 
     DiscoverTopicsFrame();
     ~DiscoverTopicsFrame() override;
@@ -45,6 +49,10 @@ public:
     QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
     SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
     OrganizeDiscoveredTopicsDialog* organizeDialog() const { return odtd; }
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
+    QMenu* toolsMenu() const { return toolsMenu_; }
+    QAction* helpMenuItem() const { return helpItem; }
 
     void actionPerformed(const ActionEvent& event) override;
     void openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) override {}
@@ -52,11 +60,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Run;
     friend class Run;
 
+    void buildMenuBar();
+    void buildToolBar();
+    QPushButton* toolBarButton(const char* key, const char* icon, const char* command);
+    void saveWindowSettings();
     void startWatching();
     void saveOrganizedTopics();
     void doneMsgWork(Run* run);
@@ -76,9 +89,14 @@ private:
     std::unique_ptr<BrokerInfoDB> biDB;
     QSet<QString> ts_HT;
     QStringList seenInOrder_;
-    QAction* startItem;
-    QAction* stopItem;
-    QAction* closeItem;
+    GuiPreferences gP{QLatin1String(CLASS_NAME)};
+    QAction* startItem = nullptr;
+    QAction* stopItem = nullptr;
+    QAction* closeItem = nullptr;
+    QAction* helpItem = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
     QLineEdit* topicAndBrkr;
     QPlainTextEdit* listOftopicsData;
     LanguageBundle::Ptr labels;

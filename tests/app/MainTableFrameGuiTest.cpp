@@ -266,7 +266,8 @@ private slots:
             QAction* action = frame.actionFor(command);
             return action && action->isEnabled();
         };
-        const QStringList needATopic = {"CloseTopic", "CloseAllTopic", "Backup", "Restore", "OrganizeDiscoveredTopics",
+        const QStringList needATopic = {"AddFavorite", "CloseTopic", "CloseAllTopic", "Backup", "Restore",
+                                        "OrganizeDiscoveredTopics",
                                         "CutMsg", "CopyMsg", "PasteMsg", "EditMsg", "EditXmlMsg", "EditHexMsg",
                                         "InsertMsg", "DuplicateMsg", "ForwardMsg", "DeleteMsg", "CompareMsgToFile",
                                         "Print", "Report", "ImportMsg", "ExportMsg", "Find", "FindNext",
@@ -288,7 +289,6 @@ private slots:
             QVERIFY2(enabled(command), qPrintable(command));
         QVERIFY(frame.actionFor("FollowTable")->isChecked());
         QVERIFY(!enabled("DiscoverTopics"));
-        QVERIFY(!enabled("AddFavorite"));
         send(frame, "CloseAllTopic");
         for (const QString& command : needATopic)
             QVERIFY2(!enabled(command), qPrintable(command));
@@ -347,6 +347,7 @@ private slots:
         auto* view = new FakeTopicView;
         frame.addTopicTab(view, "a/b @ local", true);
         view->selectRows(selected);
+        view->calls.clear(); // the status refresh of a newly current view
         send(frame, command);
         if (box.isEmpty()) {
             QCOMPARE(boxes.texts(), QStringList());
@@ -394,11 +395,8 @@ private slots:
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
         send(frame, "TextEditor");
-        send(frame, "OrganizeFavorites");
         QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
-                                             "The tool TextEditor is not available in this version of Tolvex yet.",
-                                             "The command OrganizeFavorites is not available in this version of "
-                                             "Tolvex yet."}));
+                                             "The tool TextEditor is not available in this version of Tolvex yet."}));
         boxes.clear();
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());

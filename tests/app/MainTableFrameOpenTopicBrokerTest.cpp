@@ -8,6 +8,7 @@
 #include "models/MessageModel.h"
 #include "preferences/LastAccessPreferences.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/Dockable.h"
 
 using namespace tolvex::test;
 
@@ -52,7 +53,9 @@ private slots:
         auto other = testProfile(broker.plainPort(), 4, "open-topic-2");
         frame.openTopic(*other, OpenTopicAttributes("hall", other->brkrProfileName, 0, 0, false), false, false);
         QCOMPARE(frame.workArea()->count(), 2);
-        QCOMPARE(frame.currentView(), view);
+        // The first tab stays in front; the new view is current at once.
+        QCOMPARE(frame.workArea()->currentDockable()->getComponent(), view);
+        QVERIFY(frame.currentView() != view);
         QCOMPARE(recentTopics(other->brkrProfileName), QStringList{"test"});
         QCOMPARE(boxes.texts(), QStringList());
         frame.handleCloseAllTopics();

@@ -117,8 +117,8 @@ private slots:
         QVERIFY2(broker.publish({"-t", "room/1", "-n", "-r"}), qPrintable(broker.error()));
     }
 
-    // Topics opened from the discovered-topics list go behind the tab in front (the current view stays
-    // the one showing), go first in the recent topics, and the dialog stays open for more.
+    // Topics opened from the discovered-topics list go behind the tab in front (the current view follows
+    // the new one), go first in the recent topics, and the dialog stays open for more.
     void openFromTheDiscoveredListGivesTabsBehind() {
         RecordingBoxes boxes;
         const BrokerProfileObject profile = storedProfile(4, "otd-list");
@@ -142,7 +142,9 @@ private slots:
         list->getTable()->selectRow(1);
         list->handleOpenButton();
         QCOMPARE(frame.workArea()->count(), 2);
-        QCOMPARE(frame.currentView(), first);
+        // The first tab stays in front; the new view is current at once.
+        QCOMPARE(frame.workArea()->currentDockable()->getComponent(), first);
+        QVERIFY(frame.currentView() != first);
         QCOMPARE(recentTopics(profile.brkrProfileName).mid(0, 2), (QStringList{"hall/b", "hall/a"}));
         QVERIFY(frame.getOpenTopicDialog() == d && d->isVisible() && list->isVisible());
 

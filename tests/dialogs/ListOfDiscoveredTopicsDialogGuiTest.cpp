@@ -2,8 +2,12 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QMenu>
 #include <QTableView>
 
@@ -40,6 +44,23 @@ private slots:
         QCOMPARE(t->model()->index(0, 0).data().toString(), QString("A"));
         QCOMPARE(t->model()->index(1, 0).data().toString(), QString("a"));
         QCOMPARE(selectedTexts(t), QStringList{"A"});
+    }
+
+    // The toolbar's Open reports the selection like the menu; Help says why the guide cannot open.
+    void toolbarOpenAndHelp() {
+        RecordingBoxes boxes;
+        Listener open;
+        ListOfDiscoveredTopicsDialog d(labels, nullptr);
+        d.setCallBackListenerForMFT_OQ(&open);
+        d.setTopicStrings({"b", "a"});
+        d.show();
+        d.getOpenTopicCButton()->click();
+        QCOMPARE(open.commands, QStringList{"a"});
+        SystemProperties::setProperty(UtilsConstants::BRANTWICK_USER_GUIDE, "/nonexistent/guide.pdf");
+        d.getHelpTextCButton()->click();
+        QCOMPARE(boxes.texts(), QStringList{labels->format("popup.userguidemissing", {"/nonexistent/guide.pdf"})});
+        QCOMPARE(d.getHelpItem()->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(d.isVisible());
     }
 
     void typeAheadFoldsCaseAndRestartsAfterAPause() {

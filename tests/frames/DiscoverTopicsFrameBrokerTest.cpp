@@ -43,7 +43,7 @@ class DiscoverTopicsFrameBrokerTest : public QObject {
         SelectForTopicTreeDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
         d->maskBox()->setEditText(mask);
-        d->goButton()->click();
+        d->getGoButton()->click();
         QVERIFY(frame->isRunning());
     }
     int lines(DiscoverTopicsFrame* frame) {

@@ -36,6 +36,16 @@ public:
         return true;
     }
     std::function<void(const ActionEvent&)> onEvent;
+
+    // What read() gives inside the callback that act() (say, the click that completes a dialog) causes:
+    // what an opener reads from a dialog before the dialog is gone.
+    template <typename Read> auto readInCallback(const std::function<void()>& act, Read read) -> decltype(read()) {
+        decltype(read()) seen{};
+        onEvent = [&](const ActionEvent&) { seen = read(); };
+        act();
+        onEvent = nullptr;
+        return seen;
+    }
 };
 
 } // namespace tolvex::test

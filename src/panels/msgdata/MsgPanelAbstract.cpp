@@ -5,10 +5,14 @@
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
+#include "utils/handlers/IO.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/PayloadText.h"
+#include "utils/handlers/StandardBoxes.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 
 MsgPanelAbstract::MsgPanelAbstract(NotifyDirty notifyDirty, LanguageBundle::Ptr labels, QWidget* parent)
@@ -26,11 +30,13 @@ void MsgPanelAbstract::createTextArea(bool showLineNumbers, bool withPopup, cons
     layout->setRowStretch(0, 100);
     connect(mjpJTA_->getMyJTA()->document(), &QTextDocument::contentsChange, this,
             [this](int, int, int) { textChanged(); });
+    mjpJTA_->setFileLoader([this](const QString& path) { return loadPayloadFile(path); });
 }
 
 void MsgPanelAbstract::textChanged() {
     if (!watchFields_) return;
     dirty_ = true;
+    edited_ = true;
     if (notifyDirty_) notifyDirty_();
 }
 
@@ -38,13 +44,14 @@ void MsgPanelAbstract::setMessageData(const QByteArray& bytes) {
     watchFields_ = false;
     original_ = bytes;
     originalUtf8_ = PayloadText::isUtf8(bytes);
+    edited_ = false;
     mjpJTA_->getMyJTA()->setText(PayloadText::toText(bytes));
     mjpJTA_->getMyJTA()->setCaretPosition(0);
     watchFields_ = true;
 }
 
 QByteArray MsgPanelAbstract::getMessageData() const {
-    if (!isDirty()) return original_;
+    if (!edited_) return original_;
     return PayloadText::toBytes(mjpJTA_->getMyJTA()->getText(), originalUtf8_);
 }
 
@@ -52,6 +59,35 @@ void MsgPanelAbstract::setDefaultValues() {
     mjpJTA_->getMyJTA()->setText(QString());
     mjpJTA_->getMyJTA()->setCaretPosition(0);
     original_.clear();
+    originalUtf8_ = true;
+    // A new message starts here: what is typed next is its payload.
+    watchFields_ = true;
+}
+
+bool MsgPanelAbstract::loadPayloadFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > MAX_PAYLOAD) {
+        showError(labels_->format(QStringLiteral("popup.filetoolargeformessage"),
+                                  {path, QString::number(info.size()), QString::number(MAX_PAYLOAD)}));
+        return false;
+    }
+    QByteArray bytes;
+    try {
+        bytes = IO::readFile(path);
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("readFile: Exception: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+    setMessageData(bytes);
+    dirty_ = true;
+    if (notifyDirty_) notifyDirty_();
+    return true;
+}
+
+void MsgPanelAbstract::showError(const QString& text) {
+    Logger::log(logName_, QStringLiteral("showError"), QStringLiteral("Error: ") + text);
+    ShowMessageDialog(window(), text, labels_->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE,
+                      nullptr);
 }
 
 void MsgPanelAbstract::setWrapText(bool on) {

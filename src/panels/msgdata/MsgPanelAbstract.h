@@ -13,6 +13,7 @@ class MyJPanelForJTA;
 // Base of the panels that show a payload as text. The bytes given to setMessageData come back from
 // getMessageData untouched until the text is edited, so a payload that is not valid text (or has mixed
 // line ends) survives a header-only edit; an edited text is encoded by the one payload text rule.
+// A file loaded through the text area becomes the payload the same way: its bytes exactly.
 class MsgPanelAbstract : public QWidget, public ActionListener {
     Q_OBJECT
 public:
@@ -24,10 +25,15 @@ public:
     virtual QByteArray getMessageData() const;
     virtual void setDefaultValues();
     virtual void setWrapText(bool on);
+    // Makes the file's bytes the payload (a change); false after a failure, which was shown in a box.
+    bool loadPayloadFile(const QString& path);
     void actionPerformed(const ActionEvent& event) override;
 
     MyJPanelForJTA* getMyJPanelForJTA() const { return mjpJTA_; }
     bool isDirty() const;
+
+    // The most an MQTT packet's remaining length can count, so no payload can be longer.
+    static constexpr qint64 MAX_PAYLOAD = 268435455;
 
 protected:
     // Builds the text area; called once by each subclass constructor.
@@ -35,6 +41,7 @@ protected:
 
 private:
     void textChanged();
+    void showError(const QString& text);
 
     NotifyDirty notifyDirty_;
     LanguageBundle::Ptr labels_;
@@ -44,4 +51,5 @@ private:
     bool originalUtf8_ = true;
     bool watchFields_ = false;
     bool dirty_ = false;
+    bool edited_ = false; // the text was changed since original_ was set
 };

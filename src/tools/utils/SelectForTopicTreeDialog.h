@@ -1,53 +1,36 @@
 #pragma once
 
-#include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
-#include "preferences/MQTTPreferences.h"
-#include "utils/lang/LanguageBundle.h"
-#include "utils/objects/ActionListener.h"
+#include "tools/utils/ToolSelectionDialog.h"
 
-#include <QDialog>
-#include <QPointer>
-
-#include <optional>
-
-class BrkrGroupPanel;
-class BrokerInfoDB;
 class QComboBox;
-class QPushButton;
-class QScrollArea;
 
-// Picks a broker profile and a topic filter for a run of the Discover Topics window or a tool. Go
-// checks both, remembers the filter among the recent ones, hides the dialog and sends
-// "OPENTOPICDIALOG" to the callback, which then reads the choices.
-class SelectForTopicTreeDialog : public QDialog, public ActionListener {
+// Picks a broker profile and a topic filter for a run of the Discover Topics window or the retained
+// message finder. Go checks both, remembers the filter among the recent ones and sends
+// "OPENTOPICDIALOG"; the window reads getBPO() and getOpenTopicAttributes(). Uses the window's store.
+class SelectForTopicTreeDialog : public ToolSelectionDialog {
     Q_OBJECT
 public:
     static constexpr const char* COMMAND = "OPENTOPICDIALOG";
 
-    SelectForTopicTreeDialog(BrokerInfoDB* biDB, const LanguageBundle::Ptr& labels, QWidget* myParent);
+    SelectForTopicTreeDialog(BrokerInfoDB* biDB, const LanguageBundle::Ptr& labels, MTFAbstract* myParent,
+                             const QString& title = {});
 
-    void setCallBackListener(ActionListener* listener) { al = listener; }
     std::optional<OpenTopicAttributes> getOpenTopicAttributes() const { return ota; }
-    std::optional<BrokerProfileObject> getBPO() const { return bpo; }
-    BrkrGroupPanel* chooser() const { return bgp; }
-    QComboBox* maskBox() const { return maskList_CB; }
-    QPushButton* goButton() const { return goButton_; }
+    void setOpenTopicAttributes(const OpenTopicAttributes& attributes) { ota = attributes; }
+    bool doesTopicExist() const { return topicExist; }
 
-    bool handleGoButton();
-    void actionPerformed(const ActionEvent& event) override;
+    QComboBox* maskBox() const { return maskList_CB; }
+    QPushButton* getGoButton() const { return goButton; }
+
+protected:
+    QWidget* createOpenPanel() override;
+    QWidget* focusField() const override;
+    void handleGo() override;
+    bool handleOwnCommand(const ActionEvent& event, const QString& command) override;
 
 private:
-    void rebuildChooser();
-
-    BrokerInfoDB* biDB;
-    LanguageBundle::Ptr labels;
-    ActionListener* al = nullptr;
-    QScrollArea* brkrJSP;
-    BrkrGroupPanel* bgp = nullptr;
-    QComboBox* maskList_CB;
-    QPushButton* goButton_;
+    QComboBox* maskList_CB = nullptr;
     std::optional<OpenTopicAttributes> ota;
-    std::optional<BrokerProfileObject> bpo;
-    MQTTPreferences mqP;
+    bool topicExist = true;
 };

@@ -1,7 +1,7 @@
 #include "dialogs/msgedit/MasterEdit_JD.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
-#include "utils/gui/components/MyJComboBox.h"
 #include "support/TestMain.h"
+#include "utils/gui/components/MyJComboBox.h"
 
 #include <QLineEdit>
 
@@ -58,7 +58,8 @@ private slots:
         QVERIFY(!back.getProperties());
         QCOMPARE(dialog.count, 0);
         int shownFields = 0;
-        for (const QLineEdit* field : panel.findChildren<QLineEdit*>()) shownFields += !field->isHidden();
+        for (const QLineEdit* field : panel.findChildren<QLineEdit*>())
+            shownFields += !field->isHidden();
         QCOMPARE(shownFields, allFields ? 6 : 0);
     }
 

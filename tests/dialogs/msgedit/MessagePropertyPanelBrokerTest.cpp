@@ -15,11 +15,38 @@ private slots:
     void showsWhatMosquittoPubSent() {
         MqttPacketCapture capture;
         QProcess pub;
-        pub.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(capture.port()), "-V", "mqttv5", "-q",
-                                    "1", "-t", "panel/topic", "-m", "x", "-D", "publish", "content-type", "text/csv",
-                                    "-D", "publish", "correlation-data", "abc-1", "-D", "publish",
-                                    "message-expiry-interval", "120", "-D", "publish", "payload-format-indicator",
-                                    "1", "-D", "publish", "topic-alias", "4"});
+        pub.start("mosquitto_pub", {"-h",
+                                    "127.0.0.1",
+                                    "-p",
+                                    QString::number(capture.port()),
+                                    "-V",
+                                    "mqttv5",
+                                    "-q",
+                                    "1",
+                                    "-t",
+                                    "panel/topic",
+                                    "-m",
+                                    "x",
+                                    "-D",
+                                    "publish",
+                                    "content-type",
+                                    "text/csv",
+                                    "-D",
+                                    "publish",
+                                    "correlation-data",
+                                    "abc-1",
+                                    "-D",
+                                    "publish",
+                                    "message-expiry-interval",
+                                    "120",
+                                    "-D",
+                                    "publish",
+                                    "payload-format-indicator",
+                                    "1",
+                                    "-D",
+                                    "publish",
+                                    "topic-alias",
+                                    "4"});
         QVERIFY(pub.waitForStarted(5000));
         pub.waitForFinished(5000);
         const QByteArray packet = capture.firstPublish();

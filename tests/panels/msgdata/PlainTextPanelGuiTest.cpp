@@ -7,6 +7,8 @@
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "support/TestMain.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 namespace {
@@ -82,6 +84,34 @@ private slots:
         QVERIFY(notified >= 1);
         QVERIFY(panel.isDirty());
         QCOMPARE(panel.getMessageData(), QByteArray());
+    }
+
+    void typingIntoAFreshPanelCounts() {
+        int notified = 0;
+        PlainTextPanel panel([&] { ++notified; }, labels());
+        panel.show();
+        panel.setDefaultValues();
+        type(panel, QStringLiteral("new"));
+        QVERIFY(notified >= 1);
+        QCOMPARE(panel.getMessageData(), QByteArray("new"));
+    }
+
+    void loadedFileBecomesThePayloadExactly() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("payload.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(allBytes());
+        file.close();
+        int notified = 0;
+        PlainTextPanel panel([&] { ++notified; }, labels());
+        panel.setMessageData("replaced");
+        // The text area's own load path (popup menu and dialog commands) hands the file to the panel.
+        QVERIFY(panel.getMyJPanelForJTA()->loadFile(file.fileName()));
+        QCOMPARE(notified, 1);
+        QVERIFY(panel.isDirty());
+        QCOMPARE(panel.getMessageData(), allBytes());
+        QVERIFY(!panel.getMyJPanelForJTA()->loadFile(dir.filePath("missing.bin")));
+        QCOMPARE(panel.getMessageData(), allBytes());
     }
 
     void jsonPanelHasNoPopupMenu() {

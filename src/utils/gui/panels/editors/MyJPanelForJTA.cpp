@@ -214,6 +214,8 @@ QByteArray MyJPanelForJTA::encode(const QString& text, bool utf8) {
 }
 
 bool MyJPanelForJTA::loadFile(const QString& path) {
+    if (fileLoader_)
+        return fileLoader_(path);
     try {
         const FileText file = decode(IO::readFile(path));
         fileUtf8_ = file.utf8;

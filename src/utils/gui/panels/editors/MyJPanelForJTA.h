@@ -8,6 +8,8 @@
 #include <QStringConverter>
 #include <QWidget>
 
+#include <functional>
+
 class FindReplaceDialog;
 class QLabel;
 class QMenu;
@@ -45,6 +47,10 @@ public:
 
     // What the chooser callbacks do with the approved file; false after a failure, which was shown.
     bool loadFile(const QString& path);
+    // A holder that keeps a loaded file's bytes itself (a message payload) takes the approved file here
+    // instead of having its text inserted; it shows its own failures and answers whether it loaded.
+    using FileLoader = std::function<bool(const QString& path)>;
+    void setFileLoader(FileLoader loader) { fileLoader_ = std::move(loader); }
     bool saveFile(const QString& path);
 
     QMenu* getPopup() const { return popup_; }
@@ -96,4 +102,5 @@ private:
     Load_FC loadFC_{this};
     Save_FC saveFC_{this};
     bool fileUtf8_ = true;
+    FileLoader fileLoader_;
 };

@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/ModalAnswer.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -29,59 +30,10 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-// Answers the next blocking box once it is up, and remembers what it said.
-struct ModalAnswer {
-    QString text;
-    bool seen = false;
-};
-
-std::shared_ptr<ModalAnswer> whenModal(std::function<void(QWidget*)> answer) {
-    auto result = std::make_shared<ModalAnswer>();
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, result] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        result->seen = true;
-        if (auto* m = qobject_cast<QMessageBox*>(box))
-            result->text = m->text();
-        else if (auto* o = qobject_cast<OptionPaneDialog*>(box))
-            result->text = o->messageLabel()->text();
-        else if (auto* i = qobject_cast<QInputDialog*>(box))
-            result->text = i->labelText();
-        answer(box);
-    });
-    timer->start();
-    return result;
-}
-
-std::function<void(QWidget*)> typeName(const QString& name) {
-    return [name](QWidget* box) {
-        auto* input = qobject_cast<QInputDialog*>(box);
-        if (!input) {
-            box->close();
-            return;
-        }
-        input->setTextValue(name);
-        input->accept();
-    };
-}
-
-std::function<void(QWidget*)> press(QMessageBox::StandardButton button) {
-    return [button](QWidget* box) {
-        if (auto* m = qobject_cast<QMessageBox*>(box))
-            m->button(button)->click();
-        else
-            box->close();
-    };
-}
-
-} // namespace
+using tolvex::test::ModalAnswer;
+using tolvex::test::press;
+using tolvex::test::typeName;
+using tolvex::test::whenModal;
 
 class XmlEditorPanelGuiTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include "support/ShownTable.h"
+
 #include "utils/gui/db/UserFormatsDB.h"
 #include "utils/gui/models/formats/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
@@ -19,18 +21,7 @@ namespace {
 
 // The table as shown: the header names, then each row's cells joined by "|".
 QStringList shown(const PayloadTableViewerPanel& viewer) {
-    const QAbstractItemModel* m = viewer.getTable()->model();
-    QStringList names;
-    for (int c = 0; c < m->columnCount(); ++c)
-        names << m->headerData(c, Qt::Horizontal).toString();
-    QStringList out{names.join(u'|')};
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(r, c).data().toString();
-        out << cells.join(u'|');
-    }
-    return out;
+    return tolvex::test::shownTable(viewer.getTable()->model());
 }
 
 ActionEvent command(const char* text) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dialogs/msgedit/MessageDockingDialog.h"
+
+#include <QList>
+
+class MultipleDock;
+class MyCButton;
+class QAction;
+class QMenu;
+class XmlEditorPanel;
+
+// Edits one message's payload as an XML element tree. "Publish to Topic" closes the dialog and sends
+// "EXPORTMESSAGEDIALOG" to the callback, which reads getMsgText (UTF-8 text, as its declaration says) and
+// getMPData, the header of the message the dialog was opened on. Without a document (the payload was not
+// well-formed XML) Publish to Topic is refused with a box: an empty text would replace or delete the
+// message on the broker. The dialog deletes itself after its clean-up.
+class XMLEditorDialog : public MessageDockingDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* MY_NAME = "XMLEditorDialog";
+    static constexpr int MIN_WIDTH = 750;
+    static constexpr int MIN_HEIGHT = 700;
+
+    XMLEditorDialog(LanguageBundle::Ptr labels, QWidget* owner, const QString& title = {});
+    ~XMLEditorDialog() override;
+
+    // Reads the payload text into the tree; text that is not well-formed is reported by the editor.
+    void setData(const QString& xml);
+    void addDocksToCWArea();
+    // The edited document as text; empty when no document was loaded.
+    QString getMsgText();
+    bool hasDocument() const;
+
+    void actionPerformed(const ActionEvent& event) override;
+
+    XmlEditorPanel* getEditor() const { return xmlEd; }
+    MyCButton* getPublishButton() const { return saveQCButton; }
+    const QList<QAction*>& getElementItems() const { return elementItems; }
+    const QList<QAction*>& getAttributeItems() const { return attributeItems; }
+    const QList<MyCButton*>& getElementButtons() const { return elementCButtons; }
+    const QList<MyCButton*>& getAttributeButtons() const { return attributeCButtons; }
+    QMenu* getTreePopup() const { return shortTreePopup; }
+    QMenu* getTablePopup() const { return shortTablePopup; }
+    MultipleDock* getDock() const { return firstDock; }
+
+private:
+    void buildMenuBar();
+    void buildToolBar();
+    void buildPopups();
+    QList<QAction*> elementActions(QObject* parent);
+    QList<QAction*> attributeActions(QObject* parent);
+    void publish();
+    void copyToClipboard(const QString& text);
+
+    QString xmlData;
+    XmlEditorPanel* xmlEd = nullptr;
+    MultipleDock* firstDock = nullptr;
+    MyCButton* saveQCButton = nullptr;
+    MyCButton* copyCButton = nullptr;
+    MyCButton* findTextCButton = nullptr;
+    MyCButton* expandAllCButton = nullptr;
+    MyCButton* collapseAllCButton = nullptr;
+    MyCButton* helpTextCButton = nullptr;
+    QList<MyCButton*> elementCButtons;
+    QList<MyCButton*> attributeCButtons;
+    QList<QAction*> elementItems;
+    QList<QAction*> attributeItems;
+    QMenu* shortTreePopup = nullptr;
+    QMenu* shortTablePopup = nullptr;
+    QList<QAction*> elementPopup;
+    QList<QAction*> attributePopup;
+    QList<QAction*> attributePopup2;
+};
