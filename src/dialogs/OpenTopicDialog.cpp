@@ -132,16 +132,7 @@ void OpenTopicDialog::addToolBar() {
 void OpenTopicDialog::createPanelLayout() {
     addToolBar();
     addBrokersDock(QStringLiteral("brkrs"), text("dialog.mqttbrokers"));
-    // The content area never mirrors itself: a right-to-left window places the chooser on the right.
-    DockGrid grid;
-    if (QLocale().textDirection() == Qt::RightToLeft) {
-        grid.add(rightDockWidth, 0, leftDockWidth, 100, brkrsDock);
-        grid.add(0, 0, rightDockWidth, 100, getWorkingArea());
-    } else {
-        grid.add(0, 0, leftDockWidth, 100, brkrsDock);
-        grid.add(leftDockWidth, 0, rightDockWidth, 100, getWorkingArea());
-    }
-    deployGrid(grid);
+    deployLeadingDock(brkrsDock, leftDockWidth);
     createAndAddOpenDock(text("menu.topic"));
     openTopicDock->toFront();
     brkrsDock->toFront();
