@@ -4,6 +4,7 @@
 // the same QoS to the same broker. Every publishing figure counts what a subscriber received; each
 // is the best of three rounds, every round delivering every message.
 #include "BarePublishers.h"
+#include "BenchReport.h"
 #include "CountingSubscriber.h"
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
@@ -30,17 +31,13 @@ constexpr int MESSAGES = 100000;
 constexpr int PAYLOAD = 100;
 // Rounds of each publishing measurement; the best counts.
 constexpr int ROUNDS = 3;
-int console = STDOUT_FILENO;
 
-void say(const QString& text) {
-    const QByteArray line = text.toUtf8() + '\n';
-    (void)!::write(console, line.constData(), size_t(line.size()));
-}
+using bench::compare;
+using bench::say;
+using bench::timeProcess;
 
 QByteArray payload(int i) {
-    QByteArray p = QByteArray::number(i).rightJustified(8, '0');
-    p += QByteArray(PAYLOAD - p.size(), 'x');
-    return p;
+    return bench::payload(i, PAYLOAD);
 }
 
 double perSecond(qint64 nanos) {
@@ -51,35 +48,12 @@ LanguageBundle::Ptr labels() {
     return LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English));
 }
 
-void compare(const char* what, double ours, const char* tool, double theirs) {
-    say(QStringLiteral("%1: %2 per s; %3: %4 per s; ratio %5")
-            .arg(QLatin1String(what))
-            .arg(ours, 0, 'f', 0)
-            .arg(QLatin1String(tool))
-            .arg(theirs, 0, 'f', 0)
-            .arg(ours / theirs, 0, 'f', 2));
-}
-
-qint64 timeProcess(const QString& program, const QStringList& args, const QString& input, int timeoutMs = 600000) {
-    QProcess p;
-    if (!input.isEmpty())
-        p.setStandardInputFile(input);
-    QElapsedTimer t;
-    t.start();
-    p.start(program, args);
-    if (!p.waitForFinished(timeoutMs) || p.exitCode() != 0) {
-        say(program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()));
-        return -1;
-    }
-    return t.nsecsElapsed();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    console = ::dup(STDOUT_FILENO);
+    bench::console = ::dup(STDOUT_FILENO);
     Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
 
     tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
@@ -102,29 +76,13 @@ int main(int argc, char** argv) {
     backup.start();
     backup.wait();
     const qint64 backupNs = t.nsecsElapsed();
-    {
-        QFile sql(dir.filePath("rows.sql"));
-        sql.open(QIODevice::WriteOnly);
-        sql.write(QByteArray(BackupFileDB::CREATE_TABLE) + "\nBEGIN;\n");
-        for (int i = 0; i < MESSAGES; ++i)
-            sql.write("INSERT INTO MQTT_MESSAGES VALUES (0,1,1,NULL,X'" + payload(i).toHex() + "');\n");
-        sql.write("COMMIT;\n");
-    }
-    const qint64 sqliteNs =
-        timeProcess("sqlite3", {dir.filePath("cli.db"), ".read " + dir.filePath("rows.sql")}, QString());
+    const qint64 sqliteNs = bench::timeSqliteInserts(dir.path(), MESSAGES, PAYLOAD);
     if (sqliteNs < 0)
         return 1;
     compare("backup rows", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
 
     // Restore against the bare publishers and mosquitto_pub, at each QoS and protocol.
-    {
-        QFile first(dir.filePath("first.txt"));
-        QFile second(dir.filePath("second.txt"));
-        first.open(QIODevice::WriteOnly);
-        second.open(QIODevice::WriteOnly);
-        for (int i = 0; i < MESSAGES; ++i)
-            (i < MESSAGES / 2 ? first : second).write(payload(i) + '\n');
-    }
+    bench::writeLineHalves(dir.path(), MESSAGES, PAYLOAD);
     bool allDelivered = true;
     int round = 0;
     // Arguments narrow the restore rounds: a QoS (0, 1, 2) and a protocol (5, 4).
@@ -188,7 +146,10 @@ int main(int argc, char** argv) {
                 t.start();
                 restore->start();
                 restore->wait();
-                return done.commands.size() == 1 ? t.nsecsElapsed() : -1;
+                const qint64 ns = t.nsecsElapsed();
+                // The end event is delivered on this thread.
+                QCoreApplication::processEvents();
+                return done.commands.size() == 1 ? ns : -1;
             });
             const double cppRate = measure("bare C++ async", [&](const QString& topic) {
                 return bare::cppAsync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES,
@@ -205,19 +166,23 @@ int main(int argc, char** argv) {
             // two runs of half the lines each deliver every message. The broker may interleave the
             // end of the first connection with the start of the second, so only the count is checked.
             // It sometimes hangs at the end of its input at QoS 0: a run is given a minute.
-            const double pubRate = measure("mosquitto_pub", [&](const QString& topic) -> qint64 {
-                qint64 total = 0;
-                for (const char* half : {"first.txt", "second.txt"}) {
-                    const qint64 ns = timeProcess("mosquitto_pub",
-                                                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
-                                                   version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", topic, "-l"},
-                                                  dir.filePath(half), 60000);
-                    if (ns < 0)
-                        return -1;
-                    total += ns;
-                }
-                return total;
-            }, false);
+            const double pubRate = measure(
+                "mosquitto_pub",
+                [&](const QString& topic) -> qint64 {
+                    qint64 total = 0;
+                    for (const char* half : {"first.txt", "second.txt"}) {
+                        const qint64 ns =
+                            timeProcess("mosquitto_pub",
+                                        {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
+                                         version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", topic, "-l"},
+                                        dir.filePath(half), 60000);
+                        if (ns < 0)
+                            return -1;
+                        total += ns;
+                    }
+                    return total;
+                },
+                false);
             const double ceiling = qMax(cppRate, qMax(cAsyncRate, cSyncRate));
             say(QStringLiteral("restore msgs QoS %1 MQTT %2: %3 delivered per s; bare Paho C++ async %4, C async %5, "
                                "C sync %6; mosquitto_pub %7; ratio to the fastest bare Paho %8, to mosquitto_pub %9")

@@ -47,8 +47,11 @@ MyJPanel::~MyJPanel() {
 }
 
 const QStringList& MyJPanel::availablePopupCommands() {
-    static const QStringList commands{QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
-                                      QStringLiteral("CloseTopic")};
+    static const QStringList commands{
+        QStringLiteral("ImportMsg"), QStringLiteral("ExportMsg"),   QStringLiteral("Backup"),
+        QStringLiteral("Restore"),   QStringLiteral("Report"),      QStringLiteral("Print"),
+        QStringLiteral("Find"),      QStringLiteral("FindNext"),    QStringLiteral("OrganizeDiscoveredTopics"),
+        QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"), QStringLiteral("CloseTopic")};
     return commands;
 }
 

@@ -29,6 +29,7 @@ class QMenu;
 class QTableView;
 class QThread;
 class StatusModel;
+class TopicBulkCommands;
 
 // The topic view of one tab: a table of the messages arriving on one topic string (or filter) of one
 // profile, fed by a subscription worker of its own. Arrivals are gathered and applied at most once per
@@ -76,11 +77,11 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     // The message commands of the following releases: logged as not defined until they are built.
-    void handleBackup() override { notDefined(QStringLiteral("Backup")); }
-    void handleRestore() override { notDefined(QStringLiteral("Restore")); }
-    void handleOrganizeDiscoveredTopics() override { notDefined(QStringLiteral("OrganizeDiscoveredTopics")); }
-    void handleImportMessage() override { notDefined(QStringLiteral("ImportMsg")); }
-    void handleExportMessage() override { notDefined(QStringLiteral("ExportMsg")); }
+    void handleBackup() override;
+    void handleRestore() override;
+    void handleOrganizeDiscoveredTopics() override;
+    void handleImportMessage() override;
+    void handleExportMessage() override;
     void handleCutMessage() override { notDefined(QStringLiteral("CutMsg")); }
     void handleCopyMessage() override { notDefined(QStringLiteral("CopyMsg")); }
     void handlePasteMessage() override { notDefined(QStringLiteral("PasteMsg")); }
@@ -92,11 +93,11 @@ public:
     void handleForwardMessage() override { notDefined(QStringLiteral("ForwardMsg")); }
     void handleDeleteMessage() override { notDefined(QStringLiteral("DeleteMsg")); }
     void handleCompareMsgToFile() override { notDefined(QStringLiteral("CompareMsgToFile")); }
-    void handlePrint() override { notDefined(QStringLiteral("PrintMsg")); }
-    void handleReportMessage() override { notDefined(QStringLiteral("Report")); }
-    void handleFindText(bool first) override {
-        notDefined(first ? QStringLiteral("Find") : QStringLiteral("FindNext"));
-    }
+    void handlePrint() override;
+    void handleReportMessage() override;
+    void handleFindText(bool first) override;
+    // The file and bulk commands' dialogs, workers and find position (made on first use).
+    TopicBulkCommands* getBulkCommands();
 
     // Commands of the popup menu that work in this release; the others are shown disabled.
     static const QStringList& availablePopupCommands();
@@ -158,4 +159,5 @@ private:
     MQTTBrowseTopicMessages* mbtm = nullptr;
     QPointer<QThread> workerThread;
     SuccessfullyConnectedAction connectedAction{this};
+    TopicBulkCommands* bulkCommands = nullptr;
 };

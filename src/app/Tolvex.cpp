@@ -21,6 +21,7 @@
 #include "tools/SS.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/MyOptionPane.h"
+#include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/AccessOther.h"
@@ -119,6 +120,7 @@ Tolvex::Tolvex(const QString& toolName) {
     setProcessProperties(gP);
     MyOptionPane::setIconsForSystemDialogs();
     GuiStandardBoxes::install();
+    DisplayProgressMonitor::install();
     StartupBox::installForLogger();
     prepareDirectories(settingsDir, reportDir);
     Logger::setupLogFile(LOG_FILE, settingsDir, false, labels.get());

@@ -1,6 +1,8 @@
 #include "dialogs/ImportFileDialog.h"
 
 #include "dialogs/BulkDialog.h"
+#include "dialogs/msgedit/MessageHeaderPanel.h"
+#include "utils/gui/components/MyJComboBox.h"
 
 #include "images/Anchor.h"
 #include "objects/TolvexConstants.h"
@@ -22,7 +24,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +50,8 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
     setWindowTitle(title.isEmpty() ? labels->getString("menu.importfile") : title);
     resize(MIN_WIDTH, MIN_HEIGHT);
     buildMenuBar();
-    emdp = buildHeaderPane();
+    // The header pane of the message dialogs, with only the choices an import takes.
+    emdp = new MessageHeaderPanel(false, bpo ? bpo->timeZone : QString(), labels, nullptr);
 
     saveQCButton = new MyCButton(labels->getString("menu.publishtotopic"),
                                  Anchor::getIcon("images/24/savetotopic.png"), "SaveQ", true, this);
@@ -91,17 +93,16 @@ void ImportFileDialog::buildMenuBar() {
         ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
-QWidget* ImportFileDialog::buildHeaderPane() {
-    auto* pane = new QWidget;
-    auto* form = new QFormLayout(pane);
-    mutableBox = new QCheckBox;
-    qosBox = new QComboBox;
-    qosBox->addItems({"0", "1", "2"});
-    retainedBox = new QCheckBox;
-    form->addRow(labels->getString("lbl.mutable") + ":", mutableBox);
-    form->addRow(labels->getString("pane.qos") + ":", qosBox);
-    form->addRow(labels->getString("cb.retained") + ":", retainedBox);
-    return pane;
+QComboBox* ImportFileDialog::getQoSBox() const {
+    return emdp->qosBox();
+}
+
+QComboBox* ImportFileDialog::getRetainedBox() const {
+    return emdp->retainedBox();
+}
+
+QComboBox* ImportFileDialog::getMutableBox() const {
+    return emdp->mutableBox();
 }
 
 QWidget* ImportFileDialog::buildOptionsPane() {
@@ -158,16 +159,15 @@ void ImportFileDialog::addDocksToCWArea() {
 
 void ImportFileDialog::setMPData(const MessageHeaderAndPropertyOnly& header) {
     header_ = header;
-    qosBox->setCurrentIndex(qBound(0, header.getQoS(), 2));
-    retainedBox->setChecked(header.isRetained());
-    mutableBox->setChecked(header.isMutable());
+    emdp->setMHData(header);
 }
 
 MessageHeaderAndPropertyOnly ImportFileDialog::getMPData() const {
     MessageHeaderAndPropertyOnly header = header_;
-    header.setQoS(qosBox->currentIndex());
-    header.setRetained(retainedBox->isChecked());
-    header.setMutable(mutableBox->isChecked());
+    const MessageHeaderAndPropertyOnly chosen = emdp->getMHData();
+    header.setQoS(chosen.getQoS());
+    header.setRetained(chosen.isRetained());
+    header.setMutable(chosen.isMutable());
     return header;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class MessageHeaderPanel;
 class MultipleDock;
 class MyCButton;
 class QCheckBox;
@@ -54,9 +55,10 @@ public:
     QRadioButton* getHexButton() const { return delimitedHex_RB; }
     QLineEdit* getDelimiterField() const { return delimitedValue; }
     QCheckBox* getIncludeDelimiterBox() const { return includeDelimiter; }
-    QComboBox* getQoSBox() const { return qosBox; }
-    QCheckBox* getRetainedBox() const { return retainedBox; }
-    QCheckBox* getMutableBox() const { return mutableBox; }
+    // The header pane's choices; in a retained or mutable box, entry 0 is true.
+    QComboBox* getQoSBox() const;
+    QComboBox* getRetainedBox() const;
+    QComboBox* getMutableBox() const;
     MyCButton* getPublishButton() const { return saveQCButton; }
 
 protected:
@@ -64,7 +66,6 @@ protected:
 
 private:
     QWidget* buildOptionsPane();
-    QWidget* buildHeaderPane();
     void buildMenuBar();
     void enableDelimiter(bool on);
     void publish();
@@ -77,11 +78,8 @@ private:
     bool ended_ = false;
     SingleDock* importDock = nullptr;
     MultipleDock* mqmdDock = nullptr;
-    QWidget* emdp = nullptr;
+    MessageHeaderPanel* emdp = nullptr;
     MessageHeaderAndPropertyOnly header_;
-    QComboBox* qosBox = nullptr;
-    QCheckBox* retainedBox = nullptr;
-    QCheckBox* mutableBox = nullptr;
     MyCButton* saveQCButton = nullptr;
     MyCButton* helpTextCButton = nullptr;
     QRadioButton* oneFileOneMsg_RB = nullptr;

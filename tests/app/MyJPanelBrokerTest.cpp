@@ -12,6 +12,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
 
@@ -33,12 +34,7 @@ class MyJPanelBrokerTest : public QObject {
     LanguageBundle::Ptr labels;
     int clients = 0;
 
-    struct Docks {
-        explicit Docks(const LanguageBundle::Ptr& labels) : mhm(labels), mpm(labels), sm(labels) {}
-        MHModel mhm;
-        MPModel mpm;
-        StatusModel sm;
-    };
+    using Docks = TopicViewDocks;
 
     std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 4) {
         const QString id = QStringLiteral("view%1").arg(++clients);
@@ -281,7 +277,7 @@ private slots:
             QCOMPARE(action->isEnabled(), available);
             enabled += available ? 1 : 0;
         }
-        QCOMPARE(enabled, 3);
+        QCOMPARE(enabled, 5); // Find, Find Next, Select All, Unselect All, Close Topic
     }
 
     void clicksSelectAndOpenTheMenu() {

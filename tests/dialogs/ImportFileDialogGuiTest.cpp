@@ -62,7 +62,7 @@ private slots:
         QVERIFY(dialog->getAsciiButton()->isChecked());
         QVERIFY(!dialog->getDelimiterField()->isEnabled());
         QVERIFY(!dialog->getIncludeDelimiterBox()->isEnabled());
-        QCOMPARE(dialog->getQoSBox()->currentText(), QString("1"));
+        QCOMPARE(dialog->getQoSBox()->currentIndex(), 1);
         QVERIFY(dialog->width() >= ImportFileDialog::MIN_WIDTH && dialog->height() >= ImportFileDialog::MIN_HEIGHT);
         dialog->close();
         QVERIFY(!dialog->isVisible());
@@ -160,7 +160,7 @@ private slots:
         RecordingListener recorder;
         QPointer<ImportFileDialog> dialog = open(recorder);
         dialog->getQoSBox()->setCurrentIndex(2);
-        dialog->getRetainedBox()->setChecked(true);
+        dialog->getRetainedBox()->setCurrentIndex(0); // true
         int qos = -1;
         bool retained = false;
         recorder.onEvent = [&](const ActionEvent&) {

@@ -43,6 +43,7 @@ public:
     static constexpr int inchesToPage(double inches) { return int(inches * 72); }
     const QString& getHeader() const { return header_; }
     const QString& getJobName() const { return jobName_; }
+    void setJobName(const QString& name) { jobName_ = name; }
 
     static inline const int left_margin = inchesToPage(0.5);
     static inline const int right_margin = inchesToPage(0.5);

@@ -1,0 +1,441 @@
+#include "app/TopicBulkCommands.h"
+
+#include "app/MyJPanel.h"
+#include "db/BrokerInfoDB.h"
+#include "dialogs/BackupDialog.h"
+#include "dialogs/ExportMessageDialog.h"
+#include "dialogs/ImportFileDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "dialogs/ReportDialog.h"
+#include "models/MessageModel.h"
+#include "mqttcmn/MQTTBackupTopic.h"
+#include "mqttcmn/MQTTReportForTopic.h"
+#include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
+#include "mqttv3/MQTTv3ImportFilesforTopic.h"
+#include "mqttv3/MQTTv3RestoreTopic.h"
+#include "mqttv5/MQTTv5ImportFilesforTopic.h"
+#include "mqttv5/MQTTv5RestoreTopic.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dialogs/ShowInputDialog.h"
+#include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QThread>
+
+#include <vector>
+
+namespace {
+
+bool isFilter(const QString& topic) {
+    return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
+}
+
+bool isMqtt3(const BrokerProfileObject& profile) {
+    return profile.mqttVersion == 3 || profile.mqttVersion == 4;
+}
+
+} // namespace
+
+TopicBulkCommands::TopicBulkCommands(MyJPanel* view, BrokerInfoDB* biDB, LanguageBundle::Ptr labels, QWidget* window)
+    : QObject(view), view(view), biDB(biDB), labels(std::move(labels)), parent(window),
+      gP(UserPreferences::MAIN_CLASS) {}
+
+TopicBulkCommands::~TopicBulkCommands() {
+    // The dialogs are windows of their own: they end with the view that asked for them.
+    for (QObject* dialog : std::initializer_list<QObject*>{sfcd, immd, xmd, bud, rmd, odtd, fd})
+        delete dialog;
+}
+
+const QColor& TopicBulkCommands::findHighlightBackground() {
+    static const QColor colour(255, 200, 0);
+    return colour;
+}
+
+const QColor& TopicBulkCommands::findHighlightForeground() {
+    static const QColor colour(Qt::black);
+    return colour;
+}
+
+QWidget* TopicBulkCommands::owner() const {
+    return parent ? parent.data() : view->window();
+}
+
+std::shared_ptr<BrokerProfileObject> TopicBulkCommands::profile() const {
+    return std::make_shared<BrokerProfileObject>(view->getBPP());
+}
+
+TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
+    Messages messages;
+    QTableView* table = view->getTable();
+    MessageModel* model = view->getModel();
+    // The selection's ranges in the order they were made; a row in two ranges counts once.
+    std::vector<bool> taken(size_t(model->rowCount()), false);
+    for (const QItemSelectionRange& range : table->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const MyMqttMessage* message = model->getMyMqttMessage(row);
+            if (!message || taken[size_t(row)])
+                continue;
+            taken[size_t(row)] = true;
+            messages.append(std::make_shared<MyMqttMessage>(*message));
+        }
+    return messages;
+}
+
+// The copies taken for a dialog go with it when it ended without starting a worker.
+void TopicBulkCommands::releaseCapturedWith(QObject* dialog) {
+    connect(dialog, &QObject::destroyed, this, [this] {
+        if (!xmd && !bud && !rmd)
+            captured.clear();
+    });
+}
+
+void TopicBulkCommands::showBox(const QString& text, const char* titleKey, int type, ActionListener* callback) {
+    ShowMessageDialog(owner(), text, labels->getString(QString::fromLatin1(titleKey)), type, callback);
+}
+
+void TopicBulkCommands::rememberDirectory(const QString& dir) {
+    gP.setLastUserDir(dir);
+}
+
+ShowFileChooserDialog* TopicBulkCommands::openChooser(ActionListener* callback, bool multiple) {
+    if (sfcd)
+        sfcd->deleteLater();
+    sfcd = new ShowFileChooserDialog(owner(), callback);
+    sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
+    sfcd->setFileSelectionMode(ShowFileChooserDialog::FILES_ONLY);
+    sfcd->setMultiSelectionEnabled(multiple);
+    sfcd->setCurrentDirectory(gP.getLastUserDir());
+    return sfcd;
+}
+
+// A worker is never a child of the view: it goes once its thread has ended.
+void TopicBulkCommands::watchEnd(QThread* worker) {
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+}
+
+void TopicBulkCommands::startFileWorker(QThread* worker) {
+    fileWorker = worker;
+    watchEnd(worker);
+    worker->start();
+}
+
+void TopicBulkCommands::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go) {
+    const OpenTopicAttributes ota = view->getOTA();
+    if (!isFilter(ota.getTopicString())) {
+        go(ota);
+        return;
+    }
+    // A broker refuses a publish to a filter: ask for the topic the messages go to.
+    afterTopic = std::move(go);
+    topicQuestion = std::make_unique<ShowInputDialog>(
+        owner(), labels->format(QStringLiteral("popup.concretetopic"), {ota.getTopicString()}),
+        labels->getString(QStringLiteral("popup.warning")), StandardBoxes::QUESTION_MESSAGE, QStringList(), QString(),
+        &ConcreteTopic);
+}
+
+void TopicBulkCommands::concreteTopicAnswered() {
+    if (!topicQuestion)
+        return;
+    const std::optional<QString> typed = topicQuestion->getText();
+    auto go = std::move(afterTopic);
+    afterTopic = nullptr;
+    if (!typed || !go)
+        return;
+    const QString topic = typed->trimmed();
+    if (topic.isEmpty() || isFilter(topic)) {
+        showBox(labels->format(QStringLiteral("popup.wildcardtopic"), {topic}), "popup.error",
+                StandardBoxes::ERROR_MESSAGE);
+        return;
+    }
+    OpenTopicAttributes concrete = view->getOTA();
+    concrete.setTopicString(topic);
+    go(concrete);
+}
+
+// ---- Import
+
+void TopicBulkCommands::handleImportMessage() {
+    openChooser(&Import_FC, true);
+}
+
+void TopicBulkCommands::importFilesChosen() {
+    if (!sfcd)
+        return;
+    importFiles = sfcd->getSelectedFiles();
+    importDir = sfcd->getCurrentDirectory();
+    sfcd->deleteLater();
+    if (importFiles.isEmpty())
+        return;
+    if (immd)
+        immd->deleteLater();
+    immd = new ImportFileDialog(profile(), owner(), labels->getString(QStringLiteral("menu.importfile")));
+    immd->setMPData(MessageHeaderAndPropertyOnly(view->getBPP().timeZone));
+    immd->setOTA(view->getOTA());
+    immd->setCallBackListener(&Import_FC2);
+    immd->showFrame();
+    immd->addDocksToCWArea();
+}
+
+void TopicBulkCommands::importOptionsConfirmed() {
+    if (!immd)
+        return;
+    rememberDirectory(importDir);
+    const ImportFileOptions options = immd->getImportFileOptions();
+    const MessageHeaderAndPropertyOnly header = immd->getMPData();
+    immd = nullptr; // it deletes itself once ended
+    const QStringList files = importFiles;
+    withConcreteTopic([this, options, header, files](const OpenTopicAttributes& target) {
+        OpenTopicAttributes ota = target;
+        // The header chosen in the dialog says how the messages go out.
+        ota.setQoS(header.getQoS());
+        ota.setRetained(header.isRetained());
+        QThread* worker = nullptr;
+        if (isMqtt3(view->getBPP()))
+            worker = new MQTTv3ImportFilesforTopic(profile(), ota, files, options, labels, owner(),
+                                                   &MQActionImportMessagesDone);
+        else
+            worker = new MQTTv5ImportFilesforTopic(profile(), ota, files, options, labels, owner(),
+                                                   &MQActionImportMessagesDone);
+        mifft = worker;
+        watchEnd(worker);
+        worker->start();
+    });
+}
+
+void TopicBulkCommands::importEnded(const ActionEvent& event) {
+    BulkPublishWindow::Counts counts{};
+    if (auto* v3 = dynamic_cast<MQTTv3ImportFilesforTopic*>(event.getSource()))
+        counts = v3->getCounts();
+    else if (auto* v5 = dynamic_cast<MQTTv5ImportFilesforTopic*>(event.getSource()))
+        counts = v5->getCounts();
+    else
+        counts.delivered = -1; // the worker is gone: nothing to tell
+    mifft = nullptr;
+    // Failures were reported by the worker; a run that found nothing to publish says so here.
+    if (counts.delivered == 0 && counts.failed == 0 && counts.unconfirmed == 0)
+        showBox(labels->getString(QStringLiteral("popup.import.nothingpublished")), "popup.warning",
+                StandardBoxes::WARNING_MESSAGE);
+}
+
+// ---- Export
+
+void TopicBulkCommands::handleExportMessage() {
+    captured = selectedMessages();
+    if (xmd)
+        xmd->deleteLater();
+    xmd = new ExportMessageDialog(owner());
+    xmd->setCallBackListener(&OkExportMessage);
+    releaseCapturedWith(xmd);
+    xmd->showDialog();
+}
+
+void TopicBulkCommands::exportConfirmed() {
+    if (!xmd)
+        return;
+    std::optional<QString> trailer;
+    if (xmd->appendTrailerData())
+        trailer = xmd->getTrailerData();
+    startFileWorker(new MQTTSaveTopicMessagesToFile(profile(), captured, xmd->getFileName(), xmd->getseparateFiles(),
+                                                    trailer, labels, owner()));
+    captured.clear();
+    xmd = nullptr;
+}
+
+// ---- Backup and restore
+
+void TopicBulkCommands::handleBackup() {
+    captured = selectedMessages();
+    if (bud)
+        bud->deleteLater();
+    bud = new BackupDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner(),
+                           labels->getString(QStringLiteral("menu.backuptopic")));
+    bud->setCallBackListener(&Backup_FC);
+    releaseCapturedWith(bud);
+    bud->showDialog();
+}
+
+void TopicBulkCommands::backupConfirmed() {
+    if (!bud)
+        return;
+    startFileWorker(
+        new MQTTBackupTopic(profile(), captured, bud->getFileName(), bud->isAppendFileSelected(), labels, owner()));
+    captured.clear();
+    bud = nullptr;
+}
+
+void TopicBulkCommands::handleRestore() {
+    ShowFileChooserDialog* chooser = openChooser(&Restore_FC, false);
+    chooser->setFileFilter(labels->getString(QStringLiteral("dialog.backupfilefilter")));
+}
+
+void TopicBulkCommands::restoreFileChosen() {
+    if (!sfcd)
+        return;
+    const QString path = sfcd->getSelectedFile().trimmed();
+    const QString dir = sfcd->getCurrentDirectory();
+    sfcd->deleteLater();
+    if (!path.endsWith(QLatin1String(BACKUP_EXTENSION))) {
+        showBox(labels->getString(QStringLiteral("dialog.invalidfileextension")) + QLatin1Char(' ') + path,
+                "popup.error", StandardBoxes::ERROR_MESSAGE);
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        showBox(labels->getString(QStringLiteral("popup.findnofoundtitle")) + QStringLiteral(" : ") + path,
+                "popup.error", StandardBoxes::ERROR_MESSAGE);
+        return;
+    }
+    rememberDirectory(dir);
+    withConcreteTopic([this, path](const OpenTopicAttributes& ota) {
+        QThread* worker = nullptr;
+        if (isMqtt3(view->getBPP()))
+            worker = new MQTTv3RestoreTopic(profile(), ota, path, labels, owner(), &MQActionRestoreTopicDone);
+        else
+            worker = new MQTTv5RestoreTopic(profile(), ota, path, labels, owner(), &MQActionRestoreTopicDone);
+        mrt = worker;
+        watchEnd(worker);
+        worker->start();
+    });
+}
+
+// ---- Report
+
+void TopicBulkCommands::handleReportMessage() {
+    captured = selectedMessages();
+    if (rmd)
+        rmd->deleteLater();
+    rmd = new ReportDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner());
+    rmd->setCallBackListener(&OkReportMessage);
+    releaseCapturedWith(rmd);
+    rmd->showDialog();
+}
+
+void TopicBulkCommands::reportConfirmed() {
+    if (!rmd)
+        return;
+    startFileWorker(
+        new MQTTReportForTopic(profile(), view->getOTA(), captured, rmd->getReportObject(), labels, owner()));
+    captured.clear();
+    rmd = nullptr;
+}
+
+// ---- Find
+
+void TopicBulkCommands::handleFindText(bool first) {
+    QTableView* table = view->getTable();
+    table->clearSelection();
+    if (!finding) {
+        QPalette palette = table->palette();
+        currentFGColor = palette.color(QPalette::HighlightedText);
+        currentBGColor = palette.color(QPalette::Highlight);
+        palette.setColor(QPalette::Highlight, findHighlightBackground());
+        palette.setColor(QPalette::HighlightedText, findHighlightForeground());
+        table->setPalette(palette);
+        table->setSelectionBehavior(QAbstractItemView::SelectItems);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        finding = true;
+    }
+    if (first)
+        findPosition.reset();
+    if (fd)
+        fd->deleteLater();
+    fd = new FindDialog(owner());
+    fd->setSearchString(searchString);
+    const TableTextSearch::Cell at = findPosition.cell();
+    fd->setCurrentPtrLocation(QSize(at.column, at.row));
+    fd->setCallBackListener(&OkFindMessage);
+    fd->setCallBackListenerForCancel(&CancelFindMessage);
+    fd->showDialog();
+}
+
+void TopicBulkCommands::findConfirmed() {
+    if (!fd)
+        return;
+    searchString = fd->getSearchString();
+    QTableView* table = view->getTable();
+    const QAbstractItemModel& model = *table->model();
+    const std::optional<TableTextSearch::Cell> hit =
+        TableTextSearch::find(model, findPosition.cell(), searchString, fd->isCaseSensitive());
+    if (!hit) {
+        findPosition.reset();
+        showBox(labels->getString(QStringLiteral("popup.bottomreachnotfound")), "popup.findnofoundtitle",
+                StandardBoxes::INFORMATION_MESSAGE, &CancelFindMessage);
+        return;
+    }
+    const QModelIndex cell = model.index(hit->row, hit->column);
+    table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    findPosition.set(model, TableTextSearch::following(model, *hit));
+    fd->setCurrentPtrLocation(QSize(hit->column, hit->row));
+    fd->showDialog();
+}
+
+void TopicBulkCommands::findCancelled() {
+    QTableView* table = view->getTable();
+    if (finding) {
+        QPalette palette = table->palette();
+        palette.setColor(QPalette::HighlightedText, currentFGColor);
+        palette.setColor(QPalette::Highlight, currentBGColor);
+        table->setPalette(palette);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        finding = false;
+    }
+    if (fd)
+        fd->deleteLater();
+    fd = nullptr;
+}
+
+// ---- Print
+
+void TopicBulkCommands::handlePrint() {
+    const Messages selected = selectedMessages();
+    if (selected.isEmpty())
+        return;
+    printBuffer = QString::fromUtf8(selected.first()->getPayload());
+    if (printArea)
+        printArea->deleteLater();
+    // The text area and the print dialog are widgets: built here; only the pages are painted on a thread.
+    printArea = new SimplePrintableJTextArea(printBuffer, owner());
+    printArea->hide();
+    printArea->setJobName(labels->getString(QStringLiteral("print.jobname")));
+    printArea->print();
+}
+
+// ---- Discovered topics
+
+void TopicBulkCommands::handleOrganizeDiscoveredTopics() {
+    if (!biDB)
+        return;
+    const BrokerProfileObject& bpo = view->getBPP();
+    if (odtd)
+        odtd->deleteLater();
+    odtd = new OrganizeDiscoveredTopicsDialog(labels, owner(),
+                                              labels->getString(QStringLiteral("menu.organizediscoveredtopics")));
+    odtd->setBrokerProfileParameters(bpo);
+    odtd->setTopicStrings(biDB->getDiscoveredTopics(bpo.brkrID, QStringLiteral("*")), false);
+    odtd->setCallBackListener(&UpdateDB);
+    odtd->setWindowModality(Qt::WindowModal);
+    odtd->show();
+}
+
+void TopicBulkCommands::topicsSaved() {
+    if (!odtd)
+        return;
+    if (odtd->getTopicStrings() && biDB->saveAllDiscoveredTopics(view->getBPP().brkrID, *odtd->getTopicStrings()) < 0) {
+        // The list was not stored: the dialog comes back with it, unsaved, so nothing typed is lost.
+        odtd->setTopicStrings(*odtd->getTopicStrings(), true);
+        odtd->show();
+        showBox(labels->getString(QStringLiteral("popup.discoveredtopicsnotsaved")), "popup.error",
+                StandardBoxes::ERROR_MESSAGE);
+        return;
+    }
+    odtd->deleteLater();
+    odtd = nullptr;
+}

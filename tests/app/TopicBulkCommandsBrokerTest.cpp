@@ -1,0 +1,575 @@
+// The topic view's file and bulk commands through their windows, against a real broker and real files:
+// backup (read back with sqlite3) and restore (seen by mosquitto_sub), export, import in each mode
+// (compared with Python's bytes.split), reports read back by other readers, find and print.
+#include "app/MyJPanel.h"
+#include "app/TopicBulkCommands.h"
+#include "db/BrokerInfoDB.h"
+#include "dialogs/BackupDialog.h"
+#include "dialogs/ExportMessageDialog.h"
+#include "dialogs/ImportFileDialog.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "dialogs/ReportDialog.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/MessageModel.h"
+#include "models/StatusModel.h"
+#include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "support/BrokerStoreFixture.h"
+#include "support/MosquittoFixture.h"
+#include "support/OpenBoxes.h"
+#include "support/SqliteCli.h"
+#include "support/TestMain.h"
+#include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
+#include "utils/gui/components/DisplayProgressMonitor.h"
+#include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindDialog.h"
+#include "utils/gui/dialogs/GuiStandardBoxes.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dialogs/ShowInputDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace tolvex::test;
+
+namespace {
+
+// The broker store, which can be told to refuse the discovered topics' update.
+class RefusingStore : public BrokerInfoDB {
+public:
+    int saveAllDiscoveredTopics(int brokerId, const QStringList& topics) override {
+        return refuse ? -1 : BrokerInfoDB::saveAllDiscoveredTopics(brokerId, topics);
+    }
+    bool refuse = false;
+};
+
+} // namespace
+
+class TopicBulkCommandsBrokerTest : public QObject {
+    Q_OBJECT
+
+    MosquittoFixture broker;
+    LanguageBundle::Ptr labels;
+    QTemporaryDir files;
+    int clients = 0;
+
+    using Docks = TopicViewDocks;
+
+    std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 5) {
+        const QString id = QStringLiteral("bulk%1").arg(++clients);
+        auto profile = testProfile(broker.plainPort(), version, id);
+        // The tab's workers connect beside its subscription.
+        profile->appendNumToClientId = true;
+        auto view =
+            std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 2, 2, false), *profile,
+                                       nullptr, &docks.mhm, &docks.mpm, &docks.sm, labels, nullptr, nullptr);
+        view->resize(700, 300);
+        view->show();
+        if (!QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 5000))
+            return nullptr;
+        return view;
+    }
+
+    QString path(const QString& name) const { return files.filePath(name); }
+
+    static QByteArray readAll(const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    static bool write(const QString& name, const QByteArray& data) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    }
+
+    // The payloads of the view's rows, top to bottom.
+    static QList<QByteArray> payloads(MyJPanel& view) {
+        QList<QByteArray> rows;
+        for (int row = 0; row < view.getModel()->rowCount(); ++row)
+            rows << view.getModel()->getMessage(row).value_or(QByteArray());
+        return rows;
+    }
+
+    // Runs python3 with a script; its standard output.
+    QByteArray python(const QString& script, const QStringList& args = {}) {
+        QByteArray out;
+        if (!broker.run(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + args, &out))
+            qWarning() << broker.error();
+        return out;
+    }
+
+    // Chooses files in the view's open chooser as the user would.
+    static void choose(TopicBulkCommands& commands, const QStringList& names) {
+        ShowFileChooserDialog* chooser = commands.getFileChooser();
+        QVERIFY(chooser);
+        QTRY_VERIFY(chooser->isVisible());
+        chooser->setDirectory(QFileInfo(names.first()).absolutePath());
+        for (const QString& name : names)
+            chooser->selectFile(name);
+        // Accepted as typed, also a name that does not exist.
+        static_cast<QDialog*>(chooser)->QDialog::accept();
+    }
+
+    // The newest box's text once shown; answers it.
+    static QString answerBox(int value = OptionPaneDialog::OK_OPTION) {
+        OptionPaneDialog* box = nullptr;
+        if (!QTest::qWaitFor([&] { return (box = OpenBoxes::newest()) != nullptr; }, 10000))
+            return QStringLiteral("<no box>");
+        const QString text = box->messageLabel() ? box->messageLabel()->text() : QString();
+        box->answer(value);
+        return text;
+    }
+
+    static bool ended(QThread* worker) {
+        QPointer<QThread> watched = worker;
+        return QTest::qWaitFor([&] { return watched.isNull(); }, 20000);
+    }
+
+    static bool progressWindowOpen() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+
+    // A message with MQTT 5 properties.
+    void publishWithProperties(const QString& topic, int i, bool retained) {
+        QStringList args{"-V",
+                         "mqttv5",
+                         "-t",
+                         topic,
+                         "-m",
+                         QStringLiteral("payload %1 \u00e9").arg(i),
+                         "-q",
+                         QString::number(i),
+                         "-D",
+                         "publish",
+                         "user-property",
+                         "k",
+                         QStringLiteral("v%1").arg(i),
+                         "-D",
+                         "publish",
+                         "content-type",
+                         "text/x-test"};
+        if (retained)
+            args << "-r";
+        QVERIFY2(broker.publish(args), qPrintable(broker.error()));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(broker.start(), qPrintable(broker.error()));
+        QVERIFY(files.isValid());
+        labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
+        DisplayProgressMonitor::install();
+        GuiStandardBoxes::install();
+        GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(files.path());
+        UserPreferences().setNewMessageAtTop(true);
+    }
+
+    void cleanup() { OpenBoxes::answerAll(OptionPaneDialog::CANCEL_OPTION); }
+
+    void backupThenRestoreIntoAnotherTab() {
+        Docks docks(labels);
+        // The retained one arrives as retained when the tab opens; the others live.
+        publishWithProperties(QStringLiteral("road/a"), 0, true);
+        auto source = open(docks, QStringLiteral("road/a"));
+        QVERIFY(source);
+        publishWithProperties(QStringLiteral("road/a"), 1, false);
+        publishWithProperties(QStringLiteral("road/a"), 2, false);
+        QTRY_COMPARE(source->getModel()->rowCount(), 3);
+        source->selectAll();
+        TopicBulkCommands& commands = *source->getBulkCommands();
+
+        const QString file = path(QStringLiteral("road.vovuri"));
+        source->handleBackup();
+        QVERIFY(commands.getBackupDialog());
+        commands.getBackupDialog()->getFileNameField()->setText(file);
+        commands.getBackupDialog()->getCreateButton()->setChecked(true);
+        commands.getBackupDialog()->getSaveButton()->click();
+        QVERIFY(ended(commands.getFileWorker()));
+        QVERIFY(answerBox().startsWith(labels->getString("popup.backedupmessagessaved")));
+        QTRY_VERIFY(!progressWindowOpen());
+        // Read back by the sqlite3 command line, in table order (newest first).
+        QCOMPARE(sqliteCli(file, "select count(*), sum(QoS), sum(Retained) from MQTT_MESSAGES;"),
+                 QStringLiteral("3|3|1"));
+        QCOMPARE(sqliteCli(file, "select cast(Data as text) from MQTT_MESSAGES limit 1;"),
+                 QStringLiteral("payload 2 \u00e9"));
+        QVERIFY(sqliteCli(file, "select length(Propertes) from MQTT_MESSAGES limit 1;").toInt() > 0);
+
+        // A second backup as a new file over this one asks first; No leaves the file as it was.
+        source->handleBackup();
+        commands.getBackupDialog()->getFileNameField()->setText(file);
+        commands.getBackupDialog()->getCreateButton()->setChecked(true);
+        commands.getBackupDialog()->getSaveButton()->click();
+        QVERIFY(!answerBox(OptionPaneDialog::NO_OPTION).isEmpty());
+        QVERIFY(!commands.getFileWorker());
+        QCOMPARE(sqliteCli(file, "select count(*) from MQTT_MESSAGES;"), QStringLiteral("3"));
+        if (commands.getBackupDialog())
+            commands.getBackupDialog()->getCancelButton()->click();
+
+        // Restore into another tab; mosquitto_sub sees what was backed up.
+        Docks otherDocks(labels);
+        auto target = open(otherDocks, QStringLiteral("road/b"));
+        QVERIFY(target);
+        QProcess sub;
+        sub.start("mosquitto_sub",
+                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V", "mqttv5", "-i", "roadsub", "-q",
+                   "2", "--retain-as-published", "-t", "road/b", "-C", "3", "-W", "20", "-F", "%q|%r|%p|%P|%C"});
+        QVERIFY(broker.waitForLog(QStringLiteral("Received SUBSCRIBE from roadsub")));
+        target->handleRestore();
+        choose(*target->getBulkCommands(), {file});
+        QVERIFY(target->getBulkCommands()->getRestoreWorker());
+        QVERIFY(ended(target->getBulkCommands()->getRestoreWorker()));
+        QVERIFY(sub.state() == QProcess::NotRunning || sub.waitForFinished(20000));
+        QCOMPARE(sub.exitCode(), 0);
+        // Order holds within one QoS only: a QoS 2 message is passed on once its exchange ends.
+        QStringList received = QString::fromUtf8(sub.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        received.sort();
+        QCOMPARE(received,
+                 QStringList({"0|1|payload 0 \u00e9|k:v0|text/x-test", "1|0|payload 1 \u00e9|k:v1|text/x-test",
+                              "2|0|payload 2 \u00e9|k:v2|text/x-test"}));
+        QTRY_COMPARE(target->getModel()->rowCount(), 3);
+        QVERIFY(target->getModel()->getMyMqttMessage(0)->getProperties());
+        QVERIFY(OpenBoxes::all().isEmpty()); // a restore that went well shows no box
+        broker.publish({"-t", "road/a", "-r", "-n"});
+        broker.publish({"-t", "road/b", "-r", "-n"});
+    }
+
+    void restoreRefusesBadNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("upper-case extension") << "backup.VOVURI"
+                                              << "Invalid file extension: ";
+        QTest::newRow("missing file") << "nothing-here.vovuri"
+                                      << "Not Found : ";
+    }
+
+    void restoreRefusesBadNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QVERIFY(write(path("backup.VOVURI"), "not a backup"));
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("refuse/t"));
+        QVERIFY(view);
+        view->handleRestore();
+        choose(*view->getBulkCommands(), {path(name)});
+        QCOMPARE(answerBox(), expected + path(name));
+        QVERIFY(!view->getBulkCommands()->getRestoreWorker());
+    }
+
+    void exportToOneFileAndNumberedFiles() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("exp/t"));
+        QVERIFY(view);
+        const QList<QByteArray> sent{QByteArray("one\r\n\x00\xff", 7), QByteArray("two"), QByteArray("\x01three\n")};
+        for (int i = 0; i < sent.size(); ++i) {
+            QVERIFY(write(path(QStringLiteral("sent%1").arg(i)), sent[i]));
+            QVERIFY(broker.publish({"-t", "exp/t", "-q", "1", "-f", path(QStringLiteral("sent%1").arg(i))}));
+        }
+        QTRY_COMPARE(view->getModel()->rowCount(), 3);
+        view->selectAll();
+        TopicBulkCommands& commands = *view->getBulkCommands();
+
+        view->handleExportMessage();
+        commands.getExportDialog()->getCombineButton()->click();
+        commands.getExportDialog()->getFileNameField()->setText(path("all.bin"));
+        commands.getExportDialog()->getSaveButton()->click();
+        QVERIFY(ended(commands.getFileWorker()));
+        QVERIFY(answerBox().startsWith(labels->getString("popup.exportedmessagessaved")));
+        // Newest on top: the selection runs from the last message sent to the first.
+        QCOMPARE(readAll(path("all.bin")), sent[2] + sent[1] + sent[0]);
+
+        view->handleExportMessage();
+        commands.getExportDialog()->getSeparateButton()->click();
+        commands.getExportDialog()->getFileNameField()->setText(path("each.bin"));
+        commands.getExportDialog()->getSaveButton()->click();
+        QVERIFY(ended(commands.getFileWorker()));
+        answerBox();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readAll(MQTTSaveTopicMessagesToFile::numberedFileName(path("each"), ".bin", i)), sent[2 - i]);
+    }
+
+    void importInEachMode_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("hex");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QString>("split"); // Python: how the file's bytes split into messages
+        QTest::newRow("each file") << "file" << false << ""
+                                   << "[d]";
+        QTest::newRow("every line") << "line" << false << ""
+                                    << "d.splitlines()";
+        QTest::newRow("ascii delimiter") << "delim" << false << ";"
+                                         << "d.split(b';')";
+        QTest::newRow("hex delimiter 0D 0A") << "delim" << true << "0D 0A"
+                                             << "d.split(b'\\r\\n')";
+        QTest::newRow("tab delimiter") << "delim" << false << "\t"
+                                       << "d.split(b'\\t')";
+    }
+
+    void importInEachMode() {
+        QFETCH(QString, mode);
+        QFETCH(bool, hex);
+        QFETCH(QString, delimiter);
+        QFETCH(QString, split);
+        const QByteArray content("alpha;beta\r\ngamma\tdelta;\r\n;eps\tilon\r\nlast;");
+        const QString file = path(QStringLiteral("import-%1.txt").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(write(file, content));
+        const QString topic = QStringLiteral("imp/%1").arg(++clients);
+        Docks docks(labels);
+        auto view = open(docks, topic);
+        QVERIFY(view);
+        view->handleImportMessage();
+        TopicBulkCommands& commands = *view->getBulkCommands();
+        choose(commands, {file});
+        ImportFileDialog* dialog = commands.getImportDialog();
+        QVERIFY(dialog);
+        if (mode == "line")
+            dialog->getEveryLineButton()->click();
+        if (mode == "delim") {
+            dialog->getDelimitedButton()->click();
+            (hex ? dialog->getHexButton() : dialog->getAsciiButton())->setChecked(true);
+            dialog->getDelimiterField()->setText(delimiter);
+        }
+        dialog->getQoSBox()->setCurrentIndex(1);
+        dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+        QVERIFY(ended(commands.getImportWorker()));
+
+        const QByteArray expectedText = python(QStringLiteral("import sys\nd=open(sys.argv[1],'rb').read()\n"
+                                                              "print('\\n'.join(p.hex() for p in %1 if p))")
+                                                   .arg(split),
+                                               {file});
+        QStringList expected = QString::fromLatin1(expectedText).split('\n', Qt::SkipEmptyParts);
+        QTRY_COMPARE(view->getModel()->rowCount(), int(expected.size()));
+        QStringList got;
+        for (const QByteArray& payload : payloads(*view))
+            got.prepend(QString::fromLatin1(payload.toHex()));
+        QCOMPARE(got, expected);
+        QCOMPARE(view->getModel()->getMyMqttMessage(0)->getQoS(), 1); // the dialog's QoS went out
+        QVERIFY(OpenBoxes::all().isEmpty());
+    }
+
+    void importThatPublishesNothingSaysSo() {
+        QVERIFY(write(path("only-delimiters.txt"), ";;;"));
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("imp/none"));
+        QVERIFY(view);
+        view->handleImportMessage();
+        choose(*view->getBulkCommands(), {path("only-delimiters.txt")});
+        ImportFileDialog* dialog = view->getBulkCommands()->getImportDialog();
+        dialog->getDelimitedButton()->click();
+        dialog->getDelimiterField()->setText(";");
+        dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+        QCOMPARE(answerBox(), labels->getString("popup.import.nothingpublished"));
+        QCOMPARE(view->getModel()->rowCount(), 0);
+    }
+
+    void importIntoWildcardTabAsksForTopic() {
+        QVERIFY(write(path("wild.txt"), "to a concrete topic"));
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("wild/#"));
+        QVERIFY(view);
+        view->handleImportMessage();
+        TopicBulkCommands& commands = *view->getBulkCommands();
+        choose(commands, {path("wild.txt")});
+        commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+        QVERIFY(commands.getTopicQuestion());
+        OptionPaneDialog* question = nullptr;
+        QTRY_VERIFY((question = commands.getTopicQuestion()->getDialog()) != nullptr);
+        question->textField()->setText("wild/x/#");
+        question->answer(OptionPaneDialog::OK_OPTION);
+        QVERIFY(answerBox().contains("wild/x/#")); // a filter is refused again
+        QVERIFY(!commands.getImportWorker());
+
+        view->handleImportMessage();
+        choose(commands, {path("wild.txt")});
+        commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+        QTRY_VERIFY((question = commands.getTopicQuestion()->getDialog()) != nullptr);
+        question->textField()->setText("wild/x");
+        question->answer(OptionPaneDialog::OK_OPTION);
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        QCOMPARE(view->getModel()->getMyMqttMessage(0)->getTopicString(), QStringLiteral("wild/x"));
+    }
+
+    void reportInEachFormat_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("PDF") << "pdf"
+                             << "";
+        QTest::newRow("RTF") << "rtf"
+                             << "import re,sys\nt=open(sys.argv[1]).read()\n"
+                                "t=re.sub(r'\\\\[a-z]+-?\\d* ?|[{}]','',t)\nprint(t)";
+        QTest::newRow("HTML") << "html"
+                              << "import sys\nfrom html.parser import HTMLParser\n"
+                                 "class P(HTMLParser):\n  def handle_data(self,d): print(d)\n"
+                                 "P().feed(open(sys.argv[1]).read())";
+    }
+
+    void reportInEachFormat() {
+        QFETCH(QString, type);
+        QFETCH(QString, reader);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("rep/%1").arg(type));
+        QVERIFY(view);
+        QVERIFY(broker.publish({"-t", QStringLiteral("rep/%1").arg(type), "-m", "one report line"}));
+        QVERIFY(broker.publish({"-t", QStringLiteral("rep/%1").arg(type), "-m", "second report line"}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 2);
+        view->selectAll();
+        view->handleReportMessage();
+        ReportDialog* dialog = view->getBulkCommands()->getReportDialog();
+        QRadioButton* kind = type == "pdf"   ? dialog->getPdfButton()
+                             : type == "rtf" ? dialog->getRtfButton()
+                                             : dialog->getHtmlButton();
+        kind->click();
+        const QString file = path("report." + type);
+        dialog->getFileNameField()->setText(file);
+        dialog->getSaveButton()->click();
+        QVERIFY(ended(view->getBulkCommands()->getFileWorker()));
+        answerBox();
+        QByteArray text;
+        if (type == "pdf")
+            QVERIFY2(broker.run("pdftotext", {file, "-"}, &text), qPrintable(broker.error()));
+        else
+            text = python(reader, {file});
+        QVERIFY2(text.contains("one report line"), text.constData());
+        QVERIFY2(text.contains("second report line"), text.constData());
+    }
+
+    void findAcrossColumnsAndWithRowsArriving() {
+        const int columnSize = UserPreferences().getColumnSize();
+        UserPreferences().setColumnSize(8);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("find/t"));
+        QVERIFY(view);
+        // "XYZ" starts in the first data column and ends in the second.
+        QVERIFY(broker.publish({"-t", "find/t", "-m", "old...XYZ..end"}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        QVERIFY(broker.publish({"-t", "find/t", "-m", "mid...XYZ..end"}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 2);
+        QTableView* table = view->getTable();
+        int firstDataColumn = 0;
+        while (!view->getModel()->data(view->getModel()->index(0, firstDataColumn)).toString().startsWith("mid"))
+            QVERIFY(++firstDataColumn < view->getModel()->columnCount());
+        TopicBulkCommands& commands = *view->getBulkCommands();
+
+        auto find = [&](bool first, const QString& text, bool caseSensitive) {
+            view->handleFindText(first);
+            FindDialog* fd = commands.getFindDialog();
+            QTRY_VERIFY(fd->isVisible());
+            fd->getFindWhatField()->setText(text);
+            fd->getCaseSensitiveBox()->setChecked(caseSensitive);
+            fd->getFindButton()->click();
+        };
+        auto selectedCell = [&] {
+            const QModelIndexList cells = table->selectionModel()->selectedIndexes();
+            return cells.size() == 1 ? QPoint(cells.first().column(), cells.first().row()) : QPoint(-1, -1);
+        };
+
+        find(true, "xyz", false); // not case-sensitive
+        QCOMPARE(selectedCell(), QPoint(firstDataColumn, 0));
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectItems);
+        QCOMPARE(table->palette().color(QPalette::Highlight), TopicBulkCommands::findHighlightBackground());
+        commands.getFindDialog()->getCancelButton()->click();
+
+        // A message arriving on top does not shift where the next search begins.
+        QVERIFY(broker.publish({"-t", "find/t", "-m", "new...XYZ..end"}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 3);
+        find(false, "XYZ", true);
+        QCOMPARE(selectedCell(), QPoint(firstDataColumn, 2)); // "old", after "mid"
+        commands.getFindDialog()->getCancelButton()->click();
+
+        find(false, "XYZ", true);
+        QCOMPARE(answerBox(), QStringLiteral("Bottom of topic reached. Search string not found."));
+        QTRY_COMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(table->palette().color(QPalette::Highlight) != TopicBulkCommands::findHighlightBackground());
+        QCOMPARE(commands.getFindPosition(), (TableTextSearch::Cell{0, 0}));
+
+        find(true, "xyz", true); // case-sensitive: no match
+        QCOMPARE(answerBox(), QStringLiteral("Bottom of topic reached. Search string not found."));
+        UserPreferences().setColumnSize(columnSize);
+    }
+
+    void organizeDiscoveredTopics() {
+        BrokerStoreFixture store;
+        BrokerInfoDB().createNewDB();
+        RefusingStore db;
+        db.openDB();
+        auto profile = testProfile(broker.plainPort(), 5, QStringLiteral("organize"));
+        profile->appendNumToClientId = true;
+        QVERIFY(db.addBroker(*profile, QStringLiteral("default")));
+        const QStringList topics{"plant/a", "plant/b/#"};
+        db.saveDiscoveredTopics(profile->brkrID, topics);
+        Docks docks(labels);
+        MyJPanel view(OpenTopicAttributes("org/t", profile->brkrProfileName, 1, 1, false), *profile, &db, &docks.mhm,
+                      &docks.mpm, &docks.sm, labels, nullptr, nullptr);
+        TopicBulkCommands& commands = *view.getBulkCommands();
+
+        // Saved without changes: the same list goes back to the store.
+        view.handleOrganizeDiscoveredTopics();
+        QPointer<OrganizeDiscoveredTopicsDialog> dialog = commands.getOrganizeDialog();
+        QVERIFY(dialog);
+        dialog->handleSave();
+        QCOMPARE(db.getDiscoveredTopics(profile->brkrID, "*"), topics);
+        QTRY_VERIFY(dialog.isNull());
+
+        // A store that refuses the list is reported; the dialog stays with what was typed.
+        db.refuse = true;
+        view.handleOrganizeDiscoveredTopics();
+        dialog = commands.getOrganizeDialog();
+        dialog->addTopicString("plant/c");
+        dialog->handleSave();
+        QCOMPARE(answerBox(), labels->getString("popup.discoveredtopicsnotsaved"));
+        QVERIFY(dialog && dialog->isVisible() && dialog->isChanged());
+        QCOMPARE(dialog->getTopicStrings(), QStringList(topics + QStringList{"plant/c"}));
+        QCOMPARE(db.getDiscoveredTopics(profile->brkrID, "*"), topics);
+    }
+
+    void printPayloadToPdf() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("print/t"));
+        QVERIFY(view);
+        QVERIFY(broker.publish({"-t", "print/t", "-m", "printed payload line"}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        view->getTable()->selectRow(0);
+        view->handlePrint();
+        SimplePrintableJTextArea* area = view->getBulkCommands()->getPrintArea();
+        QVERIFY(area);
+        QCOMPARE(area->thread(), QThread::currentThread());
+        QCOMPARE(area->getJobName(), QStringLiteral("MQTT Message"));
+        QPrintDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = area->findChild<QPrintDialog*>()) != nullptr);
+        const QString pdf = path("printed.pdf");
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(QDialog::Accepted);
+        QByteArray text;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return QFileInfo(pdf).size() > 0 && broker.run("pdftotext", {pdf, "-"}, &text) && !text.isEmpty();
+            },
+            10000));
+        QVERIFY2(text.contains("printed payload line"), text.constData());
+        QVERIFY2(text.contains("Page 1 of 1"), text.constData());
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(TopicBulkCommandsBrokerTest)
+#include "TopicBulkCommandsBrokerTest.moc"
