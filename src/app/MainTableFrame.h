@@ -29,6 +29,7 @@ class DockWorkingArea;
 class Dockable;
 class BrkrGroupPanel;
 class MHModel;
+class OpenTopicDialog;
 class MyCButton;
 class SingleDock;
 class MPModel;
@@ -167,6 +168,38 @@ private:
     QPointer<OrganizeFavoritesDialog> ofd;
     OpenTopicByFavorite openTopicByFavorite{this};
     RefreshFavorites refreshFavorites{this};
+
+public:
+    // ---- Open Topic dialog (MainTableFrame_OpenTopic.cpp)
+    // Shows the Open Topic dialog; the topics it opens become tabs.
+    void handleOpenTopic();
+    // The dialog while it is open.
+    OpenTopicDialog* getOpenTopicDialog() const;
+    // Open in the dialog: a tab in front. The dialog has stored the recent topics.
+    class OpenTopicForOTD : public ActionListener {
+    public:
+        explicit OpenTopicForOTD(MainTableFrame* frame) : frame_(frame) {}
+        void actionPerformed(const ActionEvent& event) override;
+
+    private:
+        MainTableFrame* frame_;
+    };
+    // Open in the dialog's discovered-topics list: a tab behind, remembered, the dialog stays open.
+    class OpenTopicForLOTD : public ActionListener {
+    public:
+        explicit OpenTopicForLOTD(MainTableFrame* frame) : frame_(frame) {}
+        void actionPerformed(const ActionEvent& event) override;
+
+    private:
+        MainTableFrame* frame_;
+    };
+
+private:
+    void openTopicFromDialog(bool fromList);
+    QPointer<OpenTopicDialog> otd;
+    OpenTopicForOTD openTopicForOTD{this};
+    OpenTopicForLOTD openTopicForLOTD{this};
+    // ---- end of the Open Topic dialog
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -73,9 +73,12 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         bgp->addBrokerProfile(true);
         return;
     }
-    if (command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr") ||
-        command == QLatin1String("OpenTopic"))
+    if (command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr"))
         notAvailable(command);
+    if (command == QLatin1String("OpenTopic")) {
+        handleOpenTopic();
+        return;
+    }
     if (command == QLatin1String("CloseTopic")) {
         handleCloseTopic();
         return;

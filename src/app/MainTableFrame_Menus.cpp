@@ -47,7 +47,7 @@ const QStringList& topicCommands() {
 
 const QStringList& MainTableFrame::unavailableCommands() {
     // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
-    static const QStringList commands = {"AddGroup", "AddQMgr", "OpenTopic", "DiscoverTopics"};
+    static const QStringList commands = {"AddGroup", "AddQMgr", "DiscoverTopics"};
     return commands;
 }
 

@@ -63,13 +63,13 @@ public:
     void deleteProfile(FoldPanel* section, const BrokerProfileObject& profile);
     void renameGroup(FoldPanel* section);
     void deleteGroup(FoldPanel* section);
+    // The name rules of profiles and groups; a refusal is shown and answers false.
+    bool nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup);
 
 private:
     class OpenFromList;
     class UpdateDB;
     FoldPanel* buildSection(const QString& name, BrkrJList* list);
-    // The name rules of profiles and groups; a refusal is shown and answers false.
-    bool nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup);
     bool stored(bool ok);
     void remember(FoldPanel* section, const QString& profileName);
     void moveRecentTopics(const QString& oldName, const QString& newName);

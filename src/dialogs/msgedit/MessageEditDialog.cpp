@@ -213,16 +213,7 @@ void MessageEditDialog::createPanelLayout() {
     buildToolBar();
     addViewDock();
     const double p = calculateViewDockWidth();
-    DockGrid grid;
-    // Dock sides are not mirrored by the toolkit: a right-to-left locale puts the view bar on the right here.
-    if (QLocale().textDirection() == Qt::RightToLeft) {
-        grid.add(0, 0, 100 - p, 100, getWorkingArea());
-        grid.add(100 - p, 0, p, 100, viewDock);
-    } else {
-        grid.add(0, 0, p, 100, viewDock);
-        grid.add(p, 0, 100 - p, 100, getWorkingArea());
-    }
-    deployGrid(grid);
+    deployLeadingDock(viewDock, p);
 }
 
 void MessageEditDialog::addViewDock() {

@@ -178,15 +178,7 @@ void ToolSelectionDialog::createPanelLayout() {
     }
     buildToolBar();
     addBrokersDock(QStringLiteral("brkrs"), text("dialog.mqttbrokers"));
-    DockGrid grid;
-    if (QLocale().textDirection() == Qt::RightToLeft) {
-        grid.add(right, 0, left, 100, brkrsDock);
-        grid.add(0, 0, right, 100, getWorkingArea());
-    } else {
-        grid.add(0, 0, left, 100, brkrsDock);
-        grid.add(left, 0, right, 100, getWorkingArea());
-    }
-    deployGrid(grid);
+    deployLeadingDock(brkrsDock, left);
     createAndAddOpenDock(text(kind.optionDockTitleKey));
     brkrsDock->toFront();
     optionDock_->toFront();

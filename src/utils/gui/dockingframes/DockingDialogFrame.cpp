@@ -70,6 +70,19 @@ void DockingDialogFrame::deployGrid(const DockGrid& grid) {
     contentArea_->deploy(grid);
 }
 
+void DockingDialogFrame::deployLeadingDock(Dockable* dock, double dockPercent) {
+    const double workPercent = 100 - dockPercent;
+    DockGrid grid;
+    if (QLocale().textDirection() == Qt::RightToLeft) {
+        grid.add(0, 0, workPercent, 100, workArea_);
+        grid.add(workPercent, 0, dockPercent, 100, dock);
+    } else {
+        grid.add(0, 0, dockPercent, 100, dock);
+        grid.add(dockPercent, 0, workPercent, 100, workArea_);
+    }
+    contentArea_->deploy(grid);
+}
+
 void DockingDialogFrame::showFrame() {
     setWindowModality(Qt::WindowModal);
     show();

@@ -7,6 +7,7 @@
 #include <QString>
 
 class DockContentArea;
+class Dockable;
 class DockGrid;
 class DockController;
 class DockToolbarItem;
@@ -43,6 +44,9 @@ public:
     // The frame starts with its working area on the whole grid; a dialog with side docks (the view bar
     // of the message edit dialog) places them and getWorkingArea() on a grid of its own here.
     void deployGrid(const DockGrid& grid);
+    // The dock on the leading side with that share of the width, the working area beside it: on the right
+    // in a right-to-left locale, since the content area never mirrors itself.
+    void deployLeadingDock(Dockable* dock, double dockPercent);
 
     // Shows the frame window-modal over its owner (the caller is not blocked).
     void showFrame();
