@@ -1,5 +1,7 @@
 #include "app/MyJPanel.h"
 
+#include "app/MainTableFrame.h"
+
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
@@ -351,5 +353,9 @@ void MyJPanel::SuccessfullyConnectedAction::actionPerformed(const ActionEvent&) 
     if (!view->mbtm)
         return;
     view->ita = view->mbtm->getITA();
-    view->updateStatusView();
+    // The status dock is shared by every tab: a tab behind that connects must not replace the facts of
+    // the one the user is looking at.
+    auto* frame = qobject_cast<MainTableFrame*>(view->parentWindow);
+    if (!frame || frame->currentView() == view)
+        view->updateStatusView();
 }

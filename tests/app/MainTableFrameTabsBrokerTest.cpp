@@ -129,6 +129,29 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
     }
 
+    // A tab that connects while another is current leaves the shared status dock to the current one.
+    void statusDockStaysWithCurrentTabWhileAnotherConnects() {
+        MainTableFrame frame;
+        MyJPanel* first = open(frame, "status-a", "status/a", true);
+        QVERIFY(first);
+        auto profile = testProfile(broker.plainPort(), 4, "status-b");
+        frame.openTopic(*profile, OpenTopicAttributes("status/b", profile->brkrProfileName, 0, 0, false), false,
+                        false);
+        auto* second = qobject_cast<MyJPanel*>(frame.currentView());
+        QVERIFY(second && second != first);
+        // Back to the first tab before the second one's connection has answered.
+        frame.workArea()->setCurrentDockable(tabOf(frame, second));
+        frame.workArea()->setCurrentDockable(tabOf(frame, first));
+        QCOMPARE(frame.currentView(), first);
+        QVERIFY(second->getITA().getClientId().isEmpty());
+        QVERIFY(QTest::qWaitFor([second] { return !second->getITA().getClientId().isEmpty(); }, 5000));
+        QTest::qWait(50);
+        QVERIFY(statusShows(frame, "status/a"));
+        QVERIFY(!statusShows(frame, "status/b"));
+        frame.workArea()->setCurrentDockable(tabOf(frame, second));
+        QVERIFY(statusShows(frame, "status/b"));
+    }
+
     // The same topic of the same profile twice: two tabs of one title, each with its own subscription.
     void sameTopicTwiceGivesTwoSubscriptions() {
         MainTableFrame frame;
