@@ -29,13 +29,8 @@ static int shoot() {
     int failures = 0;
     tolvex::test::BrokerStoreFixture store;
     auto db = store.createAndOpen();
-    db->addGroup(QStringLiteral("Plant Hamburg"));
-    int icon = 0;
-    for (const char* name : {"Line 1 broker", "Line 2 broker", "Test bench"}) {
-        BrokerProfileObject p = tolvex::test::BrokerStoreFixture::profile(QLatin1String(name));
-        p.iconName = BrokerIcons::icons.value(icon++);
-        db->addBroker(p, QStringLiteral("Plant Hamburg"));
-    }
+    tolvex::test::BrokerStoreFixture::addPlantGroup(*db, {"Line 1 broker", "Line 2 broker", "Test bench"});
+    int icon = 3; // after the three of the plant group
     for (const char* name : {"Cloud", "localhost"}) {
         BrokerProfileObject p = tolvex::test::BrokerStoreFixture::profile(QLatin1String(name));
         p.iconName = BrokerIcons::icons.value(icon++);

@@ -14,13 +14,7 @@ static int shoot() {
     int failures = 0;
     tolvex::test::BrokerStoreFixture store;
     auto db = store.createAndOpen();
-    db->addGroup(QStringLiteral("Plant Hamburg"));
-    int icon = 0;
-    for (const char* name : {"Line 1 broker", "Line 2 broker", "Test bench"}) {
-        BrokerProfileObject p = tolvex::test::BrokerStoreFixture::profile(QLatin1String(name));
-        p.iconName = BrokerIcons::icons.value(icon++);
-        db->addBroker(p, QStringLiteral("Plant Hamburg"));
-    }
+    tolvex::test::BrokerStoreFixture::addPlantGroup(*db, {"Line 1 broker", "Line 2 broker", "Test bench"});
     BrokerProfileObject cloud = tolvex::test::BrokerStoreFixture::profile(QStringLiteral("Cloud"));
     db->addBroker(cloud, QStringLiteral("default"));
     const QString profile = QStringLiteral("Line 2 broker");

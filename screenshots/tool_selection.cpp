@@ -21,11 +21,7 @@ static int shoot() {
     int failures = 0;
     tolvex::test::BrokerStoreFixture store;
     auto db = store.createAndOpen();
-    db->addGroup(QStringLiteral("Plant Hamburg"));
-    for (const char* name : {"Line 1 broker", "Line 2 broker"}) {
-        BrokerProfileObject p = tolvex::test::BrokerStoreFixture::profile(QLatin1String(name));
-        db->addBroker(p, QStringLiteral("Plant Hamburg"));
-    }
+    tolvex::test::BrokerStoreFixture::addPlantGroup(*db, {"Line 1 broker", "Line 2 broker"});
     BrokerProfileObject local = tolvex::test::BrokerStoreFixture::profile(QStringLiteral("localhost"));
     db->addBroker(local, QStringLiteral("default"));
     const MQTTPreferences prefs;

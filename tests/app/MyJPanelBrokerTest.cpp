@@ -57,10 +57,7 @@ class MyJPanelBrokerTest : public QObject {
     }
 
     void publish(const QString& topic, const QString& text, bool retained = false, int qos = 0) {
-        QStringList args{"-t", topic, "-m", text, "-q", QString::number(qos)};
-        if (retained)
-            args << "-r";
-        QVERIFY2(broker.publish(args), qPrintable(broker.error()));
+        QVERIFY2(broker.publishText(topic, text, qos, retained), qPrintable(broker.error()));
     }
 
     // One mosquitto_pub sending `count` numbered lines.

@@ -98,10 +98,7 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
     }
 
     void publish(const QString& topic, const QString& text, bool retained = false, int qos = 1) {
-        QStringList args{"-t", topic, "-m", text, "-q", QString::number(qos)};
-        if (retained)
-            args << "-r";
-        QVERIFY2(broker.publish(args), qPrintable(broker.error()));
+        QVERIFY2(broker.publishText(topic, text, qos, retained), qPrintable(broker.error()));
     }
 
     // "topic payload" of each retained message under the filter (which ends in "#").

@@ -1,5 +1,7 @@
 #include "support/BrokerStoreFixture.h"
 
+#include "objects/BrokerIcons.h"
+
 #include "preferences/UserPreferences.h"
 
 #include <QDir>
@@ -32,6 +34,17 @@ BrokerProfileObject BrokerStoreFixture::profile(const QString& name, const QStri
     p.portNumber = 1884;
     p.clientId = QStringLiteral("client-") + name;
     return p;
+}
+
+void BrokerStoreFixture::addPlantGroup(BrokerInfoDB& db, const QStringList& names) {
+    const QString group = QStringLiteral("Plant Hamburg");
+    db.addGroup(group);
+    int icon = 0;
+    for (const QString& name : names) {
+        BrokerProfileObject p = profile(name);
+        p.iconName = BrokerIcons::icons.value(icon++);
+        db.addBroker(p, group);
+    }
 }
 
 } // namespace tolvex::test

@@ -19,6 +19,9 @@ public:
     std::unique_ptr<BrokerInfoDB> createAndOpen();
     // A profile with a few fields set to values that differ from the defaults.
     static BrokerProfileObject profile(const QString& name, const QString& host = QStringLiteral("localhost"));
+    // The group "Plant Hamburg" with the named profiles, each with its own broker icon: the sample the
+    // screenshots show.
+    static void addPlantGroup(BrokerInfoDB& db, const QStringList& names);
 
 private:
     QTemporaryDir dir;

@@ -290,6 +290,13 @@ bool MosquittoFixture::publish(const QStringList& arguments) {
                QStringList{"-h", "127.0.0.1", "-p", QString::number(plainPort_)} + arguments);
 }
 
+bool MosquittoFixture::publishText(const QString& topic, const QString& text, int qos, bool retained) {
+    QStringList args{"-t", topic, "-m", text, "-q", QString::number(qos)};
+    if (retained)
+        args << "-r";
+    return publish(args);
+}
+
 bool MosquittoFixture::subscribe(const QStringList& arguments, QByteArray* output, int timeoutMs) {
     return run(QStringLiteral("mosquitto_sub"),
                QStringList{"-h", "127.0.0.1", "-p", QString::number(plainPort_)} + arguments, output, timeoutMs);

@@ -67,6 +67,8 @@ public:
     bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr, int timeoutMs = 20000);
     // mosquitto_pub / mosquitto_sub against the anonymous listener, waiting for their end.
     bool publish(const QStringList& arguments);
+    // One text message with its QoS and retained flag.
+    bool publishText(const QString& topic, const QString& text, int qos, bool retained = false);
     bool subscribe(const QStringList& arguments, QByteArray* output, int timeoutMs = 10000);
 
 private:
