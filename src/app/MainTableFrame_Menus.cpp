@@ -46,8 +46,8 @@ const QStringList& topicCommands() {
 } // namespace
 
 const QStringList& MainTableFrame::unavailableCommands() {
-    // Their handlers (dialogs, broker chooser, topic discovery, the About box) are not part of this build.
-    static const QStringList commands = {"AddGroup", "AddQMgr", "DiscoverTopics"};
+    // Comparing a message with a file needs the visual difference window of the file tools.
+    static const QStringList commands = {"CompareMsgToFile"};
     return commands;
 }
 

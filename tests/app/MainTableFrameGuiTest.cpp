@@ -267,14 +267,15 @@ private slots:
             return action && action->isEnabled();
         };
         const QStringList needATopic = {"AddFavorite", "CloseTopic", "CloseAllTopic", "Backup", "Restore",
-                                        "OrganizeDiscoveredTopics",
+                                        "DiscoverTopics", "OrganizeDiscoveredTopics",
                                         "CutMsg", "CopyMsg", "PasteMsg", "EditMsg", "EditXmlMsg", "EditHexMsg",
-                                        "InsertMsg", "DuplicateMsg", "ForwardMsg", "DeleteMsg", "CompareMsgToFile",
+                                        "InsertMsg", "DuplicateMsg", "ForwardMsg", "DeleteMsg",
                                         "Print", "Report", "ImportMsg", "ExportMsg", "Find", "FindNext",
                                         "FollowTable", "SelectAll", "UnselectAll"};
         for (const QString& command : needATopic)
             QVERIFY2(!enabled(command), qPrintable(command));
-        for (const char* command : {"ResetView", "Exit", "Help", "RebuildBrkrDock"})
+        for (const char* command :
+             {"ResetView", "Exit", "Help", "RebuildBrkrDock", "AddGroup", "AddQMgr", "OpenTopic", "OrganizeFavorites"})
             QVERIFY2(enabled(command), qPrintable(command));
         // Handlers that are not part of the program yet stay disabled, topic open or not.
         for (const QString& command : MainTableFrame::unavailableCommands())
@@ -288,7 +289,7 @@ private slots:
         for (const QString& command : needATopic)
             QVERIFY2(enabled(command), qPrintable(command));
         QVERIFY(frame.actionFor("FollowTable")->isChecked());
-        QVERIFY(!enabled("DiscoverTopics"));
+        QVERIFY(!enabled("CompareMsgToFile"));
         send(frame, "CloseAllTopic");
         for (const QString& command : needATopic)
             QVERIFY2(!enabled(command), qPrintable(command));
