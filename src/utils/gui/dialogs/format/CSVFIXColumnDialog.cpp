@@ -25,23 +25,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using UFC = UserFormatsConstants;
 using FC = FormatColumnConstants;
 
 namespace {
 constexpr int DEFAULT_DISPLAY_TYPE_FOR_CB = FC::TYPE_COMBOBOX_SELECTION[FC::DISPLAY_TYPE_STRING];
-
-template <size_t N>
-std::vector<char> bytes(const std::array<char, N>& table) {
-    return {table.begin(), table.end()};
-}
-
-int positionOf(const std::vector<char>& table, char value) {
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i] == value)
-            return int(i);
-    return 0; // a byte outside the table selects the first entry
-}
 } // namespace
 
 // The answer of the add box (row -1) or of the edit box for one row.
@@ -62,8 +52,6 @@ CSVFIXColumnDialog::CSVFIXColumnDialog(Kind kind, bool newFormat, const CSVFIXFo
                          MIN_WIDTH, MIN_HEIGHT),
       kind(kind), newFormat(newFormat), ufDB(ufDB), cffo(cffo) {
     const bool csv = kind == Kind::CSV;
-    fieldDelimiters = csv ? bytes(UFC::CSV_FIELD_DELIMITERS) : bytes(UFC::FIX_FIELD_DELIMITERS);
-    recordSeparators = csv ? bytes(UFC::CSV_RECORD_SEPARATORS) : bytes(UFC::FIX_RECORD_SEPARATORS);
     const QString titleKey = csv ? QStringLiteral("dialog.csvlayout") : QStringLiteral("dialog.fixlayout");
     setWindowTitle(title.isEmpty() ? this->labels->getString(titleKey) + QStringLiteral(" : ") + cffo.getFormatName()
                                    : title);
@@ -133,8 +121,13 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
     recordSeparator_CB = new QComboBox;
     for (const char* key : UFC::CSV_RECORD_SEPARATOR_LABELS)
         recordSeparator_CB->addItem(labels->getString(QString::fromLatin1(key)));
-    fieldDelimiter_CB->setCurrentIndex(positionOf(fieldDelimiters, char(cffo.getFieldDelimiter())));
-    recordSeparator_CB->setCurrentIndex(positionOf(recordSeparators, char(cffo.getRecordSeparator())));
+    // A byte outside the table selects the first entry.
+    const char field = char(cffo.getFieldDelimiter());
+    const char record = char(cffo.getRecordSeparator());
+    fieldDelimiter_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_FIELD_DELIMITERS, field)
+                                                       : UFC::indexOf(UFC::FIX_FIELD_DELIMITERS, field)));
+    recordSeparator_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_RECORD_SEPARATORS, record)
+                                                        : UFC::indexOf(UFC::FIX_RECORD_SEPARATORS, record)));
     box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.fielddelimiter")) + u':'));
     box->addWidget(fieldDelimiter_CB);
     box->addSpacing(12);
@@ -259,8 +252,11 @@ bool CSVFIXColumnDialog::handleSave() {
         return true;
     CSVFIXFormatObject candidate = cffo;
     candidate.setRemoveFirstRow(removeFirstRow->isChecked());
-    candidate.setFieldDelimiter(qint8(fieldDelimiters[size_t(fieldDelimiter_CB->currentIndex())]));
-    candidate.setRecordSeparator(qint8(recordSeparators[size_t(recordSeparator_CB->currentIndex())]));
+    const bool csv = kind == Kind::CSV;
+    const auto field = size_t(fieldDelimiter_CB->currentIndex());
+    const auto record = size_t(recordSeparator_CB->currentIndex());
+    candidate.setFieldDelimiter(qint8(csv ? UFC::CSV_FIELD_DELIMITERS[field] : UFC::FIX_FIELD_DELIMITERS[field]));
+    candidate.setRecordSeparator(qint8(csv ? UFC::CSV_RECORD_SEPARATORS[record] : UFC::FIX_RECORD_SEPARATORS[record]));
     candidate.setTargetObjects(objectNames->text().trimmed());
     if (!storeFormat(candidate)) {
         showSaveFailed(ufDB->getLastError());

@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <vector>
-
 class CSVFIXColumnModel;
 class UserFormatsDB;
 
@@ -68,8 +66,6 @@ private:
     CSVFIXFormatObject cffo;
     QPointer<ShowOptionDialog> sod;
     CSVFIXColumnModel* model = nullptr;
-    std::vector<char> fieldDelimiters;
-    std::vector<char> recordSeparators;
     QComboBox* fieldDelimiter_CB = nullptr;
     QComboBox* recordSeparator_CB = nullptr;
     QPointer<QLineEdit> columnName_JTF;
