@@ -12,12 +12,6 @@
 EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget)
     : PrefPanelAbstract(parent, std::move(labels), "dialog.editwindow", parentWidget),
       fP(QLatin1String(UserPreferences::MAIN_CLASS)) {
-    const QStringList common{text("cb.delimier.comma"), text("cb.delimier.tab"), text("cb.delimier.bar"),
-                             text("cb.delimier.semicolon"), text("cb.delimier.caret")};
-    csv_delimiters_for_CB = common;
-    fix_delimiters_for_CB = QStringList{text("cb.delimier.soh")} + common;
-    recordSeparators_for_CB = QStringList{text("dialog.newline")} + common;
-
     QVBoxLayout* options = addSubPanel("dialog.options");
     wrapTextInMsgEdit = new QCheckBox(text("cb.wrapTextInMsgEdit"));
     showGutterInMsgEdit = new QCheckBox(text("cb.showgutterinmsgedit"));
@@ -27,13 +21,13 @@ EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels,
 
     using C = UserFormatsConstants;
     useFirstRowForCSV = new QCheckBox(text("menu.usefirstrowforcolumnnames"));
-    csvFieldDelimiter_CB = byteBox(csv_delimiters_for_CB, C::CSV_FIELD_DELIMITERS);
-    csvRecordSeparator_CB = byteBox(recordSeparators_for_CB, C::CSV_RECORD_SEPARATORS);
+    csvFieldDelimiter_CB = byteBox(C::CSV_FIELD_DELIMITER_LABELS, C::CSV_FIELD_DELIMITERS);
+    csvRecordSeparator_CB = byteBox(C::CSV_RECORD_SEPARATOR_LABELS, C::CSV_RECORD_SEPARATORS);
     addViewer("tp.tabs.csvviewer", useFirstRowForCSV, csvFieldDelimiter_CB, csvRecordSeparator_CB);
     addParagraphGap();
     useFirstRowForFIX = new QCheckBox(text("menu.usefirstrowforcolumnnames"));
-    fixFieldDelimiter_CB = byteBox(fix_delimiters_for_CB, C::FIX_FIELD_DELIMITERS);
-    fixRecordSeparator_CB = byteBox(recordSeparators_for_CB, C::FIX_RECORD_SEPARATORS);
+    fixFieldDelimiter_CB = byteBox(C::FIX_FIELD_DELIMITER_LABELS, C::FIX_FIELD_DELIMITERS);
+    fixRecordSeparator_CB = byteBox(C::FIX_RECORD_SEPARATOR_LABELS, C::FIX_RECORD_SEPARATORS);
     addViewer("tp.tabs.fixviewer", useFirstRowForFIX, fixFieldDelimiter_CB, fixRecordSeparator_CB);
 
     // In the order the settings are written.
@@ -58,10 +52,10 @@ EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels,
 }
 
 template <std::size_t N>
-PrefChoiceBox* EditPrefPanel::byteBox(const QStringList& entries, const std::array<char, N>& bytes) {
+PrefChoiceBox* EditPrefPanel::byteBox(const std::array<const char*, N>& keys, const std::array<char, N>& bytes) {
     auto* box = new PrefChoiceBox(nullptr, QSize(70, 25));
     for (std::size_t i = 0; i < N; ++i)
-        box->addEntry(entries.value(int(i)), static_cast<signed char>(bytes[i]));
+        box->addEntry(text(keys[i]), static_cast<signed char>(bytes[i]));
     return box;
 }
 

@@ -4,7 +4,7 @@
 #include "preferences/FormatPreferences.h"
 #include "preferences/UserPreferences.h"
 
-#include <QStringList>
+#include <array>
 
 class PrefChoiceBox;
 class QCheckBox;
@@ -26,7 +26,9 @@ public:
     PrefChoiceBox* getFixRecordSeparator() const { return fixRecordSeparator_CB; }
 
 private:
-    template <std::size_t N> PrefChoiceBox* byteBox(const QStringList& entries, const std::array<char, N>& bytes);
+    // One entry per byte of the table, named by the label key at the same position.
+    template <std::size_t N>
+    PrefChoiceBox* byteBox(const std::array<const char*, N>& keys, const std::array<char, N>& bytes);
     void addViewer(const char* captionKey, QCheckBox* firstRow, PrefChoiceBox* field, PrefChoiceBox* record);
     void bindByte(PrefChoiceBox* box, signed char (FormatPreferences::*get)() const,
                   void (FormatPreferences::*set)(signed char) const);
@@ -42,7 +44,4 @@ private:
     PrefChoiceBox* fixRecordSeparator_CB = nullptr;
     UserPreferences uP;
     FormatPreferences fP;
-    QStringList csv_delimiters_for_CB;
-    QStringList fix_delimiters_for_CB;
-    QStringList recordSeparators_for_CB;
 };
