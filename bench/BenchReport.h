@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/BackupFileDB.h"
+#include "utils/handlers/Logger.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,8 +17,19 @@
 // peer program.
 namespace bench {
 
-// The program's own output, kept apart from what the libraries print (set it to a dup of stdout).
+// The program's own output, kept apart from what the libraries print (keepConsole sets it).
 inline int console = STDOUT_FILENO;
+
+// The log (logDir/bench.log) takes over the standard streams; console keeps a copy of stdout first.
+inline void keepConsole(const QString& logDir) {
+    console = ::dup(STDOUT_FILENO);
+    Logger::setupLogFile(QStringLiteral("bench.log"), logDir, false, nullptr);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
 
 inline void say(const QString& text) {
     const QByteArray line = text.toUtf8() + '\n';

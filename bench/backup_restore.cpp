@@ -12,7 +12,6 @@
 #include "support/MosquittoFixture.h"
 #include "support/RecordingListener.h"
 #include "support/TestProfiles.h"
-#include "utils/handlers/Logger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,8 +21,6 @@
 
 #include <cstdio>
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -53,8 +50,7 @@ LanguageBundle::Ptr labels() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    bench::console = ::dup(STDOUT_FILENO);
-    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    bench::keepConsole(dir.path());
 
     tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
     if (!broker.start()) {

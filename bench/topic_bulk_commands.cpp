@@ -19,7 +19,6 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
-#include "utils/handlers/Logger.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,8 +30,6 @@
 #include <QTest>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -84,8 +81,7 @@ int main(int argc, char** argv) {
     tolvex::test::IsolatedHome home;
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    bench::console = ::dup(STDOUT_FILENO);
-    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    bench::keepConsole(dir.path());
     DisplayProgressMonitor::install();
     GuiStandardBoxes::install();
     GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir.path());
