@@ -97,4 +97,21 @@ inline void writeLineHalves(const QString& dir, int count, int size) {
         (i < count / 2 ? first : second).write(payload(i, size) + '\n');
 }
 
+// mosquitto_pub publishing both halves of writeLineHalves on topic, one run each: nanoseconds, or -1.
+inline qint64 publishLineHalves(const QString& dir, quint16 port, const QString& topic, int version, int qos,
+                                int timeoutMs = 600000) {
+    qint64 total = 0;
+    for (const char* half : {"first.txt", "second.txt"}) {
+        const qint64 ns =
+            timeProcess(QStringLiteral("mosquitto_pub"),
+                        {"-h", "127.0.0.1", "-p", QString::number(port), "-V", version == 5 ? "mqttv5" : "mqttv311",
+                         "-q", QString::number(qos), "-t", topic, "-l"},
+                        QDir(dir).filePath(QLatin1String(half)), timeoutMs);
+        if (ns < 0)
+            return -1;
+        total += ns;
+    }
+    return total;
+}
+
 } // namespace bench

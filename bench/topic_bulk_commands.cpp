@@ -41,21 +41,6 @@ double perSecond(qint64 nanos) {
     return MESSAGES * 1e9 / double(nanos);
 }
 
-// mosquitto_pub's message ids wrap at 65,535 and it then stops early: two halves deliver every line.
-qint64 publishLines(quint16 port, const QString& topic, const QString& dir) {
-    qint64 total = 0;
-    for (const char* half : {"first.txt", "second.txt"}) {
-        const qint64 ns = bench::timeProcess(
-            "mosquitto_pub",
-            {"-h", "127.0.0.1", "-p", QString::number(port), "-V", "mqttv5", "-q", "1", "-t", topic, "-l"},
-            dir + QLatin1Char('/') + QLatin1String(half));
-        if (ns < 0)
-            return -1;
-        total += ns;
-    }
-    return total;
-}
-
 struct Tab {
     Tab(const QString& topic, quint16 port, const LanguageBundle::Ptr& labels) : docks(labels) {
         auto profile = tolvex::test::testProfile(port, 5, QStringLiteral("bench_") + QString(topic).replace('/', '_'));
@@ -96,7 +81,7 @@ int main(int argc, char** argv) {
 
     // The messages arrive in an open tab first.
     Tab source(QStringLiteral("bench/src"), broker.plainPort(), labels);
-    if (publishLines(broker.plainPort(), QStringLiteral("bench/src"), dir.path()) < 0 ||
+    if (bench::publishLineHalves(dir.path(), broker.plainPort(), QStringLiteral("bench/src"), 5, 1) < 0 ||
         !QTest::qWaitFor([&] { return source.view->getModel()->rowCount() == MESSAGES; }, 120000)) {
         bench::say(QStringLiteral("the tab received %1 of %2").arg(source.view->getModel()->rowCount()).arg(MESSAGES));
         return 1;
@@ -155,7 +140,7 @@ int main(int argc, char** argv) {
         CountingSubscriber subscriber(broker.plainPort(), topic, 1, MESSAGES, 4, dir.filePath("received-pub.txt"));
         if (!subscriber.waitReady())
             return 1;
-        const qint64 ns = publishLines(broker.plainPort(), topic, dir.path());
+        const qint64 ns = bench::publishLineHalves(dir.path(), broker.plainPort(), topic, 5, 1);
         if (ns < 0 || subscriber.waitForAll() < MESSAGES)
             return 1;
         pubRate = qMax(pubRate, perSecond(ns));
