@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/BackupFileDB.h"
+#include "utils/handlers/Logger.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -16,8 +17,19 @@
 // peer program.
 namespace bench {
 
-// The program's own output, kept apart from what the libraries print (set it to a dup of stdout).
+// The program's own output, kept apart from what the libraries print (keepConsole sets it).
 inline int console = STDOUT_FILENO;
+
+// The log (logDir/bench.log) takes over the standard streams; console keeps a copy of stdout first.
+inline void keepConsole(const QString& logDir) {
+    console = ::dup(STDOUT_FILENO);
+    Logger::setupLogFile(QStringLiteral("bench.log"), logDir, false, nullptr);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
 
 inline void say(const QString& text) {
     const QByteArray line = text.toUtf8() + '\n';
@@ -83,6 +95,23 @@ inline void writeLineHalves(const QString& dir, int count, int size) {
     second.open(QIODevice::WriteOnly);
     for (int i = 0; i < count; ++i)
         (i < count / 2 ? first : second).write(payload(i, size) + '\n');
+}
+
+// mosquitto_pub publishing both halves of writeLineHalves on topic, one run each: nanoseconds, or -1.
+inline qint64 publishLineHalves(const QString& dir, quint16 port, const QString& topic, int version, int qos,
+                                int timeoutMs = 600000) {
+    qint64 total = 0;
+    for (const char* half : {"first.txt", "second.txt"}) {
+        const qint64 ns =
+            timeProcess(QStringLiteral("mosquitto_pub"),
+                        {"-h", "127.0.0.1", "-p", QString::number(port), "-V", version == 5 ? "mqttv5" : "mqttv311",
+                         "-q", QString::number(qos), "-t", topic, "-l"},
+                        QDir(dir).filePath(QLatin1String(half)), timeoutMs);
+        if (ns < 0)
+            return -1;
+        total += ns;
+    }
+    return total;
 }
 
 } // namespace bench

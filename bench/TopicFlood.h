@@ -5,11 +5,11 @@
 // row is in the table, the ratio to mosquitto_sub, the lateness of a 10 ms GUI timer during the flood
 // and the memory per held message; first with the table not shown, then shown and following. What
 // receives the flood (a bare view, a tab of the main window) is the caller's.
+#include "BenchReport.h"
 #include "preferences/UserPreferences.h"
 #include "support/FloodLines.h"
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
-#include "utils/handlers/Logger.h"
 #include "utils/lang/LanguageBundle.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <functional>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace tolvex::bench {
 
@@ -132,18 +131,14 @@ inline int runTopicFloodBench(int argc, char** argv, const QString& into, const 
     tolvex::test::IsolatedHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int console = ::dup(STDOUT_FILENO);
-    auto print = [console](const QString& line) {
-        const QByteArray text = line.toUtf8() + '\n';
-        (void)!::write(console, text.constData(), size_t(text.size()));
-    };
-    Logger::setupLogFile(QStringLiteral("bench.log"), home.path(), false, nullptr);
+    ::bench::keepConsole(home.path());
+    using ::bench::say;
     UserPreferences().setNewMessageAtTop(true);
     UserPreferences().setAutoScrollTable(true);
 
     tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
     if (!broker.start()) {
-        print(QStringLiteral("broker: ") + broker.error());
+        say(QStringLiteral("broker: ") + broker.error());
         return 1;
     }
     QFile lines(broker.path(QStringLiteral("messages.txt")));
@@ -151,27 +146,27 @@ inline int runTopicFloodBench(int argc, char** argv, const QString& into, const 
         return 1;
     const OpenReceiver open = setup();
 
-    print(QStringLiteral("messages: %1 of %2 bytes, QoS 0, into %3").arg(FLOOD_COUNT).arg(FLOOD_PAYLOAD).arg(into));
+    say(QStringLiteral("messages: %1 of %2 bytes, QoS 0, into %3").arg(FLOOD_COUNT).arg(FLOOD_PAYLOAD).arg(into));
     int failures = 0;
     for (const bool shown : {false, true}) {
         const FloodFigures f = runFlood(broker, lines.fileName(), shown ? "bench/shown" : "bench/hidden", shown, open);
-        print(shown ? QStringLiteral("-- table shown and following") : QStringLiteral("-- table not shown"));
+        say(shown ? QStringLiteral("-- table shown and following") : QStringLiteral("-- table not shown"));
         if (!f.complete) {
-            print(QStringLiteral("incomplete run"));
+            say(QStringLiteral("incomplete run"));
             ++failures;
             continue;
         }
-        print(QStringLiteral("last row in the table: %1 ms; mosquitto_sub -C %2: %3 ms; ratio %4 (target <= 1.5)")
-                  .arg(f.tableMs, 0, 'f', 1)
-                  .arg(FLOOD_COUNT)
-                  .arg(f.subMs, 0, 'f', 1)
-                  .arg(f.tableMs / f.subMs, 0, 'f', 2));
-        print(QStringLiteral("10 ms timer lateness: worst %1 ms (target < 100), 99th percentile %2 ms (target < 50)")
-                  .arg(f.worstLateMs, 0, 'f', 1)
-                  .arg(f.p99LateMs, 0, 'f', 1));
-        print(QStringLiteral("memory per held message: %1 bytes (target < %2)")
-                  .arg(f.bytesPerMessage, 0, 'f', 0)
-                  .arg(2 * FLOOD_PAYLOAD + 400));
+        say(QStringLiteral("last row in the table: %1 ms; mosquitto_sub -C %2: %3 ms; ratio %4 (target <= 1.5)")
+                .arg(f.tableMs, 0, 'f', 1)
+                .arg(FLOOD_COUNT)
+                .arg(f.subMs, 0, 'f', 1)
+                .arg(f.tableMs / f.subMs, 0, 'f', 2));
+        say(QStringLiteral("10 ms timer lateness: worst %1 ms (target < 100), 99th percentile %2 ms (target < 50)")
+                .arg(f.worstLateMs, 0, 'f', 1)
+                .arg(f.p99LateMs, 0, 'f', 1));
+        say(QStringLiteral("memory per held message: %1 bytes (target < %2)")
+                .arg(f.bytesPerMessage, 0, 'f', 0)
+                .arg(2 * FLOOD_PAYLOAD + 400));
     }
     return failures == 0 ? 0 : 1;
 }

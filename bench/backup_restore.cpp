@@ -12,7 +12,6 @@
 #include "support/MosquittoFixture.h"
 #include "support/RecordingListener.h"
 #include "support/TestProfiles.h"
-#include "utils/handlers/Logger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,8 +21,6 @@
 
 #include <cstdio>
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -53,8 +50,7 @@ LanguageBundle::Ptr labels() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    bench::console = ::dup(STDOUT_FILENO);
-    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    bench::keepConsole(dir.path());
 
     tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
     if (!broker.start()) {
@@ -168,19 +164,8 @@ int main(int argc, char** argv) {
             // It sometimes hangs at the end of its input at QoS 0: a run is given a minute.
             const double pubRate = measure(
                 "mosquitto_pub",
-                [&](const QString& topic) -> qint64 {
-                    qint64 total = 0;
-                    for (const char* half : {"first.txt", "second.txt"}) {
-                        const qint64 ns =
-                            timeProcess("mosquitto_pub",
-                                        {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-V",
-                                         version == 5 ? "mqttv5" : "mqttv311", "-q", q, "-t", topic, "-l"},
-                                        dir.filePath(half), 60000);
-                        if (ns < 0)
-                            return -1;
-                        total += ns;
-                    }
-                    return total;
+                [&](const QString& topic) {
+                    return bench::publishLineHalves(dir.path(), broker.plainPort(), topic, version, qos, 60000);
                 },
                 false);
             const double ceiling = qMax(cppRate, qMax(cAsyncRate, cSyncRate));

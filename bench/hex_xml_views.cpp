@@ -4,22 +4,19 @@
 // --format).
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
+#include "BenchReport.h"
 #include "support/PaintWatch.h"
-#include "utils/handlers/Logger.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -41,11 +38,6 @@ QByteArray document() {
                QByteArray::number(i % 31) + "\" qty=\"3\">Widget &amp; bolt</line><line sku=\"B-7\" qty=\"1\">" +
                "<![CDATA[<raw>]]></line></lines><note>Deliver <b>before</b> noon</note></order>";
     return xml + "</orders>";
-}
-
-bool writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 struct ToolTimes {
@@ -103,13 +95,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    // The log takes over the standard streams; the figures go to the console kept here.
-    std::FILE* console = fdopen(::dup(STDOUT_FILENO), "w");
-    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    bench::keepConsole(dir.path());
+    std::FILE* console = fdopen(bench::console, "w");
 
     const QByteArray bytes = payload();
     const QString binPath = dir.filePath("payload.bin");
-    writeFile(binPath, bytes);
+    bench::writeFile(binPath, bytes);
     const double panelMs = openHexPanel(bytes);
     const ToolTimes xxd = runTool(QStringLiteral("xxd"), {binPath});
     std::fprintf(console, "hex view of %lld MB\n", (long long)(HEX_BYTES >> 20));
@@ -122,7 +113,7 @@ int main(int argc, char** argv) {
 
     const QByteArray xml = document();
     const QString xmlPath = dir.filePath("doc.xml");
-    writeFile(xmlPath, xml);
+    bench::writeFile(xmlPath, xml);
     const XmlPrettyPrinter printer;
     QElapsedTimer timer;
     timer.start();

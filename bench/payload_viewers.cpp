@@ -5,13 +5,12 @@
 #include "utils/gui/models/formats/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
+#include "BenchReport.h"
 #include "support/PaintWatch.h"
-#include "utils/handlers/Logger.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,8 +18,6 @@
 #include <QtEndian>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -50,11 +47,6 @@ QByteArray fixedWidthPayload() {
         data.append(record, RECORD_BYTES);
     }
     return data;
-}
-
-bool writeFile(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 // Python measures its own reading, so its start-up does not count against it.
@@ -111,12 +103,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    std::FILE* console = fdopen(::dup(STDOUT_FILENO), "w");
-    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    bench::keepConsole(dir.path());
+    std::FILE* console = fdopen(bench::console, "w");
 
     const QByteArray csv = csvPayload();
     const QString csvPath = dir.filePath("payload.csv");
-    writeFile(csvPath, csv);
+    bench::writeFile(csvPath, csv);
     const double pyCsv = pythonMs(QStringLiteral("import csv, sys, time\n"
                                                  "t = time.perf_counter()\n"
                                                  "with open(sys.argv[1], newline='') as f: rows = list(csv.reader(f))\n"
@@ -136,7 +128,7 @@ int main(int argc, char** argv) {
 
     const QByteArray records = fixedWidthPayload();
     const QString fwPath = dir.filePath("payload.bin");
-    writeFile(fwPath, records);
+    bench::writeFile(fwPath, records);
     const double pyStruct =
         pythonMs(QStringLiteral("import struct, sys, time\n"
                                 "data = open(sys.argv[1], 'rb').read()\n"

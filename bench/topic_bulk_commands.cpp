@@ -19,7 +19,6 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
-#include "utils/handlers/Logger.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,8 +31,6 @@
 
 #include <cstdio>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int MESSAGES = 100000;
@@ -42,21 +39,6 @@ constexpr int ROUNDS = 3;
 
 double perSecond(qint64 nanos) {
     return MESSAGES * 1e9 / double(nanos);
-}
-
-// mosquitto_pub's message ids wrap at 65,535 and it then stops early: two halves deliver every line.
-qint64 publishLines(quint16 port, const QString& topic, const QString& dir) {
-    qint64 total = 0;
-    for (const char* half : {"first.txt", "second.txt"}) {
-        const qint64 ns = bench::timeProcess(
-            "mosquitto_pub",
-            {"-h", "127.0.0.1", "-p", QString::number(port), "-V", "mqttv5", "-q", "1", "-t", topic, "-l"},
-            dir + QLatin1Char('/') + QLatin1String(half));
-        if (ns < 0)
-            return -1;
-        total += ns;
-    }
-    return total;
 }
 
 struct Tab {
@@ -84,8 +66,7 @@ int main(int argc, char** argv) {
     tolvex::test::IsolatedHome home;
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    bench::console = ::dup(STDOUT_FILENO);
-    Logger::setupLogFile(QStringLiteral("bench.log"), dir.path(), false, nullptr);
+    bench::keepConsole(dir.path());
     DisplayProgressMonitor::install();
     GuiStandardBoxes::install();
     GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir.path());
@@ -100,7 +81,7 @@ int main(int argc, char** argv) {
 
     // The messages arrive in an open tab first.
     Tab source(QStringLiteral("bench/src"), broker.plainPort(), labels);
-    if (publishLines(broker.plainPort(), QStringLiteral("bench/src"), dir.path()) < 0 ||
+    if (bench::publishLineHalves(dir.path(), broker.plainPort(), QStringLiteral("bench/src"), 5, 1) < 0 ||
         !QTest::qWaitFor([&] { return source.view->getModel()->rowCount() == MESSAGES; }, 120000)) {
         bench::say(QStringLiteral("the tab received %1 of %2").arg(source.view->getModel()->rowCount()).arg(MESSAGES));
         return 1;
@@ -159,7 +140,7 @@ int main(int argc, char** argv) {
         CountingSubscriber subscriber(broker.plainPort(), topic, 1, MESSAGES, 4, dir.filePath("received-pub.txt"));
         if (!subscriber.waitReady())
             return 1;
-        const qint64 ns = publishLines(broker.plainPort(), topic, dir.path());
+        const qint64 ns = bench::publishLineHalves(dir.path(), broker.plainPort(), topic, 5, 1);
         if (ns < 0 || subscriber.waitForAll() < MESSAGES)
             return 1;
         pubRate = qMax(pubRate, perSecond(ns));
