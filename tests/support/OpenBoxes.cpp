@@ -29,6 +29,10 @@ QStringList OpenBoxes::texts() {
     return texts;
 }
 
+QString OpenBoxes::text(OptionPaneDialog* box) {
+    return box && box->messageLabel() ? box->messageLabel()->text() : QString();
+}
+
 OptionPaneDialog* OpenBoxes::waitFor() {
     QElapsedTimer timer;
     timer.start();
