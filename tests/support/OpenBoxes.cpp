@@ -50,4 +50,9 @@ void OpenBoxes::answerAll(int value) {
     QTest::qWait(20);
 }
 
+void OpenBoxes::closeAll() {
+    for (OptionPaneDialog* box : all())
+        box->close();
+}
+
 } // namespace tolvex::test

@@ -22,6 +22,8 @@ public:
     static OptionPaneDialog* waitFor();
     // Answers every open box with the value (0 OK or Yes, 1 No, 2 Cancel).
     static void answerAll(int value);
+    // Closes every open box with its close control, so the next check starts with none.
+    static void closeAll();
 };
 
 } // namespace tolvex::test
