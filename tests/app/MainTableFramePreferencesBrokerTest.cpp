@@ -1,16 +1,16 @@
 #include "support/TestMain.h"
 
 #include "support/MosquittoFixture.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingViews.h"
 #include "support/SettingsFileReader.h"
 #include "support/TestProfiles.h"
-#include "support/VisibleBoxes.h"
 
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
-#include "models/MessageModel.h"
 #include "app/ProgramExit.h"
+#include "models/MessageModel.h"
 #include "mqtt/MqttTimings.h"
 #include "mqttv5/MQTTv5BrowseTopicMessages.h"
 #include "panels/preferences/MainPrefPanel.h"
@@ -129,7 +129,7 @@ private slots:
     void init() {
         clearSettingsFile();
     }
-    void cleanup() { closeVisibleBoxes(); }
+    void cleanup() { OpenBoxes::closeAll(); }
 
     void saveWithAnOpenBrokerTabAsksFirst_data() {
         QTest::addColumn<bool>("agree");

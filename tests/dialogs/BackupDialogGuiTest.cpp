@@ -1,12 +1,13 @@
 #include "support/TestMain.h"
 
 #include "dialogs/BackupDialog.h"
-#include "dialogs/OpenBoxes.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 
@@ -17,8 +18,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
-using tolvex::test::visibleBoxes;
 
 class BackupDialogGuiTest : public QObject {
     Q_OBJECT
@@ -42,7 +43,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frame_));
     }
     void cleanup() {
-        for (OptionPaneDialog* box : visibleBoxes())
+        for (OptionPaneDialog* box : OpenBoxes::all())
             box->closeQuietly();
         delete frame_;
     }
@@ -120,11 +121,11 @@ private slots:
         QPointer<BackupDialog> dialog = open(recorder);
         dialog->getFileNameField()->setText(name);
         dialog->getSaveButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()), "Invalid file extension: " + name);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), "Invalid file extension: " + name);
         QVERIFY(dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
-        visibleBoxes().first()->answer(0);
+        OpenBoxes::all().first()->answer(0);
         dialog->getCancelButton()->click();
     }
 
@@ -138,22 +139,22 @@ private slots:
         dialog->getFileNameField()->setText(name);
 
         dialog->getSaveButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        QVERIFY(tolvex::test::boxText(visibleBoxes().first()).contains(name));
-        visibleBoxes().first()->answer(OptionPaneDialog::NO_OPTION);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        QVERIFY(OpenBoxes::text(OpenBoxes::all().first()).contains(name));
+        OpenBoxes::all().first()->answer(OptionPaneDialog::NO_OPTION);
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
 
         dialog->getSaveButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        visibleBoxes().first()->answer(OptionPaneDialog::CLOSED_OPTION);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        OpenBoxes::all().first()->answer(OptionPaneDialog::CLOSED_OPTION);
         QVERIFY(recorder.commands.isEmpty());
 
         bool create = false;
         recorder.onEvent = [&](const ActionEvent&) { create = dialog->isCreateFileSelected(); };
         dialog->getSaveButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        OpenBoxes::all().first()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_COMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(create);
         QVERIFY(dialog.isNull() || !dialog->isVisible());
@@ -170,7 +171,7 @@ private slots:
         dialog->getAppendButton()->setChecked(true);
         dialog->getSaveButton()->click();
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
-        QVERIFY(visibleBoxes().isEmpty());
+        QVERIFY(OpenBoxes::all().isEmpty());
     }
 
     void endsWithoutEvent_data() {
@@ -217,8 +218,8 @@ private slots:
         QDir(dir_.path()).mkdir("sub");
         dialog->getFileChooser()->selectFile(dir_.filePath("sub/x.txt"));
         static_cast<QDialog*>(dialog->getFileChooser())->accept();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        visibleBoxes().first()->answer(0);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        OpenBoxes::all().first()->answer(0);
         QCOMPARE(dialog->getFileNameField()->text(), before);
 
         dialog->getBrowseButton()->click();

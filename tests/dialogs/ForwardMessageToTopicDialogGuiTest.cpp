@@ -1,16 +1,17 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ForwardMessageToTopicDialog.h"
-#include "dialogs/OpenBoxes.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
-using tolvex::test::visibleBoxes;
 
 class ForwardMessageToTopicDialogGuiTest : public QObject {
     Q_OBJECT
@@ -34,7 +35,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frame_));
     }
     void cleanup() {
-        for (OptionPaneDialog* box : visibleBoxes())
+        for (OptionPaneDialog* box : OpenBoxes::all())
             box->closeQuietly();
         delete frame_;
     }
@@ -48,12 +49,12 @@ private slots:
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getTopicString(); };
         dialog->getTopicField()->setText("  sensors/out  ");
         dialog->getOkButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()),
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()),
                  QString("Are you sure you want to forward (copy) the selected item to another topic?"));
-        QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Forward"));
+        QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Forward"));
         QVERIFY(recorder.commands.isEmpty());
-        visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION);
+        OpenBoxes::all().first()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_COMPARE(recorder.commands, QStringList{"FORWARDMESSAGEDIALOG"});
         QCOMPARE(recorder.ids, QList<int>{1001});
         QCOMPARE(seen, QString("  sensors/out  ")); // as typed; the caller trims
@@ -72,8 +73,8 @@ private slots:
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, "last/used");
         QCOMPARE(dialog->getTopicField()->text(), QString("last/used"));
         QTest::keyClick(dialog->getTopicField(), Qt::Key_Return); // Enter in the field is OK
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        visibleBoxes().first()->answer(answer);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        OpenBoxes::all().first()->answer(answer);
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->getTopicString(), QString("last/used"));
@@ -100,11 +101,11 @@ private slots:
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
         dialog->getTopicField()->setText(topic);
         dialog->getOkButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()), message);
-        QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Error"));
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);
+        QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
         QVERIFY(!dialog->getConfirmDialog());
-        visibleBoxes().first()->answer(0);
+        OpenBoxes::all().first()->answer(0);
         QVERIFY(dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
         dialog->getCancelButton()->click();
@@ -120,7 +121,7 @@ private slots:
         QTest::keyClick(c->getCancelButton(), Qt::Key_Return);
         QVERIFY(!a->isVisible() && !b->isVisible() && !c->isVisible());
         QVERIFY(recorder.commands.isEmpty());
-        QVERIFY(visibleBoxes().isEmpty());
+        QVERIFY(OpenBoxes::all().isEmpty());
     }
 };
 

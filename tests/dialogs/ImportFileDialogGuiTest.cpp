@@ -1,8 +1,9 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ImportFileDialog.h"
-#include "dialogs/OpenBoxes.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 
 #include <QCheckBox>
@@ -13,8 +14,8 @@
 #include <QPointer>
 #include <QRadioButton>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
-using tolvex::test::visibleBoxes;
 
 class ImportFileDialogGuiTest : public QObject {
     Q_OBJECT
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frame_));
     }
     void cleanup() {
-        for (OptionPaneDialog* box : visibleBoxes())
+        for (OptionPaneDialog* box : OpenBoxes::all())
             box->closeQuietly();
         delete frame_;
     }
@@ -148,11 +149,11 @@ private slots:
         (hex ? dialog->getHexButton() : dialog->getAsciiButton())->setChecked(true);
         dialog->getDelimiterField()->setText(typed);
         dialog->getPublishButton()->click();
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        QCOMPARE(tolvex::test::boxText(visibleBoxes().first()), message);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
-        visibleBoxes().first()->answer(0);
+        OpenBoxes::all().first()->answer(0);
         dialog->close();
     }
 

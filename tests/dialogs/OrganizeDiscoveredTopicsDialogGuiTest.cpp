@@ -1,3 +1,4 @@
+#include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -14,13 +16,6 @@ struct Listener : ActionListener {
     QStringList commands;
     void actionPerformed(const ActionEvent& e) override { commands << e.getActionCommand(); }
 };
-
-OptionPaneDialog* openBox() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<OptionPaneDialog*>(w); d && d->isVisible() && !d->isAnswered())
-            return d;
-    return nullptr;
-}
 } // namespace
 
 class OrganizeDiscoveredTopicsDialogGuiTest : public QObject {
@@ -96,9 +91,9 @@ private slots:
         Listener l;
         auto d = dialog({"found/1"}, true, &l);
         d->close();
-        QTRY_VERIFY(openBox());
+        QTRY_VERIFY(OpenBoxes::newest());
         QVERIFY(d->isVisible());
-        openBox()->button(answer)->click();
+        OpenBoxes::newest()->button(answer)->click();
         QCOMPARE(l.commands.size(), saved ? 1 : 0);
         QVERIFY(!d->isVisible());
     }
@@ -108,7 +103,7 @@ private slots:
         auto d = dialog({"x"}, false, &l);
         QTest::keyClick(d->getTable(), Qt::Key_Escape);
         QVERIFY(!d->isVisible());
-        QVERIFY(!openBox());
+        QVERIFY(!OpenBoxes::newest());
         QVERIFY(l.commands.isEmpty());
     }
 };

@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -35,13 +36,6 @@ public:
     void openTopic(const BrokerProfileObject&, const OpenTopicAttributes& t, bool, bool) override { opened << t; }
 };
 
-OptionPaneDialog* openBox() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<OptionPaneDialog*>(w); d && d->isVisible() && !d->isAnswered())
-            return d;
-    return nullptr;
-}
-
 BrokerProfileDialog* openProfileDialog() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<BrokerProfileDialog*>(w); d && d->isVisible())
@@ -69,8 +63,8 @@ class BrkrGroupPanelGuiTest : public QObject {
     std::unique_ptr<Owner> owner;
 
     void answerBox(const QString& text) {
-        QTRY_VERIFY(openBox());
-        OptionPaneDialog* box = openBox();
+        QTRY_VERIFY(OpenBoxes::newest());
+        OptionPaneDialog* box = OpenBoxes::newest();
         if (box->textField() && !text.isNull())
             box->textField()->setText(text);
         box->button(0)->click();

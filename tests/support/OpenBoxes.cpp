@@ -29,6 +29,10 @@ QStringList OpenBoxes::texts() {
     return texts;
 }
 
+QString OpenBoxes::text(OptionPaneDialog* box) {
+    return box && box->messageLabel() ? box->messageLabel()->text() : QString();
+}
+
 OptionPaneDialog* OpenBoxes::waitFor() {
     QElapsedTimer timer;
     timer.start();
@@ -44,6 +48,11 @@ void OpenBoxes::answerAll(int value) {
     for (OptionPaneDialog* box : all())
         box->answer(value);
     QTest::qWait(20);
+}
+
+void OpenBoxes::closeAll() {
+    for (OptionPaneDialog* box : all())
+        box->close();
 }
 
 } // namespace tolvex::test

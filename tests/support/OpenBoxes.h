@@ -16,10 +16,14 @@ public:
     // The newest open box, or nullptr.
     static OptionPaneDialog* newest();
     static QStringList texts();
+    // One box's message text, empty when it has none.
+    static QString text(OptionPaneDialog* box);
     // Waits up to a second for a box to be shown.
     static OptionPaneDialog* waitFor();
     // Answers every open box with the value (0 OK or Yes, 1 No, 2 Cancel).
     static void answerAll(int value);
+    // Closes every open box with its close control, so the next check starts with none.
+    static void closeAll();
 };
 
 } // namespace tolvex::test

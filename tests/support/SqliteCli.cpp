@@ -1,16 +1,19 @@
 #include "support/SqliteCli.h"
 
-#include <QProcess>
-#include <QTest>
+#include "support/SqliteShell.h"
+
+#include <QtGlobal>
 
 namespace tolvex::test {
 
 QString sqliteCli(const QString& file, const QString& sql) {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {file, sql});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        qWarning("sqlite3 failed: %s", p.readAllStandardError().constData());
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    bool ok = false;
+    const QString out = SqliteShell::run(file, sql, &ok);
+    if (!ok) {
+        qWarning("sqlite3 failed: %s", qPrintable(out));
+        return QString();
+    }
+    return out.trimmed();
 }
 
 } // namespace tolvex::test

@@ -1,16 +1,17 @@
 #include "support/TestMain.h"
 
-#include "dialogs/OpenBoxes.h"
 #include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"
@@ -32,8 +33,8 @@
 
 #include <functional>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
-using tolvex::test::visibleBoxes;
 
 namespace {
 // What the opener reads in its callback, as the topic view does.
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frame_));
     }
     void cleanup() {
-        for (OptionPaneDialog* box : visibleBoxes())
+        for (OptionPaneDialog* box : OpenBoxes::all())
             box->closeQuietly();
         delete frame_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -208,7 +209,7 @@ private slots:
         const QString path = writeFile("payload.bin", bytes);
         QVERIFY(!path.isEmpty());
         loadThroughChooser(dialog, path);
-        QVERIFY(visibleBoxes().isEmpty());
+        QVERIFY(OpenBoxes::all().isEmpty());
         const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->payload, bytes);
@@ -270,16 +271,16 @@ private slots:
         QPointer<InsertMessageDialog> dialog = open(&recorder);
         dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0);
         dialog->getPublishButton()->click();
-        QCOMPARE(visibleBoxes().size(), 1);
-        QVERIFY(tolvex::test::boxText(visibleBoxes().first()).contains("deletes the retained message"));
-        visibleBoxes().first()->answer(OptionPaneDialog::NO_OPTION);
+        QCOMPARE(OpenBoxes::all().size(), 1);
+        QVERIFY(OpenBoxes::text(OpenBoxes::all().first()).contains("deletes the retained message"));
+        OpenBoxes::all().first()->answer(OptionPaneDialog::NO_OPTION);
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
 
         dialog->getPublishButton()->click();
-        QCOMPARE(visibleBoxes().size(), 1);
+        QCOMPARE(OpenBoxes::all().size(), 1);
         const auto seen =
-            readBack(dialog, recorder, [] { visibleBoxes().first()->answer(OptionPaneDialog::YES_OPTION); });
+            readBack(dialog, recorder, [] { OpenBoxes::all().first()->answer(OptionPaneDialog::YES_OPTION); });
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(seen);
         QVERIFY(seen->payload.isEmpty());
@@ -304,11 +305,11 @@ private slots:
             QVERIFY(huge.resize(MsgPanelAbstract::MAX_PAYLOAD + 1)); // sparse: nothing is written
         }
         QVERIFY(!dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(path));
-        QCOMPARE(visibleBoxes().size(), 1);
-        QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Error"));
+        QCOMPARE(OpenBoxes::all().size(), 1);
+        QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
         if (oversized)
-            QVERIFY(tolvex::test::boxText(visibleBoxes().first()).contains("268435455"));
-        visibleBoxes().first()->answer(OptionPaneDialog::OK_OPTION);
+            QVERIFY(OpenBoxes::text(OpenBoxes::all().first()).contains("268435455"));
+        OpenBoxes::all().first()->answer(OptionPaneDialog::OK_OPTION);
         const std::optional<HandedBack> seen = publish(dialog, recorder);
         QVERIFY(seen);
         QCOMPARE(seen->payload, QByteArray("kept"));

@@ -1,6 +1,5 @@
 #include "support/TestMain.h"
 
-#include "dialogs/OpenBoxes.h"
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/MessageEditViewBar.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
@@ -9,18 +8,20 @@
 #include "panels/msgdata/PlainTextPanel.h"
 #include "preferences/UserPreferences.h"
 #include "support/FreshUserFormatsStore.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/ShownTable.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/components/FormatMenuItem.h"
+#include "utils/gui/components/HexTable.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
-#include "utils/gui/dialogs/FindReplaceDialog.h"
-#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/db/UserFormatsDB.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
-#include "utils/gui/components/HexTable.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
@@ -47,8 +48,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
-using tolvex::test::visibleBoxes;
 using FC = FormatColumnConstants;
 
 namespace {
@@ -128,7 +129,7 @@ class MessageEditDialogGuiTest : public QObject {
     }
 
     static void closeBoxes() {
-        for (OptionPaneDialog* box : visibleBoxes())
+        for (OptionPaneDialog* box : OpenBoxes::all())
             box->close();
     }
 
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(shownText, QString("{\n  \"x\": 1,\n  \"a\": null,\n  \"b\": [\n    null\n  ],\n"
                                     "  \"s\": \"\\u003c\\u0026\\u003e\"\n}"));
         QVERIFY(json->getMyJPanelForJTA()->getMyJTA()->isReadOnly());
-        QVERIFY(visibleBoxes().isEmpty());
+        QVERIFY(OpenBoxes::all().isEmpty());
         QVERIFY(!dialog->getToolbarButton("SaveQ")->isEnabled());
 
         dialog->actionPerformed(ActionEvent(nullptr, "FormatXML"));
@@ -273,14 +274,14 @@ private slots:
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "{} {}"), &recorder);
         view(dialog, "JSONViewer");
-        QTRY_COMPARE(visibleBoxes().size(), 1);
-        QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Error"));
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
+        QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
         auto* json = qobject_cast<JSONViewerPanel*>(dialog->getCurrentView());
         QCOMPARE(json->getMyJPanelForJTA()->getMyJTA()->getText(), QString("{} {}"));
         closeBoxes();
         // Format fails the same way and leaves the text as it was
         dialog->actionPerformed(ActionEvent(nullptr, "FormatXML"));
-        QTRY_COMPARE(visibleBoxes().size(), 1);
+        QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(textArea(dialog)->getText(), QString("{} {}"));
         QVERIFY(!dialog->getToolbarButton("SaveQ")->isEnabled());
         dialog->close();

@@ -1,8 +1,8 @@
 #include "support/TestMain.h"
 
-#include "support/SettingsFileReader.h"
-#include "support/VisibleBoxes.h"
 #include "PreferencesTestWindow.h"
+#include "support/OpenBoxes.h"
+#include "support/SettingsFileReader.h"
 
 #include "panels/preferences/EditPrefPanel.h"
 #include "panels/preferences/GeneralPrefPanel.h"
@@ -136,9 +136,9 @@ private slots:
         MainPrefPanel* main = openDialog()->getMainPage();
         main->getColumnSize()->setText(typed);
         QCOMPARE(main->validInput(), error.isEmpty());
-        QCOMPARE(visibleBoxTexts(), error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(OpenBoxes::texts(), error.isEmpty() ? QStringList() : QStringList{error});
         if (!error.isEmpty())
-            QCOMPARE(visibleBoxes().first()->windowTitle(), QString("Error"));
+            QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
     }
 
     void userBackgroundNeedsAnExistingFile_data() {
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(main->getImageFile()->isEnabled(), choice == 1);
         QCOMPARE(main->getBrowseButton()->isEnabled(), choice == 1);
         QCOMPARE(main->validInput(), errors.isEmpty());
-        QCOMPARE(visibleBoxTexts(), errors);
+        QCOMPARE(OpenBoxes::texts(), errors);
     }
 
     void bothMainWindowChecksShowTheirBox() {
@@ -171,7 +171,7 @@ private slots:
         main->getColumnSize()->setText("x");
         main->getBackgroundImage()->setCurrentIndex(1);
         QVERIFY(!main->validInput());
-        QStringList texts = visibleBoxTexts();
+        QStringList texts = OpenBoxes::texts();
         texts.sort();
         QCOMPARE(texts, QStringList({"Error: Invalid number.", "The field is empty. Please input a value and try again."}));
     }

@@ -1,9 +1,9 @@
 #include "support/TestMain.h"
 
+#include "PreferencesTestWindow.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SettingsFileReader.h"
-#include "support/VisibleBoxes.h"
-#include "PreferencesTestWindow.h"
 
 #include "panels/preferences/GeneralPrefPanel.h"
 #include "panels/preferences/MainPrefPanel.h"
@@ -153,7 +153,7 @@ private slots:
         dialog->getMainPage()->getColumnSize()->setText("5");
         press(dialog->getPageButtons().at(3));
         press(buttonsOf(3)->getSaveButton());
-        QCOMPARE(visibleBoxTexts(),
+        QCOMPARE(OpenBoxes::texts(),
                  QStringList{"Error: Invalid number for column size. The valid range is 10 to 1024."});
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->getMainPage()->getColumnSize()->text(), QString("5")); // kept as typed
@@ -215,7 +215,7 @@ private slots:
         PreferencesDialog* dialog = openDialog();
         editTwoPages();
         press(buttonsOf(0)->getSaveButton());
-        const QStringList texts = visibleBoxTexts();
+        const QStringList texts = OpenBoxes::texts();
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts.first().startsWith("The preferences could not be written to "));
         QVERIFY(dialog->isVisible());

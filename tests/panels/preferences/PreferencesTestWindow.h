@@ -1,7 +1,7 @@
 #pragma once
 
+#include "support/OpenBoxes.h"
 #include "support/SettingsFileReader.h"
-#include "support/VisibleBoxes.h"
 
 #include "panels/preferences/PreferencesDialog.h"
 
@@ -22,7 +22,7 @@ struct PreferencesTestWindow {
         return QTest::qWaitForWindowExposed(owner);
     }
     void tearDown() {
-        tolvex::test::closeVisibleBoxes();
+        tolvex::test::OpenBoxes::closeAll();
         delete dialog;
         delete owner;
     }

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/XMLTreeDialog.h"
@@ -12,21 +13,14 @@
 #include <QToolBar>
 #include <QTreeView>
 
+using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
 namespace {
 
-OptionPaneDialog* visibleBox() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<OptionPaneDialog*>(w); box && box->isVisible())
-            return box;
-    return nullptr;
-}
-
 void closeBoxes() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<OptionPaneDialog*>(w); box && box->isVisible())
-            box->closeQuietly();
+    for (OptionPaneDialog* box : OpenBoxes::all())
+        box->closeQuietly();
 }
 
 } // namespace
@@ -66,13 +60,14 @@ private slots:
         RecordingListener caller;
         dialog.setData("<a><b></a>");
         // The viewer said so when the text was read.
-        QTRY_VERIFY(visibleBox());
+        QTRY_VERIFY(OpenBoxes::newest());
         closeBoxes();
         dialog.show();
         dialog.setCallBackListener(&caller);
         dialog.actionPerformed(ActionEvent(nullptr, "FormatXML"));
-        QTRY_VERIFY(visibleBox());
-        QVERIFY(visibleBox()->messageLabel()->text().startsWith(QLatin1String("Error reading or parsing XML file : ")));
+        QTRY_VERIFY(OpenBoxes::newest());
+        QVERIFY(OpenBoxes::newest()->messageLabel()->text().startsWith(
+            QLatin1String("Error reading or parsing XML file : ")));
         QVERIFY(dialog.isVisible());
         QVERIFY(caller.commands.isEmpty());
         QCOMPARE(dialog.getFormattedXML(), QString());
