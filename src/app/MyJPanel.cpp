@@ -190,7 +190,7 @@ void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records)
     if (pending.isEmpty())
         pending = std::move(records);
     else
-        pending.append(records);
+        pending.append(std::move(records));
     if (!flushTimer.isActive())
         flushTimer.start(int(std::max<qint64>(0, FLUSH_INTERVAL_MS - sinceFlush.elapsed())));
 }
@@ -199,14 +199,15 @@ void MyJPanel::applyArrivals() {
     sinceFlush.restart();
     if (pending.isEmpty())
         return;
+    // The records were handed over whole, nobody else holds them: their fields move into the table.
     QList<MyMqttMessage> batch;
     batch.reserve(pending.size());
     for (const auto& record : std::as_const(pending))
-        batch.append(*record);
+        batch.append(std::move(*record));
     pending.clear();
     const bool first = model2->rowCount() == 0;
     const int columnCount = model2->columnCount();
-    model2->addArrivedRows(batch, newAtTop);
+    model2->addArrivedRows(std::move(batch), newAtTop);
     if (first || model2->columnCount() > columnCount) {
         Logger::log(QStringLiteral("columnCount=") + QString::number(columnCount) +
                     QStringLiteral(" : model2.getColumnCount()=") + QString::number(model2->columnCount()));
