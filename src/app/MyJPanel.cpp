@@ -134,7 +134,7 @@ void MyJPanel::buildTable() {
     rows->setFixedWidth(ROW_HEADER_WIDTH);
     rows->setHighlightSections(false);
 
-    topicColors = ota.getTopicString().contains(QLatin1Char('#')) || ota.getTopicString().contains(QLatin1Char('+'));
+    topicColors = isFilterTab();
     if (topicColors)
         ctcr = new ColorTableCellRendererForTopic(this);
     else
