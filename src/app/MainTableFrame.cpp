@@ -444,8 +444,7 @@ void MainTableFrame::handleFindNextMJP() {
             currentDMCD = dock;
             if (auto* view = qobject_cast<TopicViewPanel*>(dock->getComponent())) {
                 currentMJP = view;
-                view->updateStatusView();
-                setNewState();
+                setNewState(); // its updateViews refreshes the status dock too
             }
         }
     }

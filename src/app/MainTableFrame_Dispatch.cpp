@@ -58,7 +58,7 @@ void MainTableFrame::notAvailable(const QString& command) {
     throw std::runtime_error(labels->format("popup.commandnotavailable", {command}).toStdString());
 }
 
-// Rows 1 to 36 of the command table, in their order; the first match ends the dispatch.
+// The window's commands in a fixed order; the first match ends the dispatch.
 void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     if (command == QLatin1String("WMQActionQueueStatus")) {
         if (currentMJP)
@@ -145,7 +145,7 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     Logger::log(command + " - NOT defined!!!");
 }
 
-// Rows 7 to 30: the commands of the topic view in focus, each behind its selection guard.
+// The commands of the topic view in focus, each behind its selection guard.
 bool MainTableFrame::dispatchTopicCommand(const QString& command) {
     enum Guard { None, Rows, OneRow };
     struct Row {

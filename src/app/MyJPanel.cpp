@@ -48,53 +48,54 @@ MyJPanel::~MyJPanel() {
     stopPlease();
 }
 
+namespace {
+struct PopupItem {
+    const char* key; // null: a separator
+    bool dots;
+    const char* icon;
+    const char* command;
+};
+const PopupItem popupItems[] = {
+    {"menu.cutmsg", false, "images/16/cut.png", "CutMsg"},
+    {"menu.copymsg", false, "images/16/copy.png", "CopyMsg"},
+    {"menu.pastemsg", false, "images/16/paste.png", "PasteMsg"},
+    {nullptr, false, nullptr, nullptr},
+    {"menu.editmsg", true, "images/16/edit.png", "EditMsg"},
+    {"menu.editmsgxml", true, "images/16/xmleditor.gif", "EditXmlMsg"},
+    {"menu.editmsghex", true, "", "EditHexMsg"},
+    {nullptr, false, nullptr, nullptr},
+    {"menu.insertmsg", true, "images/16/insert.png", "InsertMsg"},
+    {"menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg"},
+    {"menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg"},
+    {"menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg"},
+    {nullptr, false, nullptr, nullptr},
+    {"menu.find", true, "images/16/find.gif", "Find"},
+    {"menu.findnext", true, "", "FindNext"},
+    {nullptr, false, nullptr, nullptr},
+    {"menu.selectall", false, "images/16/select_all.gif", "SelectAll"},
+    {"menu.unselectall", false, "images/16/unselect_all.gif", "UnselectAll"},
+    {nullptr, false, nullptr, nullptr},
+    {"menu.closetopic", false, "images/16/closetopic.png", "CloseTopic"},
+};
+} // namespace
+
 const QStringList& MyJPanel::availablePopupCommands() {
-    static const QStringList commands{
-        QStringLiteral("CutMsg"),    QStringLiteral("CopyMsg"),     QStringLiteral("PasteMsg"),
-        QStringLiteral("EditMsg"),   QStringLiteral("EditXmlMsg"),  QStringLiteral("EditHexMsg"),
-        QStringLiteral("InsertMsg"), QStringLiteral("DuplicateMsg"), QStringLiteral("ForwardMsg"),
-        QStringLiteral("DeleteMsg"), QStringLiteral("ImportMsg"),   QStringLiteral("ExportMsg"),
-        QStringLiteral("Backup"),    QStringLiteral("Restore"),     QStringLiteral("Report"),
-        QStringLiteral("Print"),     QStringLiteral("Find"),        QStringLiteral("FindNext"),
-        QStringLiteral("OrganizeDiscoveredTopics"), QStringLiteral("SelectAll"), QStringLiteral("UnselectAll"),
-        QStringLiteral("CloseTopic")};
+    static const QStringList commands = [] {
+        QStringList all;
+        for (const PopupItem& item : popupItems)
+            if (item.command)
+                all << QString::fromLatin1(item.command);
+        return all;
+    }();
     return commands;
 }
 
 void MyJPanel::buildPopupMenu() {
-    struct Item {
-        const char* key;
-        bool dots;
-        const char* icon;
-        const char* command;
-    };
-    static const Item items[] = {
-        {"menu.cutmsg", false, "images/16/cut.png", "CutMsg"},
-        {"menu.copymsg", false, "images/16/copy.png", "CopyMsg"},
-        {"menu.pastemsg", false, "images/16/paste.png", "PasteMsg"},
-        {nullptr, false, nullptr, nullptr},
-        {"menu.editmsg", true, "images/16/edit.png", "EditMsg"},
-        {"menu.editmsgxml", true, "images/16/xmleditor.gif", "EditXmlMsg"},
-        {"menu.editmsghex", true, "", "EditHexMsg"},
-        {nullptr, false, nullptr, nullptr},
-        {"menu.insertmsg", true, "images/16/insert.png", "InsertMsg"},
-        {"menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg"},
-        {"menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg"},
-        {"menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg"},
-        {nullptr, false, nullptr, nullptr},
-        {"menu.find", true, "images/16/find.gif", "Find"},
-        {"menu.findnext", true, "", "FindNext"},
-        {nullptr, false, nullptr, nullptr},
-        {"menu.selectall", false, "images/16/select_all.gif", "SelectAll"},
-        {"menu.unselectall", false, "images/16/unselect_all.gif", "UnselectAll"},
-        {nullptr, false, nullptr, nullptr},
-        {"menu.closetopic", false, "images/16/closetopic.png", "CloseTopic"},
-    };
     popUp = new QMenu(this);
     popUp->setLayoutDirection(QLocale().textDirection());
     // Without a window, the view answers its own selection commands.
     ActionListener* listener = parentAL ? parentAL : this;
-    for (const Item& item : items) {
+    for (const PopupItem& item : popupItems) {
         if (!item.key) {
             popUp->addSeparator();
             continue;
@@ -102,9 +103,8 @@ void MyJPanel::buildPopupMenu() {
         QString text = labels->getString(QString::fromLatin1(item.key));
         if (item.dots)
             text += QStringLiteral("...");
-        const QString command = QString::fromLatin1(item.command);
-        popUp->addAction(MyMenuItem::createMenuItemWithIcon(text, QString::fromLatin1(item.icon), listener, command, 0,
-                                                            0, availablePopupCommands().contains(command), popUp));
+        popUp->addAction(MyMenuItem::createMenuItemWithIcon(text, QString::fromLatin1(item.icon), listener,
+                                                            QString::fromLatin1(item.command), 0, 0, true, popUp));
     }
 }
 
@@ -134,7 +134,7 @@ void MyJPanel::buildTable() {
     rows->setFixedWidth(ROW_HEADER_WIDTH);
     rows->setHighlightSections(false);
 
-    topicColors = ota.getTopicString().contains(QLatin1Char('#')) || ota.getTopicString().contains(QLatin1Char('+'));
+    topicColors = isFilterTab();
     if (topicColors)
         ctcr = new ColorTableCellRendererForTopic(this);
     else
@@ -190,7 +190,7 @@ void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records)
     if (pending.isEmpty())
         pending = std::move(records);
     else
-        pending.append(records);
+        pending.append(std::move(records));
     if (!flushTimer.isActive())
         flushTimer.start(int(std::max<qint64>(0, FLUSH_INTERVAL_MS - sinceFlush.elapsed())));
 }
@@ -199,14 +199,15 @@ void MyJPanel::applyArrivals() {
     sinceFlush.restart();
     if (pending.isEmpty())
         return;
+    // The records were handed over whole, nobody else holds them: their fields move into the table.
     QList<MyMqttMessage> batch;
     batch.reserve(pending.size());
     for (const auto& record : std::as_const(pending))
-        batch.append(*record);
+        batch.append(std::move(*record));
     pending.clear();
     const bool first = model2->rowCount() == 0;
     const int columnCount = model2->columnCount();
-    model2->addArrivedRows(batch, newAtTop);
+    model2->addArrivedRows(std::move(batch), newAtTop);
     if (first || model2->columnCount() > columnCount) {
         Logger::log(QStringLiteral("columnCount=") + QString::number(columnCount) +
                     QStringLiteral(" : model2.getColumnCount()=") + QString::number(model2->columnCount()));

@@ -99,7 +99,7 @@ public:
     // The file and bulk commands' dialogs, workers and find position (made on first use).
     TopicBulkCommands* getBulkCommands();
 
-    // Commands of the popup menu that work in this release; the others are shown disabled.
+    // The commands of the popup menu, in menu order; each of them works and is enabled.
     static const QStringList& availablePopupCommands();
 
     // The message commands (MyJPanel_MessageCommands.cpp). Each acts on the rows selected when it

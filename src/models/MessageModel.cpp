@@ -89,22 +89,22 @@ void MessageModel::addRowsToTableData(const QList<MyMqttMessage>& messages) {
     createColumnNames();
 }
 
-void MessageModel::addArrivedRows(const QList<MyMqttMessage>& messages, bool atTop) {
+void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
     if (messages.isEmpty())
         return;
+    const int before = maxMsgLength;
+    for (const MyMqttMessage& message : std::as_const(messages))
+        maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
     const int count = int(messages.size());
     const int first = atTop ? 0 : int(tableData.size());
     beginInsertRows(QModelIndex(), first, first + count - 1);
     if (atTop) {
-        for (const MyMqttMessage& message : messages) // QList prepends in constant time
-            tableData.prepend(message);
+        for (MyMqttMessage& message : messages) // QList prepends in constant time
+            tableData.prepend(std::move(message));
     } else {
-        tableData.append(messages);
+        tableData.append(std::move(messages));
     }
     endInsertRows();
-    const int before = maxMsgLength;
-    for (const MyMqttMessage& message : messages)
-        maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
     if (maxMsgLength != before)
         createColumnNames();
 }

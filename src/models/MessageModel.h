@@ -34,7 +34,7 @@ public:
     virtual void addRowsToTableData(const QList<MyMqttMessage>& messages);
     // Arrived messages, in arrival order, as one insertion; with atTop the newest ends up in row 0.
     // Columns are announced only when a payload needs more of them.
-    void addArrivedRows(const QList<MyMqttMessage>& messages, bool atTop);
+    void addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop);
     // Row numbers in the vertical header: 1 at the top, or (with descending) 1 at the bottom, so a
     // message keeps its number while rows arrive on top.
     void setRowNumbersDescending(bool descending) { rowNumbersDescending = descending; }
