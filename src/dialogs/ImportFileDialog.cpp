@@ -69,10 +69,7 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
     grid.add(0, 30, 100, 70, importDock);
     deployGrid(grid);
     setLayoutDirection(QLocale().textDirection());
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
 }
 
 ImportFileDialog::~ImportFileDialog() = default;

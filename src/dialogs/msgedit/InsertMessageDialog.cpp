@@ -47,10 +47,7 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     mpp = new MessageHeaderPanel(false, bpo->timeZone, labels, this);
     mpp->setMHData(MessageHeaderAndPropertyOnly(bpo->timeZone));
     mpp->hide();
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
     setLayoutDirection(QLocale().textDirection());
 }
 

@@ -16,13 +16,6 @@ MessageDockingDialog::MessageDockingDialog(QWidget* owner, const QString& title,
     : DockingDialogFrame(owner, title),
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {}
 
-void MessageDockingDialog::centreOnOwner(QWidget* owner) {
-    if (!owner)
-        return;
-    const QRect frame = owner->window()->frameGeometry();
-    move(frame.center() - rect().center());
-}
-
 MyCButton* MessageDockingDialog::toolButton(const char* key, const QString& icon, const QString& command,
                                             bool enabled) {
     auto* button = new MyCButton(labels->getString(key), Anchor::getIcon(icon), command, enabled, this);

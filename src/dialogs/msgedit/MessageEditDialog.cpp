@@ -75,10 +75,7 @@ MessageEditDialog::MessageEditDialog(LanguageBundle::Ptr bundle, QWidget* owner,
     resize(std::max(stored.width(), MIN_WIDTH), std::max(stored.height(), MIN_HEIGHT));
     buildMenuBar();
     openUserFormatsDB();
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
     setLayoutDirection(QLocale().textDirection());
 }
 

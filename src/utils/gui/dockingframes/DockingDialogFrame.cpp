@@ -99,6 +99,13 @@ void DockingDialogFrame::dialogCleanUp() {
     emit cleanedUp();
 }
 
+void DockingDialogFrame::centreOnOwner(QWidget* owner) {
+    if (!owner)
+        return;
+    const QRect frame = owner->window()->frameGeometry();
+    move(frame.center() - rect().center());
+}
+
 void DockingDialogFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     dialogCleanUp();

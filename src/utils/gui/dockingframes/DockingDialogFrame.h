@@ -57,6 +57,8 @@ signals:
     void cleanedUp();
 
 protected:
+    // Places the frame over the centre of its owner's window; nothing without an owner.
+    void centreOnOwner(QWidget* owner);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
