@@ -24,8 +24,6 @@ public:
     void setMPData(const MessageHeaderAndPropertyOnly& header) { header_ = header; }
     MessageHeaderAndPropertyOnly getMPData() const { return header_; }
 
-    void dialogCleanUp() override;
-
 protected:
     MessageDockingDialog(QWidget* owner, const QString& title, LanguageBundle::Ptr labels);
 
@@ -46,6 +44,5 @@ protected:
 
 private:
     ActionListener* al = nullptr;
-    bool ended_ = false;
     MessageHeaderAndPropertyOnly header_{QString()};
 };

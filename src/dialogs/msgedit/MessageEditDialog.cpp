@@ -69,6 +69,7 @@ MessageEditDialog::MessageEditDialog(LanguageBundle::Ptr bundle, QWidget* owner,
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)),
       formatListener(std::make_unique<HandleFormatMenuItem>(this)) {
     Logger::log(MY_NAME, "<init>", QString());
+    setDeleteOnCleanUp();
     setWindowTitle(labels->getString("dialog.editmessagetitle"));
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     const QSize stored = GuiPreferences(UserPreferences::MAIN_CLASS).getEditWindowSize(MIN_WIDTH, MIN_HEIGHT);
@@ -421,12 +422,10 @@ void MessageEditDialog::publish() {
 }
 
 void MessageEditDialog::dialogCleanUp() {
-    if (ended_)
+    if (hasEnded())
         return;
-    ended_ = true;
     GuiPreferences(UserPreferences::MAIN_CLASS).setEditWindowSize(width(), height());
     DockingDialogFrame::dialogCleanUp();
-    deleteLater();
 }
 
 void MessageEditDialog::handlePrint() {

@@ -91,12 +91,15 @@ void DockingDialogFrame::showFrame() {
 }
 
 void DockingDialogFrame::dialogCleanUp() {
-    if (cleaningUp_)
+    if (cleaningUp_ || ended_)
         return;
+    ended_ = deleteOnCleanUp_;
     cleaningUp_ = true;
     hide();
     cleaningUp_ = false;
     emit cleanedUp();
+    if (deleteOnCleanUp_)
+        deleteLater();
 }
 
 void DockingDialogFrame::centreOnOwner(QWidget* owner) {
