@@ -33,9 +33,9 @@ public:
 
     // The common size of a row of buttons: the widest text plus 55, at least 90, height 25.
     QSize buttonSize(const QStringList& keys) const;
-    // dir + the separator + name; no doubled separator when dir ends with one.
     // A field wide enough for columns characters, measured as the letter m of its font.
     static void setColumns(QLineEdit* field, int columns);
+    // dir + the separator + name; no doubled separator when dir ends with one.
     static QString pathInDir(const QString& dir, const QString& name);
 
     // The save chooser opened by Browse, until a file is approved.

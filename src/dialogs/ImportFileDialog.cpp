@@ -47,6 +47,7 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
                                    const QString& title)
     : DockingDialogFrame(owner, title), bpo(std::move(profile)), labels(LanguageBundle::load(LanguageBundle::MAIN)),
       header_(QString()) {
+    setDeleteOnCleanUp();
     setWindowTitle(title.isEmpty() ? labels->getString("menu.importfile") : title);
     resize(MIN_WIDTH, MIN_HEIGHT);
     buildMenuBar();
@@ -69,10 +70,7 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
     grid.add(0, 30, 100, 70, importDock);
     deployGrid(grid);
     setLayoutDirection(QLocale().textDirection());
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
 }
 
 ImportFileDialog::~ImportFileDialog() = default;
@@ -247,14 +245,6 @@ void ImportFileDialog::publish() {
     dialogCleanUp();
     if (al)
         al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(COMMAND)));
-}
-
-void ImportFileDialog::dialogCleanUp() {
-    if (ended_)
-        return;
-    ended_ = true;
-    DockingDialogFrame::dialogCleanUp();
-    deleteLater();
 }
 
 void ImportFileDialog::resizeEvent(QResizeEvent* event) {

@@ -46,7 +46,6 @@ public:
     QString delimiterError() const;
 
     void actionPerformed(const ActionEvent& event) override;
-    void dialogCleanUp() override;
 
     QRadioButton* getEachFileButton() const { return oneFileOneMsg_RB; }
     QRadioButton* getEveryLineButton() const { return oneLineOneMsg_RB; }
@@ -75,7 +74,6 @@ private:
     std::optional<OpenTopicAttributes> ota;
     LanguageBundle::Ptr labels;
     ActionListener* al = nullptr;
-    bool ended_ = false;
     SingleDock* importDock = nullptr;
     MultipleDock* mqmdDock = nullptr;
     MessageHeaderPanel* emdp = nullptr;

@@ -75,10 +75,7 @@ OpenTopicDialog::OpenTopicDialog(BrokerInfoDB* biDB, const LanguageBundle::Ptr& 
     buildMenuBar();
     createPanelLayout();
     setLayoutDirection(QLocale().textDirection());
-    if (myParent) {
-        const QRect frame = myParent->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(myParent);
 }
 
 OpenTopicDialog::~OpenTopicDialog() {

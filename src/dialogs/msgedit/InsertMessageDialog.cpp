@@ -30,6 +30,7 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     : MasterEdit_JD(owner, title, false), bpo(profile ? std::move(profile) : std::make_shared<BrokerProfileObject>()),
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {
     Logger::log(MY_NAME, "InsertMessageDialog", "in");
+    setDeleteOnCleanUp();
     setWindowTitle(labels->getString("menu.insertmsg"));
     // Dragged smaller, the window stays at least this large in each dimension.
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
@@ -47,10 +48,7 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     mpp = new MessageHeaderPanel(false, bpo->timeZone, labels, this);
     mpp->setMHData(MessageHeaderAndPropertyOnly(bpo->timeZone));
     mpp->hide();
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
     setLayoutDirection(QLocale().textDirection());
 }
 
@@ -255,20 +253,11 @@ bool InsertMessageDialog::handleOkButton() {
 }
 
 void InsertMessageDialog::complete(const char* command) {
-    if (ended_)
+    if (hasEnded())
         return;
     dialogCleanUp();
     if (al)
         al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(command)));
-}
-
-void InsertMessageDialog::dialogCleanUp() {
-    if (ended_)
-        return;
-    ended_ = true;
-    MasterEdit_JD::dialogCleanUp();
-    // Deleted once the callback that may follow has read the getters.
-    deleteLater();
 }
 
 void InsertMessageDialog::showError(const QString& text) {

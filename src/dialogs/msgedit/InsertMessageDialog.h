@@ -55,7 +55,6 @@ public:
     // The Ok command's completion (no control carries it); true.
     bool handleOkButton();
     void handleButtonsAndMenuItems(int tab);
-    void dialogCleanUp() override;
 
     PlainTextPanel* getTextPanel() const { return ptp; }
     MessageHeaderPanel* getHeaderPanel() const { return mpp; }
@@ -120,5 +119,4 @@ private:
     QAction* unSelectAllItem = nullptr;
     QAction* helpItem = nullptr;
     std::unique_ptr<ShowConfirmDialog> confirm_;
-    bool ended_ = false;
 };

@@ -14,13 +14,8 @@
 
 MessageDockingDialog::MessageDockingDialog(QWidget* owner, const QString& title, LanguageBundle::Ptr bundle)
     : DockingDialogFrame(owner, title),
-      labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {}
-
-void MessageDockingDialog::centreOnOwner(QWidget* owner) {
-    if (!owner)
-        return;
-    const QRect frame = owner->window()->frameGeometry();
-    move(frame.center() - rect().center());
+      labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)) {
+    setDeleteOnCleanUp();
 }
 
 MyCButton* MessageDockingDialog::toolButton(const char* key, const QString& icon, const QString& command,
@@ -55,13 +50,4 @@ void MessageDockingDialog::showCommandError(const char* className, const std::ex
     Logger::log(className, "actionPerformed", "Error: " + QString::fromUtf8(e.what()));
     ShowMessageDialog(this, QString::fromUtf8(e.what()), labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE,
                       nullptr);
-}
-
-void MessageDockingDialog::dialogCleanUp() {
-    if (ended_)
-        return;
-    ended_ = true;
-    DockingDialogFrame::dialogCleanUp();
-    // The opener reads the getters in its callback, which runs before this deletion.
-    deleteLater();
 }

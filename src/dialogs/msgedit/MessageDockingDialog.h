@@ -24,13 +24,9 @@ public:
     void setMPData(const MessageHeaderAndPropertyOnly& header) { header_ = header; }
     MessageHeaderAndPropertyOnly getMPData() const { return header_; }
 
-    void dialogCleanUp() override;
-
 protected:
     MessageDockingDialog(QWidget* owner, const QString& title, LanguageBundle::Ptr labels);
 
-    // Places the dialog over the centre of its owner's window.
-    void centreOnOwner(QWidget* owner);
     // A toolbar button with the text of the key, appended to the toolbar.
     MyCButton* toolButton(const char* key, const QString& icon, const QString& command, bool enabled);
     // A menu item without mnemonic; the accelerator takes the platform's menu-shortcut modifier.
@@ -48,6 +44,5 @@ protected:
 
 private:
     ActionListener* al = nullptr;
-    bool ended_ = false;
     MessageHeaderAndPropertyOnly header_{QString()};
 };

@@ -22,46 +22,51 @@ Column columnOf(int code) {
     }
 }
 
-// One row per command: on in text, XML, JSON, hex, table views, header and property docks.
+// One row per command, in the order commands() lists them: on in text, XML, JSON, hex, table views,
+// header and property docks.
 struct Row {
+    const char* command;
     bool on[6];
 };
 
-const QHash<QString, Row>& table() {
-    static const QHash<QString, Row> rows{
-        {"LoadFile", {{true, false, false, false, false, false}}},
-        {"SaveFile", {{true, false, false, false, false, false}}},
-        {"Cut", {{true, false, false, false, false, false}}},
-        {"Copy", {{true, true, true, true, false, false}}},
-        {"Paste", {{true, true, true, true, false, false}}},
-        {"Find", {{true, true, true, true, false, false}}},
-        {"Replace", {{true, false, true, false, false, false}}},
-        {"Undo", {{true, false, false, false, false, false}}},
-        {"Redo", {{true, false, false, false, false, false}}},
-        {"SelectAll", {{true, false, false, false, false, false}}},
-        {"UnselectAll", {{true, false, false, false, false, false}}},
-        {"Wrap", {{true, true, true, true, true, true}}},
-        {"FormatXML", {{false, true, true, false, false, false}}},
-        {"ExpandAll", {{false, true, false, false, false, false}}},
-        {"CollapseAll", {{false, true, false, false, false, false}}},
-    };
-    return rows;
-}
+constexpr Row ROWS[] = {
+    {"LoadFile", {true, false, false, false, false, false}},
+    {"SaveFile", {true, false, false, false, false, false}},
+    {"Cut", {true, false, false, false, false, false}},
+    {"Copy", {true, true, true, true, false, false}},
+    {"Paste", {true, true, true, true, false, false}},
+    {"Find", {true, true, true, true, false, false}},
+    {"Replace", {true, false, true, false, false, false}},
+    {"Undo", {true, false, false, false, false, false}},
+    {"Redo", {true, false, false, false, false, false}},
+    {"SelectAll", {true, false, false, false, false, false}},
+    {"UnselectAll", {true, false, false, false, false, false}},
+    {"Wrap", {true, true, true, true, true, true}},
+    {"FormatXML", {false, true, true, false, false, false}},
+    {"ExpandAll", {false, true, false, false, false, false}},
+    {"CollapseAll", {false, true, false, false, false, false}},
+};
 
 } // namespace
 
 const QStringList& MessageEditCommandState::commands() {
-    static const QStringList all{"LoadFile", "SaveFile", "Cut",  "Copy", "Paste", "Find",      "Replace",    "Undo",
-                                 "Redo",     "SelectAll", "UnselectAll", "Wrap", "FormatXML", "ExpandAll", "CollapseAll"};
+    static const QStringList all = [] {
+        QStringList names;
+        for (const Row& row : ROWS)
+            names << QLatin1String(row.command);
+        return names;
+    }();
     return all;
 }
 
 bool MessageEditCommandState::isOn(int code, const QString& command) {
-    const auto row = table().constFind(command);
-    if (row == table().constEnd())
-        return false;
     const Column column = columnOf(code);
-    return column != None && row->on[column];
+    if (column == None)
+        return false;
+    for (const Row& row : ROWS)
+        if (command == QLatin1String(row.command))
+            return row.on[column];
+    return false;
 }
 
 QStringList MessageEditCommandState::changes(int code) {

@@ -23,7 +23,7 @@ public:
     // Whether a command is on for the code; false for a command the table does not switch. A code outside
     // the table turns Format, Expand All and Collapse All off and leaves the rest (changes() says which).
     static bool isOn(int code, const QString& command);
-    // The commands the code switches: all for a known code, the last two rows for any other.
+    // The commands the code switches: all for a known code, the last three rows for any other.
     static QStringList changes(int code);
     // The code of a view command ("String", "XMLViewer" ...); TEXT for an unknown one.
     static int codeOfView(const QString& viewCommand);

@@ -69,16 +69,14 @@ MessageEditDialog::MessageEditDialog(LanguageBundle::Ptr bundle, QWidget* owner,
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)),
       formatListener(std::make_unique<HandleFormatMenuItem>(this)) {
     Logger::log(MY_NAME, "<init>", QString());
+    setDeleteOnCleanUp();
     setWindowTitle(labels->getString("dialog.editmessagetitle"));
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     const QSize stored = GuiPreferences(UserPreferences::MAIN_CLASS).getEditWindowSize(MIN_WIDTH, MIN_HEIGHT);
     resize(std::max(stored.width(), MIN_WIDTH), std::max(stored.height(), MIN_HEIGHT));
     buildMenuBar();
     openUserFormatsDB();
-    if (owner) {
-        const QRect frame = owner->window()->frameGeometry();
-        move(frame.center() - rect().center());
-    }
+    centreOnOwner(owner);
     setLayoutDirection(QLocale().textDirection());
 }
 
@@ -424,12 +422,10 @@ void MessageEditDialog::publish() {
 }
 
 void MessageEditDialog::dialogCleanUp() {
-    if (ended_)
+    if (hasEnded())
         return;
-    ended_ = true;
     GuiPreferences(UserPreferences::MAIN_CLASS).setEditWindowSize(width(), height());
     DockingDialogFrame::dialogCleanUp();
-    deleteLater();
 }
 
 void MessageEditDialog::handlePrint() {

@@ -133,7 +133,6 @@ private:
     ActionListener* al = nullptr;
     std::unique_ptr<UserFormatsDB> ufDB;
     std::unique_ptr<HandleFormatMenuItem> formatListener;
-    bool ended_ = false;
 
     SingleDock* viewDock = nullptr;
     MessageEditViewBar* viewBar = nullptr;

@@ -91,12 +91,22 @@ void DockingDialogFrame::showFrame() {
 }
 
 void DockingDialogFrame::dialogCleanUp() {
-    if (cleaningUp_)
+    if (cleaningUp_ || ended_)
         return;
+    ended_ = deleteOnCleanUp_;
     cleaningUp_ = true;
     hide();
     cleaningUp_ = false;
     emit cleanedUp();
+    if (deleteOnCleanUp_)
+        deleteLater();
+}
+
+void DockingDialogFrame::centreOnOwner(QWidget* owner) {
+    if (!owner)
+        return;
+    const QRect frame = owner->window()->frameGeometry();
+    move(frame.center() - rect().center());
 }
 
 void DockingDialogFrame::closeEvent(QCloseEvent* event) {

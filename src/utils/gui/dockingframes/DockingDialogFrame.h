@@ -57,6 +57,12 @@ signals:
     void cleanedUp();
 
 protected:
+    // Places the frame over the centre of its owner's window; nothing without an owner.
+    void centreOnOwner(QWidget* owner);
+    // A frame used once: its first clean-up ends it, later ones do nothing, and it is deleted once the
+    // callback that follows the clean-up has read its getters.
+    void setDeleteOnCleanUp() { deleteOnCleanUp_ = true; }
+    bool hasEnded() const { return ended_; }
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -69,4 +75,6 @@ private:
     DockToolbarLocation::Side toolbarSide_;
     int toolbarCount_ = 0;
     bool cleaningUp_ = false;
+    bool deleteOnCleanUp_ = false;
+    bool ended_ = false;
 };
