@@ -3,6 +3,7 @@
 #include "mqtt/GuardedListener.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/SyncPublishClient.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 #include "mqttcmn/BulkPublishWindow.h"
 #include "mqttv5/MQTTv5Handler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
@@ -69,7 +70,7 @@ protected:
     // prompt publishes nothing. planned: the messages the run should deliver (-1: those handed over).
     template <typename Items> void bulkRun(const QString& topic, int planned, Items publishItems) {
         counts = {};
-        if (topic.contains(u'+') || topic.contains(u'#')) {
+        if (TopicFilterCheck::hasWildcard(topic)) {
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
             try {
