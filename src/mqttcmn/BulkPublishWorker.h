@@ -28,7 +28,7 @@
 template <typename Handler> class BulkPublishWorker : public Handler, public mqtt::callback {
 public:
     // Deliveries under way at once with MQTT 3.x, whose client cannot learn the broker's limit and
-    // whose messages beyond it a broker may drop unseen (mosquitto's default limit is 20).
+    // whose messages beyond it a broker may drop unseen (a common default limit is 20).
     static constexpr int MQTT3_WINDOW = 20;
     // The most with MQTT 5, below the broker's Receive Maximum.
     static constexpr int MAX_WINDOW = 256;
