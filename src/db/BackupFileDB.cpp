@@ -212,12 +212,13 @@ void BackupFileDB::reportFailure(const QString& method, const QSqlError& error) 
 
 std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const {
     // One record per row: a lookup by name builds the record each time, the cost of a restore's row.
+    // The record of a positioned query holds the row's values already.
     const QSqlRecord record = query.record();
     MyMqttMessage message(timeZone);
-    message.setRetained(query.value(record.indexOf(QStringLiteral("Retained"))).toInt() != 0);
-    message.setQoS(query.value(record.indexOf(QStringLiteral("QoS"))).toInt());
-    message.setPayload(query.value(record.indexOf(QStringLiteral("Data"))).toByteArray());
-    const QVariant block = query.value(record.indexOf(QStringLiteral("Propertes")));
+    message.setRetained(record.value(QStringLiteral("Retained")).toInt() != 0);
+    message.setQoS(record.value(QStringLiteral("QoS")).toInt());
+    message.setPayload(record.value(QStringLiteral("Data")).toByteArray());
+    const QVariant block = record.value(QStringLiteral("Propertes"));
     if (!block.isNull()) {
         QString why;
         if (auto decoded = MqttPropertyCodec::decode(block.toByteArray(), 0, &why))

@@ -153,11 +153,7 @@ std::optional<QList<QVariant>> MessageModel::getRowData(int row) const {
 }
 
 void MessageModel::remove(int row) {
-    if (!validRow(row))
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    tableData.removeAt(row);
-    endRemoveRows();
+    removeRows(row, 1);
 }
 
 bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {

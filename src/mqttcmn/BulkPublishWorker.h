@@ -3,6 +3,7 @@
 #include "mqtt/GuardedListener.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/SyncPublishClient.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 #include "mqttcmn/BulkPublishWindow.h"
 #include "mqttv5/MQTTv5Handler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
@@ -27,7 +28,7 @@
 template <typename Handler> class BulkPublishWorker : public Handler, public mqtt::callback {
 public:
     // Deliveries under way at once with MQTT 3.x, whose client cannot learn the broker's limit and
-    // whose messages beyond it a broker may drop unseen (mosquitto's default limit is 20).
+    // whose messages beyond it a broker may drop unseen (a common default limit is 20).
     static constexpr int MQTT3_WINDOW = 20;
     // The most with MQTT 5, below the broker's Receive Maximum.
     static constexpr int MAX_WINDOW = 256;
@@ -69,7 +70,7 @@ protected:
     // prompt publishes nothing. planned: the messages the run should deliver (-1: those handed over).
     template <typename Items> void bulkRun(const QString& topic, int planned, Items publishItems) {
         counts = {};
-        if (topic.contains(u'+') || topic.contains(u'#')) {
+        if (TopicFilterCheck::hasWildcard(topic)) {
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
             try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 #include "mqttcmn/BulkPublishWorker.h"
 #include "objects/OpenTopicAttributes.h"
 
@@ -33,7 +34,7 @@ protected:
     void run() override {
         // A duplicate in a tab opened on a filter goes to each message's own topic.
         const QString& topic = ota.getTopicString();
-        const bool ownTopics = toOwnTopics && (topic.contains(u'+') || topic.contains(u'#'));
+        const bool ownTopics = toOwnTopics && TopicFilterCheck::hasWildcard(topic);
         this->bulkRun(ownTopics ? QString() : topic, int(mqttMsgs.size()), [this, ownTopics] {
             const std::string fixed = ota.getTopicString().toStdString();
             for (qsizetype i = 0; i < mqttMsgs.size(); ++i) {

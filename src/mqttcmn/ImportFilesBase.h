@@ -20,6 +20,7 @@ public:
                                      QStringLiteral("MQTTImportFilesforTopic")),
           actionParent(actionParent, parent), ota(std::move(ota)), files(std::move(files)),
           fileCount(int(this->files.size())), ifo(std::move(ifo)) {
+        topic = mqtt::string_ref(this->ota.getTopicString().toStdString());
         this->createMonitor("dialog.importingmessagestotopic", fileCount);
         this->setMonitorCountsMessages(false);
     }
@@ -147,12 +148,14 @@ private:
 
     // False when the run cannot go on.
     bool publish(const QByteArray& payload) {
-        return this->publishInOrder(mqtt::make_message(ota.getTopicString().toStdString(), payload.constData(),
-                                                    size_t(payload.size()), ota.getQoS(), ota.isRetained()));
+        return this->publishInOrder(
+            mqtt::make_message(topic, payload.constData(), size_t(payload.size()), ota.getQoS(), ota.isRetained()));
     }
 
     GuardedListener actionParent;
     OpenTopicAttributes ota;
+    // The topic in the client library's form, shared by every outgoing message.
+    mqtt::string_ref topic;
     QStringList files;
     int fileCount;
     ImportFileOptions ifo;

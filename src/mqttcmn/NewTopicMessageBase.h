@@ -2,6 +2,7 @@
 
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/MQTTNewTopicMessage.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 #include "utils/handlers/Logger.h"
 
 // Publishing single messages, the same for both protocol forms. No MQTT 5 properties are set on an
@@ -28,7 +29,7 @@ public:
         try {
             if (this->doConnect(*this)) {
                 // Pasted into a tab opened on a filter, each message goes back to its own topic.
-                if (isFilter(ota.getTopicString())) {
+                if (TopicFilterCheck::hasWildcard(ota.getTopicString())) {
                     for (const auto& record : messages) {
                         OpenTopicAttributes own = ota;
                         own.setTopicString(record->getTopicString());
@@ -102,13 +103,9 @@ private:
 
     // A topic name may not hold wildcards. The client library sends such a publish anyway and the broker
     // drops the connection, so nothing would arrive and, at best, a box without a reason would show.
-    static bool isFilter(const QString& topic) {
-        return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
-    }
-
     bool acceptsTopic(const OpenTopicAttributes& ota) {
         const QString& topic = ota.getTopicString();
-        if (!isFilter(topic))
+        if (!TopicFilterCheck::hasWildcard(topic))
             return true;
         this->reportError(QStringLiteral("Cannot publish to ") + topic +
                           QStringLiteral(": a topic name may not hold the wildcards + or #"));

@@ -12,4 +12,8 @@ public:
 
     static Problem check(const QString& filter);
     static bool isValid(const QString& filter) { return check(filter) == Problem::None; }
+    // True when the text holds a wildcard, so it can only be subscribed to, never published to.
+    static bool hasWildcard(const QString& topic) {
+        return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
+    }
 };
