@@ -3,6 +3,7 @@
 # make test SANITIZE=1   the same with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench         build and run the benchmarks
 # make screenshots   build and render every window with sample data into build/screenshots/
+# make format-check  fail when a source file is not as clang-format writes it (CI runs it first)
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
@@ -16,7 +17,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: deps configure build run test bench screenshots format clean
+.PHONY: deps configure build run test bench screenshots format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -41,6 +42,9 @@ screenshots: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build build-asan

@@ -42,7 +42,8 @@ inline std::string url(quint16 port) {
 }
 
 // The C++ asynchronous client (the design's form): tokens waited for in order.
-inline qint64 cppAsync(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+inline qint64 cppAsync(quint16 port, const std::string& topic, int version, int qos, int count, int window,
+                       const Payload& payload) {
     quietTrace();
     try {
         mqtt::async_client client(url(port), "bare-cpp", mqtt::create_options(version == 5 ? MQTTVERSION_5 : 4),
@@ -78,14 +79,16 @@ inline qint64 cppAsync(quint16 port, const std::string& topic, int version, int 
 // The C asynchronous client: completions counted in its success callback.
 class CAsync {
 public:
-    static qint64 run(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+    static qint64 run(quint16 port, const std::string& topic, int version, int qos, int count, int window,
+                      const Payload& payload) {
         quietTrace();
         CAsync self;
         return self.publish(port, topic, version, qos, count, window, payload);
     }
 
 private:
-    qint64 publish(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+    qint64 publish(quint16 port, const std::string& topic, int version, int qos, int count, int window,
+                   const Payload& payload) {
         MQTTAsync_createOptions create = MQTTAsync_createOptions_initializer;
         create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
         MQTTAsync_createWithOptions(&handle, url(port).c_str(), "bare-c-async", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
@@ -146,12 +149,24 @@ private:
         changed.notify_one();
     }
     static CAsync* of(void* context) { return static_cast<CAsync*>(context); }
-    static void connected(void* c, MQTTAsync_successData*) { of(c)->set([c] { of(c)->state = 1; }); }
-    static void connected5(void* c, MQTTAsync_successData5*) { of(c)->set([c] { of(c)->state = 1; }); }
-    static void failed(void* c, MQTTAsync_failureData*) { of(c)->set([c] { of(c)->state = -1; }); }
-    static void failed5(void* c, MQTTAsync_failureData5*) { of(c)->set([c] { of(c)->state = -1; }); }
-    static void sent(void* c, MQTTAsync_successData*) { of(c)->set([c] { ++of(c)->done; }); }
-    static void sent5(void* c, MQTTAsync_successData5*) { of(c)->set([c] { ++of(c)->done; }); }
+    static void connected(void* c, MQTTAsync_successData*) {
+        of(c)->set([c] { of(c)->state = 1; });
+    }
+    static void connected5(void* c, MQTTAsync_successData5*) {
+        of(c)->set([c] { of(c)->state = 1; });
+    }
+    static void failed(void* c, MQTTAsync_failureData*) {
+        of(c)->set([c] { of(c)->state = -1; });
+    }
+    static void failed5(void* c, MQTTAsync_failureData5*) {
+        of(c)->set([c] { of(c)->state = -1; });
+    }
+    static void sent(void* c, MQTTAsync_successData*) {
+        of(c)->set([c] { ++of(c)->done; });
+    }
+    static void sent5(void* c, MQTTAsync_successData5*) {
+        of(c)->set([c] { ++of(c)->done; });
+    }
 
     MQTTAsync handle = nullptr;
     std::mutex mutex;
@@ -162,7 +177,8 @@ private:
 
 // The C synchronous client, single-threaded: it reads the acknowledgements while the caller asks it
 // to (receive without waiting) and tells which deliveries are still under way.
-inline qint64 cSync(quint16 port, const std::string& topic, int version, int qos, int count, int window, const Payload& payload) {
+inline qint64 cSync(quint16 port, const std::string& topic, int version, int qos, int count, int window,
+                    const Payload& payload) {
     quietTrace();
     MQTTClient handle = nullptr;
     MQTTClient_createOptions create = MQTTClient_createOptions_initializer;

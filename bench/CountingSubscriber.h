@@ -29,8 +29,8 @@ public:
     // Publishes probes until one arrived; false when none did within a few seconds.
     bool waitReady() {
         for (int i = 0; i < 100; ++i) {
-            QProcess::execute("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(port), "-t", topic, "-m",
-                                                "probe"});
+            QProcess::execute("mosquitto_pub",
+                              {"-h", "127.0.0.1", "-p", QString::number(port), "-t", topic, "-m", "probe"});
             QThread::msleep(20);
             take();
             if (buffer.startsWith("probe\n"))

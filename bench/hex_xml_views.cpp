@@ -2,10 +2,10 @@
 // same run: a 64 MB payload opened in the hex editor panel until its first rows are painted (xxd: until
 // its first line arrives, and for the whole dump), and a 10 MB XML document pretty-printed (xmllint
 // --format).
-#include "utils/gui/components/HexTable.h"
-#include "utils/gui/panels/editors/HexEditorPanel.h"
 #include "BenchReport.h"
 #include "support/PaintWatch.h"
+#include "utils/gui/components/HexTable.h"
+#include "utils/gui/panels/editors/HexEditorPanel.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
 
 #include <QApplication>

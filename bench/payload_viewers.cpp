@@ -2,11 +2,11 @@
 // CSV payload in the CSV viewer until its first rows are painted and until the whole table is loaded
 // (Python's csv module reading the whole file), and a 10 MB fixed-width payload of 100-byte records in
 // the fixed-width viewer (Python's struct module unpacking every record).
+#include "BenchReport.h"
+#include "support/PaintWatch.h"
 #include "utils/gui/models/formats/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
-#include "BenchReport.h"
-#include "support/PaintWatch.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QApplication>
@@ -69,8 +69,7 @@ struct ViewerTimes {
 
 // From the payload's bytes to the first painted rows, and on until the whole table is loaded.
 // Then a click on the heading of sortColumn, until the rows are in order.
-template <typename Build>
-ViewerTimes measure(Build build, int sortColumn) {
+template <typename Build> ViewerTimes measure(Build build, int sortColumn) {
     ViewerTimes t;
     QElapsedTimer timer;
     timer.start();
@@ -114,11 +113,13 @@ int main(int argc, char** argv) {
                                                  "with open(sys.argv[1], newline='') as f: rows = list(csv.reader(f))\n"
                                                  "print((time.perf_counter() - t) * 1000)\n"),
                                   csvPath);
-    const ViewerTimes csvTimes = measure([&](QWidget* parent) {
-        auto* viewer = new CSVViewerPanel(QString::fromLocal8Bit(csv), parent, nullptr);
-        viewer->parse(true, 0x2C, 0x0A);
-        return viewer;
-    }, 1);
+    const ViewerTimes csvTimes = measure(
+        [&](QWidget* parent) {
+            auto* viewer = new CSVViewerPanel(QString::fromLocal8Bit(csv), parent, nullptr);
+            viewer->parse(true, 0x2C, 0x0A);
+            return viewer;
+        },
+        1);
     std::fprintf(console, "CSV viewer, %.1f MB payload, %d rows\n", csv.size() / 1048576.0, csvTimes.rows);
     std::fprintf(console, "  first rows painted                     %10.1f ms\n", csvTimes.firstPaintMs);
     std::fprintf(console, "  whole table loaded                     %10.1f ms\n", csvTimes.loadedMs);
@@ -129,26 +130,28 @@ int main(int argc, char** argv) {
     const QByteArray records = fixedWidthPayload();
     const QString fwPath = dir.filePath("payload.bin");
     bench::writeFile(fwPath, records);
-    const double pyStruct =
-        pythonMs(QStringLiteral("import struct, sys, time\n"
-                                "data = open(sys.argv[1], 'rb').read()\n"
-                                "t = time.perf_counter()\n"
-                                "rows = [(a, b, c, d.decode().strip()) for a, b, c, d in "
-                                "((struct.unpack_from('>i', r, 0)[0], struct.unpack_from('<q', r, 4)[0], "
-                                "struct.unpack_from('>d', r, 12)[0], r[20:100]) for r in struct.iter_unpack('100s', data) "
-                                "for r in r)]\n"
-                                "print((time.perf_counter() - t) * 1000)\n"),
-                 fwPath);
+    const double pyStruct = pythonMs(
+        QStringLiteral("import struct, sys, time\n"
+                       "data = open(sys.argv[1], 'rb').read()\n"
+                       "t = time.perf_counter()\n"
+                       "rows = [(a, b, c, d.decode().strip()) for a, b, c, d in "
+                       "((struct.unpack_from('>i', r, 0)[0], struct.unpack_from('<q', r, 4)[0], "
+                       "struct.unpack_from('>d', r, 12)[0], r[20:100]) for r in struct.iter_unpack('100s', data) "
+                       "for r in r)]\n"
+                       "print((time.perf_counter() - t) * 1000)\n"),
+        fwPath);
     const QList<FixedWidthColumnObject> fields = {
         FixedWidthColumnObject(-1, 1, "id", FC::DISPLAY_TYPE_INTEGER, 1, 1, 4, FC::DISPLAY_TYPE_INTEGER),
         FixedWidthColumnObject(-1, 1, "count", FC::DISPLAY_TYPE_LONG, 0, 5, 8, FC::DISPLAY_TYPE_LONG),
         FixedWidthColumnObject(-1, 1, "half", FC::DISPLAY_TYPE_DOUBLE, 1, 13, 8, FC::DISPLAY_TYPE_DOUBLE),
         FixedWidthColumnObject(-1, 1, "text", FC::DISPLAY_TYPE_STRING, 0, 21, 80, FC::DISPLAY_TYPE_STRING)};
-    const ViewerTimes fwTimes = measure([&](QWidget* parent) {
-        auto* viewer = new FixedWidthViewerPanel(records, parent, nullptr);
-        viewer->parse(false, FixedWidthFormatObject(1, "bench", 0x00, "", false), fields);
-        return viewer;
-    }, 2);
+    const ViewerTimes fwTimes = measure(
+        [&](QWidget* parent) {
+            auto* viewer = new FixedWidthViewerPanel(records, parent, nullptr);
+            viewer->parse(false, FixedWidthFormatObject(1, "bench", 0x00, "", false), fields);
+            return viewer;
+        },
+        2);
     std::fprintf(console, "fixed-width viewer, %.1f MB payload of %d-byte records, %d rows\n",
                  records.size() / 1048576.0, RECORD_BYTES, fwTimes.rows);
     std::fprintf(console, "  first rows painted                     %10.1f ms\n", fwTimes.firstPaintMs);

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         program.push_back(timeToFirstPaint(tolvex, {}, home.path()));
         minimal.push_back(timeToFirstPaint(self, {"--minimal"}, home.path()));
     }
-    if (*std::min_element(program.begin(), program.end()) < 0 || *std::min_element(minimal.begin(), minimal.end()) < 0) {
+    if (*std::min_element(program.begin(), program.end()) < 0 ||
+        *std::min_element(minimal.begin(), minimal.end()) < 0) {
         std::printf("start-up: a program did not report its first paint\n");
         return 1;
     }

@@ -13,15 +13,14 @@ int main(int argc, char** argv) {
         auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
         return OpenReceiver([labels](quint16 port, const QString& topic, bool shown) {
             auto profile = tolvex::test::testProfile(port, 4, QStringLiteral("bench-") + topic.section('/', -1));
-            auto view = std::make_shared<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 0, false),
-                                                   *profile, nullptr, nullptr, nullptr, nullptr, labels, nullptr,
-                                                   nullptr);
+            auto view =
+                std::make_shared<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 0, false), *profile,
+                                           nullptr, nullptr, nullptr, nullptr, labels, nullptr, nullptr);
             view->resize(1000, 700);
             if (shown)
                 view->show();
             return FloodReceiver{[view] { return !view->getITA().getClientId().isEmpty(); },
-                                 [view] { return view->getModel()->rowCount(); },
-                                 [view] { view->stopPlease(); }};
+                                 [view] { return view->getModel()->rowCount(); }, [view] { view->stopPlease(); }};
         });
     });
 }

@@ -5,17 +5,17 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
+#include "dialogs/LWTBPPanel.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
-#include "dialogs/LWTBPPanel.h"
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
 #include "dock/BrkrGroupPanel.h"
 #include "dock/BrkrJList.h"
 #include "frames/DiscoverTopicsFrame.h"
-#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "objects/BrokerIcons.h"
 #include "preferences/MQTTPreferences.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 
@@ -62,10 +62,11 @@ static int shoot() {
     d.setCreateBrokerProfile(false);
     d.setBrokerProfileName(p.brkrProfileName);
     d.setBrokerProfileValues(p);
-    const QList<QPair<QWidget*, QString>> pages{{(QWidget*)d.generalPage(), QStringLiteral("broker_profile_general")},
-                                                {(QWidget*)d.credentialsPage(), QStringLiteral("broker_profile_credentials")},
-                                                {(QWidget*)d.sslPage(), QStringLiteral("broker_profile_ssl")},
-                                                {(QWidget*)d.lwtPage(), QStringLiteral("broker_profile_lwt")}};
+    const QList<QPair<QWidget*, QString>> pages{
+        {(QWidget*)d.generalPage(), QStringLiteral("broker_profile_general")},
+        {(QWidget*)d.credentialsPage(), QStringLiteral("broker_profile_credentials")},
+        {(QWidget*)d.sslPage(), QStringLiteral("broker_profile_ssl")},
+        {(QWidget*)d.lwtPage(), QStringLiteral("broker_profile_lwt")}};
     for (int i = 0; i < pages.size(); ++i) {
         const auto& [page, name] = pages[i];
         d.pageSelector()->getGroup()->buttons().at(i)->click();

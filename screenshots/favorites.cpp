@@ -29,8 +29,8 @@ static int shoot() {
     db->addBroker(cloud, QStringLiteral("default"));
     const int plantId = db->getBrokerId(plant.brkrProfileName);
     db->addFavorite(OpenTopicAttributes(QStringLiteral("plant/#"), plant.brkrProfileName, plantId, 1, false));
-    db->addFavorite(OpenTopicAttributes(QStringLiteral("plant/line1/temperature"), plant.brkrProfileName, plantId, 0,
-                                        false));
+    db->addFavorite(
+        OpenTopicAttributes(QStringLiteral("plant/line1/temperature"), plant.brkrProfileName, plantId, 0, false));
     db->addFavorite(OpenTopicAttributes(QStringLiteral("fleet/+/position"), cloud.brkrProfileName,
                                         db->getBrokerId(cloud.brkrProfileName), 1, false));
 
@@ -42,7 +42,7 @@ static int shoot() {
     if (!view || !QTest::qWaitFor([view] { return !view->getITA().getClientId().isEmpty(); }, 5000))
         return 1;
     const char* topics[] = {"plant/line1/temperature", "plant/line2/pressure", "plant/line1/temperature",
-                            "plant/line3/state", "plant/line2/pressure", "plant/line1/temperature"};
+                            "plant/line3/state",       "plant/line2/pressure", "plant/line1/temperature"};
     int n = 0;
     for (const char* topic : topics)
         broker.publish({"-t", topic, "-m", QStringLiteral("{\"value\": %1, \"unit\": \"C\"}").arg(20 + n++)});

@@ -1,9 +1,9 @@
 // The main window as it first opens: side docks, toolbar, menus and the background picture.
 #include "app/MainTableFrame.h"
 #include "preferences/GuiPreferences.h"
+#include "support/Screenshot.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/handlers/SystemUtils.h"
-#include "support/Screenshot.h"
 
 #include <QMenu>
 #include <QMenuBar>

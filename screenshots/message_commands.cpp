@@ -39,10 +39,9 @@ int shoot() {
     view.resize(800, 400);
     QList<std::shared_ptr<MyMqttMessage>> batch;
     for (int i = 0; i < 8; ++i)
-        batch << std::make_shared<MyMqttMessage>(QStringLiteral("plant/line1/state"),
-                                                 QByteArray("RUNNING shift=") + QByteArray::number(i % 3), 1, i == 0,
-                                                 i + 1, false, QStringLiteral("UTC"),
-                                                 QDateTime(QDate(2026, 12, 26), QTime(9, 30, i), Qt::UTC));
+        batch << std::make_shared<MyMqttMessage>(
+            QStringLiteral("plant/line1/state"), QByteArray("RUNNING shift=") + QByteArray::number(i % 3), 1, i == 0,
+            i + 1, false, QStringLiteral("UTC"), QDateTime(QDate(2026, 12, 26), QTime(9, 30, i), Qt::UTC));
     view.addTopicMessages(std::move(batch));
     view.show();
     QTest::qWait(3 * MyJPanel::FLUSH_INTERVAL_MS);

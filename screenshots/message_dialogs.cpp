@@ -37,11 +37,13 @@ int shootInsertDialog(const QString& name, const QByteArray& fileBytes, bool hea
     QTemporaryDir dir;
     if (!fileBytes.isEmpty()) {
         QFile file(dir.filePath("reading.json"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes) != fileBytes.size()) return 1;
+        if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes) != fileBytes.size())
+            return 1;
         file.close();
         dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(file.fileName());
     }
-    if (headerInFront) dialog->getHeaderDock()->toFront();
+    if (headerInFront)
+        dialog->getHeaderDock()->toFront();
     const bool saved = tolvex::shot::save(dialog, name);
     delete dialog;
     return saved ? 0 : 1;

@@ -1,12 +1,12 @@
 // The message edit dialog in each of its views, with sample messages and user formats.
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/MessageEditViewBar.h"
+#include "dialogs/msgedit/MessageHeaderPanel.h"
+#include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "preferences/UserPreferences.h"
 #include "support/Screenshot.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/db/UserFormatsDB.h"
-#include "dialogs/msgedit/MessageHeaderPanel.h"
-#include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
@@ -28,9 +28,10 @@ void addSampleFormats() {
     db.openDB();
     CSVFIXFormatObject prices(-1, "Shop prices", 0x0A, 0x3B, "shop/*/prices", true);
     db.addCSVFormat(prices);
-    db.saveCSVColumnsForAFormat(prices.getId(), {CSVFIXColumnObject(-1, prices.getId(), "Item", FC::DISPLAY_TYPE_STRING),
-                                                 CSVFIXColumnObject(-1, prices.getId(), "Price", FC::DISPLAY_TYPE_DOUBLE),
-                                                 CSVFIXColumnObject(-1, prices.getId(), "Stock", FC::DISPLAY_TYPE_INTEGER)});
+    db.saveCSVColumnsForAFormat(prices.getId(),
+                                {CSVFIXColumnObject(-1, prices.getId(), "Item", FC::DISPLAY_TYPE_STRING),
+                                 CSVFIXColumnObject(-1, prices.getId(), "Price", FC::DISPLAY_TYPE_DOUBLE),
+                                 CSVFIXColumnObject(-1, prices.getId(), "Stock", FC::DISPLAY_TYPE_INTEGER)});
     FixedWidthFormatObject records(-1, "Shop records", 0x0A, "shop/*", false);
     db.addFixedWidthFormat(records);
     db.saveFixedWidthColumnsForAFormat(records.getId(),
@@ -71,15 +72,16 @@ static int shoot() {
     int failures = 0;
     addSampleFormats();
 
-    MessageEditDialog* xml = openOn(QStringLiteral("shop/7/orders"),
-                                    "<?xml version=\"1.0\"?>\n<order id=\"7\" shop=\"north\">\n  <item sku=\"n-1\">nut</item>\n"
-                                    "  <item sku=\"b-2\">bolt</item>\n  <total currency=\"EUR\">1.75</total>\n</order>\n");
+    MessageEditDialog* xml =
+        openOn(QStringLiteral("shop/7/orders"),
+               "<?xml version=\"1.0\"?>\n<order id=\"7\" shop=\"north\">\n  <item sku=\"n-1\">nut</item>\n"
+               "  <item sku=\"b-2\">bolt</item>\n  <total currency=\"EUR\">1.75</total>\n</order>\n");
     failures += shotIn(xml, "String", QStringLiteral("message_edit_text"));
     failures += shotIn(xml, "XMLViewer", QStringLiteral("message_edit_xml"));
     xml->dialogCleanUp();
 
-    MessageEditDialog* json = openOn(QStringLiteral("plant/line1/sensor"),
-                                     "{sensor:'t-17', celsius:21.50, ok:true, alarms:[], last:null}");
+    MessageEditDialog* json =
+        openOn(QStringLiteral("plant/line1/sensor"), "{sensor:'t-17', celsius:21.50, ok:true, alarms:[], last:null}");
     failures += shotIn(json, "JSONViewer", QStringLiteral("message_edit_json"));
     json->dialogCleanUp();
 
@@ -91,11 +93,16 @@ static int shoot() {
     csv->getApplyFormatMenu()->hide();
     csv->dialogCleanUp();
 
-    MessageEditDialog* fixed = openOn(QStringLiteral("shop/7/stock"), "N001Nut     1200\nB002Bolt    0310\nW003Washer  9000\n");
+    MessageEditDialog* fixed =
+        openOn(QStringLiteral("shop/7/stock"), "N001Nut     1200\nB002Bolt    0310\nW003Washer  9000\n");
     failures += shotIn(fixed, "FixedWidthViewer", QStringLiteral("message_edit_fixed_width"));
     fixed->dialogCleanUp();
 
-    MessageEditDialog* fix = openOn(QStringLiteral("fix/orders"), "8=FIX.4.2\x01" "35=D\x01" "55=ACME\x01" "54=1\x01" "38=100\x01\n");
+    MessageEditDialog* fix = openOn(QStringLiteral("fix/orders"), "8=FIX.4.2\x01"
+                                                                  "35=D\x01"
+                                                                  "55=ACME\x01"
+                                                                  "54=1\x01"
+                                                                  "38=100\x01\n");
     failures += shotIn(fix, "FIXViewer", QStringLiteral("message_edit_fix"));
     fix->dialogCleanUp();
 

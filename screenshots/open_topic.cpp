@@ -27,8 +27,9 @@ static int shoot() {
          OpenTopicAttributes(QStringLiteral("plant/line2/sensor/+/temperature"), profile, 0, 0, false),
          OpenTopicAttributes(QStringLiteral("plant/line2/status"), profile, 0, 2, true)});
     const int id = db->getBrokerId(profile);
-    db->saveDiscoveredTopics(id, {QStringLiteral("plant/line2/status"), QStringLiteral("plant/line2/sensor/1/temperature"),
-                                  QStringLiteral("plant/line2/sensor/2/temperature"), QStringLiteral("plant/line2/alarm")});
+    db->saveDiscoveredTopics(id,
+                             {QStringLiteral("plant/line2/status"), QStringLiteral("plant/line2/sensor/1/temperature"),
+                              QStringLiteral("plant/line2/sensor/2/temperature"), QStringLiteral("plant/line2/alarm")});
 
     const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
     OpenTopicDialog dialog(db.get(), labels, nullptr);

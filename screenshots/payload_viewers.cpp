@@ -55,8 +55,11 @@ static int shoot() {
 
     QString csv = QStringLiteral("sku,description,price,stock\n");
     for (int i = 0; i < 30; ++i)
-        csv += QStringLiteral("A-%1,\"Widget, size %2\",%3,%4\n").arg(100 + i).arg(i % 4 + 1).arg(2.5 + i * 0.75).arg(
-            i % 7 == 3 ? QStringLiteral("n/a") : QString::number(i * 13 % 90));
+        csv += QStringLiteral("A-%1,\"Widget, size %2\",%3,%4\n")
+                   .arg(100 + i)
+                   .arg(i % 4 + 1)
+                   .arg(2.5 + i * 0.75)
+                   .arg(i % 7 == 3 ? QStringLiteral("n/a") : QString::number(i * 13 % 90));
     CSVViewerPanel csvViewer(csv, nullptr, nullptr);
     csvViewer.parse(true, CSVFIXFormatObject(1, "Stock list", 0x0A, 0x2C, "stock/#", true),
                     {CSVFIXColumnObject(-1, 1, "SKU", FC::DISPLAY_TYPE_STRING),
@@ -73,8 +76,15 @@ static int shoot() {
 
     QString fix;
     for (int i = 0; i < 8; ++i)
-        fix += QStringLiteral("8=FIX.4.4\x01" "9=%1\x01" "35=D\x01" "49=SENDER\x01" "56=TARGET\x01" "55=%2\x01"
-                              "54=%3\x01" "38=%4\x01" "10=%5\x01\n")
+        fix += QStringLiteral("8=FIX.4.4\x01"
+                              "9=%1\x01"
+                              "35=D\x01"
+                              "49=SENDER\x01"
+                              "56=TARGET\x01"
+                              "55=%2\x01"
+                              "54=%3\x01"
+                              "38=%4\x01"
+                              "10=%5\x01\n")
                    .arg(60 + i)
                    .arg(i % 2 ? QStringLiteral("MSFT") : QStringLiteral("IBM"))
                    .arg(i % 2 + 1)

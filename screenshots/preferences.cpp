@@ -2,8 +2,8 @@
 // before a Save closes open topic tabs.
 #include "support/Screenshot.h"
 
-#include "panels/preferences/PreferencesDialog.h"
 #include "panels/preferences/PrefPanelAbstract.h"
+#include "panels/preferences/PreferencesDialog.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"

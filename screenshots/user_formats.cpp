@@ -38,7 +38,8 @@ void seed(const QString& dir) {
         store.addFixedWidthFormat(f);
         CSVFIXFormatObject c(-1, fixed[i] + QStringLiteral(" (CSV)"), 0x0A, 0x2C, targets[i], i == 0);
         store.addCSVFormat(c);
-        CSVFIXFormatObject x(-1, QStringLiteral("FIX 4.%1 orders").arg(i + 2), 0x0A, 0x01, QStringLiteral("fix/*"), false);
+        CSVFIXFormatObject x(-1, QStringLiteral("FIX 4.%1 orders").arg(i + 2), 0x0A, 0x01, QStringLiteral("fix/*"),
+                             false);
         store.addFIXFormat(x);
     }
     CSVFIXFormatObject c = store.getCSVFormats().value(0);
@@ -72,10 +73,9 @@ static int shoot() {
     FixedWidthFormatObject format;
     format.setFormatName(QStringLiteral("Imported payments"));
     format.setTargetObjects(QStringLiteral("bank/payments/*"));
-    auto* layout = new FixedWidthColumnDialog(true, format, manager->getStore(), gP, nullptr,
-                                              labels->getString(QStringLiteral("dialog.fixedwidthlayout")) +
-                                                  QStringLiteral(" : Imported payments"),
-                                              labels);
+    auto* layout = new FixedWidthColumnDialog(
+        true, format, manager->getStore(), gP, nullptr,
+        labels->getString(QStringLiteral("dialog.fixedwidthlayout")) + QStringLiteral(" : Imported payments"), labels);
     layout->importCopybook(book, QStringLiteral("6"), QStringLiteral("72"), QString());
     failures += !tolvex::shot::save(layout, QStringLiteral("fixed_width_layout_imported_copybook"));
 

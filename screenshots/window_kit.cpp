@@ -1,7 +1,7 @@
 // The window kit: a docking frame with side docks and topic tabs, a docking dialog, the green page
 // selector, a stack of folding panels and the About box.
-#include "objects/TolvexConstants.h"
 #include "images/Anchor.h"
+#include "objects/TolvexConstants.h"
 #include "support/Screenshot.h"
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
@@ -25,6 +25,7 @@
 #include "utils/gui/renderers/GreyOddLineRenderer.h"
 #include "utils/handlers/SystemUtils.h"
 
+#include <QDir>
 #include <QEnterEvent>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -38,7 +39,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
-#include <QDir>
 
 namespace {
 QListWidget* profiles(const QStringList& names) {
@@ -73,8 +73,8 @@ QTableView* statusTable(QObject* owner) {
     auto* model = new QStandardItemModel(0, 2, owner);
     model->setHorizontalHeaderLabels({"Name", "Value"});
     const QList<QPair<QString, QString>> rows = {{"Client Id", "Tolvex_ops_00042"}, {"URL", "tcp://broker.local:1883"},
-                                                 {"MQTT Version", "5.0"},          {"Clean Session", "true"},
-                                                 {"Topic", "factory/line1/#"},     {"QoS", "1"}};
+                                                 {"MQTT Version", "5.0"},           {"Clean Session", "true"},
+                                                 {"Topic", "factory/line1/#"},      {"QoS", "1"}};
     for (const auto& r : rows)
         model->appendRow({new QStandardItem(r.first), new QStandardItem(r.second)});
     auto* table = new QTableView;

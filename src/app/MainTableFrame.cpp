@@ -4,6 +4,15 @@
 
 #include "app/LogoBackgroundPaint.h"
 #include "app/MyJPanel.h"
+#include "app/ProgramExit.h"
+#include "app/TopicViewPanel.h"
+#include "db/BrokerInfoDB.h"
+#include "images/Anchor.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/StatusModel.h"
+#include "objects/TolvexConstants.h"
+#include "preferences/LastAccessPreferences.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"
 #include "utils/gui/dockingframes/DockGrid.h"
@@ -12,15 +21,6 @@
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyColorBridge.h"
 #include "utils/gui/dockingframes/SingleDock.h"
-#include "app/ProgramExit.h"
-#include "app/TopicViewPanel.h"
-#include "db/BrokerInfoDB.h"
-#include "preferences/LastAccessPreferences.h"
-#include "images/Anchor.h"
-#include "models/MHModel.h"
-#include "models/MPModel.h"
-#include "models/StatusModel.h"
-#include "objects/TolvexConstants.h"
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SystemProperties.h"
@@ -159,8 +159,8 @@ void MainTableFrame::createPanelLayout() {
     if (uP.isShowStatus()) {
         sm = new StatusModel(labels, this);
         // The design's 75 pixels (85 on macOS), widened where the font's field names would be cut.
-        statusDockMFT = addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm,
-                                     isMac ? 85 : 75);
+        statusDockMFT =
+            addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm, isMac ? 85 : 75);
         addDockToPosition(grid, statusDockMFT, uP.getShowStatusPosition(), left, right);
     }
     grid.add(left, 0, 100 - left - right, 100, cwAreaMTF);
@@ -176,8 +176,8 @@ void MainTableFrame::createPanelLayout() {
     }
     baseMTF->deploy(grid);
     addToolBar();
-    for (Dockable* dock : std::initializer_list<Dockable*>{statusDockMFT, msgPropDockMFT, msgHeaderDockMFT,
-                                                           brkrsDockMFT})
+    for (Dockable* dock :
+         std::initializer_list<Dockable*>{statusDockMFT, msgPropDockMFT, msgHeaderDockMFT, brkrsDockMFT})
         if (dock)
             dock->toFront();
 }
@@ -224,8 +224,7 @@ SingleDock* MainTableFrame::addSideDock(const QString& id, const QString& titleK
     return dock;
 }
 
-void MainTableFrame::addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth,
-                                       int rightWidth) {
+void MainTableFrame::addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth, int rightWidth) {
     // The positions already hold the reading direction and the grid's sides are physical, so a
     // right-to-left window is mirrored exactly once.
     switch (position) {

@@ -223,8 +223,8 @@ private:
     SingleDock* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
     void addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth, int rightWidth);
     // A side dock with a two-column table over the model.
-    SingleDock* addTableDock(const QString& id, const QString& titleKey, const QString& icon,
-                             QAbstractItemModel* model, int leastFieldWidth);
+    SingleDock* addTableDock(const QString& id, const QString& titleKey, const QString& icon, QAbstractItemModel* model,
+                             int leastFieldWidth);
     void installBackground();
     void unInstallBackground();
     void listenToTab(Dockable* dock, TopicViewPanel* view);

@@ -2,11 +2,11 @@
 #include "app/MainTableFrame.h"
 
 #include "app/Tolvex.h"
+#include "app/TopicViewPanel.h"
 #include "dock/AddGroup.h"
 #include "dock/BrkrGroupPanel.h"
-#include "frames/DiscoverTopicsFrame.h"
-#include "app/TopicViewPanel.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "frames/DiscoverTopicsFrame.h"
 #include "objects/FavoriteMenuItem.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -92,11 +92,13 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     // The rebuild replaces the menu bar whose item may be sending this command: it runs once the
     // sender is done.
     if (command == QLatin1String("NewLanguage")) {
-        QMetaObject::invokeMethod(this, [this] { resetView(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { resetView(true); }, Qt::QueuedConnection);
         return;
     }
     if (command == QLatin1String("ResetView")) {
-        QMetaObject::invokeMethod(this, [this] { handleResetView(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { handleResetView(); }, Qt::QueuedConnection);
         return;
     }
     if (command == QLatin1String("Preferences")) {
@@ -193,9 +195,8 @@ bool MainTableFrame::dispatchTopicCommand(const QString& command) {
         QTableView* table = currentMJP->getTable();
         if (row.guard != None && !isSomethingSelected(table, labels->getString(row.messageKey)))
             return true;
-        if (row.guard == OneRow &&
-            !isOnlyOneRowSelected(table, labels->getString("popup.onerowattime") + "\n" +
-                                             labels->getString("popup.justonerow")))
+        if (row.guard == OneRow && !isOnlyOneRowSelected(table, labels->getString("popup.onerowattime") + "\n" +
+                                                                    labels->getString("popup.justonerow")))
             return true;
         if (command == QLatin1String("FollowTable"))
             currentMJP->setFollowTable(followTableItem && followTableItem->isChecked());

@@ -63,8 +63,7 @@ void MainTableFrame::handleAddFavorite() {
     favorite.setBrkrId(profile.brkrID);
     favorite.setBrkrProfileName(profile.brkrProfileName);
     if (biDB->addFavorite(favorite) != 0)
-        throw std::runtime_error(
-            labels->format("popup.favoriteaddfailed", {favorite.getTopicString()}).toStdString());
+        throw std::runtime_error(labels->format("popup.favoriteaddfailed", {favorite.getTopicString()}).toStdString());
     addFavoriteMenuItem(favorite, profile.brkrProfileName);
     favoritesMenu->setLayoutDirection(layoutDirection());
 }
@@ -78,8 +77,7 @@ void MainTableFrame::commonOpenTopicByFavorite(const OpenTopicAttributes& topic,
         biDB ? biDB->getBroker(profileName) : std::optional<BrokerProfileObject>();
     if (!profile) {
         // The item outlived its profile (deleted or renamed since the menu was built).
-        const QString text =
-            labels->format("popup.favoriteprofilemissing", {profileName, topic.getTopicString()});
+        const QString text = labels->format("popup.favoriteprofilemissing", {profileName, topic.getTopicString()});
         Logger::log("commonOpenTopicByFavorite: " + text);
         StandardBoxes::showMessage(
             {this, text, labels->getString("popup.warning"), StandardBoxes::WARNING_MESSAGE, nullptr, 0});
@@ -93,8 +91,7 @@ void MainTableFrame::handleOrganizeFavorites() {
         return;
     if (ofd)
         ofd->deleteLater();
-    ofd = new OrganizeFavoritesDialog(biDB.get(), labels, this,
-                                      labels->getString("dialog.organizefavoritestitle"));
+    ofd = new OrganizeFavoritesDialog(biDB.get(), labels, this, labels->getString("dialog.organizefavoritestitle"));
     ofd->setCallBackTopicListener(&openTopicByFavorite);
     ofd->setCallBackListenerRefreshMenuItem(&refreshFavorites);
     ofd->show();
@@ -123,8 +120,8 @@ void MainTableFrame::OpenTopicByFavorite::actionPerformed(const ActionEvent&) {
     } catch (const std::exception& e) {
         const QString message = QString::fromUtf8(e.what());
         Logger::log("Error: " + message);
-        StandardBoxes::showMessage({frame, message, frame->labels->getString("popup.error"),
-                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+        StandardBoxes::showMessage(
+            {frame, message, frame->labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }
 }
 

@@ -29,17 +29,17 @@ namespace {
 // What disableButtonsAndItems turns off: everything that needs an open topic.
 const QStringList& topicAndMessageCommands() {
     static const QStringList commands = {
-        "CloseTopic", "CloseAllTopic", "Backup",     "Restore",      "DiscoverTopics", "OrganizeDiscoveredTopics",
-        "CompareMsgToFile", "Print",   "Report",     "ExportMsg",    "CopyMsg",        "EditMsg",
-        "EditXmlMsg", "EditHexMsg",    "Find",       "FindNext",     "FollowTable",    "SelectAll",
-        "UnselectAll", "AddFavorite",  "CutMsg",     "PasteMsg",     "ImportMsg",      "InsertMsg",
-        "DuplicateMsg", "ForwardMsg",  "DeleteMsg"};
+        "CloseTopic",       "CloseAllTopic", "Backup",   "Restore",   "DiscoverTopics", "OrganizeDiscoveredTopics",
+        "CompareMsgToFile", "Print",         "Report",   "ExportMsg", "CopyMsg",        "EditMsg",
+        "EditXmlMsg",       "EditHexMsg",    "Find",     "FindNext",  "FollowTable",    "SelectAll",
+        "UnselectAll",      "AddFavorite",   "CutMsg",   "PasteMsg",  "ImportMsg",      "InsertMsg",
+        "DuplicateMsg",     "ForwardMsg",    "DeleteMsg"};
     return commands;
 }
 
 const QStringList& topicCommands() {
-    static const QStringList commands = {"CloseTopic", "CloseAllTopic", "Backup", "Restore", "DiscoverTopics",
-                                         "OrganizeDiscoveredTopics"};
+    static const QStringList commands = {"CloseTopic", "CloseAllTopic",  "Backup",
+                                         "Restore",    "DiscoverTopics", "OrganizeDiscoveredTopics"};
     return commands;
 }
 
@@ -149,8 +149,8 @@ QMenu* MainTableFrame::viewMenu() {
     auto* languages = new MyJMenuLanguage(this, UserPreferences::MAIN_CLASS, menu);
     languages->addMenuLanguageItems(menu);
     menu->addSeparator();
-    followTableItem = new MyJCheckBoxMenuItem(labels->getString("menu.follownewmsg"), this,
-                                              CmdsConstants::FollowTable, 0, 0, false, false, menu);
+    followTableItem = new MyJCheckBoxMenuItem(labels->getString("menu.follownewmsg"), this, CmdsConstants::FollowTable,
+                                              0, 0, false, false, menu);
     menu->addAction(followTableItem);
     commandItems.insert(CmdsConstants::FollowTable, followTableItem);
     menu->addSeparator();
@@ -265,8 +265,7 @@ QDockWidget* MainTableFrame::dockWidgetById(const QString& id) const {
 }
 
 void MainTableFrame::setCommandsEnabled(const QStringList& commands, bool enabled) {
-    for (const QString& command : commands)
-    {
+    for (const QString& command : commands) {
         const bool on = enabled && !unavailableCommands().contains(command);
         for (QAction* action : commandItems.values(command))
             action->setEnabled(on);

@@ -21,11 +21,17 @@ void MainTableFrame::handleOpenTopic() {
     otd->showFrame();
 }
 
-OpenTopicDialog* MainTableFrame::getOpenTopicDialog() const { return otd; }
+OpenTopicDialog* MainTableFrame::getOpenTopicDialog() const {
+    return otd;
+}
 
-void MainTableFrame::OpenTopicForOTD::actionPerformed(const ActionEvent&) { frame_->openTopicFromDialog(false); }
+void MainTableFrame::OpenTopicForOTD::actionPerformed(const ActionEvent&) {
+    frame_->openTopicFromDialog(false);
+}
 
-void MainTableFrame::OpenTopicForLOTD::actionPerformed(const ActionEvent&) { frame_->openTopicFromDialog(true); }
+void MainTableFrame::OpenTopicForLOTD::actionPerformed(const ActionEvent&) {
+    frame_->openTopicFromDialog(true);
+}
 
 // From the dialog's own Open the tab comes to the front; from its list it goes behind the tab showing
 // and is remembered here, as the dialog stays open and stores nothing for it.

@@ -10,9 +10,8 @@
 void MainTableFrame::handlePreferences() {
     Logger::log("handlePreferences()");
     // The dialog asks at Save whether the open tabs may close, so it counts them then, not now.
-    PreferencesDialog::open(labels, this, &preferencesSaved, [frame = QPointer<MainTableFrame>(this)] {
-        return frame ? frame->getTopicTabCount() : 0;
-    });
+    PreferencesDialog::open(labels, this, &preferencesSaved,
+                            [frame = QPointer<MainTableFrame>(this)] { return frame ? frame->getTopicTabCount() : 0; });
 }
 
 int MainTableFrame::getTopicTabCount() const {
@@ -33,5 +32,6 @@ void MainTableFrame::PreferencesSaved::actionPerformed(const ActionEvent& event)
                                 labels->getString("popup.preferencestitle"), StandardBoxes::INFORMATION_MESSAGE,
                                 nullptr, 0});
     // Rebuilt at its current size and place, once the dialog's Save has returned.
-    QMetaObject::invokeMethod(frame_, [frame = frame_] { frame->resetView(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        frame_, [frame = frame_] { frame->resetView(false); }, Qt::QueuedConnection);
 }

@@ -270,16 +270,16 @@ void MyJPanel::askRemoval(bool cut) {
 void MyJPanel::checkRetained(const Selection& targets, bool cut) {
     const bool anyRetained = std::any_of(targets.messages.cbegin(), targets.messages.cend(),
                                          [](const auto& message) { return message->isRetained(); });
-    ConfirmDeleteMessage* confirm = cut ? new ConfirmCutMessage(this, targets) : new ConfirmDeleteMessage(this, targets);
+    ConfirmDeleteMessage* confirm =
+        cut ? new ConfirmCutMessage(this, targets) : new ConfirmDeleteMessage(this, targets);
     if (!anyRetained) {
         confirm->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED,
                                              cut ? QStringLiteral("Cut_it") : QStringLiteral("Delete_it")));
         return;
     }
-    scd = std::make_shared<ShowConfirmDialog>(ownerWindow(),
-                                              labels->getString(QStringLiteral("popup.deleteretainedmsg")),
-                                              labels->getString(QStringLiteral("popup.delete")),
-                                              OptionPaneDialog::YES_NO_OPTION, confirm);
+    scd = std::make_shared<ShowConfirmDialog>(
+        ownerWindow(), labels->getString(QStringLiteral("popup.deleteretainedmsg")),
+        labels->getString(QStringLiteral("popup.delete")), OptionPaneDialog::YES_NO_OPTION, confirm);
     confirm->box = scd;
 }
 
@@ -465,8 +465,8 @@ void MyJPanel::handleHexEditMessage() {
 // In a wildcard tab the topic is asked for first: a broker takes no publish to a filter.
 void MyJPanel::handleInsertMessage() {
     withConcreteTopic([this](const OpenTopicAttributes& target) {
-        auto* dialog = new InsertMessageDialog(std::make_shared<BrokerProfileObject>(bpo), labels, ownerWindow(),
-                                               QString());
+        auto* dialog =
+            new InsertMessageDialog(std::make_shared<BrokerProfileObject>(bpo), labels, ownerWindow(), QString());
         dialog->setOTA(target);
         dialog->setCallBackListener(new OkInsertMessage(this, dialog, target, [dialog] {
             return std::pair{dialog->getMP(), dialog->getByteData()};
@@ -508,10 +508,10 @@ void MyJPanel::withConcreteTopic(std::function<void(const OpenTopicAttributes&)>
 
 void MyJPanel::publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
                             const QByteArray& payload) {
-    startPublish([target, header, payload](MQTTNewTopicMessage& publisher, QObject* receiver,
-                                           MqttOutcome::Callback done) {
-        return publisher.insertMessageAsync(target, header, payload, receiver, std::move(done));
-    });
+    startPublish(
+        [target, header, payload](MQTTNewTopicMessage& publisher, QObject* receiver, MqttOutcome::Callback done) {
+            return publisher.insertMessageAsync(target, header, payload, receiver, std::move(done));
+        });
 }
 
 // In a wildcard tab the publisher sends each message to its own topic.
@@ -521,8 +521,7 @@ void MyJPanel::publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& mes
     });
 }
 
-void MyJPanel::startPublish(
-    const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start) {
+void MyJPanel::startPublish(const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start) {
     auto profile = std::make_shared<BrokerProfileObject>(bpo);
     MQTTNewTopicMessage* publisher = nullptr;
     if (usesV3(bpo))
@@ -543,8 +542,8 @@ void MyJPanel::startPublish(
 }
 
 void MyJPanel::showError(const QString& text) const {
-    StandardBoxes::showMessage(
-        {ownerWindow(), text, labels->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+    StandardBoxes::showMessage({ownerWindow(), text, labels->getString(QStringLiteral("popup.error")),
+                                StandardBoxes::ERROR_MESSAGE, nullptr, 0});
 }
 
 QWidget* MyJPanel::ownerWindow() const {

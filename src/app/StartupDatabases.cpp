@@ -20,8 +20,7 @@ void StartupDatabases::prepareBrokerDB() {
 // The store keeps its failures rather than throwing them; start-up shows them in its error box.
 void StartupDatabases::prepareUserFormatsDB(const QString& settingsDir) {
     UserFormatsDB ufDB(settingsDir);
-    const bool done =
-        QFile::exists(ufDB.getDBPathAndName()) ? ufDB.checkForMissingColumns() : ufDB.createNewDB();
+    const bool done = QFile::exists(ufDB.getDBPathAndName()) ? ufDB.checkForMissingColumns() : ufDB.createNewDB();
     if (!done)
         throw std::runtime_error(ufDB.getLastError().toStdString());
 }

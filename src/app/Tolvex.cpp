@@ -4,13 +4,13 @@
 #include "app/StartupBox.h"
 #include "app/StartupDatabases.h"
 #include "filetools/HC.h"
-#include "images/IconTheme.h"
 #include "filetools/HE.h"
 #include "filetools/TE.h"
 #include "filetools/TF.h"
 #include "filetools/VD.h"
 #include "filetools/XE.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "images/IconTheme.h"
 #include "mqtt/ClientIdCounter.h"
 #include "preferences/FormatPreferences.h"
 #include "preferences/GuiPreferences.h"
@@ -35,8 +35,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QProxyStyle>
+#include <QRandomGenerator>
 #include <QStyle>
 #include <QThreadPool>
 
@@ -109,8 +109,8 @@ Tolvex::Tolvex(const QString& toolName) {
     const bool isWindows = osName().startsWith(QStringLiteral("windows"));
     const GuiPreferences gP(UserPreferences::MAIN_CLASS);
     setMyLang(gP.getMyLocale().toQLocale());
-    ClientIdCounter::seed(static_cast<int>(
-        QRandomGenerator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())).bounded(12345)));
+    ClientIdCounter::seed(
+        static_cast<int>(QRandomGenerator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())).bounded(12345)));
     const MQTTPreferences mqttP;
     const UserPreferences uP;
     const FormatPreferences fP(UserPreferences::MAIN_CLASS);
@@ -240,9 +240,8 @@ void Tolvex::resetGui() {
     MQTTPreferences().removePreferences();
     GuiPreferences(UserPreferences::MAIN_CLASS).removePreferences();
     UserPreferences().removePreferences();
-    for (const char* windowClass :
-         {BSM::CLASS_NAME, PS::CLASS_NAME, SS::CLASS_NAME, HC::CLASS_NAME, HE::CLASS_NAME, TE::CLASS_NAME,
-          TF::CLASS_NAME, VD::CLASS_NAME, XE::CLASS_NAME})
+    for (const char* windowClass : {BSM::CLASS_NAME, PS::CLASS_NAME, SS::CLASS_NAME, HC::CLASS_NAME, HE::CLASS_NAME,
+                                    TE::CLASS_NAME, TF::CLASS_NAME, VD::CLASS_NAME, XE::CLASS_NAME})
         removeGuiPreferences(windowClass);
     Logger::closeLogFile();
     const QString text = labels->getString("popup.resetpreferences");

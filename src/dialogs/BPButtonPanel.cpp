@@ -13,8 +13,8 @@ BPButtonPanel::BPButtonPanel(ActionListener* dialog, const LanguageBundle::Ptr& 
     const QString cancelText = labels->getString(QStringLiteral("button.cancel"));
     const QString testText = labels->getString(QStringLiteral("button.test"));
     const QFontMetrics fm(QPushButton().font());
-    const int widest = std::max({fm.horizontalAdvance(saveText), fm.horizontalAdvance(cancelText),
-                                 fm.horizontalAdvance(testText)});
+    const int widest =
+        std::max({fm.horizontalAdvance(saveText), fm.horizontalAdvance(cancelText), fm.horizontalAdvance(testText)});
     const QSize size(std::max(widest + 55, 90), 25);
     save_ = new MyJButtonWithImage(saveText, dialog, QStringLiteral("images/16/media-floppy-3.5-2.png"), size, true,
                                    QStringLiteral("SaveFile"), this);

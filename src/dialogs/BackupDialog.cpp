@@ -31,10 +31,8 @@ private:
     BackupDialog* d_;
 };
 
-BackupDialog::BackupDialog(const QString& profileName, const QString& topicString, QWidget* owner,
-                           const QString& title)
-    : BulkDialog(owner, title, "menu.backuptopic"),
-      replaceResponse(new ReplaceResponse(this)) {
+BackupDialog::BackupDialog(const QString& profileName, const QString& topicString, QWidget* owner, const QString& title)
+    : BulkDialog(owner, title, "menu.backuptopic"), replaceResponse(new ReplaceResponse(this)) {
 
     const FileControls controls = buildFileControls("dialog.backupfiletitle", 45);
     QGroupBox* filePane = controls.filePane;
@@ -112,9 +110,9 @@ void BackupDialog::handleSaveButton() {
     }
     // A new backup over an existing file would destroy the earlier one: ask first.
     if (isCreateFileSelected() && QFileInfo::exists(name)) {
-        scd = std::make_unique<ShowConfirmDialog>(this, labels->format("popup.replacebackupfile", {name}),
-                                                  windowTitle(), OptionPaneDialog::YES_NO_OPTION,
-                                                  replaceResponse.get());
+        scd =
+            std::make_unique<ShowConfirmDialog>(this, labels->format("popup.replacebackupfile", {name}), windowTitle(),
+                                                OptionPaneDialog::YES_NO_OPTION, replaceResponse.get());
         return;
     }
     finishSave();

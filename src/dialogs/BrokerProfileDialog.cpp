@@ -139,9 +139,13 @@ bool BrokerProfileDialog::handleTestButton() {
     return started;
 }
 
-void BrokerProfileDialog::dialogCleanUp() { hide(); }
+void BrokerProfileDialog::dialogCleanUp() {
+    hide();
+}
 
-void BrokerProfileDialog::reject() { dialogCleanUp(); }
+void BrokerProfileDialog::reject() {
+    dialogCleanUp();
+}
 
 void BrokerProfileDialog::closeEvent(QCloseEvent* event) {
     dialogCleanUp();

@@ -41,7 +41,9 @@ QLabel* BrokerProfilePage::addRow(const QString& labelKey, QLayout* widgets) {
     return label;
 }
 
-void BrokerProfilePage::addWide(QWidget* widget) { grid_->addWidget(widget, row_++, 0, 1, 4); }
+void BrokerProfilePage::addWide(QWidget* widget) {
+    grid_->addWidget(widget, row_++, 0, 1, 4);
+}
 
 void BrokerProfilePage::addSeparator(const QString& key) {
     auto* row = new QWidget;
@@ -60,9 +62,13 @@ void BrokerProfilePage::addSeparator(const QString& key) {
     addWide(row);
 }
 
-void BrokerProfilePage::addGap() { grid_->setRowMinimumHeight(row_++, 8); }
+void BrokerProfilePage::addGap() {
+    grid_->setRowMinimumHeight(row_++, 8);
+}
 
-void BrokerProfilePage::finishRows() { grid_->setRowStretch(row_, 1); }
+void BrokerProfilePage::finishRows() {
+    grid_->setRowStretch(row_, 1);
+}
 
 void BrokerProfilePage::setColumns(QLineEdit* field, int columns) {
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * columns + 12);

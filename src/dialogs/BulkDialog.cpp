@@ -129,10 +129,10 @@ BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, 
     fileGrid->addWidget(c.fileName, 1, 0);
     fileGrid->addWidget(c.browseButton, 1, 1);
 
-    c.saveButton = new MyJButtonWithImage(labels->getString("button.save"), this,
-                                          "images/16/media-floppy-3.5-2.png", size, true, "SaveFile");
-    c.cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this,
-                                            "images/16/dialog-disable.png", size, true, "Cancel");
+    c.saveButton = new MyJButtonWithImage(labels->getString("button.save"), this, "images/16/media-floppy-3.5-2.png",
+                                          size, true, "SaveFile");
+    c.cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
+                                            size, true, "Cancel");
     c.buttons = new QVBoxLayout;
     c.buttons->addStretch();
     c.buttons->addWidget(c.saveButton);

@@ -24,7 +24,8 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     const FileControls controls = buildFileControls("dialog.outputfilenametitle", 40);
     QGroupBox* filePane = controls.filePane;
     fileName = controls.fileName;
-    fileName->setText(pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), QStringLiteral("message.txt")));
+    fileName->setText(
+        pathInDir(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), QStringLiteral("message.txt")));
 
     QGroupBox* handlingPane = titledGroup("dialog.messageandfilehandlingtitle");
     auto* handling = new QVBoxLayout(handlingPane);

@@ -35,8 +35,8 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
     topicGrid->addWidget(topicStringLabel, 0, Qt::AlignLeading);
     topicGrid->addWidget(topicString);
 
-    okButton = new MyJButtonWithImage(labels->getString("button.ok"), this, "images/16/dialog-apply.png", size, true,
-                                      "Ok");
+    okButton =
+        new MyJButtonWithImage(labels->getString("button.ok"), this, "images/16/dialog-apply.png", size, true, "Ok");
     cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
                                           size, true, "Cancel");
     auto* buttons = new QVBoxLayout;

@@ -142,14 +142,30 @@ int GeneralBPPanel::decimalOr(const QString& value, int empty) {
     return value.isEmpty() ? empty : value.toInt(nullptr, 10);
 }
 
-QString GeneralBPPanel::getHostName() const { return _hostName->text().trimmed(); }
-QString GeneralBPPanel::getPortNumberStr() const { return _portNumberStr->text().trimmed(); }
-int GeneralBPPanel::getPortNumber() const { return decimalOr(getPortNumberStr(), 1883); }
-bool GeneralBPPanel::getCleanSession() const { return _cleanSession->currentIndex() == 0; }
-int GeneralBPPanel::getMQTTVersion() const { return _mqttVersion_CB->currentData().toInt(); }
-bool GeneralBPPanel::getAppendNumToClientId() const { return _appendNumToClientId->isChecked(); }
-int GeneralBPPanel::getConnectionTimeout() const { return decimalOr(_connectionTimeoutStr->text().trimmed(), 60); }
-int GeneralBPPanel::getKeepAliveInterval() const { return decimalOr(_keepAliveIntervalStr->text().trimmed(), 60); }
+QString GeneralBPPanel::getHostName() const {
+    return _hostName->text().trimmed();
+}
+QString GeneralBPPanel::getPortNumberStr() const {
+    return _portNumberStr->text().trimmed();
+}
+int GeneralBPPanel::getPortNumber() const {
+    return decimalOr(getPortNumberStr(), 1883);
+}
+bool GeneralBPPanel::getCleanSession() const {
+    return _cleanSession->currentIndex() == 0;
+}
+int GeneralBPPanel::getMQTTVersion() const {
+    return _mqttVersion_CB->currentData().toInt();
+}
+bool GeneralBPPanel::getAppendNumToClientId() const {
+    return _appendNumToClientId->isChecked();
+}
+int GeneralBPPanel::getConnectionTimeout() const {
+    return decimalOr(_connectionTimeoutStr->text().trimmed(), 60);
+}
+int GeneralBPPanel::getKeepAliveInterval() const {
+    return decimalOr(_keepAliveIntervalStr->text().trimmed(), 60);
+}
 
 QString GeneralBPPanel::getClientId() const {
     const QString id = _clientId->text().trimmed();

@@ -43,8 +43,7 @@ QString withoutBlanks(const QString& text) {
 
 } // namespace
 
-ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile, QWidget* owner,
-                                   const QString& title)
+ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile, QWidget* owner, const QString& title)
     : DockingDialogFrame(owner, title), bpo(std::move(profile)), labels(LanguageBundle::load(LanguageBundle::MAIN)),
       header_(QString()) {
     setDeleteOnCleanUp();
@@ -54,8 +53,8 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
     // The header pane of the message dialogs, with only the choices an import takes.
     emdp = new MessageHeaderPanel(false, bpo ? bpo->timeZone : QString(), labels, nullptr);
 
-    saveQCButton = new MyCButton(labels->getString("menu.publishtotopic"),
-                                 Anchor::getIcon("images/24/savetotopic.png"), "SaveQ", true, this);
+    saveQCButton = new MyCButton(labels->getString("menu.publishtotopic"), Anchor::getIcon("images/24/savetotopic.png"),
+                                 "SaveQ", true, this);
     helpTextCButton =
         new MyCButton(labels->getString("menu.help"), Anchor::getIcon("images/24/help-24.png"), "Help", true, this);
     addToolbarButton(saveQCButton);
@@ -170,8 +169,8 @@ MessageHeaderAndPropertyOnly ImportFileDialog::getMPData() const {
 }
 
 void ImportFileDialog::enableDelimiter(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{delimitedAscii_RB, delimitedHex_RB, delimitedValue,
-                                                      includeDelimiter})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{delimitedAscii_RB, delimitedHex_RB, delimitedValue, includeDelimiter})
         w->setEnabled(on);
 }
 
@@ -198,7 +197,8 @@ QString ImportFileDialog::delimiterError() const {
     if (delimitedAscii_RB->isChecked())
         return {};
     // Blanks may part whole pairs only: "0 D0A" is a typing slip, not 0D 0A.
-    static const QRegularExpression hexPairs(QStringLiteral("^\\s*(?:[0-9A-Fa-f]{2})+(?:\\s+(?:[0-9A-Fa-f]{2})+)*\\s*$"));
+    static const QRegularExpression hexPairs(
+        QStringLiteral("^\\s*(?:[0-9A-Fa-f]{2})+(?:\\s+(?:[0-9A-Fa-f]{2})+)*\\s*$"));
     if (!hexPairs.match(typed).hasMatch())
         return labels->format("popup.import.invalidhex", {typed.trimmed()});
     return {};

@@ -42,7 +42,15 @@ bool LWTBPPanel::validInput() {
     return true;
 }
 
-int LWTBPPanel::getQoSLWT() const { return _qos_CB->currentIndex(); }
-bool LWTBPPanel::isRetained() const { return _retained->isChecked(); }
-QString LWTBPPanel::getTopicStringLWT() const { return _topicString->text().trimmed(); }
-QString LWTBPPanel::getMessageLWT() const { return _message->text().trimmed(); }
+int LWTBPPanel::getQoSLWT() const {
+    return _qos_CB->currentIndex();
+}
+bool LWTBPPanel::isRetained() const {
+    return _retained->isChecked();
+}
+QString LWTBPPanel::getTopicStringLWT() const {
+    return _topicString->text().trimmed();
+}
+QString LWTBPPanel::getMessageLWT() const {
+    return _message->text().trimmed();
+}

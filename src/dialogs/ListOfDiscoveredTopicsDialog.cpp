@@ -133,10 +133,9 @@ void ListOfDiscoveredTopicsDialog::setTopicStrings(const QStringList& topics) {
 }
 
 void ListOfDiscoveredTopicsDialog::warnTableIsEmpty() {
-    StandardBoxes::showMessage({this,
-                                text("popup.discoveredtopicstableisempty") + QLatin1Char('\n') +
-                                    text("popup.usediscovertopic"),
-                                text("popup.warning"), StandardBoxes::INFORMATION_MESSAGE, nullptr, 0});
+    StandardBoxes::showMessage(
+        {this, text("popup.discoveredtopicstableisempty") + QLatin1Char('\n') + text("popup.usediscovertopic"),
+         text("popup.warning"), StandardBoxes::INFORMATION_MESSAGE, nullptr, 0});
 }
 
 QList<int> ListOfDiscoveredTopicsDialog::selectedRows() const {
@@ -174,7 +173,9 @@ void ListOfDiscoveredTopicsDialog::handleOpenButton() {
     }
 }
 
-void ListOfDiscoveredTopicsDialog::dialogCleanUp() { close(); }
+void ListOfDiscoveredTopicsDialog::dialogCleanUp() {
+    close();
+}
 
 void ListOfDiscoveredTopicsDialog::typeAhead(QChar c, qint64 nowMs) {
     if (m_time + CHAR_DELTA < nowMs)

@@ -86,11 +86,17 @@ OpenTopicDialog::~OpenTopicDialog() {
     }
 }
 
-ListOfDiscoveredTopicsDialog* OpenTopicDialog::listDialog() const { return lodtd; }
+ListOfDiscoveredTopicsDialog* OpenTopicDialog::listDialog() const {
+    return lodtd;
+}
 
-ActionListener* OpenTopicDialog::selectListener() const { return selectedTopic.get(); }
+ActionListener* OpenTopicDialog::selectListener() const {
+    return selectedTopic.get();
+}
 
-ActionListener* OpenTopicDialog::openListener() const { return mtfOpenTopic.get(); }
+ActionListener* OpenTopicDialog::openListener() const {
+    return mtfOpenTopic.get();
+}
 
 void OpenTopicDialog::buildMenuBar() {
     auto item = [this](QMenu* menu, const QString& label, const char* icon, const char* command) {
@@ -220,8 +226,8 @@ void OpenTopicDialog::dispatch(QObject* source, const QString& command) {
 }
 
 void OpenTopicDialog::handleRebuildBrkrDock() {
-    Logger::log(MY_NAME, "handleRebuildBrkrDock", "handleRebuildBrkrDock() width=" +
-                                                      QString::number(getBrkrDockMaxWidth()));
+    Logger::log(MY_NAME, "handleRebuildBrkrDock",
+                "handleRebuildBrkrDock() width=" + QString::number(getBrkrDockMaxWidth()));
     // The old chooser may still be running a handler: it goes once that has returned.
     if (QWidget* old = brkrJSP->takeWidget())
         old->deleteLater();

@@ -57,9 +57,9 @@ QWidget* OpenTopicDialog::createOpenPanel() {
     layout->addStretch(1);
     // A form without remembered topics starts on QoS 1, not retained; else it shows the first entry.
     buildTopicStringList();
-    for (QWidget* w : std::initializer_list<QWidget*>{openButton, listButton, topicStringList_CB,
-                                                      topicStringList_CB->lineEdit(), qos_CB, retained_CB,
-                                                      filterList_CB, filterList_CB->lineEdit()})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{openButton, listButton, topicStringList_CB, topicStringList_CB->lineEdit(),
+                                         qos_CB, retained_CB, filterList_CB, filterList_CB->lineEdit()})
         w->installEventFilter(this);
     panel->setLayoutDirection(QLocale().textDirection());
     return panel;
@@ -80,9 +80,8 @@ QWidget* OpenTopicDialog::createTopicGroup(QSize buttonSize) {
     qos_CB = new MyJComboBox(qos, this, 1, QSize(qMax(110, widestQoS + 40), 25));
     retained_CB = new QCheckBox(text("cb.retained"));
     ActionCommand::connect(retained_CB, this);
-    connect(topicStringList_CB, &QComboBox::currentIndexChanged, this, [this] {
-        actionPerformed(ActionEvent(topicStringList_CB, QLatin1String(MyJComboBox::DEFAULT_COMMAND)));
-    });
+    connect(topicStringList_CB, &QComboBox::currentIndexChanged, this,
+            [this] { actionPerformed(ActionEvent(topicStringList_CB, QLatin1String(MyJComboBox::DEFAULT_COMMAND))); });
     // Leaving the field commits what was typed, as Enter does.
     connect(topicStringList_CB->lineEdit(), &QLineEdit::editingFinished, this, [this] { commitTypedTopic(); });
     auto* qosCaption = caption(text("cb.qualityofservice"));

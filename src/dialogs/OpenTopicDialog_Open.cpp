@@ -113,7 +113,8 @@ void OpenTopicDialog::saveDialogPreferences() {
 
     FoldPanel* section = bgp->getSelectedFoldPanel();
     const QString group = section ? BrkrGroupPanel::titleOf(section) : mqP.getLastAccessFoldPanel();
-    Logger::log(MY_NAME, "saveDialogPreferences", "getLastAccessedBrokerProfile()=" + mqP.getLastAccessedBrokerProfile());
+    Logger::log(MY_NAME, "saveDialogPreferences",
+                "getLastAccessedBrokerProfile()=" + mqP.getLastAccessedBrokerProfile());
     Logger::log(MY_NAME, "saveDialogPreferences", "cpp.commProfileName=" + profileName);
     Logger::log(MY_NAME, "saveDialogPreferences", "getLastAccessFoldPanel()=" + mqP.getLastAccessFoldPanel());
     Logger::log(MY_NAME, "saveDialogPreferences", "foldPanelName=" + group);
@@ -168,8 +169,8 @@ void OpenTopicDialog::selectFromList() {
         return;
     saveMaskPreferences();
     const QString topic = lodtd->getTopicString().trimmed();
-    insertTopAndSelect(OpenTopicAttributes(topic, bpo ? bpo->brkrProfileName : QString(), bpo ? bpo->brkrID : 0, 1,
-                                           false));
+    insertTopAndSelect(
+        OpenTopicAttributes(topic, bpo ? bpo->brkrProfileName : QString(), bpo ? bpo->brkrID : 0, 1, false));
     lodtd = nullptr;
     topicStringList_CB->setFocus();
 }

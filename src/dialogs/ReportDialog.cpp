@@ -24,8 +24,7 @@ QRadioButton* ReportDialog::radio(const QString& key) {
     return button;
 }
 
-ReportDialog::ReportDialog(const QString& profileName, const QString& topicString, QWidget* owner,
-                           const QString& title)
+ReportDialog::ReportDialog(const QString& profileName, const QString& topicString, QWidget* owner, const QString& title)
     : BulkDialog(owner, title, "menu.report") {
 
     QGroupBox* typePane = titledGroup("pane.reporttype");

@@ -30,10 +30,8 @@ enum Kind { SERVER_ONLY, CA_FILE, TRUSTED_STORE, SELF_SIGNED, STORE_WITH_SELF_SI
 // Rows in the order of rows_: PEM, CA file, personal file, trusted store, its password, personal store,
 // its password, key-pair password; per kind which of them are usable.
 const bool kEnabled[5][8] = {
-    {false, false, false, false, false, false, false, false},
-    {false, true, false, false, false, false, false, false},
-    {false, false, false, true, true, false, false, false},
-    {true, true, true, false, false, true, true, false},
+    {false, false, false, false, false, false, false, false}, {false, true, false, false, false, false, false, false},
+    {false, false, false, true, true, false, false, false},   {true, true, true, false, false, true, true, false},
     {true, false, false, true, true, true, true, true},
 };
 } // namespace
@@ -46,10 +44,10 @@ SSLBPPanel::SSLBPPanel(QWidget* parent, ActionListener* dialog, const LanguageBu
     addRow(QStringLiteral("cb.enablessltls"), _enableSSL);
     addGap();
     addSeparator(QStringLiteral("dialog.typeofssltls"));
-    _typeOfSSL_CB = new MyJComboBox({text("ssl.type.serveronly"), text("ssl.type.cacertificateonly"),
-                                     text("ssl.type.trustedstore"), text("ssl.type.selfsigned"),
-                                     text("ssl.type.trustedstorewithselfsigned")},
-                                    nullptr, 0, QSize(340, 25));
+    _typeOfSSL_CB =
+        new MyJComboBox({text("ssl.type.serveronly"), text("ssl.type.cacertificateonly"), text("ssl.type.trustedstore"),
+                         text("ssl.type.selfsigned"), text("ssl.type.trustedstorewithselfsigned")},
+                        nullptr, 0, QSize(340, 25));
     addWide(_typeOfSSL_CB);
     addGap();
     _protocol_CB = new MyJComboBox(BrokerProfileObject::PROTOCOL_SSL_TLS, nullptr,
@@ -92,9 +90,8 @@ SSLBPPanel::SSLBPPanel(QWidget* parent, ActionListener* dialog, const LanguageBu
     passwordRow(_personalKeyPairPsswd);
     finishRows();
 
-    connect(_enableSSL, &QComboBox::currentIndexChanged, this, [this](int index) {
-        index == 0 ? setFieldsForTypeOfSSL() : disableAll();
-    });
+    connect(_enableSSL, &QComboBox::currentIndexChanged, this,
+            [this](int index) { index == 0 ? setFieldsForTypeOfSSL() : disableAll(); });
     connect(_typeOfSSL_CB, &QComboBox::currentIndexChanged, this, [this] {
         if (_enableSSL->currentIndex() == 0)
             setFieldsForTypeOfSSL();
@@ -201,16 +198,36 @@ bool SSLBPPanel::validInput() {
     }
 }
 
-bool SSLBPPanel::getEnableSSL() const { return _enableSSL->currentIndex() == 0; }
-int SSLBPPanel::getTypeOfSSL() const { return _typeOfSSL_CB->currentIndex(); }
+bool SSLBPPanel::getEnableSSL() const {
+    return _enableSSL->currentIndex() == 0;
+}
+int SSLBPPanel::getTypeOfSSL() const {
+    return _typeOfSSL_CB->currentIndex();
+}
 QString SSLBPPanel::getProtocol() const {
     return BrokerProfileObject::PROTOCOL_SSL_TLS.value(_protocol_CB->currentIndex());
 }
-bool SSLBPPanel::isPEMFormat() const { return _pemFormat->currentIndex() == 0; }
-QString SSLBPPanel::getCACertificateFile() const { return _caCertificateFile->text().trimmed(); }
-QString SSLBPPanel::getPersonalCertificateFile() const { return _personalCertFile->text().trimmed(); }
-QString SSLBPPanel::getTrustedStore() const { return _trustedStore->text().trimmed(); }
-QString SSLBPPanel::getPersonalCertificateStore() const { return _personalCertStore->text().trimmed(); }
-QString SSLBPPanel::getTrustedStorePasswd() const { return _trustedStorePasswd->text(); }
-QString SSLBPPanel::getPersonalCertificateStorePasswd() const { return _personalCertStorePasswd->text(); }
-QString SSLBPPanel::getPersonalKeyPairPsswd() const { return _personalKeyPairPsswd->text(); }
+bool SSLBPPanel::isPEMFormat() const {
+    return _pemFormat->currentIndex() == 0;
+}
+QString SSLBPPanel::getCACertificateFile() const {
+    return _caCertificateFile->text().trimmed();
+}
+QString SSLBPPanel::getPersonalCertificateFile() const {
+    return _personalCertFile->text().trimmed();
+}
+QString SSLBPPanel::getTrustedStore() const {
+    return _trustedStore->text().trimmed();
+}
+QString SSLBPPanel::getPersonalCertificateStore() const {
+    return _personalCertStore->text().trimmed();
+}
+QString SSLBPPanel::getTrustedStorePasswd() const {
+    return _trustedStorePasswd->text();
+}
+QString SSLBPPanel::getPersonalCertificateStorePasswd() const {
+    return _personalCertStorePasswd->text();
+}
+QString SSLBPPanel::getPersonalKeyPairPsswd() const {
+    return _personalKeyPairPsswd->text();
+}

@@ -34,6 +34,12 @@ bool UserIDBPPanel::validInput() {
     return true;
 }
 
-QString UserIDBPPanel::getUserID() const { return _userID->text().trimmed(); }
-QString UserIDBPPanel::getPassword() const { return _password->text(); }
-bool UserIDBPPanel::isPromptForPassword() const { return promptForPassword->isChecked(); }
+QString UserIDBPPanel::getUserID() const {
+    return _userID->text().trimmed();
+}
+QString UserIDBPPanel::getPassword() const {
+    return _password->text();
+}
+bool UserIDBPPanel::isPromptForPassword() const {
+    return promptForPassword->isChecked();
+}

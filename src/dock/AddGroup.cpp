@@ -9,25 +9,24 @@ AddGroup::AddGroup(BrokerInfoDB* biDB, BrkrGroupPanel* bgp, const LanguageBundle
 
 void AddGroup::doIt() {
     AddGroup self = *this;
-    DockPrompts::askText(myParent, labels->getString(QStringLiteral("popup.newgroupnamequestion")),
-                         labels->getString(QStringLiteral("popup.newgroupnametitle")), {},
-                         [self](const QString& name) mutable {
-                             if (name.isEmpty()) {
-                                 DockPrompts::warn(self.myParent,
-                                                   self.labels->getString(QStringLiteral("popup.specifynewcommprofilename")),
-                                                   self.labels->getString(QStringLiteral("popup.warning")));
-                                 self.doIt();
-                                 return;
-                             }
-                             if (self.biDB->getGroupId(name) != -1)
-                                 return;
-                             if (!self.biDB->addGroup(name)) {
-                                 DockPrompts::error(self.myParent,
-                                                    self.labels->getString(QStringLiteral("popup.storerefused")),
-                                                    self.labels->getString(QStringLiteral("popup.error")));
-                                 return;
-                             }
-                             if (self.bgp)
-                                 self.bgp->addGroup(name);
-                         });
+    DockPrompts::askText(
+        myParent, labels->getString(QStringLiteral("popup.newgroupnamequestion")),
+        labels->getString(QStringLiteral("popup.newgroupnametitle")), {}, [self](const QString& name) mutable {
+            if (name.isEmpty()) {
+                DockPrompts::warn(self.myParent,
+                                  self.labels->getString(QStringLiteral("popup.specifynewcommprofilename")),
+                                  self.labels->getString(QStringLiteral("popup.warning")));
+                self.doIt();
+                return;
+            }
+            if (self.biDB->getGroupId(name) != -1)
+                return;
+            if (!self.biDB->addGroup(name)) {
+                DockPrompts::error(self.myParent, self.labels->getString(QStringLiteral("popup.storerefused")),
+                                   self.labels->getString(QStringLiteral("popup.error")));
+                return;
+            }
+            if (self.bgp)
+                self.bgp->addGroup(name);
+        });
 }

@@ -6,13 +6,13 @@
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dock/BrkrJList.h"
-#include "frames/DiscoverTopicsFrame.h"
-#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "dock/DockPrompts.h"
 #include "dock/FP_MouseHandler.h"
 #include "dock/JL_MouseHandler.h"
+#include "frames/DiscoverTopicsFrame.h"
 #include "images/Anchor.h"
 #include "preferences/LastAccessPreferences.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/gui/foldingpanels/FoldContainer.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/gui/foldingpanels/FoldTitle.h"
@@ -51,9 +51,13 @@ FoldPanel* BrkrGroupPanel::buildSection(const QString& name, BrkrJList* list) {
     return fp;
 }
 
-QString BrkrGroupPanel::titleOf(FoldPanel* section) { return section->getFoldTitle()->getTitleString(); }
+QString BrkrGroupPanel::titleOf(FoldPanel* section) {
+    return section->getFoldTitle()->getTitleString();
+}
 
-BrkrJList* BrkrGroupPanel::listOf(FoldPanel* section) { return qobject_cast<BrkrJList*>(section->getContent()); }
+BrkrJList* BrkrGroupPanel::listOf(FoldPanel* section) {
+    return qobject_cast<BrkrJList*>(section->getContent());
+}
 
 FoldPanel* BrkrGroupPanel::section(const QString& title, Qt::CaseSensitivity cs) const {
     for (FoldPanel* fp : foldcontainer->getFoldPanels())
@@ -95,7 +99,9 @@ QStringList BrkrGroupPanel::getFoldPanelTitles() const {
     return titles;
 }
 
-int BrkrGroupPanel::getFoldPanelsCount() const { return foldcontainer->getCount(); }
+int BrkrGroupPanel::getFoldPanelsCount() const {
+    return foldcontainer->getCount();
+}
 
 FoldPanel* BrkrGroupPanel::getSelectedFoldPanel() const {
     for (FoldPanel* fp : foldcontainer->getFoldPanels())
@@ -109,7 +115,9 @@ std::optional<BrokerProfileObject> BrkrGroupPanel::getSelectedBPO() const {
     return fp ? listOf(fp)->selectedProfile() : std::nullopt;
 }
 
-bool BrkrGroupPanel::isBPOSelected() const { return getSelectedFoldPanel() != nullptr; }
+bool BrkrGroupPanel::isBPOSelected() const {
+    return getSelectedFoldPanel() != nullptr;
+}
 
 void BrkrGroupPanel::setSelection() {
     FoldPanel* fp = section(mqttPrefs.getLastAccessFoldPanel());
@@ -193,64 +201,66 @@ QMenu* BrkrGroupPanel::buildGroupMenu(FoldPanel* fp) {
         [this](FoldPanel* p) { handleAddBrokerProfile(p); });
     menu->addSeparator();
     act("menu.renamegroup", "images/16/pyrenamer.png", "RenameGroup", [this](FoldPanel* p) { renameGroup(p); });
-    QAction* del =
-        act("menu.deletegroup", "images/16/dialog-cancel-4.png", "DeleteGroup", [this](FoldPanel* p) { deleteGroup(p); });
+    QAction* del = act("menu.deletegroup", "images/16/dialog-cancel-4.png", "DeleteGroup",
+                       [this](FoldPanel* p) { deleteGroup(p); });
     const bool isDefault = titleOf(fp).compare(QLatin1String(DEFAULT_GROUP_NAME), Qt::CaseInsensitive) == 0;
     del->setEnabled(!(isDefault && listOf(fp)->model()->getSize() > 0));
     menu->setLayoutDirection(layoutDirection());
     return menu;
 }
 
-void BrkrGroupPanel::openGroupMenu(FoldPanel* fp, const QPoint& globalPos) { buildGroupMenu(fp)->popup(globalPos); }
+void BrkrGroupPanel::openGroupMenu(FoldPanel* fp, const QPoint& globalPos) {
+    buildGroupMenu(fp)->popup(globalPos);
+}
 
 void BrkrGroupPanel::handleAddBrokerProfile(FoldPanel* fp) {
     Logger::log(QStringLiteral("AddQueueManagerCmd"));
     QPointer<FoldPanel> target = fp;
     QPointer<BrkrGroupPanel> self = this;
-    DockPrompts::askText(myParent, text("popup.newbrokerprofilenamequestion"), text("dialog.newbrokerprofile"), {},
-                         [self, target](const QString& name) {
-                             if (!self || !target ||
-                                 !self->nameAccepted(name, "popup.specifynewcbrokerprofilename",
-                                                     "popup.uniquebrokerprofile", false))
-                                 return;
-                             auto* d = new BrokerProfileDialog(self->labels, self->myParent);
-                             d->setAttribute(Qt::WA_DeleteOnClose);
-                             d->setCreateBrokerProfile(true);
-                             d->setBrokerProfileName(name);
-                             d->setBrokerProfileValues(BrokerProfileObject());
-                             d->setSaveHandler([self, target, name, d](BrokerProfileObject& p) {
-                                 if (!self || !target)
-                                     return false;
-                                 p.brkrProfileName = name;
-                                 if (!self->biDB->addBroker(p, titleOf(target)))
-                                     return false;
-                                 listOf(target)->addProfile(p);
-                                 listOf(target)->selectProfile(name);
-                                 self->remember(target, name);
-                                 self->notifyMainTableFrame();
-                                 d->deleteLater();
-                                 return true;
-                             });
-                             d->setWindowModality(Qt::WindowModal);
-                             d->show();
-                         });
+    DockPrompts::askText(
+        myParent, text("popup.newbrokerprofilenamequestion"), text("dialog.newbrokerprofile"), {},
+        [self, target](const QString& name) {
+            if (!self || !target ||
+                !self->nameAccepted(name, "popup.specifynewcbrokerprofilename", "popup.uniquebrokerprofile", false))
+                return;
+            auto* d = new BrokerProfileDialog(self->labels, self->myParent);
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            d->setCreateBrokerProfile(true);
+            d->setBrokerProfileName(name);
+            d->setBrokerProfileValues(BrokerProfileObject());
+            d->setSaveHandler([self, target, name, d](BrokerProfileObject& p) {
+                if (!self || !target)
+                    return false;
+                p.brkrProfileName = name;
+                if (!self->biDB->addBroker(p, titleOf(target)))
+                    return false;
+                listOf(target)->addProfile(p);
+                listOf(target)->selectProfile(name);
+                self->remember(target, name);
+                self->notifyMainTableFrame();
+                d->deleteLater();
+                return true;
+            });
+            d->setWindowModality(Qt::WindowModal);
+            d->show();
+        });
 }
 
 void BrkrGroupPanel::renameGroup(FoldPanel* fp) {
     const QString oldName = titleOf(fp);
     QPointer<FoldPanel> target = fp;
     QPointer<BrkrGroupPanel> self = this;
-    DockPrompts::askText(myParent, text("popup.renamegroupnamequestion"), text("popup.renamegroupnametitle"), {},
-                         [self, target, oldName](const QString& name) {
-                             if (!self || !target ||
-                                 !self->nameAccepted(name, "popup.specifyrenamegroupname", "popup.uniquegroupname",
-                                                     true))
-                                 return;
-                             if (!self->stored(self->biDB->renameGroup(oldName, name)))
-                                 return;
-                             target->getFoldTitle()->setTitleString(name);
-                             self->notifyMainTableFrame();
-                         });
+    DockPrompts::askText(
+        myParent, text("popup.renamegroupnamequestion"), text("popup.renamegroupnametitle"), {},
+        [self, target, oldName](const QString& name) {
+            if (!self || !target ||
+                !self->nameAccepted(name, "popup.specifyrenamegroupname", "popup.uniquegroupname", true))
+                return;
+            if (!self->stored(self->biDB->renameGroup(oldName, name)))
+                return;
+            target->getFoldTitle()->setTitleString(name);
+            self->notifyMainTableFrame();
+        });
 }
 
 void BrkrGroupPanel::deleteGroup(FoldPanel* fp) {
@@ -258,32 +268,32 @@ void BrkrGroupPanel::deleteGroup(FoldPanel* fp) {
     const QString name = titleOf(fp);
     QPointer<FoldPanel> target = fp;
     QPointer<BrkrGroupPanel> self = this;
-    DockPrompts::confirm(
-        myParent, text("popup.confirmdelete") + QLatin1Char('\n') + text("popup.noundofunction"),
-        text("popup.delete") + QStringLiteral(" - ") + name, [self, target, name] {
-            if (!self || !target)
-                return;
-            const QList<BrokerProfileObject> profiles = listOf(target)->model()->elements();
-            const QString def = QLatin1String(DEFAULT_GROUP_NAME);
-            if (!profiles.isEmpty()) {
-                if (self->biDB->getGroupId(def) < 0 && !self->stored(self->biDB->addGroup(def).has_value()))
-                    return;
-                if (!self->stored(self->biDB->moveBrokersToNewGroup(name, def)))
-                    return;
-                if (FoldPanel* defaultFp = self->section(def, Qt::CaseInsensitive)) {
-                    for (const BrokerProfileObject& p : profiles)
-                        listOf(defaultFp)->addProfile(p);
-                } else {
-                    self->foldcontainer->addFoldPanelToBeSorted(
-                        self->buildSection(def, new BrkrJList(self->biDB, def, DEFAULT_MAX_WIDTH)));
-                }
-            }
-            if (!self->stored(self->biDB->deleteGroup(name)))
-                return;
-            self->foldcontainer->removeFoldPanel(target);
-            target->deleteLater();
-            self->notifyMainTableFrame();
-        });
+    DockPrompts::confirm(myParent, text("popup.confirmdelete") + QLatin1Char('\n') + text("popup.noundofunction"),
+                         text("popup.delete") + QStringLiteral(" - ") + name, [self, target, name] {
+                             if (!self || !target)
+                                 return;
+                             const QList<BrokerProfileObject> profiles = listOf(target)->model()->elements();
+                             const QString def = QLatin1String(DEFAULT_GROUP_NAME);
+                             if (!profiles.isEmpty()) {
+                                 if (self->biDB->getGroupId(def) < 0 &&
+                                     !self->stored(self->biDB->addGroup(def).has_value()))
+                                     return;
+                                 if (!self->stored(self->biDB->moveBrokersToNewGroup(name, def)))
+                                     return;
+                                 if (FoldPanel* defaultFp = self->section(def, Qt::CaseInsensitive)) {
+                                     for (const BrokerProfileObject& p : profiles)
+                                         listOf(defaultFp)->addProfile(p);
+                                 } else {
+                                     self->foldcontainer->addFoldPanelToBeSorted(
+                                         self->buildSection(def, new BrkrJList(self->biDB, def, DEFAULT_MAX_WIDTH)));
+                                 }
+                             }
+                             if (!self->stored(self->biDB->deleteGroup(name)))
+                                 return;
+                             self->foldcontainer->removeFoldPanel(target);
+                             target->deleteLater();
+                             self->notifyMainTableFrame();
+                         });
 }
 
 // ---- profiles
@@ -405,7 +415,8 @@ public:
         : chooser_(chooser), profile_(profile), dialog_(dialog) {}
     void actionPerformed(const ActionEvent&) override {
         if (chooser_ && dialog_ && dialog_->getTopicStrings())
-            chooser_->stored(chooser_->biDB->saveAllDiscoveredTopics(profile_.brkrID, *dialog_->getTopicStrings()) >= 0);
+            chooser_->stored(chooser_->biDB->saveAllDiscoveredTopics(profile_.brkrID, *dialog_->getTopicStrings()) >=
+                             0);
         if (dialog_)
             dialog_->deleteLater();
     }

@@ -28,8 +28,8 @@ public:
     static constexpr const char* DEFAULT_GROUP_NAME = "default";
     static constexpr int DEFAULT_MAX_WIDTH = 155;
 
-    BrkrGroupPanel(BrokerInfoDB* biDB, MTFAbstract* myParent, bool launchFromMF, ActionListener* popupAL,
-                   int maxWidth, const LanguageBundle::Ptr& labels, QWidget* parent = nullptr);
+    BrkrGroupPanel(BrokerInfoDB* biDB, MTFAbstract* myParent, bool launchFromMF, ActionListener* popupAL, int maxWidth,
+                   const LanguageBundle::Ptr& labels, QWidget* parent = nullptr);
 
     void addBrokerProfile(bool launchFromMF);
     void addGroup(const QString& name);

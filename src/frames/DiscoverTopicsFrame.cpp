@@ -3,17 +3,17 @@
 #include "app/Tolvex.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
+#include "filetools/handlers/CreateToolsMenu.h"
+#include "filetools/handlers/ToolLauncher.h"
+#include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
 #include "mqttv3/MQTTv3DiscoverTopics.h"
 #include "mqttv5/MQTTv5DiscoverTopics.h"
 #include "objects/TolvexConstants.h"
 #include "preferences/UserPreferences.h"
-#include "tools/utils/SelectForTopicTreeDialog.h"
-#include "filetools/handlers/CreateToolsMenu.h"
-#include "filetools/handlers/ToolLauncher.h"
-#include "handlers/MenuIcons.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
 #include "tools/utils/MQTTToolLauncher.h"
+#include "tools/utils/SelectForTopicTreeDialog.h"
 #include "tools/utils/UserGuide.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -22,13 +22,13 @@
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -55,8 +55,8 @@ DiscoverTopicsFrame::DiscoverTopicsFrame()
         biDB->openDB();
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
-        StandardBoxes::showMessage({this, QString::fromUtf8(e.what()), text("popup.error"),
-                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+        StandardBoxes::showMessage(
+            {this, QString::fromUtf8(e.what()), text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }
     setWindowIcon(Anchor::getIcon(QStringLiteral("images/discover_green.png")));
     buildMenuBar();
@@ -149,7 +149,9 @@ bool DiscoverTopicsFrame::eventFilter(QObject* watched, QEvent* event) {
     return MTFAbstract::eventFilter(watched, event);
 }
 
-DiscoverTopicsFrame::~DiscoverTopicsFrame() { dismiss(); }
+DiscoverTopicsFrame::~DiscoverTopicsFrame() {
+    dismiss();
+}
 
 void DiscoverTopicsFrame::updateTitle(bool running) {
     QString title = text("menu.discovertopics") + (running ? QStringLiteral(" [D") : QStringLiteral(" [DT")) +
@@ -204,8 +206,8 @@ void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
             Logger::log(command + QStringLiteral(" - NOT defined!!!"));
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
-        StandardBoxes::showMessage({this, QString::fromUtf8(e.what()), text("popup.error"),
-                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+        StandardBoxes::showMessage(
+            {this, QString::fromUtf8(e.what()), text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }
 }
 
@@ -301,8 +303,8 @@ void DiscoverTopicsFrame::saveOrganizedTopics() {
         if (!known.contains(topic))
             fresh << topic;
     if (!fresh.isEmpty() && biDB->saveDiscoveredTopics(bpo->brkrID, fresh) < 0)
-        StandardBoxes::showMessage({this, text("popup.storerefused"), text("popup.error"),
-                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+        StandardBoxes::showMessage(
+            {this, text("popup.storerefused"), text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     odtd->close();
 }
 

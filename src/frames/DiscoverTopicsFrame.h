@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/MTFAbstract.h"
+#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "mqtt/DiscoverTopicsView.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
-#include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "preferences/GuiPreferences.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/lang/LanguageBundle.h"

@@ -27,5 +27,6 @@ void MenuIcons::load(QMenu* menu) {
 }
 
 void MenuIcons::loadOnShow(QMenu* menu) {
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { load(menu); }, Qt::SingleShotConnection);
+    QObject::connect(
+        menu, &QMenu::aboutToShow, menu, [menu] { load(menu); }, Qt::SingleShotConnection);
 }

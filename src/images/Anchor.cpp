@@ -137,10 +137,9 @@ QIcon Anchor::getIcon(const QString& path) {
         // that are not open at start. Extra sizes keep the icon sharp in toolbars, on high-density
         // screens and as a window icon.
         const int nominal = nominalSize(*parsed, entry);
-        icon = QIcon(new LazyIconEngine(nominal, {16, 22, 24, 32, 48, 64, 128},
-                                        [path, p = *parsed, nominal](int size) {
-                                            return size == nominal ? getImage(path) : render(p, size);
-                                        }));
+        icon = QIcon(new LazyIconEngine(nominal, {16, 22, 24, 32, 48, 64, 128}, [path, p = *parsed, nominal](int size) {
+            return size == nominal ? getImage(path) : render(p, size);
+        }));
     }
     QMutexLocker lock(&c.mutex);
     c.icons.insert(path, icon);

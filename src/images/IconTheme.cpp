@@ -45,7 +45,8 @@ void IconTheme::addFolders(const QString& sizeDir, int size) {
     QStringList paths{sizeDir};
     std::error_code error;
     // The entry types come with the listing, so the theme's thousands of files cost no lookup each.
-    fs::recursive_directory_iterator it(QFile::encodeName(sizeDir).toStdString(), fs::directory_options::skip_permission_denied, error);
+    fs::recursive_directory_iterator it(QFile::encodeName(sizeDir).toStdString(),
+                                        fs::directory_options::skip_permission_denied, error);
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         const bool hidden = it->path().filename().string().front() == '.';
         if (it->is_symlink(error) || !it->is_directory(error) || hidden) {

@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
-#include <QSize>
 #include <QList>
+#include <QSize>
 
 #include <functional>
 #include <memory>

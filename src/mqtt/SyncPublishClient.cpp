@@ -62,7 +62,8 @@ void SyncPublishClient::connect(const mqtt::connect_options& options, int maxInf
             throw refused(rc);
         return;
     }
-    MQTTResponse response = MQTTClient_connect5(handle, sync.options(), sync.connectProperties(), sync.willProperties());
+    MQTTResponse response =
+        MQTTClient_connect5(handle, sync.options(), sync.connectProperties(), sync.willProperties());
     if (response.reasonCode == MQTTREASONCODE_SUCCESS && response.properties &&
         MQTTProperties_hasProperty(response.properties, MQTTPROPERTY_CODE_RECEIVE_MAXIMUM))
         receiveMax = MQTTProperties_getNumericValue(response.properties, MQTTPROPERTY_CODE_RECEIVE_MAXIMUM);

@@ -2,7 +2,6 @@
 
 #include <mqtt/exception.h>
 
-
 namespace {
 // Polls without waiting this long, then waits a millisecond per round so that a far broker costs
 // little processor time. A wait of the library lasts at least that millisecond: a local broker on a
@@ -22,8 +21,8 @@ bool BulkPublishWindow::send(const mqtt::message_ptr& message) {
     }
     // Only deliveries of one QoS keep their order at the receiver while several are under way: the
     // ones before a change of QoS are confirmed first.
-    const bool ready = (message->get_qos() == windowQos || flush()) &&
-                       (int(inFlight.size()) < window_ || settleOldest());
+    const bool ready =
+        (message->get_qos() == windowQos || flush()) && (int(inFlight.size()) < window_ || settleOldest());
     if (!ready) {
         ++counts_.unconfirmed;
         return false;

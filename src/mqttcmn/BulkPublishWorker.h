@@ -141,7 +141,8 @@ private:
             return;
         text += this->labels->format(QStringLiteral("popup.bulkpublishincomplete"),
                                      {QString::number(counts.delivered), QString::number(total),
-                                      QString::number(counts.failed), QString::number(total - counts.delivered - counts.failed)});
+                                      QString::number(counts.failed),
+                                      QString::number(total - counts.delivered - counts.failed)});
         this->reportError(text);
     }
 

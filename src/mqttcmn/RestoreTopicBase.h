@@ -56,8 +56,8 @@ protected:
     }
 
     virtual mqtt::message_ptr outgoing(const MyMqttMessage& record) const {
-        return mqtt::make_message(topic, record.getPayload().constData(),
-                                  size_t(record.getPayload().size()), record.getQoS(), record.isRetained());
+        return mqtt::make_message(topic, record.getPayload().constData(), size_t(record.getPayload().size()),
+                                  record.getQoS(), record.isRetained());
     }
 
     GuardedListener actionParent;

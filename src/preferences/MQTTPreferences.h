@@ -59,5 +59,4 @@ public:
 
     // Forgets the broker profile and group last used.
     void removePreferences() const;
-
 };

@@ -61,5 +61,4 @@ public:
 
     // Forgets the dock layout (which docks are shown, their places and the two widths).
     void removePreferences() const;
-
 };

@@ -20,8 +20,8 @@ private slots:
         MainTableFrame frame;
         QVERIFY(frame.isInternalClipboardEmpty());
         const QByteArray bytes("\x00\x01\xfe", 3);
-        auto message = std::make_shared<MyMqttMessage>("t", bytes, 2, true, 0, false, "UTC",
-                                                       QDateTime::currentDateTimeUtc());
+        auto message =
+            std::make_shared<MyMqttMessage>("t", bytes, 2, true, 0, false, "UTC", QDateTime::currentDateTimeUtc());
         frame.setclipboard({message}, "shown text");
         QVERIFY(!frame.isInternalClipboardEmpty());
         QVERIFY(frame.ownsClipboard());
@@ -45,7 +45,8 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("warning");
         QTest::newRow("empty") << QString() << "Nothing to paste. The clipboard is empty.";
-        QTest::newRow("empty text") << "text/plain" << "Nothing to paste. The clipboard is empty.";
+        QTest::newRow("empty text") << "text/plain"
+                                    << "Nothing to paste. The clipboard is empty.";
         QTest::newRow("picture") << "image/png"
                                  << "The clipboard holds no text that can be pasted. Expected format: text/plain";
     }

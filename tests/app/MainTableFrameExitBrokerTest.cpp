@@ -34,10 +34,9 @@ private slots:
         profile->messageLWT = QStringLiteral("gone");
         RecordingTopicView view;
         RecordingListener subscribed;
-        auto* worker = new MQTTv5BrowseTopicMessages(profile, OpenTopicAttributes("exit/#", profile->brkrProfileName,
-                                                                                  0, 1, false),
-                                                     LanguageBundle::load(LanguageBundle::MAIN), &view, nullptr,
-                                                     &subscribed);
+        auto* worker =
+            new MQTTv5BrowseTopicMessages(profile, OpenTopicAttributes("exit/#", profile->brkrProfileName, 0, 1, false),
+                                          LanguageBundle::load(LanguageBundle::MAIN), &view, nullptr, &subscribed);
         worker->start();
         QTRY_COMPARE_WITH_TIMEOUT(subscribed.commands, QStringList{"WMQActionDone"}, 5000);
 

@@ -2,16 +2,16 @@
 #include "support/TestMain.h"
 
 #include "app/LogoBackgroundPaint.h"
-#include "utils/gui/dockingframes/Dockable.h"
-#include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "app/MainTableFrame.h"
 #include "app/ProgramExit.h"
 #include "app/StartupDatabases.h"
 #include "app/TopicViewPanel.h"
+#include "preferences/PreferenceStore.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/Dockable.h"
 #include "utils/gui/dockingframes/MyCButton.h"
-#include "preferences/PreferenceStore.h"
 #include "utils/lang/LanguageBundle.h"
 
 #include <QAction>
@@ -140,7 +140,8 @@ private slots:
         QVERIFY(header->y() < props->y());
         QVERIFY(header->x() > frame.workArea()->x());
         const int leftHeight = brokers->height() + status->height();
-        QVERIFY2(qAbs(percent(brokers->height(), leftHeight) - 71) <= 3, qPrintable(QString::number(brokers->height())));
+        QVERIFY2(qAbs(percent(brokers->height(), leftHeight) - 71) <= 3,
+                 qPrintable(QString::number(brokers->height())));
         const int rightHeight = header->height() + props->height();
         QVERIFY(qAbs(percent(header->height(), rightHeight) - 36) <= 3);
         for (QDockWidget* dock : {brokers, status, header, props})
@@ -213,9 +214,10 @@ private slots:
         GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(stored);
         MainTableFrame frame;
         QCOMPARE(int(frame.toolbarEdge()), area);
-        QCOMPARE(frame.toolbarCommands().join(' '), QString("OpenTopic CloseTopic | Backup Restore | InsertMsg EditMsg ForwardMsg "
-                                             "DeleteMsg | CutMsg CopyMsg PasteMsg | Find | Print Report | "
-                                             "Preferences | Help"));
+        QCOMPARE(frame.toolbarCommands().join(' '),
+                 QString("OpenTopic CloseTopic | Backup Restore | InsertMsg EditMsg ForwardMsg "
+                         "DeleteMsg | CutMsg CopyMsg PasteMsg | Find | Print Report | "
+                         "Preferences | Help"));
     }
 
     void pictureRect_data() {
@@ -241,8 +243,8 @@ private slots:
         QVERIFY(frame.isBackgroundInstalled());
         const QRect drawn = LogoBackgroundPaint::pictureRect(frame.getBackGroundImage().size(), work->width());
         const QImage shown = work->grab().toImage();
-        QCOMPARE(shown.pixelColor(drawn.center()), frame.getBackGroundImage().pixelColor(
-                                                       frame.getBackGroundImage().rect().center()));
+        QCOMPARE(shown.pixelColor(drawn.center()),
+                 frame.getBackGroundImage().pixelColor(frame.getBackGroundImage().rect().center()));
 
         auto* view = new FakeTopicView;
         frame.addTopicTab(view, "a/b @ local", true);
@@ -266,12 +268,32 @@ private slots:
             QAction* action = frame.actionFor(command);
             return action && action->isEnabled();
         };
-        const QStringList needATopic = {"AddFavorite", "CloseTopic", "CloseAllTopic", "Backup", "Restore",
-                                        "DiscoverTopics", "OrganizeDiscoveredTopics",
-                                        "CutMsg", "CopyMsg", "PasteMsg", "EditMsg", "EditXmlMsg", "EditHexMsg",
-                                        "InsertMsg", "DuplicateMsg", "ForwardMsg", "DeleteMsg",
-                                        "Print", "Report", "ImportMsg", "ExportMsg", "Find", "FindNext",
-                                        "FollowTable", "SelectAll", "UnselectAll"};
+        const QStringList needATopic = {"AddFavorite",
+                                        "CloseTopic",
+                                        "CloseAllTopic",
+                                        "Backup",
+                                        "Restore",
+                                        "DiscoverTopics",
+                                        "OrganizeDiscoveredTopics",
+                                        "CutMsg",
+                                        "CopyMsg",
+                                        "PasteMsg",
+                                        "EditMsg",
+                                        "EditXmlMsg",
+                                        "EditHexMsg",
+                                        "InsertMsg",
+                                        "DuplicateMsg",
+                                        "ForwardMsg",
+                                        "DeleteMsg",
+                                        "Print",
+                                        "Report",
+                                        "ImportMsg",
+                                        "ExportMsg",
+                                        "Find",
+                                        "FindNext",
+                                        "FollowTable",
+                                        "SelectAll",
+                                        "UnselectAll"};
         for (const QString& command : needATopic)
             QVERIFY2(!enabled(command), qPrintable(command));
         for (const char* command :
@@ -316,27 +338,38 @@ private slots:
         const QString exportText = "You must select at least one row before clicking the export button.";
         QTest::newRow("edit, none") << "EditMsg" << 0 << edit << "";
         QTest::newRow("edit, two") << "EditMsg" << 2 << oneRow << "";
-        QTest::newRow("edit, one") << "EditMsg" << 1 << "" << "handleMessageEdit";
+        QTest::newRow("edit, one") << "EditMsg" << 1 << ""
+                                   << "handleMessageEdit";
         QTest::newRow("xml edit, two") << "EditXmlMsg" << 2 << oneRow << "";
         QTest::newRow("hex edit, two") << "EditHexMsg" << 2 << oneRow << "";
         QTest::newRow("print, two") << "Print" << 2 << oneRow << "";
         QTest::newRow("print, none") << "Print" << 0 << edit << "";
         QTest::newRow("report, none") << "Report" << 0 << edit << "";
-        QTest::newRow("report, two") << "Report" << 2 << "" << "handleReportMessage";
+        QTest::newRow("report, two") << "Report" << 2 << ""
+                                     << "handleReportMessage";
         QTest::newRow("backup, none") << "Backup" << 0 << exportText << "";
         QTest::newRow("export, none") << "ExportMsg" << 0 << exportText << "";
         QTest::newRow("cut, none") << "CutMsg" << 0
                                    << "You must select at least one row before clicking the cut or copy button."
                                    << "";
-        QTest::newRow("delete, three") << "DeleteMsg" << 3 << "" << "handleDeleteMessage";
-        QTest::newRow("paste, none") << "PasteMsg" << 0 << "" << "handlePasteMessage";
-        QTest::newRow("insert, none") << "InsertMsg" << 0 << "" << "handleInsertMessage";
-        QTest::newRow("import, none") << "ImportMsg" << 0 << "" << "handleImportMessage";
-        QTest::newRow("restore, none") << "Restore" << 0 << "" << "handleRestore";
-        QTest::newRow("select all") << "SelectAll" << 0 << "" << "selectAll";
-        QTest::newRow("find") << "Find" << 0 << "" << "handleFindText(1)";
-        QTest::newRow("find next") << "FindNext" << 0 << "" << "handleFindText(0)";
-        QTest::newRow("queue status first") << "WMQActionQueueStatus" << 0 << "" << "updateStatusView";
+        QTest::newRow("delete, three") << "DeleteMsg" << 3 << ""
+                                       << "handleDeleteMessage";
+        QTest::newRow("paste, none") << "PasteMsg" << 0 << ""
+                                     << "handlePasteMessage";
+        QTest::newRow("insert, none") << "InsertMsg" << 0 << ""
+                                      << "handleInsertMessage";
+        QTest::newRow("import, none") << "ImportMsg" << 0 << ""
+                                      << "handleImportMessage";
+        QTest::newRow("restore, none") << "Restore" << 0 << ""
+                                       << "handleRestore";
+        QTest::newRow("select all") << "SelectAll" << 0 << ""
+                                    << "selectAll";
+        QTest::newRow("find") << "Find" << 0 << ""
+                              << "handleFindText(1)";
+        QTest::newRow("find next") << "FindNext" << 0 << ""
+                                   << "handleFindText(0)";
+        QTest::newRow("queue status first") << "WMQActionQueueStatus" << 0 << ""
+                                            << "updateStatusView";
     }
     void guards() {
         QFETCH(QString, command);

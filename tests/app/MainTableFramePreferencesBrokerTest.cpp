@@ -39,8 +39,7 @@ namespace {
 // A topic tab subscribed to the real broker through the program's own subscription worker.
 class BrokerTopicView : public TopicViewPanel, public TopicMessageView {
 public:
-    BrokerTopicView(quint16 port, const QString& filter, ActionListener* connected)
-        : table(new QTableView(this)) {
+    BrokerTopicView(quint16 port, const QString& filter, ActionListener* connected) : table(new QTableView(this)) {
         (new QVBoxLayout(this))->addWidget(table);
         auto profile = testProfile(port, 5, "prefs-tab");
         worker = std::make_unique<MQTTv5BrowseTopicMessages>(
@@ -126,9 +125,7 @@ private slots:
         QVERIFY2(broker.start(), qPrintable(broker.error()));
         ProgramExit::setEndHandlerForTests([](int) {});
     }
-    void init() {
-        clearSettingsFile();
-    }
+    void init() { clearSettingsFile(); }
     void cleanup() { OpenBoxes::closeAll(); }
 
     void saveWithAnOpenBrokerTabAsksFirst_data() {

@@ -135,8 +135,7 @@ private slots:
         MyJPanel* first = open(frame, "status-a", "status/a", true);
         QVERIFY(first);
         auto profile = testProfile(broker.plainPort(), 4, "status-b");
-        frame.openTopic(*profile, OpenTopicAttributes("status/b", profile->brkrProfileName, 0, 0, false), false,
-                        false);
+        frame.openTopic(*profile, OpenTopicAttributes("status/b", profile->brkrProfileName, 0, 0, false), false, false);
         auto* second = qobject_cast<MyJPanel*>(frame.currentView());
         QVERIFY(second && second != first);
         // Back to the first tab before the second one's connection has answered.
@@ -183,8 +182,8 @@ private slots:
         QVERIFY(writeFloodLines(lines, 50000, 100));
         QProcess pub;
         pub.setStandardInputFile(lines);
-        pub.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "flood/t",
-                                    "-l"});
+        pub.start("mosquitto_pub",
+                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "flood/t", "-l"});
         QVERIFY(pub.waitForStarted());
         QTRY_VERIFY(flooded->getModel()->rowCount() > 0);
 

@@ -22,8 +22,8 @@
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
-#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
@@ -43,7 +43,6 @@
 using namespace tolvex::test;
 
 namespace {
-
 
 // Overtypes one byte of a hex table as a user does.
 void overtype(HexTable* table, int offset, const QString& digits) {
@@ -193,7 +192,7 @@ private slots:
         xmlDialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(xmlDialog));
         xmlDialog->getEditor()->getTree()->selectionModel()->setCurrentIndex(text->index(),
-                                                                            QItemSelectionModel::ClearAndSelect);
+                                                                             QItemSelectionModel::ClearAndSelect);
         xmlDialog->getElementButtons().at(1)->click();
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());

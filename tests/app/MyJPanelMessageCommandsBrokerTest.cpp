@@ -15,8 +15,8 @@
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
 #include "support/TestMain.h"
-#include "support/TopicViewDocks.h"
 #include "support/TestProfiles.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
@@ -46,7 +46,8 @@ QString hex(const QByteArray& bytes) {
 struct GuiPulse {
     GuiPulse() {
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { longestGap = std::max(longestGap, since.restart()); });
+        QObject::connect(&timer, &QTimer::timeout, &timer,
+                         [this] { longestGap = std::max(longestGap, since.restart()); });
         since.start();
         timer.start();
     }
@@ -88,7 +89,8 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
         return view;
     }
 
-    MyJPanel* openInFrame(MainTableFrame& frame, const QString& topic, int version, int qos = 1, bool retained = false) {
+    MyJPanel* openInFrame(MainTableFrame& frame, const QString& topic, int version, int qos = 1,
+                          bool retained = false) {
         auto profile = profileFor(broker.plainPort(), version, "tab");
         frame.openTopic(*profile, OpenTopicAttributes(topic, profile->brkrProfileName, 0, qos, retained), false, true);
         auto* view = qobject_cast<MyJPanel*>(frame.currentView());
@@ -135,7 +137,8 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
 
     // Answers the view's open delete or cut question.
     static bool answer(MyJPanel* view, int value) {
-        if (!QTest::qWaitFor([view] { return view->getConfirmDialog() && view->getConfirmDialog()->getDialog(); }, 2000))
+        if (!QTest::qWaitFor([view] { return view->getConfirmDialog() && view->getConfirmDialog()->getDialog(); },
+                             2000))
             return false;
         view->getConfirmDialog()->getDialog()->answer(value);
         return true;
@@ -159,15 +162,16 @@ private slots:
         QTest::addColumn<QStringList>("retainedAfter");
         QTest::newRow("retained, yes") << true << int(OptionPaneDialog::YES_OPTION) << QStringList();
         QTest::newRow("retained, no") << true << int(OptionPaneDialog::NO_OPTION) << QStringList{"del/%1/r kept"};
-        QTest::newRow("retained, closed") << true << int(OptionPaneDialog::CLOSED_OPTION)
-                                          << QStringList{"del/%1/r kept"};
+        QTest::newRow("retained, closed")
+            << true << int(OptionPaneDialog::CLOSED_OPTION) << QStringList{"del/%1/r kept"};
         QTest::newRow("none retained") << false << -2 << QStringList();
     }
     void deleteAsksAboutRetainedMessages() {
         QFETCH(bool, withRetained);
         QFETCH(int, retainedAnswer);
         QFETCH(QStringList, retainedAfter);
-        const QString base = QStringLiteral("del/%1").arg(QTest::currentDataTag()).replace(u' ', u'_').replace(u',', u'_');
+        const QString base =
+            QStringLiteral("del/%1").arg(QTest::currentDataTag()).replace(u' ', u'_').replace(u',', u'_');
         for (QString& line : retainedAfter)
             line = line.arg(base.mid(4));
         RecordingBoxes boxes;
@@ -246,8 +250,8 @@ private slots:
         lines.close();
         QProcess flood;
         flood.setStandardInputFile(lines.fileName());
-        flood.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",
-                                      "flood/f", "-q", "1", "-l"});
+        flood.start("mosquitto_pub",
+                    {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "flood/f", "-q", "1", "-l"});
         QVERIFY(flood.waitForStarted());
         QTRY_VERIFY(view->getModel()->rowCount() > 200);
         QVERIFY(answer(view.get(), OptionPaneDialog::YES_OPTION));

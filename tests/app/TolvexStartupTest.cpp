@@ -108,14 +108,20 @@ private slots:
     // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
     // with a box, and the process ends without a window. All codes run at once.
     void toolCodes() {
-        const QList<QPair<QString, QString>> tools = {
-            {"HC", "HexConverter"},         {"HE", "HexEditor"},
-            {"TF", "TailFile"},             {"TE", "TextEditor"},
-            {"VD", "CompareFileToFile"},    {"XE", "XMLEditor"},
-            {"SUB", "SubscribeServer"},     {"PUB", "PublishServer"},
-            {"BSM", "BrokerStatusMonitor"}, {"PB", "PingBroker"},
-            {"VMC", "VisualMessageCount"},  {"MMA", "MessageMovingAverage"},
-            {"FDRM", "FindDeleteRetainedMessages"}, {"VMD", "VisualizeMessageData"}};
+        const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
+                                                      {"HE", "HexEditor"},
+                                                      {"TF", "TailFile"},
+                                                      {"TE", "TextEditor"},
+                                                      {"VD", "CompareFileToFile"},
+                                                      {"XE", "XMLEditor"},
+                                                      {"SUB", "SubscribeServer"},
+                                                      {"PUB", "PublishServer"},
+                                                      {"BSM", "BrokerStatusMonitor"},
+                                                      {"PB", "PingBroker"},
+                                                      {"VMC", "VisualMessageCount"},
+                                                      {"MMA", "MessageMovingAverage"},
+                                                      {"FDRM", "FindDeleteRetainedMessages"},
+                                                      {"VMD", "VisualizeMessageData"}};
         QList<QPair<QString, QString>> cases;
         std::vector<Started> runs;
         for (const auto& [code, tool] : tools)
@@ -161,11 +167,27 @@ private slots:
         {
             QDir().mkpath(home.filePath(".config/Brantwick"));
             QSettings s(settingsFile(home.path()), QSettings::IniFormat);
-            for (const char* key : {"MainWindowWidth", "MainWindowHeight", "MainWindowPosX", "MainWindowPosY",
-                                    "EditWindowWidth", "FontFixedWidthSize", "LargeFont", "MainToolbarPosition",
-                                    "Locale", "ShowBroker", "ShowStatus", "ShowMH", "ShowMP", "PositionBroker",
-                                    "PositionStatus", "PositionMH", "PositionMP", "MainLeftDockWidth",
-                                    "MainRightDockWidth", "LastAccessedBrokerProfile", "LastAccessedFoldPanel"})
+            for (const char* key : {"MainWindowWidth",
+                                    "MainWindowHeight",
+                                    "MainWindowPosX",
+                                    "MainWindowPosY",
+                                    "EditWindowWidth",
+                                    "FontFixedWidthSize",
+                                    "LargeFont",
+                                    "MainToolbarPosition",
+                                    "Locale",
+                                    "ShowBroker",
+                                    "ShowStatus",
+                                    "ShowMH",
+                                    "ShowMP",
+                                    "PositionBroker",
+                                    "PositionStatus",
+                                    "PositionMH",
+                                    "PositionMP",
+                                    "MainLeftDockWidth",
+                                    "MainRightDockWidth",
+                                    "LastAccessedBrokerProfile",
+                                    "LastAccessedFoldPanel"})
                 s.setValue(QString("Tolvex/") + key, "5");
             s.setValue("Tolvex/FontVariableWidthSize", "14");
             s.setValue("Tolvex/RecentFiles/0", "/tmp/kept.txt");
@@ -183,7 +205,8 @@ private slots:
         QSettings s(settingsFile(home.path()), QSettings::IniFormat);
         QStringList left = s.allKeys();
         left.sort();
-        QCOMPARE(left, (QStringList{"Tolvex/FontVariableWidthSize", "Tolvex/RecentFiles/0", "tools/PB/MainWindowPosX"}));
+        QCOMPARE(left,
+                 (QStringList{"Tolvex/FontVariableWidthSize", "Tolvex/RecentFiles/0", "tools/PB/MainWindowPosX"}));
     }
 
     // Help hands the guide beside the executable to the desktop's opener and opens no window.
@@ -215,8 +238,8 @@ private slots:
         QVERIFY(QFile::copy(executable(), copy));
         const Run run = start({"HELP"}, QString(), copy);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.log.contains("StartupBox: show: Error: The user guide was not found: " + bin.filePath(
-                                                                                              "Tolvex_User_Guide.pdf")));
+        QVERIFY(run.log.contains("StartupBox: show: Error: The user guide was not found: " +
+                                 bin.filePath("Tolvex_User_Guide.pdf")));
     }
 };
 

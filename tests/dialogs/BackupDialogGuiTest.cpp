@@ -53,13 +53,21 @@ private slots:
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("example") << "/home/u" << "Local Broker" << "a/b c"
+        QTest::newRow("example") << "/home/u"
+                                 << "Local Broker"
+                                 << "a/b c"
                                  << "/home/u/Local_Broker_a_b_c_2024-03-05.vovuri";
-        QTest::newRow("dir ends with separator") << "/home/u/" << "P" << "t"
+        QTest::newRow("dir ends with separator") << "/home/u/"
+                                                 << "P"
+                                                 << "t"
                                                  << "/home/u/P_t_2024-03-05.vovuri";
-        QTest::newRow("wildcards stay") << "/d" << "P" << "home/+/temp/#"
+        QTest::newRow("wildcards stay") << "/d"
+                                        << "P"
+                                        << "home/+/temp/#"
                                         << "/d/P_home_+_temp_#_2024-03-05.vovuri";
-        QTest::newRow("separators and runs of blanks") << "/d" << "a\\b;c:d" << "x \t y"
+        QTest::newRow("separators and runs of blanks") << "/d"
+                                                       << "a\\b;c:d"
+                                                       << "x \t y"
                                                        << "/d/a_b_c_d_x_y_2024-03-05.vovuri";
         QTest::newRow("control characters and percent") << "/d" << QString("p\x01q%") << ".."
                                                         << "/d/p_q__.._2024-03-05.vovuri";
@@ -77,9 +85,8 @@ private slots:
         QPointer<BackupDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), QString("Backup Topic"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(dialog->getFileNameField()->text(),
-                 dir_.path() + "/Local_Broker_home_+_temp_#_" + QDate::currentDate().toString("yyyy-MM-dd") +
-                     ".vovuri");
+        QCOMPARE(dialog->getFileNameField()->text(), dir_.path() + "/Local_Broker_home_+_temp_#_" +
+                                                         QDate::currentDate().toString("yyyy-MM-dd") + ".vovuri");
         QVERIFY(dialog->isCreateFileSelected());
         QVERIFY(!dialog->isAppendFileSelected());
         dialog->getCancelButton()->click();

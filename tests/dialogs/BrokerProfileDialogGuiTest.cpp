@@ -23,7 +23,9 @@
 using tolvex::test::RecordingBoxes;
 
 namespace {
-LanguageBundle::Ptr bundle() { return LanguageBundle::load(LanguageBundle::MAIN); }
+LanguageBundle::Ptr bundle() {
+    return LanguageBundle::load(LanguageBundle::MAIN);
+}
 
 struct Listener : ActionListener {
     QStringList commands;
@@ -113,9 +115,12 @@ private slots:
     void timeZoneRoundTrip_data() {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("offset");
-        QTest::newRow("Paris") << "Europe/Paris" << "(UTC+01:00) Europe/Paris";
-        QTest::newRow("UTC") << "UTC" << "(UTC+00:00) UTC";
-        QTest::newRow("Etc/GMT+3") << "Etc/GMT+3" << "(UTC-03:00) Etc/GMT+3";
+        QTest::newRow("Paris") << "Europe/Paris"
+                               << "(UTC+01:00) Europe/Paris";
+        QTest::newRow("UTC") << "UTC"
+                             << "(UTC+00:00) UTC";
+        QTest::newRow("Etc/GMT+3") << "Etc/GMT+3"
+                                   << "(UTC-03:00) Etc/GMT+3";
     }
     void timeZoneRoundTrip() {
         QFETCH(QString, zone);
@@ -165,19 +170,41 @@ private slots:
         QTest::addColumn<QString>("timeout");
         QTest::addColumn<bool>("valid");
         const QString id17(17, 'c'), id18(18, 'c'), id23(23, 'c'), id24(24, 'c');
-        QTest::newRow("ok") << "h" << "1883" << "id" << true << "60" << true;
-        QTest::newRow("blank host") << "   " << "1883" << "id" << true << "60" << false;
-        QTest::newRow("empty port") << "h" << "" << "id" << true << "60" << false;
-        QTest::newRow("port 0") << "h" << "0" << "id" << true << "60" << false;
-        QTest::newRow("port 65536") << "h" << "65536" << "id" << true << "60" << false;
-        QTest::newRow("port 65535") << "h" << "65535" << "id" << true << "60" << true;
-        QTest::newRow("port text") << "h" << "18x3" << "id" << true << "60" << false;
-        QTest::newRow("17 with number") << "h" << "1883" << id17 << true << "60" << true;
-        QTest::newRow("18 with number") << "h" << "1883" << id18 << true << "60" << false;
-        QTest::newRow("23 plain") << "h" << "1883" << id23 << false << "60" << true;
-        QTest::newRow("24 plain") << "h" << "1883" << id24 << false << "60" << false;
-        QTest::newRow("timeout text") << "h" << "1883" << "id" << true << "ten" << false;
-        QTest::newRow("timeout empty") << "h" << "1883" << "id" << true << "" << true;
+        QTest::newRow("ok") << "h"
+                            << "1883"
+                            << "id" << true << "60" << true;
+        QTest::newRow("blank host") << "   "
+                                    << "1883"
+                                    << "id" << true << "60" << false;
+        QTest::newRow("empty port") << "h"
+                                    << ""
+                                    << "id" << true << "60" << false;
+        QTest::newRow("port 0") << "h"
+                                << "0"
+                                << "id" << true << "60" << false;
+        QTest::newRow("port 65536") << "h"
+                                    << "65536"
+                                    << "id" << true << "60" << false;
+        QTest::newRow("port 65535") << "h"
+                                    << "65535"
+                                    << "id" << true << "60" << true;
+        QTest::newRow("port text") << "h"
+                                   << "18x3"
+                                   << "id" << true << "60" << false;
+        QTest::newRow("17 with number") << "h"
+                                        << "1883" << id17 << true << "60" << true;
+        QTest::newRow("18 with number") << "h"
+                                        << "1883" << id18 << true << "60" << false;
+        QTest::newRow("23 plain") << "h"
+                                  << "1883" << id23 << false << "60" << true;
+        QTest::newRow("24 plain") << "h"
+                                  << "1883" << id24 << false << "60" << false;
+        QTest::newRow("timeout text") << "h"
+                                      << "1883"
+                                      << "id" << true << "ten" << false;
+        QTest::newRow("timeout empty") << "h"
+                                       << "1883"
+                                       << "id" << true << "" << true;
     }
     void generalPageChecks() {
         QFETCH(QString, host);
@@ -292,11 +319,16 @@ private slots:
         QTest::addColumn<QString>("ca");
         QTest::addColumn<QString>("store");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("server only") << 0 << "" << "" << true;
-        QTest::newRow("ca missing") << 1 << "" << "" << false;
-        QTest::newRow("ca given") << 1 << "/ca.pem" << "" << true;
-        QTest::newRow("store missing") << 2 << "/ca.pem" << "" << false;
-        QTest::newRow("store given") << 2 << "" << "/t.p12" << true;
+        QTest::newRow("server only") << 0 << ""
+                                     << "" << true;
+        QTest::newRow("ca missing") << 1 << ""
+                                    << "" << false;
+        QTest::newRow("ca given") << 1 << "/ca.pem"
+                                  << "" << true;
+        QTest::newRow("store missing") << 2 << "/ca.pem"
+                                       << "" << false;
+        QTest::newRow("store given") << 2 << ""
+                                     << "/t.p12" << true;
     }
     void sslFieldsOfTheKindRequired() {
         QFETCH(int, kind);

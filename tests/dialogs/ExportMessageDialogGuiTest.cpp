@@ -87,10 +87,14 @@ private slots:
     void trailer_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("escape between letters") << "  A\\nB  " << "A\nB";
-        QTest::newRow("only blanks") << "   " << "";
-        QTest::newRow("two escapes") << "\\n\\n" << "\n\n";
-        QTest::newRow("other escapes stay") << "a\\tb" << "a\\tb";
+        QTest::newRow("escape between letters") << "  A\\nB  "
+                                                << "A\nB";
+        QTest::newRow("only blanks") << "   "
+                                     << "";
+        QTest::newRow("two escapes") << "\\n\\n"
+                                     << "\n\n";
+        QTest::newRow("other escapes stay") << "a\\tb"
+                                            << "a\\tb";
     }
     void trailer() {
         QFETCH(QString, typed);

@@ -85,8 +85,10 @@ private slots:
     void refusedDestinations_data() {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Please enter the destination topic.";
-        QTest::newRow("blanks") << "   " << "Please enter the destination topic.";
+        QTest::newRow("empty") << ""
+                               << "Please enter the destination topic.";
+        QTest::newRow("blanks") << "   "
+                                << "Please enter the destination topic.";
         QTest::newRow("multi-level filter") << "a/#"
                                             << "The destination a/# is a topic filter (\"+\" or \"#\"); messages can "
                                                "only be forwarded to a concrete topic.";

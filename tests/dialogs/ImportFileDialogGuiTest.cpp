@@ -124,8 +124,10 @@ private slots:
         QTest::addColumn<bool>("hex");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("ascii empty") << false << "" << "Please enter the delimiter that separates the messages.";
-        QTest::newRow("hex empty") << true << "" << "Please enter the delimiter that separates the messages.";
+        QTest::newRow("ascii empty") << false << ""
+                                     << "Please enter the delimiter that separates the messages.";
+        QTest::newRow("hex empty") << true << ""
+                                   << "Please enter the delimiter that separates the messages.";
         QTest::newRow("hex blank") << true << "  "
                                    << "The delimiter  is not hexadecimal: give pairs of the digits 0-9 and A-F, "
                                       "such as 0D 0A.";

@@ -406,9 +406,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("new") << " Lab " << QString();
-        QTest::newRow("empty") << "  " << "Please specify a name for the new Group.";
-        QTest::newRow("semicolon") << "a;b" << "NO semi-colons \";\" ";
-        QTest::newRow("taken") << "Plant" << "Warning: Please specify a unique Group name.";
+        QTest::newRow("empty") << "  "
+                               << "Please specify a name for the new Group.";
+        QTest::newRow("semicolon") << "a;b"
+                                   << "NO semi-colons \";\" ";
+        QTest::newRow("taken") << "Plant"
+                               << "Warning: Please specify a unique Group name.";
     }
     void addGroup() {
         QFETCH(QString, name);

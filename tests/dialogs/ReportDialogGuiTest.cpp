@@ -57,12 +57,18 @@ private slots:
     void extension_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/r/report.pdf" << "/r/report.html";
-        QTest::newRow("no extension") << "/r/report" << "/r/report.html";
-        QTest::newRow("dot in folder only") << "/home/u.v/report" << "/home/u.v/report.html";
-        QTest::newRow("dot in folder and file") << "/home/u.v/a.b.rtf" << "/home/u.v/a.b.html";
-        QTest::newRow("windows folder") << "C:\\a.b\\report" << "C:\\a.b\\report.html";
-        QTest::newRow("name only") << "x" << "x.html";
+        QTest::newRow("plain") << "/r/report.pdf"
+                               << "/r/report.html";
+        QTest::newRow("no extension") << "/r/report"
+                                      << "/r/report.html";
+        QTest::newRow("dot in folder only") << "/home/u.v/report"
+                                            << "/home/u.v/report.html";
+        QTest::newRow("dot in folder and file") << "/home/u.v/a.b.rtf"
+                                                << "/home/u.v/a.b.html";
+        QTest::newRow("windows folder") << "C:\\a.b\\report"
+                                        << "C:\\a.b\\report.html";
+        QTest::newRow("name only") << "x"
+                                   << "x.html";
     }
     void extension() {
         QFETCH(QString, path);

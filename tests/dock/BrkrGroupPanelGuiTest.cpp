@@ -220,9 +220,12 @@ private slots:
     void newProfileNameRules_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("blank") << "   " << "Please specify a name for the new MQTT Broker Profile.";
-        QTest::newRow("semicolon") << "a;b" << "NO semi-colons \";\" ";
-        QTest::newRow("taken") << " taken " << "Warning: Please specify a unique MQTT Broker Profile name.";
+        QTest::newRow("blank") << "   "
+                               << "Please specify a name for the new MQTT Broker Profile.";
+        QTest::newRow("semicolon") << "a;b"
+                                   << "NO semi-colons \";\" ";
+        QTest::newRow("taken") << " taken "
+                               << "Warning: Please specify a unique MQTT Broker Profile name.";
     }
     void newProfileNameRules() {
         QFETCH(QString, name);
@@ -322,8 +325,9 @@ private slots:
         const QString file = store->dbPath();
         for (const char* table : {"Brokers", "BrokersInGroup", "Groups"})
             for (const char* op : {"INSERT", "UPDATE", "DELETE"})
-                sqlite(file, QString("CREATE TRIGGER ro_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'read-only'); END")
-                                 .arg(table, op));
+                sqlite(file,
+                       QString("CREATE TRIGGER ro_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'read-only'); END")
+                           .arg(table, op));
         RecordingBoxes boxes;
         auto c = chooser();
         const QStringList before = sqlite(file, kGroupOfProfile);

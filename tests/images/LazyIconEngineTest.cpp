@@ -35,8 +35,8 @@ private slots:
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<int>("mode");
         for (int nominal : {16, 24, 32})
-            for (const QSize asked : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(40, 30), QSize(300, 300),
-                                      QSize(8, 8)})
+            for (const QSize asked :
+                 {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(40, 30), QSize(300, 300), QSize(8, 8)})
                 for (int mode : {int(QIcon::Normal), int(QIcon::Disabled), int(QIcon::Selected)})
                     QTest::addRow("%d at %dx%d mode %d", nominal, asked.width(), asked.height(), mode)
                         << nominal << asked << mode;

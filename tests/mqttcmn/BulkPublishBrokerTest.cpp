@@ -62,8 +62,8 @@ int firstOutOfOrder(const QList<MyMqttMessage>& messages) {
     return -1;
 }
 
-std::unique_ptr<QThread> makeRestore(int version, std::shared_ptr<BrokerProfileObject> bpo, const OpenTopicAttributes& ota,
-                                     const QString& file, ActionListener* done) {
+std::unique_ptr<QThread> makeRestore(int version, std::shared_ptr<BrokerProfileObject> bpo,
+                                     const OpenTopicAttributes& ota, const QString& file, ActionListener* done) {
     if (version == 5)
         return std::make_unique<MQTTv5RestoreTopic>(std::move(bpo), ota, file, labels(), nullptr, done);
     return std::make_unique<MQTTv3RestoreTopic>(std::move(bpo), ota, file, labels(), nullptr, done);
@@ -489,7 +489,9 @@ private slots:
         bpo->enableSSL = true;
         bpo->protocol = QStringLiteral("TLSv1.2");
         bpo->typeOfSSL = kind;
-        bpo->portNumber = wrongHost ? broker.wrongHostPort() : clientCertificate ? broker.clientCertPort() : broker.tlsPort();
+        bpo->portNumber = wrongHost           ? broker.wrongHostPort()
+                          : clientCertificate ? broker.clientCertPort()
+                                              : broker.tlsPort();
         bpo->caCertificateFile = broker.caCert();
         bpo->trustedCertStore = broker.trustStore();
         bpo->trustedCertStorePwd = broker.storePassword();
@@ -594,11 +596,12 @@ private slots:
         QVERIFY(counts.delivered < COUNT);
         QCOMPARE(counts.failed, 0);
         QTRY_COMPARE(boxes.messages().size(), 1);
-        const QString expected = QStringLiteral("[A] The connection to the MQTT Broker was lost. %1 of %2 messages were "
-                                                "delivered: 0 were refused, %3 were not confirmed or not sent.")
-                                     .arg(counts.delivered)
-                                     .arg(COUNT)
-                                     .arg(COUNT - counts.delivered);
+        const QString expected =
+            QStringLiteral("[A] The connection to the MQTT Broker was lost. %1 of %2 messages were "
+                           "delivered: 0 were refused, %3 were not confirmed or not sent.")
+                .arg(counts.delivered)
+                .arg(COUNT)
+                .arg(COUNT - counts.delivered);
         QCOMPARE(boxes.texts()[0], expected);
     }
 };

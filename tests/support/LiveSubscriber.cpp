@@ -4,8 +4,7 @@
 
 namespace tolvex::test {
 
-LiveSubscriber::LiveSubscriber(MosquittoFixture& broker, const QString& filter, int count, const QString& id,
-                               int stale)
+LiveSubscriber::LiveSubscriber(MosquittoFixture& broker, const QString& filter, int count, const QString& id, int stale)
     : broker_(broker), id_(id), stale_(stale) {
     process_.start(QStringLiteral("mosquitto_sub"),
                    {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id, "-t", filter, "-q", "2",

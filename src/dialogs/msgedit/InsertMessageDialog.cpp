@@ -139,8 +139,8 @@ void InsertMessageDialog::createAndAddMPDock() {
     mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif", holder, HEADER_TAB);
 }
 
-MultipleDock* InsertMessageDialog::createAndAddDock(const QString& title, const QString& iconName,
-                                                    QWidget* component, int tab) {
+MultipleDock* InsertMessageDialog::createAndAddDock(const QString& title, const QString& iconName, QWidget* component,
+                                                    int tab) {
     MultipleDock* dock = MasterEdit_JD::createAndAddDock(title, iconName, component);
     const MyFocusListener listener(this, tab);
     connect(dock, &Dockable::focusGained, this, [listener](Dockable*) { listener.focusGained(); });
@@ -149,7 +149,8 @@ MultipleDock* InsertMessageDialog::createAndAddDock(const QString& title, const 
 }
 
 void InsertMessageDialog::MyFocusListener::focusGained() const {
-    Logger::log(MY_NAME, "focusGained", "InsertMessageDialog MyCFocusListener: focusGained tab=" + QString::number(tab_));
+    Logger::log(MY_NAME, "focusGained",
+                "InsertMessageDialog MyCFocusListener: focusGained tab=" + QString::number(tab_));
     dialog_->handleButtonsAndMenuItems(tab_);
 }
 

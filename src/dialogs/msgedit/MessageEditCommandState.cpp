@@ -9,16 +9,23 @@ enum Column { Text, Xml, Json, Hex, Table, Dock, None };
 Column columnOf(int code) {
     switch (code) {
     case 0:
-    case MessageEditCommandState::TEXT: return Text;
-    case MessageEditCommandState::XML: return Xml;
-    case MessageEditCommandState::JSON: return Json;
-    case MessageEditCommandState::HEX: return Hex;
+    case MessageEditCommandState::TEXT:
+        return Text;
+    case MessageEditCommandState::XML:
+        return Xml;
+    case MessageEditCommandState::JSON:
+        return Json;
+    case MessageEditCommandState::HEX:
+        return Hex;
     case MessageEditCommandState::FIXED_WIDTH:
     case MessageEditCommandState::CSV:
-    case MessageEditCommandState::FIX: return Table;
+    case MessageEditCommandState::FIX:
+        return Table;
     case MessageEditCommandState::HEADER_DOCK:
-    case MessageEditCommandState::PROPERTY_DOCK: return Dock;
-    default: return None;
+    case MessageEditCommandState::PROPERTY_DOCK:
+        return Dock;
+    default:
+        return None;
     }
 }
 
@@ -76,8 +83,8 @@ QStringList MessageEditCommandState::changes(int code) {
 }
 
 int MessageEditCommandState::codeOfView(const QString& viewCommand) {
-    static const QHash<QString, int> codes{{"String", TEXT},           {"XMLViewer", XML}, {"JSONViewer", JSON},
-                                           {"FixedWidthViewer", FIXED_WIDTH}, {"CSVViewer", CSV}, {"FIXViewer", FIX},
-                                           {"HEXEDIT", HEX}};
+    static const QHash<QString, int> codes{
+        {"String", TEXT},   {"XMLViewer", XML}, {"JSONViewer", JSON}, {"FixedWidthViewer", FIXED_WIDTH},
+        {"CSVViewer", CSV}, {"FIXViewer", FIX}, {"HEXEDIT", HEX}};
     return codes.value(viewCommand, TEXT);
 }

@@ -339,8 +339,7 @@ void MessageEditDialog::handleButtonsAndMenuItems(int code) {
         setTableChecks(false, false, false, false);
 }
 
-void MessageEditDialog::setTableChecks(bool useFirstRowOn, bool useFirstRowChecked, bool removeOn,
-                                       bool removeChecked) {
+void MessageEditDialog::setTableChecks(bool useFirstRowOn, bool useFirstRowChecked, bool removeOn, bool removeChecked) {
     useFirstRowItem->setEnabled(useFirstRowOn);
     useFirstRowItem->setChecked(useFirstRowChecked);
     removeFirstRow->setEnabled(removeOn);
@@ -350,9 +349,9 @@ void MessageEditDialog::setTableChecks(bool useFirstRowOn, bool useFirstRowCheck
 void MessageEditDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "MessageEditDialog: actionCmd=" + command);
-    static const QStringList toDataPanel{"Cut",  "Copy",        "Paste", "Find",     "Replace",     "Undo",
-                                         "Redo", "SelectAll", "UnselectAll", "LoadFile", "SaveFile",
-                                         "UseFirstRow", "RemoveFirstRow"};
+    static const QStringList toDataPanel{"Cut",      "Copy",        "Paste",         "Find",        "Replace",
+                                         "Undo",     "Redo",        "SelectAll",     "UnselectAll", "LoadFile",
+                                         "SaveFile", "UseFirstRow", "RemoveFirstRow"};
     try {
         if (command == u"Wrap") {
             setWrap(wrapTextItem->isChecked());
@@ -448,7 +447,8 @@ void MessageEditDialog::resizeEvent(QResizeEvent* event) {
 // ---- views --------------------------------------------------------------------------------------------
 
 void MessageEditDialog::showView(const QString& command) {
-    Logger::log(MY_NAME, "actionPerformed", "MyAbstractAction: actionPerformed - e.getActionCommand()='" + command + "'");
+    Logger::log(MY_NAME, "actionPerformed",
+                "MyAbstractAction: actionPerformed - e.getActionCommand()='" + command + "'");
     if (command == previousTab) {
         Logger::log(MY_NAME, "actionPerformed", "user clicked the same button.  previousTab=" + previousTab);
         return;
@@ -578,8 +578,8 @@ FormatMenuItem* MessageEditDialog::handleFormatMenuItems(const QString& command)
             preselected = entry;
         }
     }
-    auto* none = new MyJCheckBoxMenuItem(labels->getString("radio.none"), formatListener.get(), kind, 0, 0, false,
-                                         true, applyFormat);
+    auto* none = new MyJCheckBoxMenuItem(labels->getString("radio.none"), formatListener.get(), kind, 0, 0, false, true,
+                                         applyFormat);
     applyFormat->addAction(none);
     if (entries.isEmpty()) {
         none->setChecked(true);
@@ -616,7 +616,8 @@ void MessageEditDialog::applyFormatTo(const FormatMenuItem& item) {
     if (const FixedWidthFormatObject* f = item.getFixedWidthFormatObject()) {
         if (!fwvp)
             return;
-        fwvp->parse(f->isRemoveFirstRow(), *f, ufDB ? ufDB->getFixedWidthColumns(f->getId()) : QList<FixedWidthColumnObject>());
+        fwvp->parse(f->isRemoveFirstRow(), *f,
+                    ufDB ? ufDB->getFixedWidthColumns(f->getId()) : QList<FixedWidthColumnObject>());
         handleButtonsAndMenuItems(MessageEditCommandState::FIXED_WIDTH);
         setTableChecks(false, false, true, f->isRemoveFirstRow());
         return;
@@ -626,8 +627,9 @@ void MessageEditDialog::applyFormatTo(const FormatMenuItem& item) {
     CSVViewerPanel* panel = csv ? cvp.data() : fvp.data();
     if (!f || !panel)
         return;
-    const QList<CSVFIXColumnObject> columns =
-        !ufDB ? QList<CSVFIXColumnObject>() : csv ? ufDB->getCSVColumns(f->getId()) : ufDB->getFIXColumns(f->getId());
+    const QList<CSVFIXColumnObject> columns = !ufDB ? QList<CSVFIXColumnObject>()
+                                              : csv ? ufDB->getCSVColumns(f->getId())
+                                                    : ufDB->getFIXColumns(f->getId());
     panel->parse(f->isRemoveFirstRow(), *f, columns);
     handleButtonsAndMenuItems(csv ? MessageEditCommandState::CSV : MessageEditCommandState::FIX);
     setTableChecks(false, false, true, f->isRemoveFirstRow());

@@ -36,8 +36,8 @@ MessageEditViewBar::MessageEditViewBar(const LanguageBundle::Ptr& labels, QWidge
     bar_->setUI(GreenishButtonBarUI::createUI(bar_));
     group_->setExclusive(true);
     for (const View& view : views()) {
-        auto* button = new ButtonBarButton(labels->getString(view.key),
-                                           Anchor::getIcon(QStringLiteral("images/") + view.icon));
+        auto* button =
+            new ButtonBarButton(labels->getString(view.key), Anchor::getIcon(QStringLiteral("images/") + view.icon));
         button->setCheckable(true);
         ActionCommand::set(button, view.command);
         bar_->add(button);

@@ -20,7 +20,8 @@ MessageHeaderPanel::MessageHeaderPanel(bool allFields, QString timeZone, Languag
     const QStringList trueFalse{labels_->getString(QStringLiteral("dialog.true")),
                                 labels_->getString(QStringLiteral("dialog.false"))};
     QStringList qos;
-    for (int i = 0; i < 3; ++i) qos << qosText(i, *labels_, direction);
+    for (int i = 0; i < 3; ++i)
+        qos << qosText(i, *labels_, direction);
     dataLength = readOnlyField(7, true);
     duplicate = readOnlyField(7, false);
     duplicate->setText(trueFalse[1]);
@@ -48,7 +49,8 @@ MessageHeaderPanel::MessageHeaderPanel(bool allFields, QString timeZone, Languag
 QString MessageHeaderPanel::qosText(int qos, const LanguageBundle& labels, Qt::LayoutDirection direction) {
     static const char* keys[] = {"qos.atmostonce", "qos.atleastonce", "qos.exactlyonce"};
     const QString text = labels.getString(QString::fromLatin1(keys[qos]));
-    if (direction == Qt::RightToLeft) return text + QStringLiteral(" (%1)").arg(qos);
+    if (direction == Qt::RightToLeft)
+        return text + QStringLiteral(" (%1)").arg(qos);
     return QStringLiteral("(%1) ").arg(qos) + text;
 }
 
@@ -80,15 +82,16 @@ void MessageHeaderPanel::addRow(const char* key, QWidget* control, bool shown) {
 }
 
 void MessageHeaderPanel::changed() {
-    if (watchFields_ && parent_) parent_->notifyDirty();
+    if (watchFields_ && parent_)
+        parent_->notifyDirty();
 }
 
 void MessageHeaderPanel::setMHData(const MessageHeaderAndPropertyOnly& header) {
     dataLength->setText(QString::number(header.getDataLength()));
     messageId->setText(QString::number(header.getId()));
     qos_CB->setCurrentIndex(header.getQoS());
-    duplicate->setText(labels_->getString(header.isDuplicate() ? QStringLiteral("dialog.true")
-                                                               : QStringLiteral("dialog.false")));
+    duplicate->setText(
+        labels_->getString(header.isDuplicate() ? QStringLiteral("dialog.true") : QStringLiteral("dialog.false")));
     mutable_CB->setCurrentIndex(header.isMutable() ? 0 : 1);
     retained_CB->setCurrentIndex(header.isRetained() ? 0 : 1);
     receivedDate->setText(header.getReceivedDate());

@@ -25,7 +25,8 @@ MessagePropertyPanel::MessagePropertyPanel(LanguageBundle::Ptr labels, QWidget* 
     const QStringList trueFalse{labels_->getString(QStringLiteral("dialog.true")),
                                 labels_->getString(QStringLiteral("dialog.false"))};
     QStringList qos;
-    for (int i = 0; i < 3; ++i) qos << MessageHeaderPanel::qosText(i, *labels_, direction);
+    for (int i = 0; i < 3; ++i)
+        qos << MessageHeaderPanel::qosText(i, *labels_, direction);
     const QSize small(60, 25);
     addText("dialog.assignedclientidentifier", false);
     addText("dialog.contenttype", false);
@@ -74,11 +75,13 @@ void MessagePropertyPanel::addChoice(const char* key, const QStringList& entries
 }
 
 void MessagePropertyPanel::setText(const char* key, const std::optional<quint32>& number) {
-    if (number) fields_.value(QString::fromLatin1(key))->setText(QString::number(*number));
+    if (number)
+        fields_.value(QString::fromLatin1(key))->setText(QString::number(*number));
 }
 
 void MessagePropertyPanel::setText(const char* key, const std::optional<QString>& text) {
-    if (text) fields_.value(QString::fromLatin1(key))->setText(*text);
+    if (text)
+        fields_.value(QString::fromLatin1(key))->setText(*text);
 }
 
 void MessagePropertyPanel::select(const char* key, int index) {
@@ -87,7 +90,8 @@ void MessagePropertyPanel::select(const char* key, int index) {
 
 void MessagePropertyPanel::setMPData(std::shared_ptr<const MqttProperties> properties) {
     mpo_ = std::move(properties);
-    if (!mpo_) return;
+    if (!mpo_)
+        return;
     const MqttProperties& p = *mpo_;
     setText("dialog.assignedclientidentifier", p.getAssignedClientIdentifier());
     setText("dialog.contenttype", p.getContentType());
@@ -104,27 +108,33 @@ void MessagePropertyPanel::setMPData(std::shared_ptr<const MqttProperties> prope
     setText("dialog.willdelayinterval", p.getWillDelayInterval());
     // A publication carries its identifiers as a list; the single form belongs to a subscribe.
     QStringList ids;
-    for (const quint32 id : p.getSubscriptionIdentifiers()) ids << QString::number(id);
-    setText("dialog.subscriptionidentifiers", std::optional<QString>(QStringLiteral("[%1]").arg(ids.join(QStringLiteral(", ")))));
-    if (const auto qos = p.getMaximumQoS(); qos && *qos <= 2) select("dialog.maximumqos", int(*qos));
+    for (const quint32 id : p.getSubscriptionIdentifiers())
+        ids << QString::number(id);
+    setText("dialog.subscriptionidentifiers",
+            std::optional<QString>(QStringLiteral("[%1]").arg(ids.join(QStringLiteral(", ")))));
+    if (const auto qos = p.getMaximumQoS(); qos && *qos <= 2)
+        select("dialog.maximumqos", int(*qos));
     select("dialog.payloadformat", p.getPayloadFormat() ? trueIndex : falseIndex);
     select("dialog.retainavailable", p.isRetainAvailable() ? trueIndex : falseIndex);
     select("dialog.sharedsubscriptionavailable", p.isSharedSubscriptionAvailable() ? trueIndex : falseIndex);
-    select("dialog.subscriptionidentifiersavailable",
-           p.isSubscriptionIdentifiersAvailable() ? trueIndex : falseIndex);
+    select("dialog.subscriptionidentifiersavailable", p.isSubscriptionIdentifiersAvailable() ? trueIndex : falseIndex);
     select("dialog.wildcardsubscriptionsavailable", p.isWildcardSubscriptionsAvailable() ? trueIndex : falseIndex);
 }
 
 QString MessagePropertyPanel::shownValue(const QString& key) const {
-    if (const QLineEdit* field = fields_.value(key)) return field->text();
-    if (const MyJComboBox* box = choices_.value(key)) return box->currentText();
+    if (const QLineEdit* field = fields_.value(key))
+        return field->text();
+    if (const MyJComboBox* box = choices_.value(key))
+        return box->currentText();
     return {};
 }
 
 bool MessagePropertyPanel::isEditable() const {
     for (const QLineEdit* field : fields_)
-        if (!field->isReadOnly()) return true;
+        if (!field->isReadOnly())
+            return true;
     for (const MyJComboBox* box : choices_)
-        if (!box->isReadOnly() || box->focusPolicy() != Qt::NoFocus) return true;
+        if (!box->isReadOnly() || box->focusPolicy() != Qt::NoFocus)
+            return true;
     return false;
 }

@@ -6,11 +6,12 @@
 
 QString TabIcon::iconPath(const QString& path) {
     static const char* const table[][2] = {
-        {"bat", "bat.gif"},   {"c", "c.gif"},           {"cpp", "cpp.gif"},       {"cs", "cs.gif"},
-        {"h", "h.gif"},       {"htm", "html.gif"},      {"html", "html.gif"},     {"ini", "ini.gif"},
-        {"java", "java.gif"}, {"json", "json.png"},     {"log", "log.gif"},       {"pdf", "pdf.gif"},
-        {"properties", "ini.gif"}, {"pl", "pl.gif"},    {"sas", "sas.gif"},       {"sh", "sh.gif"},
-        {"txt", "txt.gif"},   {"xml", "xml.gif"},
+        {"bat", "bat.gif"},        {"c", "c.gif"},     {"cpp", "cpp.gif"},
+        {"cs", "cs.gif"},          {"h", "h.gif"},     {"htm", "html.gif"},
+        {"html", "html.gif"},      {"ini", "ini.gif"}, {"java", "java.gif"},
+        {"json", "json.png"},      {"log", "log.gif"}, {"pdf", "pdf.gif"},
+        {"properties", "ini.gif"}, {"pl", "pl.gif"},   {"sas", "sas.gif"},
+        {"sh", "sh.gif"},          {"txt", "txt.gif"}, {"xml", "xml.gif"},
     };
     const QString name = path.mid(path.lastIndexOf(QDir::separator()) + 1);
     const qsizetype dot = name.lastIndexOf('.');

@@ -22,7 +22,8 @@ void MsgPanelAbstract::createTextArea(bool showLineNumbers, bool withPopup, cons
     logName_ = logName;
     mjpJTA_ = new MyJPanelForJTA(false, showLineNumbers, true, labels_, UserPreferences::MAIN_CLASS, this);
     // The text-area panel brings its own popup menu; the JSON view takes it away again.
-    if (!withPopup) mjpJTA_->getMyJTA()->setContextMenuPolicy(Qt::NoContextMenu);
+    if (!withPopup)
+        mjpJTA_->getMyJTA()->setContextMenuPolicy(Qt::NoContextMenu);
     mjpJTA_->setMinimumSize(500, 400);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,10 +35,12 @@ void MsgPanelAbstract::createTextArea(bool showLineNumbers, bool withPopup, cons
 }
 
 void MsgPanelAbstract::textChanged() {
-    if (!watchFields_) return;
+    if (!watchFields_)
+        return;
     dirty_ = true;
     edited_ = true;
-    if (notifyDirty_) notifyDirty_();
+    if (notifyDirty_)
+        notifyDirty_();
 }
 
 void MsgPanelAbstract::setMessageData(const QByteArray& bytes) {
@@ -51,7 +54,8 @@ void MsgPanelAbstract::setMessageData(const QByteArray& bytes) {
 }
 
 QByteArray MsgPanelAbstract::getMessageData() const {
-    if (!edited_) return original_;
+    if (!edited_)
+        return original_;
     return PayloadText::toBytes(mjpJTA_->getMyJTA()->getText(), originalUtf8_);
 }
 
@@ -80,7 +84,8 @@ bool MsgPanelAbstract::loadPayloadFile(const QString& path) {
     }
     setMessageData(bytes);
     dirty_ = true;
-    if (notifyDirty_) notifyDirty_();
+    if (notifyDirty_)
+        notifyDirty_();
     return true;
 }
 

@@ -5,8 +5,8 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget)
@@ -33,8 +33,8 @@ EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels,
     // In the order the settings are written.
     using F = FormatPreferences;
     bindCheck(
-        wrapTextInMsgEdit, [this] { return uP.isWrapTextInMsgEdit(); },
-        [this](bool v) { uP.setWrapTextInMsgEdit(v); }, [] { return true; });
+        wrapTextInMsgEdit, [this] { return uP.isWrapTextInMsgEdit(); }, [this](bool v) { uP.setWrapTextInMsgEdit(v); },
+        [] { return true; });
     bindCheck(
         showGutterInMsgEdit, [this] { return uP.isShowGutterInMsgEdit(); },
         [this](bool v) { uP.setShowGutterInMsgEdit(v); }, [] { return true; });
@@ -71,9 +71,8 @@ void EditPrefPanel::bindByte(PrefChoiceBox* box, signed char (FormatPreferences:
     // The first entry is each list's built-in choice.
     const int first = box->itemData(0).toInt();
     bindChoice(
-        box, [this, get] { return int((fP.*get)()); },
-        [this, set](int v) { (fP.*set)(static_cast<signed char>(v)); }, [first] { return first; },
-        [this](int value) { return byteText(value); });
+        box, [this, get] { return int((fP.*get)()); }, [this, set](int v) { (fP.*set)(static_cast<signed char>(v)); },
+        [first] { return first; }, [this](int value) { return byteText(value); });
 }
 
 QString EditPrefPanel::byteText(int value) const {

@@ -7,8 +7,8 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QLabel>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget)
@@ -28,8 +28,8 @@ GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr l
     addSeparator("lbl.font.sizes");
     fontVariableWidthSize_CB = fontSizeBox();
     fontFixedWidthSize_CB = fontSizeBox();
-    addRow({label(text("lbl.variable.width") + ":"), fontVariableWidthSize_CB,
-            label(text("lbl.fixed.width") + ":"), fontFixedWidthSize_CB});
+    addRow({label(text("lbl.variable.width") + ":"), fontVariableWidthSize_CB, label(text("lbl.fixed.width") + ":"),
+            fontFixedWidthSize_CB});
 
     const auto number = [](int value) { return QString::number(value); };
     bindCheck(

@@ -12,7 +12,6 @@ class PrefChoiceBox;
 class QCheckBox;
 class QLineEdit;
 
-
 // The General page: tools in a separate process, the settings directory, the two font sizes.
 class GeneralPrefPanel : public PrefPanelAbstract {
     Q_OBJECT

@@ -7,12 +7,12 @@
 #include "utils/handlers/Logger.h"
 #include "utils/lang/LocaleName.h"
 
-#include <QButtonGroup>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QLabel>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -49,8 +49,7 @@ void MainPrefPanel::buildRows() {
     columnSize->setFixedWidth(columnSize->fontMetrics().averageCharWidth() * 9 + 12);
     columnSize->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     addPair(grid,
-            label(text("dialog.columnsizelabel") +
-                  QString(" (%1-%2) ").arg(MIN_COLUMN_SIZE).arg(MAX_COLUMN_SIZE)),
+            label(text("dialog.columnsizelabel") + QString(" (%1-%2) ").arg(MIN_COLUMN_SIZE).arg(MAX_COLUMN_SIZE)),
             columnSize);
 
     bgImage_CB = choiceBox(backGroundImage_CB, browseSize());
@@ -126,8 +125,8 @@ void MainPrefPanel::bindSettings() {
         autoScroll, [this] { return uP.isAutoScrollTable(); }, [this](bool v) { uP.setAutoScrollTable(v); },
         [] { return true; });
     bindRadios(
-        ntmAtTop, ntmAtBottom, [this] { return uP.isNewMessageAtTop(); },
-        [this](bool v) { uP.setNewMessageAtTop(v); }, [] { return true; });
+        ntmAtTop, ntmAtBottom, [this] { return uP.isNewMessageAtTop(); }, [this](bool v) { uP.setNewMessageAtTop(v); },
+        [] { return true; });
     using U = UserPreferences;
     bindDock(showQM, brkrPos_CB, &U::isShowBrkr, &U::setShowBrkr, &U::getShowBrkrPosition, &U::setShowBrkrPosition, 0);
     bindDock(showStats, statsPos_CB, &U::isShowStatus, &U::setShowStatus, &U::getShowStatusPosition,

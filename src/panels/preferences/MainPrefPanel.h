@@ -14,7 +14,6 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-
 // The Main Window page: toolbar side, column size, background image, new-message handling, and which
 // side docks are shown and where.
 class MainPrefPanel : public PrefPanelAbstract {

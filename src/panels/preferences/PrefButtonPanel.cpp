@@ -14,14 +14,14 @@ PrefButtonPanel::PrefButtonPanel(ActionListener* dialog, ActionListener* page, c
     const QString cancelText = labels.getString("button.cancel");
     const QString defaultsText = labels.getString("button.setdefaults");
     const QPushButton plain;
-    const int width = qMax(90, qMax(FontUtils::getStringWidth(saveText, &plain),
-                                    FontUtils::getStringWidth(cancelText, &plain)) + 55);
+    const int width =
+        qMax(90, qMax(FontUtils::getStringWidth(saveText, &plain), FontUtils::getStringWidth(cancelText, &plain)) + 55);
     const int defaultsWidth = qMax(90, FontUtils::getStringWidth(defaultsText, &plain) + 35);
 
     save_ = new MyJButtonWithImage(saveText, dialog, "images/16/media-floppy-3.5-2.png", QSize(width, 25), true,
                                    "SaveFile");
-    cancel_ = new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true,
-                                     "Cancel");
+    cancel_ =
+        new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
     defaults_ = new MyJButton(defaultsText, page, QSize(defaultsWidth, 25), true, "Default");
 
     auto* layout = new QHBoxLayout(this);

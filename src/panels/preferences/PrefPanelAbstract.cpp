@@ -6,8 +6,8 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/handlers/FontUtils.h"
-#include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
 
 #include <QCheckBox>
@@ -139,31 +139,41 @@ void PrefPanelAbstract::bind(PrefSetting setting) {
 
 void PrefPanelAbstract::bindCheck(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set,
                                   Default def) {
-    bind({[get] { return QVariant(get()); }, [set](const QVariant& v) { set(v.toBool()); },
-          [box] { return QVariant(box->isChecked()); }, [box](const QVariant& v) { box->setChecked(v.toBool()); },
-          std::move(def), {}});
+    bind({[get] { return QVariant(get()); },
+          [set](const QVariant& v) { set(v.toBool()); },
+          [box] { return QVariant(box->isChecked()); },
+          [box](const QVariant& v) { box->setChecked(v.toBool()); },
+          std::move(def),
+          {}});
 }
 
 void PrefPanelAbstract::bindRadios(QRadioButton* first, QRadioButton* second, std::function<bool()> get,
                                    std::function<void(bool)> set, Default def) {
-    bind({[get] { return QVariant(get()); }, [set](const QVariant& v) { set(v.toBool()); },
+    bind({[get] { return QVariant(get()); },
+          [set](const QVariant& v) { set(v.toBool()); },
           [first] { return QVariant(first->isChecked()); },
-          [first, second](const QVariant& v) { (v.toBool() ? first : second)->setChecked(true); }, std::move(def),
+          [first, second](const QVariant& v) { (v.toBool() ? first : second)->setChecked(true); },
+          std::move(def),
           {}});
 }
 
 void PrefPanelAbstract::bindText(QLineEdit* field, std::function<QString()> get,
                                  std::function<void(const QString&)> set, Default def) {
-    bind({[get] { return QVariant(get()); }, [set](const QVariant& v) { set(v.toString()); },
-          [field] { return QVariant(field->text()); }, [field](const QVariant& v) { field->setText(v.toString()); },
-          std::move(def), {}});
+    bind({[get] { return QVariant(get()); },
+          [set](const QVariant& v) { set(v.toString()); },
+          [field] { return QVariant(field->text()); },
+          [field](const QVariant& v) { field->setText(v.toString()); },
+          std::move(def),
+          {}});
 }
 
 void PrefPanelAbstract::bindChoice(PrefChoiceBox* box, std::function<int()> get, std::function<void(int)> set,
                                    Default def, std::function<QString(int)> extraText) {
-    bind({[get] { return QVariant(get()); }, [set](const QVariant& v) { set(v.toInt()); },
+    bind({[get] { return QVariant(get()); },
+          [set](const QVariant& v) { set(v.toInt()); },
           [box] { return QVariant(box->value()); },
-          [box, extraText](const QVariant& v) { box->setValue(v.toInt(), extraText(v.toInt())); }, std::move(def),
+          [box, extraText](const QVariant& v) { box->setValue(v.toInt(), extraText(v.toInt())); },
+          std::move(def),
           {}});
 }
 

@@ -75,10 +75,9 @@ protected:
     void bind(PrefSetting setting);
     void bindCheck(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set, Default def);
     // The first radio button selected stands for true.
-    void bindRadios(QRadioButton* first, QRadioButton* second, std::function<bool()> get,
-                    std::function<void(bool)> set, Default def);
-    void bindText(QLineEdit* field, std::function<QString()> get, std::function<void(const QString&)> set,
-                  Default def);
+    void bindRadios(QRadioButton* first, QRadioButton* second, std::function<bool()> get, std::function<void(bool)> set,
+                    Default def);
+    void bindText(QLineEdit* field, std::function<QString()> get, std::function<void(const QString&)> set, Default def);
     // extraText captions a stored value that no entry holds.
     void bindChoice(PrefChoiceBox* box, std::function<int()> get, std::function<void(int)> set, Default def,
                     std::function<QString(int)> extraText);

@@ -8,11 +8,11 @@
 // showed after loading, so Save writes only the settings whose widget the user changed: a value the
 // user did not touch is never rewritten (nor added to the file when only its default was shown).
 struct PrefSetting {
-    std::function<QVariant()> read;                // from the store, in the widget's terms
-    std::function<void(const QVariant&)> write;    // the widget's value into the store
-    std::function<QVariant()> shown;               // what the widget holds now
-    std::function<void(const QVariant&)> show;     // puts a value into the widget
-    std::function<QVariant()> builtIn;             // the Set Defaults value; none: Set Defaults keeps it
+    std::function<QVariant()> read;             // from the store, in the widget's terms
+    std::function<void(const QVariant&)> write; // the widget's value into the store
+    std::function<QVariant()> shown;            // what the widget holds now
+    std::function<void(const QVariant&)> show;  // puts a value into the widget
+    std::function<QVariant()> builtIn;          // the Set Defaults value; none: Set Defaults keeps it
     QVariant loaded;
 
     void load() {

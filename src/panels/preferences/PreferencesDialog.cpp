@@ -31,7 +31,8 @@ QSize PreferencesDialog::dialogSize(const QString& osName, const QString& locale
     int height = os.startsWith("mac") ? 700 : os.startsWith("linux") ? 770 : 750;
     if (largeFont)
         height += 25;
-    const bool wide = locale.compare("ja_JP", Qt::CaseInsensitive) == 0 || locale.compare("de", Qt::CaseInsensitive) == 0;
+    const bool wide =
+        locale.compare("ja_JP", Qt::CaseInsensitive) == 0 || locale.compare("de", Qt::CaseInsensitive) == 0;
     return {wide ? 650 : 600, height};
 }
 
@@ -47,8 +48,8 @@ void PreferencesDialog::initCommon() {
     mpp = new MainPrefPanel(this, labels);
     epp = new EditPrefPanel(this, labels);
     tpp = new TopicPrefPanel(this, labels);
-    bar_ = new ButtonBarPanel(getPages(),
-                              {"images/gear.png", "images/main_window.gif", "images/edit_window.gif", "images/topic.png"});
+    bar_ = new ButtonBarPanel(
+        getPages(), {"images/gear.png", "images/main_window.gif", "images/edit_window.gif", "images/topic.png"});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(bar_);

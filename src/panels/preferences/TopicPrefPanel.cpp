@@ -4,10 +4,9 @@
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/lang/LocaleName.h"
 
-#include <QButtonGroup>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QLabel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>

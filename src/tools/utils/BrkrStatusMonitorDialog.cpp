@@ -9,8 +9,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const ToolSelectionDialog::Kind KIND{"menu.brkrstatusmonitor", "menu.brkrstatusmonitor", "listtopic.png",
-                                     BrkrStatusMonitorDialog::COMMAND, ToolSelectionDialog::Generation::Second, false};
+const ToolSelectionDialog::Kind KIND{"menu.brkrstatusmonitor",
+                                     "menu.brkrstatusmonitor",
+                                     "listtopic.png",
+                                     BrkrStatusMonitorDialog::COMMAND,
+                                     ToolSelectionDialog::Generation::Second,
+                                     false};
 }
 
 BrkrStatusMonitorDialog::BrkrStatusMonitorDialog(const LanguageBundle::Ptr& labels, MTFAbstract* myParent,
@@ -25,8 +29,8 @@ QWidget* BrkrStatusMonitorDialog::createOpenPanel() {
     QGridLayout* grid = nullptr;
     QGroupBox* frame = framedPanel("menu.brkrstatusmonitor", grid);
     QLabel* caption = plainLabel(text("dialog.startmonitoring") + QStringLiteral(": "));
-    goButton = createGoButton(text("button.go"), QStringLiteral("system-restart.png"),
-                              QSize(isEnglish() ? 90 : 100, 28));
+    goButton =
+        createGoButton(text("button.go"), QStringLiteral("system-restart.png"), QSize(isEnglish() ? 90 : 100, 28));
     textBeforeIcon(goButton, true);
     grid->addWidget(caption, 0, 0);
     grid->addWidget(goButton, 0, 5);

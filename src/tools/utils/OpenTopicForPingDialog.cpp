@@ -15,8 +15,12 @@
 #include <algorithm>
 
 namespace {
-const ToolSelectionDialog::Kind KIND{"menu.opentopic", "menu.topic", "topic.png", OpenTopicForPingDialog::COMMAND,
-                                     ToolSelectionDialog::Generation::Second, true};
+const ToolSelectionDialog::Kind KIND{"menu.opentopic",
+                                     "menu.topic",
+                                     "topic.png",
+                                     OpenTopicForPingDialog::COMMAND,
+                                     ToolSelectionDialog::Generation::Second,
+                                     true};
 }
 
 OpenTopicForPingDialog::OpenTopicForPingDialog(const QString& topic, BrokerInfoDB* biDB,
@@ -45,7 +49,8 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     grid->setRowMinimumHeight(2, 12);
 
     const bool rtl = QLocale().textDirection() == Qt::RightToLeft;
-    const std::pair<const char*, int> levels[] = {{"qos.atmostonce", 0}, {"qos.atleastonce", 1}, {"qos.exactlyonce", 2}};
+    const std::pair<const char*, int> levels[] = {
+        {"qos.atmostonce", 0}, {"qos.atleastonce", 1}, {"qos.exactlyonce", 2}};
     QStringList names;
     for (const auto& [key, value] : levels) {
         const QString n = QStringLiteral("(%1)").arg(value);
@@ -73,7 +78,9 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     return outer;
 }
 
-QWidget* OpenTopicForPingDialog::focusField() const { return topicString; }
+QWidget* OpenTopicForPingDialog::focusField() const {
+    return topicString;
+}
 
 void OpenTopicForPingDialog::setOptions(bool enabled) {
     qos_CB->setEnabled(enabled);
@@ -95,7 +102,7 @@ void OpenTopicForPingDialog::handleGo() {
         return;
     }
     bpo = chooser()->getSelectedBPO();
-    ota = OpenTopicAttributes(topic, bpo->brkrProfileName, bpo->brkrID, qos_CB->currentIndex(),
-                              retained_CB->isChecked());
+    ota =
+        OpenTopicAttributes(topic, bpo->brkrProfileName, bpo->brkrID, qos_CB->currentIndex(), retained_CB->isChecked());
     sendEventToWindow();
 }

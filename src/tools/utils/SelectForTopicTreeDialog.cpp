@@ -10,8 +10,12 @@
 #include <QPushButton>
 
 namespace {
-const ToolSelectionDialog::Kind KIND{"dialog.selecttopictreetitle", "dialog.topictree", "topic.png",
-                                     SelectForTopicTreeDialog::COMMAND, ToolSelectionDialog::Generation::Second, true};
+const ToolSelectionDialog::Kind KIND{"dialog.selecttopictreetitle",
+                                     "dialog.topictree",
+                                     "topic.png",
+                                     SelectForTopicTreeDialog::COMMAND,
+                                     ToolSelectionDialog::Generation::Second,
+                                     true};
 }
 
 SelectForTopicTreeDialog::SelectForTopicTreeDialog(BrokerInfoDB* biDB, const LanguageBundle::Ptr& labels,
@@ -40,7 +44,9 @@ QWidget* SelectForTopicTreeDialog::createOpenPanel() {
     return outer;
 }
 
-QWidget* SelectForTopicTreeDialog::focusField() const { return maskList_CB; }
+QWidget* SelectForTopicTreeDialog::focusField() const {
+    return maskList_CB;
+}
 
 bool SelectForTopicTreeDialog::handleOwnCommand(const ActionEvent&, const QString& command) {
     if (command == QLatin1String("CloseCmd"))

@@ -27,9 +27,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -212,8 +212,8 @@ void ToolSelectionDialog::addBrokersDock(const QString& id, const QString& title
 void ToolSelectionDialog::createAndAddOpenDock(const QString& title) {
     QWidget* panel = createOpenPanel();
     panel->setLayoutDirection(QLocale().textDirection());
-    optionDock_ = new MultipleDock(title, Anchor::getIcon(QStringLiteral("images/16/") + QLatin1String(kind.optionDockIcon)),
-                                   panel);
+    optionDock_ = new MultipleDock(
+        title, Anchor::getIcon(QStringLiteral("images/16/") + QLatin1String(kind.optionDockIcon)), panel);
     optionDock_->setLocked();
     optionDock_->setRemoveOnClose(false);
     if (kind.generation == Generation::Second)

@@ -54,7 +54,7 @@ public:
         const char* optionDockIcon; // under images/16/
         const char* command;        // sent to the callback by Go
         Generation generation;
-        bool chooserTellsPicks;     // the dialog is the chooser's popup listener at the first build
+        bool chooserTellsPicks; // the dialog is the chooser's popup listener at the first build
     };
 
     ~ToolSelectionDialog() override;

@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 namespace {
-const ToolSelectionDialog::Kind KIND{"dialog.topicdatatomonitortitle", "dialog.topicdatatomonitortitle",
-                                     "listtopic.png", TopicDataToMonitorDialog::COMMAND,
-                                     ToolSelectionDialog::Generation::First, false};
+const ToolSelectionDialog::Kind KIND{
+    "dialog.topicdatatomonitortitle",  "dialog.topicdatatomonitortitle",       "listtopic.png",
+    TopicDataToMonitorDialog::COMMAND, ToolSelectionDialog::Generation::First, false};
 }
 
 TopicDataToMonitorDialog::TopicDataToMonitorDialog(const LanguageBundle::Ptr& labels, MTFAbstract* myParent,
@@ -74,7 +74,9 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
     return outer;
 }
 
-QWidget* TopicDataToMonitorDialog::focusField() const { return topicStringList_CB; }
+QWidget* TopicDataToMonitorDialog::focusField() const {
+    return topicStringList_CB;
+}
 
 bool TopicDataToMonitorDialog::handleOwnCommand(const ActionEvent& event, const QString&) {
     if (event.getSource() != dataType_CB)
@@ -83,10 +85,18 @@ bool TopicDataToMonitorDialog::handleOwnCommand(const ActionEvent& event, const 
     return true;
 }
 
-QString TopicDataToMonitorDialog::getTopic() const { return topicStringList_CB->currentText(); }
-int TopicDataToMonitorDialog::getMsgDataType() const { return dataType_CB->currentIndex(); }
-QString TopicDataToMonitorDialog::getFieldTagName() const { return fieldTag->text().trimmed(); }
-void TopicDataToMonitorDialog::flipMsgDataTypeAudit(bool enabled) { dataType_CB->setEnabled(enabled); }
+QString TopicDataToMonitorDialog::getTopic() const {
+    return topicStringList_CB->currentText();
+}
+int TopicDataToMonitorDialog::getMsgDataType() const {
+    return dataType_CB->currentIndex();
+}
+QString TopicDataToMonitorDialog::getFieldTagName() const {
+    return fieldTag->text().trimmed();
+}
+void TopicDataToMonitorDialog::flipMsgDataTypeAudit(bool enabled) {
+    dataType_CB->setEnabled(enabled);
+}
 
 void TopicDataToMonitorDialog::handleGo() {
     if (!checkProfileSelected())

@@ -13,8 +13,9 @@
 #include <QPushButton>
 
 namespace {
-const ToolSelectionDialog::Kind KIND{"dialog.topicstomonitortitle", "dialog.topicstomonitortitle", "listtopic.png",
-                                     TopicToMonitorDialog::COMMAND, ToolSelectionDialog::Generation::First, false};
+const ToolSelectionDialog::Kind KIND{
+    "dialog.topicstomonitortitle", "dialog.topicstomonitortitle",          "listtopic.png",
+    TopicToMonitorDialog::COMMAND, ToolSelectionDialog::Generation::First, false};
 
 std::optional<int> readInt(const QString& text) {
     bool ok = false;
@@ -77,7 +78,9 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
     return outer;
 }
 
-QWidget* TopicToMonitorDialog::focusField() const { return maskList_CB; }
+QWidget* TopicToMonitorDialog::focusField() const {
+    return maskList_CB;
+}
 
 void TopicToMonitorDialog::reloadMaskList() {
     maskList_CB->clear();
@@ -97,9 +100,15 @@ int TopicToMonitorDialog::getRefreshRate() const {
     return readInt(refreshRate->text()).value_or(DEFAULT_REFRESH_RATE);
 }
 
-bool TopicToMonitorDialog::isWriteDataToCSV() const { return writeDataToCSV->isChecked(); }
-bool TopicToMonitorDialog::isAppendDataToCSV() const { return appendDataToCSV->isChecked(); }
-void TopicToMonitorDialog::setOpenOptions(bool enabled) { refreshRate->setEnabled(enabled); }
+bool TopicToMonitorDialog::isWriteDataToCSV() const {
+    return writeDataToCSV->isChecked();
+}
+bool TopicToMonitorDialog::isAppendDataToCSV() const {
+    return appendDataToCSV->isChecked();
+}
+void TopicToMonitorDialog::setOpenOptions(bool enabled) {
+    refreshRate->setEnabled(enabled);
+}
 
 void TopicToMonitorDialog::handleGo() {
     if (!checkProfileSelected())

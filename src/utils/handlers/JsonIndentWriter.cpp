@@ -15,11 +15,13 @@ QString JsonIndentWriter::write(const JsonNode& node) {
 }
 
 std::optional<QString> JsonIndentWriter::reformat(const QString& text, QString* error) {
-    if (text.trimmed().isEmpty()) return QString();
+    if (text.trimmed().isEmpty())
+        return QString();
     LenientJsonReader reader(text);
     const auto node = reader.read();
     if (!node) {
-        if (error) *error = reader.errorMessage();
+        if (error)
+            *error = reader.errorMessage();
         return std::nullopt;
     }
     return write(*node);
@@ -29,14 +31,32 @@ QString JsonIndentWriter::quote(const QString& s) {
     QString out = QStringLiteral("\"");
     for (const QChar c : s) {
         switch (c.unicode()) {
-        case '"': out.append(QStringLiteral("\\\"")); break;
-        case '\\': out.append(QStringLiteral("\\\\")); break;
-        case '\b': out.append(QStringLiteral("\\b")); break;
-        case '\f': out.append(QStringLiteral("\\f")); break;
-        case '\n': out.append(QStringLiteral("\\n")); break;
-        case '\r': out.append(QStringLiteral("\\r")); break;
-        case '\t': out.append(QStringLiteral("\\t")); break;
-        case '<': case '>': case '&': case '=': case '\'':
+        case '"':
+            out.append(QStringLiteral("\\\""));
+            break;
+        case '\\':
+            out.append(QStringLiteral("\\\\"));
+            break;
+        case '\b':
+            out.append(QStringLiteral("\\b"));
+            break;
+        case '\f':
+            out.append(QStringLiteral("\\f"));
+            break;
+        case '\n':
+            out.append(QStringLiteral("\\n"));
+            break;
+        case '\r':
+            out.append(QStringLiteral("\\r"));
+            break;
+        case '\t':
+            out.append(QStringLiteral("\\t"));
+            break;
+        case '<':
+        case '>':
+        case '&':
+        case '=':
+        case '\'':
             out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
             break;
         default:
@@ -52,10 +72,16 @@ QString JsonIndentWriter::quote(const QString& s) {
 
 void JsonIndentWriter::write(const JsonNode& node, int level, QString& out) {
     switch (node.kind) {
-    case JsonNode::Kind::Null: out.append(QStringLiteral("null")); return;
+    case JsonNode::Kind::Null:
+        out.append(QStringLiteral("null"));
+        return;
     case JsonNode::Kind::Boolean:
-    case JsonNode::Kind::Number: out.append(node.text); return;
-    case JsonNode::Kind::String: out.append(quote(node.text)); return;
+    case JsonNode::Kind::Number:
+        out.append(node.text);
+        return;
+    case JsonNode::Kind::String:
+        out.append(quote(node.text));
+        return;
     case JsonNode::Kind::Array:
         if (node.elements.isEmpty()) {
             out.append(QStringLiteral("[]"));

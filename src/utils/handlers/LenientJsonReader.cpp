@@ -10,8 +10,24 @@ constexpr int maxDepth = 512;
 
 bool isLiteralEnd(QChar c) {
     switch (c.unicode()) {
-    case '/': case '\\': case ';': case '#': case '=': case '{': case '}': case '[': case ']':
-    case ':': case ',': case ' ': case '\t': case '\f': case '\r': case '\n': case '"': case '\'':
+    case '/':
+    case '\\':
+    case ';':
+    case '#':
+    case '=':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case ':':
+    case ',':
+    case ' ':
+    case '\t':
+    case '\f':
+    case '\r':
+    case '\n':
+    case '"':
+    case '\'':
         return true;
     default:
         return false;
@@ -25,8 +41,7 @@ bool looksLikeNumber(const QString& s) {
 }
 
 QString text(const char* key, qsizetype offset) {
-    return LanguageBundle::load(LanguageBundle::UTILS)
-        ->format(QString::fromLatin1(key), {QString::number(offset)});
+    return LanguageBundle::load(LanguageBundle::UTILS)->format(QString::fromLatin1(key), {QString::number(offset)});
 }
 } // namespace
 
@@ -34,9 +49,12 @@ LenientJsonReader::LenientJsonReader(const QString& text) : src(text) {}
 
 std::optional<JsonNode> LenientJsonReader::read() {
     JsonNode node;
-    if (!skipSpace()) return std::nullopt;
-    if (atEnd()) return node;
-    if (!value(node, 0) || !skipSpace()) return std::nullopt;
+    if (!skipSpace())
+        return std::nullopt;
+    if (atEnd())
+        return node;
+    if (!value(node, 0) || !skipSpace())
+        return std::nullopt;
     if (!atEnd()) {
         fail("json.error.trailing");
         return std::nullopt;
@@ -58,10 +76,12 @@ bool LenientJsonReader::skipSpace() {
         if (c.isSpace()) {
             ++pos;
         } else if (c == u'#' || (c == u'/' && pos + 1 < src.size() && src[pos + 1] == u'/')) {
-            while (!atEnd() && src[pos] != u'\n' && src[pos] != u'\r') ++pos;
+            while (!atEnd() && src[pos] != u'\n' && src[pos] != u'\r')
+                ++pos;
         } else if (c == u'/' && pos + 1 < src.size() && src[pos + 1] == u'*') {
             const qsizetype end = src.indexOf(QStringLiteral("*/"), pos + 2);
-            if (end < 0) return fail(QStringLiteral("json.error.comment"));
+            if (end < 0)
+                return fail(QStringLiteral("json.error.comment"));
             pos = end + 2;
         } else {
             return true;
@@ -71,17 +91,22 @@ bool LenientJsonReader::skipSpace() {
 }
 
 bool LenientJsonReader::value(JsonNode& out, int depth) {
-    if (depth > maxDepth) return fail(QStringLiteral("json.error.depth"));
-    if (atEnd()) return fail(QStringLiteral("json.error.end"));
+    if (depth > maxDepth)
+        return fail(QStringLiteral("json.error.depth"));
+    if (atEnd())
+        return fail(QStringLiteral("json.error.end"));
     const QChar c = src[pos];
-    if (c == u'{') return object(out, depth);
-    if (c == u'[') return array(out, depth);
+    if (c == u'{')
+        return object(out, depth);
+    if (c == u'[')
+        return array(out, depth);
     if (c == u'"' || c == u'\'') {
         out.kind = JsonNode::Kind::String;
         return quoted(out.text);
     }
     const QString literal = unquotedLiteral();
-    if (literal.isEmpty()) return fail(QStringLiteral("json.error.value"));
+    if (literal.isEmpty())
+        return fail(QStringLiteral("json.error.value"));
     if (literal == u"null") {
         out.kind = JsonNode::Kind::Null;
     } else if (literal == u"true" || literal == u"false") {
@@ -100,20 +125,26 @@ bool LenientJsonReader::value(JsonNode& out, int depth) {
 bool LenientJsonReader::array(JsonNode& out, int depth) {
     out.kind = JsonNode::Kind::Array;
     ++pos;
-    if (!skipSpace()) return false;
+    if (!skipSpace())
+        return false;
     if (!atEnd() && src[pos] == u']') {
         ++pos;
         return true;
     }
     for (;;) {
         JsonNode element;
-        if (!skipSpace() || !value(element, depth + 1) || !skipSpace()) return false;
+        if (!skipSpace() || !value(element, depth + 1) || !skipSpace())
+            return false;
         out.elements.append(std::move(element));
-        if (atEnd()) return fail(QStringLiteral("json.error.end"));
+        if (atEnd())
+            return fail(QStringLiteral("json.error.end"));
         const QChar c = src[pos++];
-        if (c == u']') return true;
-        if (c != u',' && c != u';') return fail(QStringLiteral("json.error.array"));
-        if (!skipSpace()) return false;
+        if (c == u']')
+            return true;
+        if (c != u',' && c != u';')
+            return fail(QStringLiteral("json.error.array"));
+        if (!skipSpace())
+            return false;
         if (!atEnd() && src[pos] == u']') { // a trailing separator
             ++pos;
             return true;
@@ -125,36 +156,47 @@ bool LenientJsonReader::object(JsonNode& out, int depth) {
     out.kind = JsonNode::Kind::Object;
     ++pos;
     for (;;) {
-        if (!skipSpace()) return false;
-        if (atEnd()) return fail(QStringLiteral("json.error.end"));
+        if (!skipSpace())
+            return false;
+        if (atEnd())
+            return fail(QStringLiteral("json.error.end"));
         if (src[pos] == u'}') {
             ++pos;
             return true;
         }
         QString name;
         if (src[pos] == u'"' || src[pos] == u'\'') {
-            if (!quoted(name)) return false;
+            if (!quoted(name))
+                return false;
         } else {
             name = unquotedLiteral();
-            if (name.isEmpty()) return fail(QStringLiteral("json.error.name"));
+            if (name.isEmpty())
+                return fail(QStringLiteral("json.error.name"));
         }
-        if (!skipSpace()) return false;
-        if (atEnd()) return fail(QStringLiteral("json.error.end"));
+        if (!skipSpace())
+            return false;
+        if (atEnd())
+            return fail(QStringLiteral("json.error.end"));
         if (src[pos] == u':') {
             ++pos;
         } else if (src[pos] == u'=') {
             ++pos;
-            if (!atEnd() && src[pos] == u'>') ++pos;
+            if (!atEnd() && src[pos] == u'>')
+                ++pos;
         } else {
             return fail(QStringLiteral("json.error.colon"));
         }
         JsonNode member;
-        if (!skipSpace() || !value(member, depth + 1) || !skipSpace()) return false;
+        if (!skipSpace() || !value(member, depth + 1) || !skipSpace())
+            return false;
         out.members.append({name, std::move(member)});
-        if (atEnd()) return fail(QStringLiteral("json.error.end"));
+        if (atEnd())
+            return fail(QStringLiteral("json.error.end"));
         const QChar c = src[pos++];
-        if (c == u'}') return true;
-        if (c != u',' && c != u';') return fail(QStringLiteral("json.error.object"));
+        if (c == u'}')
+            return true;
+        if (c != u',' && c != u';')
+            return fail(QStringLiteral("json.error.object"));
     }
 }
 
@@ -162,9 +204,11 @@ bool LenientJsonReader::quoted(QString& out) {
     const QChar quote = src[pos++];
     while (!atEnd()) {
         const QChar c = src[pos++];
-        if (c == quote) return true;
+        if (c == quote)
+            return true;
         if (c == u'\\') {
-            if (!escape(out)) return false;
+            if (!escape(out))
+                return false;
         } else {
             out.append(c);
         }
@@ -173,20 +217,34 @@ bool LenientJsonReader::quoted(QString& out) {
 }
 
 bool LenientJsonReader::escape(QString& out) {
-    if (atEnd()) return fail(QStringLiteral("json.error.string"));
+    if (atEnd())
+        return fail(QStringLiteral("json.error.string"));
     const QChar c = src[pos++];
     switch (c.unicode()) {
-    case 'b': out.append(u'\b'); return true;
-    case 'f': out.append(u'\f'); return true;
-    case 'n': out.append(u'\n'); return true;
-    case 'r': out.append(u'\r'); return true;
-    case 't': out.append(u'\t'); return true;
-    case '\n': return true; // a line continuation
+    case 'b':
+        out.append(u'\b');
+        return true;
+    case 'f':
+        out.append(u'\f');
+        return true;
+    case 'n':
+        out.append(u'\n');
+        return true;
+    case 'r':
+        out.append(u'\r');
+        return true;
+    case 't':
+        out.append(u'\t');
+        return true;
+    case '\n':
+        return true; // a line continuation
     case 'u': {
-        if (pos + 4 > src.size()) return fail(QStringLiteral("json.error.escape"));
+        if (pos + 4 > src.size())
+            return fail(QStringLiteral("json.error.escape"));
         bool ok = false;
         const ushort code = src.mid(pos, 4).toUShort(&ok, 16);
-        if (!ok) return fail(QStringLiteral("json.error.escape"));
+        if (!ok)
+            return fail(QStringLiteral("json.error.escape"));
         pos += 4;
         out.append(QChar(code));
         return true;
@@ -199,6 +257,7 @@ bool LenientJsonReader::escape(QString& out) {
 
 QString LenientJsonReader::unquotedLiteral() {
     const qsizetype start = pos;
-    while (!atEnd() && !isLiteralEnd(src[pos])) ++pos;
+    while (!atEnd() && !isLiteralEnd(src[pos]))
+        ++pos;
     return src.mid(start, pos - start);
 }

@@ -18,7 +18,8 @@ QByteArray PayloadText::toBytes(const QString& text, bool utf8) {
     if (!utf8) {
         QStringEncoder latin1(QStringEncoder::Latin1);
         const QByteArray bytes = latin1.encode(text);
-        if (!latin1.hasError()) return bytes;
+        if (!latin1.hasError())
+            return bytes;
     }
     return text.toUtf8();
 }

@@ -32,7 +32,9 @@ QList<TimeZoneList::Entry> TimeZoneList::getTimeZoneList(const QString& utcLabel
     return entries;
 }
 
-QString TimeZoneList::defaultZoneId() { return QString::fromUtf8(QTimeZone::systemTimeZoneId()); }
+QString TimeZoneList::defaultZoneId() {
+    return QString::fromUtf8(QTimeZone::systemTimeZoneId());
+}
 
 int TimeZoneList::indexOf(const QList<Entry>& entries, const QString& zoneId) {
     for (int i = 0; i < entries.size(); ++i)

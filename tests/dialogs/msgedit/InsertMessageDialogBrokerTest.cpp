@@ -58,7 +58,8 @@ private slots:
         QFETCH(bool, fromFile);
         QFETCH(int, qos);
         QFETCH(QByteArray, payload);
-        const QString topic = QStringLiteral("insert/%1/%2").arg(version).arg(QTest::currentDataTag()).replace(' ', '_');
+        const QString topic =
+            QStringLiteral("insert/%1/%2").arg(version).arg(QTest::currentDataTag()).replace(' ', '_');
         auto profile = testProfile(broker.plainPort(), version, QStringLiteral("insert-%1").arg(version));
         const auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
         const OpenTopicAttributes ota(topic, profile->brkrProfileName, 0, 0, false);

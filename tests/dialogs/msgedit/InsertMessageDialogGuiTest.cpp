@@ -71,8 +71,9 @@ class InsertMessageDialogGuiTest : public QObject {
     // What the opener reads in the callback that act causes.
     static std::optional<HandedBack> readBack(InsertMessageDialog* dialog, RecordingListener& recorder,
                                               const std::function<void()>& act) {
-        return recorder.readInCallback(
-            act, [dialog] { return std::optional<HandedBack>(HandedBack{dialog->getMP(), dialog->getByteData()}); });
+        return recorder.readInCallback(act, [dialog] {
+            return std::optional<HandedBack>(HandedBack{dialog->getMP(), dialog->getByteData()});
+        });
     }
     static std::optional<HandedBack> publish(InsertMessageDialog* dialog, RecordingListener& recorder) {
         return readBack(dialog, recorder, [dialog] { dialog->getPublishButton()->click(); });
@@ -369,16 +370,16 @@ private slots:
         const QStringList always{"SaveQ", "Replace", "CloseCmd", "Help"};
         dialog->getControl()->setFocusedDockable(dialog->getHeaderDock());
         QVERIFY(commandsAre(false, dialog, textOnly + copyAndFind));
-        for (MyCButton* b : {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(),
-                             dialog->getFindButton()})
+        for (MyCButton* b :
+             {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(), dialog->getFindButton()})
             QVERIFY(!b->isEnabled());
         QVERIFY(commandsAre(true, dialog, always));
         QVERIFY(dialog->getPublishButton()->isEnabled() && dialog->getHelpButton()->isEnabled());
 
         dialog->getControl()->setFocusedDockable(dialog->getDataDock());
         QVERIFY(commandsAre(true, dialog, textOnly + copyAndFind + always));
-        for (MyCButton* b : {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(),
-                             dialog->getFindButton()})
+        for (MyCButton* b :
+             {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(), dialog->getFindButton()})
             QVERIFY(b->isEnabled());
 
         // The other views' states leave Copy and Find as they are.

@@ -181,7 +181,8 @@ private slots:
     // Every view, in and out, with payloads of each kind: the bytes handed back stay the bytes that arrived.
     void everyViewKeepsTheBytes_data() {
         QTest::addColumn<QByteArray>("payload");
-        QTest::newRow("text") << QByteArray("temperature 21.5 \xC2\xB0" "C\r\nsecond line\n");
+        QTest::newRow("text") << QByteArray("temperature 21.5 \xC2\xB0"
+                                            "C\r\nsecond line\n");
         QTest::newRow("xml") << QByteArray("<?xml version=\"1.0\"?>\n<order id=\"7\"><item>nut</item></order>");
         QTest::newRow("json") << QByteArray("{ sensor: 't-17', \"celsius\": 21.50, missing: null, list: [null, 1e3] }");
         QTest::newRow("binary") << allByteValues();
@@ -214,7 +215,8 @@ private slots:
 
     void eachViewShowsThePayload() {
         RecordingListener recorder;
-        QPointer<MessageEditDialog> dialog = open(message("plant/a", "<order id=\"7\"><item>nut</item></order>"), &recorder);
+        QPointer<MessageEditDialog> dialog =
+            open(message("plant/a", "<order id=\"7\"><item>nut</item></order>"), &recorder);
         view(dialog, "XMLViewer");
         auto* xml = qobject_cast<XmlViewerPanel*>(dialog->getCurrentView());
         QVERIFY(xml);
@@ -372,8 +374,9 @@ private slots:
         CSVFIXFormatObject second(-1, "d shop", 0x0A, 0x2C, "shop/*", false);
         for (CSVFIXFormatObject* f : {&blank, &other, &first, &second})
             QVERIFY(store->addCSVFormat(*f));
-        QVERIFY(store->saveCSVColumnsForAFormat(first.getId(), {CSVFIXColumnObject(-1, first.getId(), "item", FC::DISPLAY_TYPE_STRING),
-                                                                CSVFIXColumnObject(-1, first.getId(), "price", FC::DISPLAY_TYPE_DOUBLE)}));
+        QVERIFY(store->saveCSVColumnsForAFormat(
+            first.getId(), {CSVFIXColumnObject(-1, first.getId(), "item", FC::DISPLAY_TYPE_STRING),
+                            CSVFIXColumnObject(-1, first.getId(), "price", FC::DISPLAY_TYPE_DOUBLE)}));
         FixedWidthFormatObject records(-1, "records", 0x0A, "shop/*", false);
         QVERIFY(store->addFixedWidthFormat(records));
         QVERIFY(store->saveFixedWidthColumnsForAFormat(
@@ -509,7 +512,8 @@ private slots:
         dialog = open(message("plant/a", "x"), &recorder);
         QCOMPARE(dialog->size(), QSize(1000, 900));
         dialog->resize(400, 300);
-        QTRY_VERIFY(dialog->width() >= MessageEditDialog::MIN_WIDTH && dialog->height() >= MessageEditDialog::MIN_HEIGHT);
+        QTRY_VERIFY(dialog->width() >= MessageEditDialog::MIN_WIDTH &&
+                    dialog->height() >= MessageEditDialog::MIN_HEIGHT);
         dialog->close();
     }
 };

@@ -55,8 +55,8 @@ private slots:
         for (QAction* a : menu.actions())
             items << a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a);
         QCOMPARE(items, (QStringList{"Compare File to a File(off)=CompareFileToFile", "Hex Converter=HexConverter",
-                                     "Hex Editor(off)=HexEditor", "Tail File(off)=TailFile",
-                                     "Text Editor=TextEditor", "XML Editor(off)=XMLEditor"}));
+                                     "Hex Editor(off)=HexEditor", "Tail File(off)=TailFile", "Text Editor=TextEditor",
+                                     "XML Editor(off)=XMLEditor"}));
         QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens
         MenuIcons::load(&menu);
         QVERIFY(!menu.actions().first()->icon().isNull());
@@ -65,15 +65,24 @@ private slots:
     void tabIcon_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("java") << "/src/Main.java" << "images/16/java.gif";
-        QTest::newRow("upper case") << "/logs/RUN.LOG" << "images/16/log.gif";
-        QTest::newRow("properties") << "app.properties" << "images/16/ini.gif";
-        QTest::newRow("htm") << "/www/index.htm" << "images/16/html.gif";
-        QTest::newRow("json") << "data.json" << "images/16/json.png";
-        QTest::newRow("last dot counts") << "/a.b/archive.tar.xml" << "images/16/xml.gif";
-        QTest::newRow("dot in folder only") << "/a.b/README" << "images/16/empty.gif";
-        QTest::newRow("trailing dot") << "/tmp/name." << "images/16/empty.gif";
-        QTest::newRow("unknown") << "/tmp/picture.png" << "images/16/unknown.gif";
+        QTest::newRow("java") << "/src/Main.java"
+                              << "images/16/java.gif";
+        QTest::newRow("upper case") << "/logs/RUN.LOG"
+                                    << "images/16/log.gif";
+        QTest::newRow("properties") << "app.properties"
+                                    << "images/16/ini.gif";
+        QTest::newRow("htm") << "/www/index.htm"
+                             << "images/16/html.gif";
+        QTest::newRow("json") << "data.json"
+                              << "images/16/json.png";
+        QTest::newRow("last dot counts") << "/a.b/archive.tar.xml"
+                                         << "images/16/xml.gif";
+        QTest::newRow("dot in folder only") << "/a.b/README"
+                                            << "images/16/empty.gif";
+        QTest::newRow("trailing dot") << "/tmp/name."
+                                      << "images/16/empty.gif";
+        QTest::newRow("unknown") << "/tmp/picture.png"
+                                 << "images/16/unknown.gif";
     }
     void tabIcon() {
         QFETCH(QString, path);

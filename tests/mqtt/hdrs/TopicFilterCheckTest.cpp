@@ -31,8 +31,8 @@ private slots:
         QTest::newRow("nul") << QString("a") + QChar(0) + "b" << Problem::NulCharacter;
         QTest::newRow("longest") << QString(TopicFilterCheck::MAX_BYTES, 'x') << Problem::None;
         // The limit counts UTF-8 bytes, not characters.
-        QTest::newRow("too long in bytes") << QString(TopicFilterCheck::MAX_BYTES / 2 + 1, QChar(0x00e9))
-                                           << Problem::TooLong;
+        QTest::newRow("too long in bytes")
+            << QString(TopicFilterCheck::MAX_BYTES / 2 + 1, QChar(0x00e9)) << Problem::TooLong;
     }
     void filters() {
         QFETCH(QString, filter);

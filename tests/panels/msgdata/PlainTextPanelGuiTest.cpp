@@ -1,11 +1,11 @@
 #include "panels/msgdata/JSONViewerPanel.h"
 #include "panels/msgdata/PlainTextPanel.h"
+#include "support/TestMain.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
-#include "support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,8 @@
 namespace {
 QByteArray allBytes() {
     QByteArray bytes;
-    for (int i = 0; i < 256; ++i) bytes.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        bytes.append(char(i));
     return bytes;
 }
 

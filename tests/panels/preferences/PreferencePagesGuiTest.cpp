@@ -120,15 +120,24 @@ private slots:
     void columnSizeIsChecked_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("error");
-        QTest::newRow("lowest") << "10" << "";
-        QTest::newRow("highest") << "1024" << "";
-        QTest::newRow("below") << "9" << "Error: Invalid number for column size. The valid range is 10 to 1024.";
-        QTest::newRow("above") << "1025" << "Error: Invalid number for column size. The valid range is 10 to 1024.";
-        QTest::newRow("negative") << "-50" << "Error: Invalid number for column size. The valid range is 10 to 1024.";
-        QTest::newRow("letters") << "5o" << "Error: Invalid number.";
-        QTest::newRow("leading blank") << " 50" << "Error: Invalid number.";
-        QTest::newRow("empty") << "" << "Error: Invalid number.";
-        QTest::newRow("too long for a number") << "99999999999" << "Error: Invalid number.";
+        QTest::newRow("lowest") << "10"
+                                << "";
+        QTest::newRow("highest") << "1024"
+                                 << "";
+        QTest::newRow("below") << "9"
+                               << "Error: Invalid number for column size. The valid range is 10 to 1024.";
+        QTest::newRow("above") << "1025"
+                               << "Error: Invalid number for column size. The valid range is 10 to 1024.";
+        QTest::newRow("negative") << "-50"
+                                  << "Error: Invalid number for column size. The valid range is 10 to 1024.";
+        QTest::newRow("letters") << "5o"
+                                 << "Error: Invalid number.";
+        QTest::newRow("leading blank") << " 50"
+                                       << "Error: Invalid number.";
+        QTest::newRow("empty") << ""
+                               << "Error: Invalid number.";
+        QTest::newRow("too long for a number") << "99999999999"
+                                               << "Error: Invalid number.";
     }
     void columnSizeIsChecked() {
         QFETCH(QString, typed);
@@ -146,7 +155,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("errors");
         const QString picture = QCoreApplication::applicationFilePath(); // any existing file
-        QTest::newRow("user, empty") << 1 << "" << QStringList{"The field is empty. Please input a value and try again."};
+        QTest::newRow("user, empty") << 1 << ""
+                                     << QStringList{"The field is empty. Please input a value and try again."};
         QTest::newRow("user, missing") << 1 << "/no/such/picture.png" << QStringList{"File does not exist."};
         QTest::newRow("user, a folder") << 1 << QDir::tempPath() << QStringList{"File does not exist."};
         QTest::newRow("user, existing") << 1 << picture << QStringList();
@@ -173,7 +183,8 @@ private slots:
         QVERIFY(!main->validInput());
         QStringList texts = OpenBoxes::texts();
         texts.sort();
-        QCOMPARE(texts, QStringList({"Error: Invalid number.", "The field is empty. Please input a value and try again."}));
+        QCOMPARE(texts,
+                 QStringList({"Error: Invalid number.", "The field is empty. Please input a value and try again."}));
     }
 
     void storedValuesOutsideTheChoicesAreShownAndKept() {
@@ -234,7 +245,7 @@ private slots:
         QVERIFY(!topic->getAppendTrailerData()->isChecked());
         QCOMPARE(topic->getTrailerData()->text(), QString());
         QVERIFY(!topic->getTrailerData()->isEnabled());
-        QVERIFY(topic->getAppendBackup()->isChecked()); // left as stored
+        QVERIFY(topic->getAppendBackup()->isChecked());                          // left as stored
         QCOMPARE(dialog->getMainPage()->getColumnSize()->text(), QString("80")); // other pages untouched
         // Set Defaults stores nothing.
         QCOMPARE(readSettingsFile(), before);
@@ -244,8 +255,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("qos");
-        QTest::newRow("left to right") << "en" << "Top" << "At most once (0)";
-        QTest::newRow("right to left") << "ar" << "Right" << "(0) At most once";
+        QTest::newRow("left to right") << "en"
+                                       << "Top"
+                                       << "At most once (0)";
+        QTest::newRow("right to left") << "ar"
+                                       << "Right"
+                                       << "(0) At most once";
     }
     void setDefaultsOfTheMainPageByReadingDirection() {
         QFETCH(QString, locale);

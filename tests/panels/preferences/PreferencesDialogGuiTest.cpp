@@ -228,13 +228,20 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("large");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("linux") << "Linux" << "en" << false << QSize(600, 770);
-        QTest::newRow("linux, large font") << "Linux" << "en_GB" << true << QSize(600, 795);
-        QTest::newRow("mac") << "Mac OS X" << "en" << false << QSize(600, 700);
-        QTest::newRow("other system") << "Windows 11" << "en" << true << QSize(600, 775);
-        QTest::newRow("ja_JP") << "Linux" << "ja_JP" << false << QSize(650, 770);
-        QTest::newRow("de") << "Linux" << "DE" << false << QSize(650, 770);
-        QTest::newRow("de with a country") << "Linux" << "de_DE" << false << QSize(600, 770);
+        QTest::newRow("linux") << "Linux"
+                               << "en" << false << QSize(600, 770);
+        QTest::newRow("linux, large font") << "Linux"
+                                           << "en_GB" << true << QSize(600, 795);
+        QTest::newRow("mac") << "Mac OS X"
+                             << "en" << false << QSize(600, 700);
+        QTest::newRow("other system") << "Windows 11"
+                                      << "en" << true << QSize(600, 775);
+        QTest::newRow("ja_JP") << "Linux"
+                               << "ja_JP" << false << QSize(650, 770);
+        QTest::newRow("de") << "Linux"
+                            << "DE" << false << QSize(650, 770);
+        QTest::newRow("de with a country") << "Linux"
+                                           << "de_DE" << false << QSize(600, 770);
     }
     void sizeFollowsSystemLocaleAndFont() {
         QFETCH(QString, os);

@@ -27,8 +27,8 @@ struct PreferencesTestWindow {
         delete owner;
     }
     PreferencesDialog* open(ActionListener* listener = nullptr, std::function<int()> openTopics = {}) {
-        dialog = PreferencesDialog::open(LanguageBundle::load(LanguageBundle::MAIN), owner, listener,
-                                         std::move(openTopics));
+        dialog =
+            PreferencesDialog::open(LanguageBundle::load(LanguageBundle::MAIN), owner, listener, std::move(openTopics));
         return dialog;
     }
 };

@@ -61,8 +61,8 @@ private slots:
         QStringList titles;
         for (const QPointer<QWidget>& w : opened)
             titles << (w && w->isVisible() ? w->windowTitle() : QString("closed"));
-        QCOMPARE(titles, (QStringList{"PingBroker 1", "closed", "PingBroker 3", "BrokerStatusMonitor 1",
-                                      "PingBroker 4"}));
+        QCOMPARE(titles,
+                 (QStringList{"PingBroker 1", "closed", "PingBroker 3", "BrokerStatusMonitor 1", "PingBroker 4"}));
     }
 
     // Separate processes only while the main window runs here; the child gets the code alone.

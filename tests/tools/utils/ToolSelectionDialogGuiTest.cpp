@@ -46,13 +46,18 @@ enum class Which { TopicToMonitor, TopicData, Ping, StatusMonitor, TopicTree };
 const char* commandOf(Which w) {
     switch (w) {
     case Which::TopicToMonitor:
-    case Which::TopicData: return "BrokerTopicMaskDialog";
-    case Which::StatusMonitor: return "BrkrTopicMaskDialog";
-    default: return "OPENTOPICDIALOG";
+    case Which::TopicData:
+        return "BrokerTopicMaskDialog";
+    case Which::StatusMonitor:
+        return "BrkrTopicMaskDialog";
+    default:
+        return "OPENTOPICDIALOG";
     }
 }
 
-bool isSecondGeneration(Which w) { return w == Which::Ping || w == Which::StatusMonitor || w == Which::TopicTree; }
+bool isSecondGeneration(Which w) {
+    return w == Which::Ping || w == Which::StatusMonitor || w == Which::TopicTree;
+}
 
 QStringList recentMasks() {
     QStringList out;
@@ -87,13 +92,21 @@ class ToolSelectionDialogGuiTest : public QObject {
     std::unique_ptr<ToolSelectionDialog> make(Which w) {
         std::unique_ptr<ToolSelectionDialog> d;
         switch (w) {
-        case Which::TopicToMonitor: d = std::make_unique<TopicToMonitorDialog>(true, labels, window.get()); break;
-        case Which::TopicData: d = std::make_unique<TopicDataToMonitorDialog>(labels, window.get()); break;
+        case Which::TopicToMonitor:
+            d = std::make_unique<TopicToMonitorDialog>(true, labels, window.get());
+            break;
+        case Which::TopicData:
+            d = std::make_unique<TopicDataToMonitorDialog>(labels, window.get());
+            break;
         case Which::Ping:
             d = std::make_unique<OpenTopicForPingDialog>("tolvex/ping", db.get(), labels, window.get());
             break;
-        case Which::StatusMonitor: d = std::make_unique<BrkrStatusMonitorDialog>(labels, window.get()); break;
-        case Which::TopicTree: d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window.get()); break;
+        case Which::StatusMonitor:
+            d = std::make_unique<BrkrStatusMonitorDialog>(labels, window.get());
+            break;
+        case Which::TopicTree:
+            d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window.get());
+            break;
         }
         d->setCallBackListener(&listener);
         d->show();
@@ -255,10 +268,18 @@ private slots:
         const bool second = isSecondGeneration(which);
         std::unique_ptr<ToolSelectionDialog> d;
         switch (which) {
-        case Which::TopicToMonitor: d = std::make_unique<TopicToMonitorDialog>(false, labels, window.get()); break;
-        case Which::TopicData: d = std::make_unique<TopicDataToMonitorDialog>(labels, window.get()); break;
-        case Which::StatusMonitor: d = std::make_unique<BrkrStatusMonitorDialog>(labels, window.get()); break;
-        default: d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window.get()); break;
+        case Which::TopicToMonitor:
+            d = std::make_unique<TopicToMonitorDialog>(false, labels, window.get());
+            break;
+        case Which::TopicData:
+            d = std::make_unique<TopicDataToMonitorDialog>(labels, window.get());
+            break;
+        case Which::StatusMonitor:
+            d = std::make_unique<BrkrStatusMonitorDialog>(labels, window.get());
+            break;
+        default:
+            d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window.get());
+            break;
         }
         QCOMPARE(d->width(), width);
         QCOMPARE(d->height(), 575);
@@ -379,9 +400,9 @@ private slots:
     }
 
     void topicDataChecksTopicAndType() {
-        LastAccessPreferences("beta").setLastAccessedTopics(
-            {OpenTopicAttributes("plant/temp", "beta", 2, 0, false), std::nullopt,
-             OpenTopicAttributes("plant/load", "beta", 2, 0, false)});
+        LastAccessPreferences("beta").setLastAccessedTopics({OpenTopicAttributes("plant/temp", "beta", 2, 0, false),
+                                                             std::nullopt,
+                                                             OpenTopicAttributes("plant/load", "beta", 2, 0, false)});
         MQTTPreferences().setLastAccessedBrokerProfile("beta");
         MQTTPreferences().setLastAccessFoldPanel("Plant");
         auto d = make(Which::TopicData);
@@ -479,11 +500,16 @@ private slots:
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("second, new") << Which::TopicTree << "Lab" << "";
-        QTest::newRow("second, semicolon") << Which::Ping << "a;b" << "NO semi-colons \";\" ";
-        QTest::newRow("second, taken") << Which::StatusMonitor << "Plant" << "popup.uniquegroupname";
-        QTest::newRow("first, semicolon") << Which::TopicToMonitor << "a;b" << "";
-        QTest::newRow("first, taken") << Which::TopicData << "Plant" << "-";
+        QTest::newRow("second, new") << Which::TopicTree << "Lab"
+                                     << "";
+        QTest::newRow("second, semicolon") << Which::Ping << "a;b"
+                                           << "NO semi-colons \";\" ";
+        QTest::newRow("second, taken") << Which::StatusMonitor << "Plant"
+                                       << "popup.uniquegroupname";
+        QTest::newRow("first, semicolon") << Which::TopicToMonitor << "a;b"
+                                          << "";
+        QTest::newRow("first, taken") << Which::TopicData << "Plant"
+                                      << "-";
     }
     void addGroupPromptRules() {
         QFETCH(Which, which);

@@ -130,7 +130,8 @@ private slots:
         QVERIFY(QDir(dir_.path()).mkpath("slow"));
         QFile f(dir_.filePath("slow/xdg-open"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nexec >/dev/null 2>&1\nsleep 3\nprintf 'late\\n' >> \"" + dir_.filePath("late.txt").toUtf8() + "\"\n");
+        f.write("#!/bin/sh\nexec >/dev/null 2>&1\nsleep 3\nprintf 'late\\n' >> \"" +
+                dir_.filePath("late.txt").toUtf8() + "\"\n");
         f.close();
         QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("PATH", (dir_.filePath("slow") + ":" + originalPath_).toLocal8Bit());

@@ -49,31 +49,81 @@ private slots:
         QTest::addColumn<QString>("delimiter");
         QTest::addColumn<QString>("recordDelimiter");
         QTest::addColumn<QString>("expected"); // records by "|", fields by "/"
-        QTest::newRow("lines") << "a,b\n1,2\n3\n" << "," << "" << "a/b|1/2|3";
-        QTest::newRow("blank lines skipped") << "a,b\n\n\r\n1,2" << "," << "" << "a/b|1/2";
-        QTest::newRow("CR LF and lone CR") << "a,b\r\nc,d\re" << "," << "" << "a/b|c/d|e";
-        QTest::newRow("trimmed outside quotes") << "  a , b\t\n" << "," << "" << "a/b";
-        QTest::newRow("quotes keep blanks and delimiters") << "\" x,y \",z" << "," << "" << " x,y /z";
-        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",2" << "," << "" << "say \"hi\"/2";
-        QTest::newRow("record end inside quotes") << "\"one\ntwo\",3\n4" << "," << "" << "one\ntwo/3|4";
-        QTest::newRow("empty fields") << ",a,,\n" << "," << "" << "/a//";
-        QTest::newRow("delimiter at the very end") << "a," << "," << "" << "a/";
-        QTest::newRow("custom record delimiter") << "a,b;c,d" << "," << ";" << "a/b|c/d";
-        QTest::newRow("newline is data then") << "a\nb;c" << "," << ";" << "a\nb|c";
-        QTest::newRow("no record end") << "x,y" << "," << "" << "x/y";
-        QTest::newRow("white-space-only line") << "a\n   \nb" << "," << "" << "a||b";
-        QTest::newRow("unclosed quote runs to the end") << "\"ab,c\nd" << "," << "" << "ab,c\nd";
-        QTest::newRow("text after a closing quote") << "\"ab\"cd,e" << "," << "" << "abcd/e";
-        QTest::newRow("FIX with SOH") << "8=FIX.4.4\x01" "35=D\x01" "55=IBM\x01" "55=MSFT\x01\n"
-                                      << "\x01" << "" << "8=FIX.4.4/35=D/55=IBM/55=MSFT/";
+        QTest::newRow("lines") << "a,b\n1,2\n3\n"
+                               << ","
+                               << ""
+                               << "a/b|1/2|3";
+        QTest::newRow("blank lines skipped") << "a,b\n\n\r\n1,2"
+                                             << ","
+                                             << ""
+                                             << "a/b|1/2";
+        QTest::newRow("CR LF and lone CR") << "a,b\r\nc,d\re"
+                                           << ","
+                                           << ""
+                                           << "a/b|c/d|e";
+        QTest::newRow("trimmed outside quotes") << "  a , b\t\n"
+                                                << ","
+                                                << ""
+                                                << "a/b";
+        QTest::newRow("quotes keep blanks and delimiters") << "\" x,y \",z"
+                                                           << ","
+                                                           << ""
+                                                           << " x,y /z";
+        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",2"
+                                       << ","
+                                       << ""
+                                       << "say \"hi\"/2";
+        QTest::newRow("record end inside quotes") << "\"one\ntwo\",3\n4"
+                                                  << ","
+                                                  << ""
+                                                  << "one\ntwo/3|4";
+        QTest::newRow("empty fields") << ",a,,\n"
+                                      << ","
+                                      << ""
+                                      << "/a//";
+        QTest::newRow("delimiter at the very end") << "a,"
+                                                   << ","
+                                                   << ""
+                                                   << "a/";
+        QTest::newRow("custom record delimiter") << "a,b;c,d"
+                                                 << ","
+                                                 << ";"
+                                                 << "a/b|c/d";
+        QTest::newRow("newline is data then") << "a\nb;c"
+                                              << ","
+                                              << ";"
+                                              << "a\nb|c";
+        QTest::newRow("no record end") << "x,y"
+                                       << ","
+                                       << ""
+                                       << "x/y";
+        QTest::newRow("white-space-only line") << "a\n   \nb"
+                                               << ","
+                                               << ""
+                                               << "a||b";
+        QTest::newRow("unclosed quote runs to the end") << "\"ab,c\nd"
+                                                        << ","
+                                                        << ""
+                                                        << "ab,c\nd";
+        QTest::newRow("text after a closing quote") << "\"ab\"cd,e"
+                                                    << ","
+                                                    << ""
+                                                    << "abcd/e";
+        QTest::newRow("FIX with SOH") << "8=FIX.4.4\x01"
+                                         "35=D\x01"
+                                         "55=IBM\x01"
+                                         "55=MSFT\x01\n"
+                                      << "\x01"
+                                      << ""
+                                      << "8=FIX.4.4/35=D/55=IBM/55=MSFT/";
     }
     void readsRecordsAndFields() {
         QFETCH(QString, text);
         QFETCH(QString, delimiter);
         QFETCH(QString, recordDelimiter);
         QFETCH(QString, expected);
-        const Records records = readAll(text, delimiter.at(0),
-                                        recordDelimiter.isEmpty() ? std::nullopt : std::optional(recordDelimiter.at(0)));
+        const Records records = readAll(
+            text, delimiter.at(0), recordDelimiter.isEmpty() ? std::nullopt : std::optional(recordDelimiter.at(0)));
         QStringList shown;
         for (const QStringList& r : records)
             shown << r.join(u'/');

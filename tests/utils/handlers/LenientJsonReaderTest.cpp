@@ -1,6 +1,6 @@
-#include "utils/handlers/JsonIndentWriter.h"
 #include "utils/handlers/LenientJsonReader.h"
 #include "support/TestMain.h"
+#include "utils/handlers/JsonIndentWriter.h"
 
 #include <QFile>
 #include <QProcess>
@@ -9,7 +9,7 @@ namespace {
 // Debian's interpreter holds python3-json5; a user-installed python3 on PATH may not.
 QString python() {
     return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                              : QStringLiteral("python3");
+                                                             : QStringLiteral("python3");
 }
 
 // The value python reads from the text with the given module, as canonical JSON.

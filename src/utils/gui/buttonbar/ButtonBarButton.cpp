@@ -45,9 +45,9 @@ QSize ButtonBarButton::sizeHint() const {
     const QSize icon = this->icon().isNull() ? QSize() : iconSize();
     const QMargins m = contentsMargins();
     const int textWidth = fm.horizontalAdvance(text());
-    QSize inner = isTextBelowIcon()
-                      ? QSize(std::max(icon.width(), textWidth), icon.height() + (text().isEmpty() ? 0 : 4 + fm.height()))
-                      : QSize(icon.width() + 4 + textWidth, std::max(icon.height(), fm.height()));
+    QSize inner = isTextBelowIcon() ? QSize(std::max(icon.width(), textWidth),
+                                            icon.height() + (text().isEmpty() ? 0 : 4 + fm.height()))
+                                    : QSize(icon.width() + 4 + textWidth, std::max(icon.height(), fm.height()));
     return inner + QSize(m.left() + m.right() + 8, m.top() + m.bottom() + 8);
 }
 

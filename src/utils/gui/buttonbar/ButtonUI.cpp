@@ -16,8 +16,8 @@ void ButtonUI::paint(QPainter& painter, ButtonBarButton& button) {
     const QFontMetrics fm(button.font());
     const QString text = fm.elidedText(button.text(), Qt::ElideRight, area.width());
     painter.save();
-    painter.setPen(button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                          QPalette::ButtonText));
+    painter.setPen(
+        button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (button.isTextBelowIcon()) {
         const int total = iconSize.height() + (text.isEmpty() ? 0 : 4 + fm.height());
         int y = area.top() + (area.height() - total) / 2;
@@ -32,8 +32,7 @@ void ButtonUI::paint(QPainter& painter, ButtonBarButton& button) {
             painter.drawPixmap(x, area.top() + (area.height() - iconSize.height()) / 2, pixmap);
             x += iconSize.width() + 4;
         }
-        painter.drawText(QRect(x, area.top(), area.right() - x, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         text);
+        painter.drawText(QRect(x, area.top(), area.right() - x, area.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     painter.restore();
 }

@@ -13,6 +13,6 @@ public:
     static inline const QColor greenishBorderSelected{0, 130, 0};
 
     GreenishButtonUI()
-        : BoxedButtonUI({greenishBackgroundOver, greenishBorderOver, greenishBackgroundSelected,
-                         greenishBorderSelected}) {}
+        : BoxedButtonUI(
+              {greenishBackgroundOver, greenishBorderOver, greenishBackgroundSelected, greenishBorderSelected}) {}
 };

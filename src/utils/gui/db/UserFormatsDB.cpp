@@ -32,8 +32,9 @@ UserFormatsDB::UserFormatsDB(const QString& settingsDirectory) : settingsDirecto
     dbURL = getDBPathAndName();
     log("<init>", QStringLiteral("dbURL=") + dbURL);
     for (std::size_t i = 0; i < FormatColumnConstants::TYPE_CHOICE_CODES.size(); ++i)
-        fieldTypes.append(StringIntObject(labels->getString(QLatin1String(FormatColumnConstants::TYPE_CHOICE_LABELS[i])),
-                                          FormatColumnConstants::TYPE_CHOICE_CODES[i]));
+        fieldTypes.append(
+            StringIntObject(labels->getString(QLatin1String(FormatColumnConstants::TYPE_CHOICE_LABELS[i])),
+                            FormatColumnConstants::TYPE_CHOICE_CODES[i]));
 }
 
 UserFormatsDB::~UserFormatsDB() {
@@ -163,7 +164,8 @@ UserFormatsDB::UpgradePlan UserFormatsDB::planUpgrade() {
     addWhereMissing(FORMAT_TABLES, CONVERT_TO_ASCII_COLUMN, ADD_CONVERT_TO_ASCII);
     addWhereMissing(COLUMN_TABLES, DISPLAY_TYPE_COLUMN, ADD_DISPLAY_TYPE);
     const QStringList& fixedWidthFields = columns[QLatin1String(COLUMN_TABLES[0])];
-    plan.renumberOldTypes = !fixedWidthFields.isEmpty() && !fixedWidthFields.contains(QLatin1String(DISPLAY_TYPE_COLUMN));
+    plan.renumberOldTypes =
+        !fixedWidthFields.isEmpty() && !fixedWidthFields.contains(QLatin1String(DISPLAY_TYPE_COLUMN));
     addWhereMissing(FORMAT_TABLES, REMOVE_FIRST_ROW_COLUMN, ADD_REMOVE_FIRST_ROW);
     return plan;
 }

@@ -186,9 +186,10 @@ bool UserFormatsDB::deleteFixedWidthFormat(const FixedWidthFormatObject& format)
 void UserFormatsDB::refuseRepeatedColumnNames(const DelimitedKind& kind, int formatId,
                                               const QList<CSVFIXColumnObject>& columns) {
     QSet<QString> seen;
-    const QString holderOf = QStringLiteral("select c.FormatId, f.FormatName from %1 c left join %2 f on f.Id=c.FormatId "
-                                            "where c.ColumnName=? and c.FormatId<>?; ")
-                                 .arg(QLatin1String(kind.columnTable), QLatin1String(kind.formatTable));
+    const QString holderOf =
+        QStringLiteral("select c.FormatId, f.FormatName from %1 c left join %2 f on f.Id=c.FormatId "
+                       "where c.ColumnName=? and c.FormatId<>?; ")
+            .arg(QLatin1String(kind.columnTable), QLatin1String(kind.formatTable));
     for (const CSVFIXColumnObject& column : columns) {
         const QString& name = column.getColumnName();
         if (seen.contains(name))
@@ -196,15 +197,15 @@ void UserFormatsDB::refuseRepeatedColumnNames(const DelimitedKind& kind, int for
         seen.insert(name);
         QSqlQuery holder = run(holderOf, {name, formatId});
         if (holder.next()) {
-            const QString owner = holder.value(1).isNull() ? QString::number(holder.value(0).toInt())
-                                                           : holder.value(1).toString();
+            const QString owner =
+                holder.value(1).isNull() ? QString::number(holder.value(0).toInt()) : holder.value(1).toString();
             throw SqlError(label("popup.columnnameinuse", {name, owner}));
         }
     }
 }
 
-void UserFormatsDB::replaceColumns(const char* columnTable, const char* nameColumn, int formatId,
-                                   const QString& insert, const QList<QVariantList>& rows, const char* method) {
+void UserFormatsDB::replaceColumns(const char* columnTable, const char* nameColumn, int formatId, const QString& insert,
+                                   const QList<QVariantList>& rows, const char* method) {
     SqlTransaction transaction(conn);
     run(sql("delete from %1 where FormatId=?; ", columnTable), {formatId});
     for (const QVariantList& values : rows)
@@ -328,13 +329,14 @@ QList<CSVFIXColumnObject> UserFormatsDB::getFIXColumns(int formatId) {
 QList<FixedWidthColumnObject> UserFormatsDB::getFixedWidthColumns(int formatId) {
     QList<FixedWidthColumnObject> columns;
     runOperation("getFixedWidthColumns", false, [&] {
-        QSqlQuery rows = run(
-            QStringLiteral("select * from FixedWidth_Column where FormatId=? ORDER BY Start ASC, Id ASC; "), {formatId});
+        QSqlQuery rows =
+            run(QStringLiteral("select * from FixedWidth_Column where FormatId=? ORDER BY Start ASC, Id ASC; "),
+                {formatId});
         while (rows.next())
-            columns.append(FixedWidthColumnObject(rows.value("Id").toInt(), formatId, rows.value("FieldName").toString(),
-                                                  rows.value("Type").toInt(), rows.value("Endianness").toInt(),
-                                                  rows.value("Start").toInt(), rows.value("Length").toInt(),
-                                                  rows.value("DisplayType").toInt()));
+            columns.append(FixedWidthColumnObject(rows.value("Id").toInt(), formatId,
+                                                  rows.value("FieldName").toString(), rows.value("Type").toInt(),
+                                                  rows.value("Endianness").toInt(), rows.value("Start").toInt(),
+                                                  rows.value("Length").toInt(), rows.value("DisplayType").toInt()));
     });
     return columns;
 }

@@ -27,19 +27,17 @@ inline constexpr std::array<Table, 6> TABLES = {{
      "   'FormatName'       TEXT NOT NULL UNIQUE,   'RecordSeparator'  BLOB,   'Delimiter'        BLOB,"
      "   'TargetObjects'    TEXT,   'Convert2ASCII'    BOOLEAN DEFAULT 0 CHECK (Convert2ASCII IN (0,1)),"
      "   'RemoveFirstRow'   BOOLEAN DEFAULT 0 CHECK (RemoveFirstRow IN (0,1)));"},
-    {"FIX_Column",
-     "CREATE TABLE 'FIX_Column' (    'Id'             INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT UNIQUE,"
-     "   'FormatId'       INTEGER NOT NULL,   'ColumnName'     TEXT NOT NULL UNIQUE,"
-     "   'DisplayType'    INTEGER DEFAULT 8);"},
+    {"FIX_Column", "CREATE TABLE 'FIX_Column' (    'Id'             INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT UNIQUE,"
+                   "   'FormatId'       INTEGER NOT NULL,   'ColumnName'     TEXT NOT NULL UNIQUE,"
+                   "   'DisplayType'    INTEGER DEFAULT 8);"},
     {"CSV_Format",
      "CREATE TABLE 'CSV_Format' (    'Id'               INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT UNIQUE,"
      "   'FormatName'       TEXT NOT NULL UNIQUE,   'RecordSeparator'  BLOB,   'Delimiter'        BLOB,"
      "   'TargetObjects'    TEXT,   'Convert2ASCII'    BOOLEAN DEFAULT 0 CHECK (Convert2ASCII IN (0,1)),"
      "   'RemoveFirstRow'   BOOLEAN DEFAULT 0 CHECK (RemoveFirstRow IN (0,1)));"},
-    {"CSV_Column",
-     "CREATE TABLE 'CSV_Column' (    'Id'             INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT UNIQUE,"
-     "   'FormatId'       INTEGER NOT NULL,   'ColumnName'     TEXT NOT NULL UNIQUE,"
-     "   'DisplayType'    INTEGER DEFAULT 8);"},
+    {"CSV_Column", "CREATE TABLE 'CSV_Column' (    'Id'             INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT UNIQUE,"
+                   "   'FormatId'       INTEGER NOT NULL,   'ColumnName'     TEXT NOT NULL UNIQUE,"
+                   "   'DisplayType'    INTEGER DEFAULT 8);"},
 }};
 
 inline constexpr std::array<const char*, 3> FORMAT_TABLES = {"FixedWidth_Format", "CSV_Format", "FIX_Format"};
@@ -47,7 +45,8 @@ inline constexpr std::array<const char*, 3> COLUMN_TABLES = {"FixedWidth_Column"
 
 // Added to each format table.
 inline constexpr const char* CONVERT_TO_ASCII_COLUMN = "Convert2ASCII";
-inline constexpr const char* ADD_CONVERT_TO_ASCII = " ADD Convert2ASCII BOOLEAN DEFAULT 0 CHECK (Convert2ASCII IN (0,1));";
+inline constexpr const char* ADD_CONVERT_TO_ASCII =
+    " ADD Convert2ASCII BOOLEAN DEFAULT 0 CHECK (Convert2ASCII IN (0,1));";
 inline constexpr const char* REMOVE_FIRST_ROW_COLUMN = "RemoveFirstRow";
 inline constexpr const char* ADD_REMOVE_FIRST_ROW =
     " ADD RemoveFirstRow BOOLEAN DEFAULT 0 CHECK (RemoveFirstRow IN (0,1)) ;";

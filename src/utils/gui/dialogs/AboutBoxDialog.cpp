@@ -98,13 +98,13 @@ void AboutBoxDialog::build(const QString& version, const QString& releaseDate, c
     webLink_ = addLink(settings_.webAddress, "images/16/homepage.png", settings_.webAddress, true);
     addText(t("dialog.support") + ": ", true, false);
     mailLink_ = addLink(settings_.supportEmail, "images/16/email-go.png", "mailto:" + settings_.supportEmail, true);
-    addText(t("dialog.runtime") + " Qt " + QString::fromLatin1(qVersion()) + " (" + QSysInfo::buildAbi() + ")",
-            false, false);
+    addText(t("dialog.runtime") + " Qt " + QString::fromLatin1(qVersion()) + " (" + QSysInfo::buildAbi() + ")", false,
+            false);
     addText(t("dialog.by") + " The Qt Company", false, true);
     addText("user.name=" + SystemUtils::getSystemUserName(), false, false);
     addText("user.home=" + QDir::homePath(), false, false);
-    addText(t("sys.hostname") + "=" + SystemProperties::getProperty(UtilsConstants::BRANTWICK_PROGRAM_HOSTNAME),
-            false, false);
+    addText(t("sys.hostname") + "=" + SystemProperties::getProperty(UtilsConstants::BRANTWICK_PROGRAM_HOSTNAME), false,
+            false);
     addText(t("sys.canonicalhostname") + "=" +
                 SystemProperties::getProperty(UtilsConstants::BRANTWICK_PROGRAM_CANONICAL_HOSTNAME),
             false, settingsDirectory.isEmpty());

@@ -18,8 +18,8 @@ DockToolbarItem* addItem(DockController& control, std::unique_ptr<DockToolbarIte
 }
 } // namespace
 
-DockToolbarItem* DF_TB_Utils::addItemToToolbar(DockController& control, const DockToolbarLocation& location,
-                                               int number, MyCButton* button) {
+DockToolbarItem* DF_TB_Utils::addItemToToolbar(DockController& control, const DockToolbarLocation& location, int number,
+                                               MyCButton* button) {
     auto item = std::make_unique<DockToolbarItem>(QStringLiteral("But_%1").arg(number));
     if (button)
         item->setTitleText(button->toolTip());

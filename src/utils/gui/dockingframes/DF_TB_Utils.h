@@ -13,8 +13,8 @@ public:
     static constexpr const char* MY_NAME = "DF_TB_Utils";
 
     // The item made, or nullptr when the controller already holds its id (the button is then deleted).
-    static DockToolbarItem* addItemToToolbar(DockController& control, const DockToolbarLocation& location,
-                                             int number, MyCButton* button);
+    static DockToolbarItem* addItemToToolbar(DockController& control, const DockToolbarLocation& location, int number,
+                                             MyCButton* button);
     static DockToolbarItem* addSeparatorToToolbar(DockController& control, const DockToolbarLocation& location,
                                                   int number);
 };

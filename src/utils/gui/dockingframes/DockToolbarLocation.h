@@ -13,10 +13,14 @@ struct DockToolbarLocation {
     // The stored toolbar position of the preferences: 0 top, 1 right, 2 bottom, 3 left, anything else top.
     static Side sideOf(int position) {
         switch (position) {
-        case 1: return Side::Right;
-        case 2: return Side::Bottom;
-        case 3: return Side::Left;
-        default: return Side::Top;
+        case 1:
+            return Side::Right;
+        case 2:
+            return Side::Bottom;
+        case 3:
+            return Side::Left;
+        default:
+            return Side::Top;
         }
     }
     static DockToolbarLocation at(Side side, int item, int group = 0, int toolbar = 0) {

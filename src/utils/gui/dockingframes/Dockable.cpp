@@ -161,11 +161,16 @@ Dockable::Side Dockable::getSide() const {
     if (!dockWidget_ || !control_ || !control_->getContentArea())
         return Side::None;
     switch (control_->getContentArea()->dockWidgetArea(dockWidget_)) {
-    case Qt::LeftDockWidgetArea: return Side::Left;
-    case Qt::RightDockWidgetArea: return Side::Right;
-    case Qt::TopDockWidgetArea: return Side::Top;
-    case Qt::BottomDockWidgetArea: return Side::Bottom;
-    default: return Side::None;
+    case Qt::LeftDockWidgetArea:
+        return Side::Left;
+    case Qt::RightDockWidgetArea:
+        return Side::Right;
+    case Qt::TopDockWidgetArea:
+        return Side::Top;
+    case Qt::BottomDockWidgetArea:
+        return Side::Bottom;
+    default:
+        return Side::None;
     }
 }
 

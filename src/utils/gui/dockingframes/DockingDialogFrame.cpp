@@ -53,8 +53,7 @@ DockToolbarItem* DockingDialogFrame::addToolbarSeparator() {
     return item;
 }
 
-MultipleDock* DockingDialogFrame::createAndAddDock(const QString& title, const QString& iconName,
-                                                   QWidget* component) {
+MultipleDock* DockingDialogFrame::createAndAddDock(const QString& title, const QString& iconName, QWidget* component) {
     const QIcon icon = iconName.isEmpty() ? QIcon() : Anchor::getIcon("images/16/" + iconName);
     auto* dock = new MultipleDock(title, icon, component);
     DockTabColors::apply(*dock);

@@ -18,8 +18,7 @@ public:
     // takes the button when it is added.
     MyCButton(const QString& text, const QIcon& icon, const QString& command);
     MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled);
-    MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled,
-              ActionListener* listener);
+    MyCButton(const QString& text, const QIcon& icon, const QString& command, bool enabled, ActionListener* listener);
 
     QString getActionCommand() const;
     void setActionCommand(const QString& command);

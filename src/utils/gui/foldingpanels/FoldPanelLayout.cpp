@@ -22,7 +22,8 @@ QSize FoldPanelLayout::sizeHint() const {
         return minSize;
     // The panel's insets are added by Qt (the widget's contents margins).
     const int titleHeight = preferredHeight(panel->getFoldTitle());
-    const int content = panel->isFolded() ? 0 : animatedHeight(preferredHeight(panel->getWrap()), panel->getAnimation());
+    const int content =
+        panel->isFolded() ? 0 : animatedHeight(preferredHeight(panel->getWrap()), panel->getAnimation());
     const int width = std::max(panel->getFoldTitle()->sizeHint().width(), panel->getWrap()->sizeHint().width());
     return {width, titleHeight + content};
 }

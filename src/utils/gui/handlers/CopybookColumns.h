@@ -17,6 +17,6 @@ public:
                                                             const QString& joiner, int formatId);
 
 private:
-    static void loopThruCopybookItems(const CobolItem& item, const QString& prefix, int formatId,
-                                      const QString& joiner, QList<FixedWidthColumnObject>& into);
+    static void loopThruCopybookItems(const CobolItem& item, const QString& prefix, int formatId, const QString& joiner,
+                                      QList<FixedWidthColumnObject>& into);
 };

@@ -31,7 +31,9 @@ ComplexCellRenderer::Cell ComplexCellRenderer::cellFor(const QVariant& value, co
             QStringLiteral("ComplexCellRenderer: %1 entries, 4 needed (font, colour, icon, text)")
                 .arg(values.size())
                 .toStdString());
-    Cell cell{entry<QFont>(values, 0, "a font"), entry<QColor>(values, 1, "a colour"), {},
+    Cell cell{entry<QFont>(values, 0, "a font"),
+              entry<QColor>(values, 1, "a colour"),
+              {},
               entry<QString>(values, 3, "a text")};
     if (!values.at(2).isNull())
         cell.icon = entry<QIcon>(values, 2, "an icon");
@@ -41,8 +43,8 @@ ComplexCellRenderer::Cell ComplexCellRenderer::cellFor(const QVariant& value, co
 void ComplexCellRenderer::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     const QFont listFont = option->widget ? option->widget->font() : option->font;
-    const QColor listColor = option->widget ? option->widget->palette().color(QPalette::Text)
-                                            : option->palette.color(QPalette::Text);
+    const QColor listColor =
+        option->widget ? option->widget->palette().color(QPalette::Text) : option->palette.color(QPalette::Text);
     Cell cell;
     try {
         const QVariant value = index.data(CELL_ROLE);

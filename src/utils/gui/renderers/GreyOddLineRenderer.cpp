@@ -2,8 +2,7 @@
 
 #include "utils/handlers/Logger.h"
 
-GreyOddLineRenderer::GreyOddLineRenderer(QObject* parent)
-    : QStyledItemDelegate(parent), alignment_(Qt::AlignHCenter) {
+GreyOddLineRenderer::GreyOddLineRenderer(QObject* parent) : QStyledItemDelegate(parent), alignment_(Qt::AlignHCenter) {
     Logger::log(MY_NAME, "GreyOddLineRenderer", "in");
 }
 

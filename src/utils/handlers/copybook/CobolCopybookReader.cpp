@@ -32,7 +32,9 @@ QString expandTabs(const QString& line) {
     return out;
 }
 
-bool isDirective(const QString& text) { return text.trimmed().startsWith(QStringLiteral(">>")); }
+bool isDirective(const QString& text) {
+    return text.trimmed().startsWith(QStringLiteral(">>"));
+}
 
 void readFixedLine(CopybookTokenizer& tokens, const QString& line, int number, int first, int last) {
     const QString area = columns(line, first + 1, last);
@@ -65,7 +67,9 @@ void readFreeLine(CopybookTokenizer& tokens, const QString& line, int number, in
 }
 } // namespace
 
-CobolCopybookReader CobolCopybookReader::newBuilder(const QString& fileName) { return CobolCopybookReader(fileName); }
+CobolCopybookReader CobolCopybookReader::newBuilder(const QString& fileName) {
+    return CobolCopybookReader(fileName);
+}
 
 CobolCopybookReader& CobolCopybookReader::setCobolColumns(int first, int last) {
     lineFormat_ = SUPPLIED_COLUMNS;

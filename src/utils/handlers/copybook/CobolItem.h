@@ -24,7 +24,7 @@ public:
 
     int level = 0;
     QString fieldName;
-    QString picture; // as written, empty when the item has none
+    QString picture;       // as written, empty when the item has none
     int startPosition = 1; // in the record, counted from 1
     int storageLength = 0; // bytes
     NumericClass numericClass = NumericClass::NON_NUMERIC;

@@ -17,7 +17,7 @@ struct CopybookEntry {
     std::optional<bool> signLeading; // SIGN clause; inherited by subordinate items
     bool signSeparate = false;
     int fixedSize = 0; // BINARY-CHAR ...: bytes whatever the digits
-    int occurs = 0; // 0: not repeated
+    int occurs = 0;    // 0: not repeated
     QString redefines;
     int line = 0;
     std::vector<std::unique_ptr<CopybookEntry>> children;

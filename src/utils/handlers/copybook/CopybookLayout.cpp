@@ -143,7 +143,7 @@ CobolItem CopybookLayout::describe(const CopybookEntry& entry) {
 }
 
 void CopybookLayout::emitItems(const CopybookEntry& entry, int start, const QStringList& subscripts,
-                          std::vector<CobolItem>& into, int& count) {
+                               std::vector<CobolItem>& into, int& count) {
     const int occurrences = std::max(1, entry.occurs);
     for (int k = 1; k <= occurrences; ++k) {
         if (++count > MAX_ITEMS)

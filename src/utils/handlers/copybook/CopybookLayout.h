@@ -30,6 +30,6 @@ private:
     static int elementarySize(const CopybookEntry& entry);
     static void place(Entries& entries, bool recordsAtStart);
     static CobolItem describe(const CopybookEntry& entry);
-    static void emitItems(const CopybookEntry& entry, int start, const QStringList& subscripts, std::vector<CobolItem>& into,
-                     int& count);
+    static void emitItems(const CopybookEntry& entry, int start, const QStringList& subscripts,
+                          std::vector<CobolItem>& into, int& count);
 };

@@ -47,20 +47,22 @@ const QHash<QString, int>& sizedBinaryWords() {
 
 const QSet<QString>& clauseWords() {
     static const QSet<QString> words = {
-        QStringLiteral("REDEFINES"), QStringLiteral("PIC"),          QStringLiteral("PICTURE"),
-        QStringLiteral("USAGE"),     QStringLiteral("SIGN"),         QStringLiteral("LEADING"),
-        QStringLiteral("TRAILING"),  QStringLiteral("OCCURS"),       QStringLiteral("VALUE"),
-        QStringLiteral("VALUES"),    QStringLiteral("JUST"),         QStringLiteral("JUSTIFIED"),
-        QStringLiteral("BLANK"),     QStringLiteral("SYNC"),         QStringLiteral("SYNCHRONIZED"),
-        QStringLiteral("GLOBAL"),    QStringLiteral("EXTERNAL"),     QStringLiteral("BASED"),
-        QStringLiteral("IS"),        QStringLiteral("INDEXED"),      QStringLiteral("ASCENDING"),
-        QStringLiteral("DESCENDING"), QStringLiteral("DEPENDING"),   QStringLiteral("TIMES"),
+        QStringLiteral("REDEFINES"),  QStringLiteral("PIC"),       QStringLiteral("PICTURE"),
+        QStringLiteral("USAGE"),      QStringLiteral("SIGN"),      QStringLiteral("LEADING"),
+        QStringLiteral("TRAILING"),   QStringLiteral("OCCURS"),    QStringLiteral("VALUE"),
+        QStringLiteral("VALUES"),     QStringLiteral("JUST"),      QStringLiteral("JUSTIFIED"),
+        QStringLiteral("BLANK"),      QStringLiteral("SYNC"),      QStringLiteral("SYNCHRONIZED"),
+        QStringLiteral("GLOBAL"),     QStringLiteral("EXTERNAL"),  QStringLiteral("BASED"),
+        QStringLiteral("IS"),         QStringLiteral("INDEXED"),   QStringLiteral("ASCENDING"),
+        QStringLiteral("DESCENDING"), QStringLiteral("DEPENDING"), QStringLiteral("TIMES"),
         QStringLiteral("TO")};
     return words;
 }
 } // namespace
 
-const CopybookToken& CopybookParser::next() { return tokens_[pos_++]; }
+const CopybookToken& CopybookParser::next() {
+    return tokens_[pos_++];
+}
 
 bool CopybookParser::accept(const char* word) {
     if (!atEnd() && peek().isWord(word)) {
@@ -70,7 +72,9 @@ bool CopybookParser::accept(const char* word) {
     return false;
 }
 
-int CopybookParser::lastLine() const { return tokens_.empty() ? 0 : tokens_[std::min(pos_, tokens_.size() - 1)].line; }
+int CopybookParser::lastLine() const {
+    return tokens_.empty() ? 0 : tokens_[std::min(pos_, tokens_.size() - 1)].line;
+}
 
 bool CopybookParser::isClauseWord(const CopybookToken& token) {
     return token.kind == CopybookToken::Kind::Word &&
@@ -164,8 +168,7 @@ void CopybookParser::parseClause(CopybookEntry& entry) {
     } else if (token.isWord("USAGE")) {
         accept("IS");
         if (atEntryEnd() || !parseUsageWord(entry))
-            throw CopybookError::make(token.line, "copybook.error.clause",
-                                      {atEntryEnd() ? token.text : peek().text});
+            throw CopybookError::make(token.line, "copybook.error.clause", {atEntryEnd() ? token.text : peek().text});
     } else if (token.isWord("SIGN")) {
         accept("IS");
         const bool leading = accept("LEADING");

@@ -3,8 +3,12 @@
 #include "utils/handlers/copybook/CopybookError.h"
 
 namespace {
-bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
-bool isSpace(QChar c) { return c == u' ' || c == u'\t'; }
+bool isQuote(QChar c) {
+    return c == u'"' || c == u'\'';
+}
+bool isSpace(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 } // namespace
 
 // A separator comma, semicolon or period is one followed by a space or the end of the line.
@@ -88,7 +92,8 @@ int CopybookTokenizer::scanWord(const QString& text, int from, int line, bool ap
     }
     const QString word = text.mid(from, i - from).toUpper();
     // X"41", N"..", Z"..": the prefix belongs to the literal that follows it.
-    if (!appendToLast && i < text.size() && isQuote(text[i]) && word.size() == 1 && QStringLiteral("XNZ").contains(word))
+    if (!appendToLast && i < text.size() && isQuote(text[i]) && word.size() == 1 &&
+        QStringLiteral("XNZ").contains(word))
         return i;
     if (appendToLast)
         tokens_.back().text += word;

@@ -20,21 +20,20 @@ public:
 
     // Label keys of the utilities bundle, one per byte of the table of the same name.
     static constexpr std::array<const char*, 7> FIXED_WIDTH_RECORD_SEPARATOR_LABELS = {
-        "dialog.newline", "cb.delimier.comma", "cb.delimier.tab", "cb.delimier.bar", "cb.delimier.semicolon",
-        "cb.delimier.caret", "cb.none"};
+        "dialog.newline",        "cb.delimier.comma", "cb.delimier.tab", "cb.delimier.bar",
+        "cb.delimier.semicolon", "cb.delimier.caret", "cb.none"};
     static constexpr std::array<const char*, 5> CSV_FIELD_DELIMITER_LABELS = {
         "cb.delimier.comma", "cb.delimier.tab", "cb.delimier.bar", "cb.delimier.semicolon", "cb.delimier.caret"};
     static constexpr std::array<const char*, 6> FIX_FIELD_DELIMITER_LABELS = {
-        "cb.delimier.soh", "cb.delimier.comma", "cb.delimier.tab", "cb.delimier.bar", "cb.delimier.semicolon",
-        "cb.delimier.caret"};
+        "cb.delimier.soh", "cb.delimier.comma",     "cb.delimier.tab",
+        "cb.delimier.bar", "cb.delimier.semicolon", "cb.delimier.caret"};
     static constexpr std::array<const char*, 6> CSV_RECORD_SEPARATOR_LABELS = {
-        "dialog.newline", "cb.delimier.comma", "cb.delimier.tab", "cb.delimier.bar", "cb.delimier.semicolon",
-        "cb.delimier.caret"};
+        "dialog.newline",  "cb.delimier.comma",     "cb.delimier.tab",
+        "cb.delimier.bar", "cb.delimier.semicolon", "cb.delimier.caret"};
     static constexpr std::array<const char*, 6> FIX_RECORD_SEPARATOR_LABELS = CSV_RECORD_SEPARATOR_LABELS;
 
     // The position of a byte in one of the tables, searched from the start; -1 when it is not there.
-    template <std::size_t N>
-    static constexpr int indexOf(const std::array<char, N>& table, char value) {
+    template <std::size_t N> static constexpr int indexOf(const std::array<char, N>& table, char value) {
         for (std::size_t i = 0; i < N; ++i)
             if (table[i] == value)
                 return int(i);

@@ -81,9 +81,8 @@ private slots:
         UserFormatsDB db(dir->filePath(QStringLiteral("sub/folder")));
         QVERIFY(db.createNewDB());
         const QString file = db.getDBPathAndName();
-        QCOMPARE(shell(file, ".tables"),
-                 QStringLiteral("CSV_Column         FIX_Column         FixedWidth_Column\n"
-                                "CSV_Format         FIX_Format         FixedWidth_Format"));
+        QCOMPARE(shell(file, ".tables"), QStringLiteral("CSV_Column         FIX_Column         FixedWidth_Column\n"
+                                                        "CSV_Format         FIX_Format         FixedWidth_Format"));
         QCOMPARE(columnsOf(file, "FixedWidth_Format"),
                  QStringLiteral("Id INTEGER 1 - 1; FormatName TEXT 1 - 0; RecordSeparator BLOB 0 - 0; "
                                 "TargetObjects TEXT 0 - 0; Convert2ASCII BOOLEAN 0 0 0; RemoveFirstRow BOOLEAN 0 0 0"));
@@ -217,7 +216,8 @@ private slots:
         QCOMPARE(names, QStringList({"Alpha", "alpha", "beta"}));
 
         const int id = db->getCSVFormats()[0].getId();
-        QVERIFY(db->saveCSVColumnsForAFormat(id, {CSVFIXColumnObject(-1, -1, "B", 5), CSVFIXColumnObject(-1, -1, "A", 3)}));
+        QVERIFY(
+            db->saveCSVColumnsForAFormat(id, {CSVFIXColumnObject(-1, -1, "B", 5), CSVFIXColumnObject(-1, -1, "A", 3)}));
         const QList<CSVFIXColumnObject> columns = db->getCSVColumns(id);
         QCOMPARE(columns.size(), 2);
         QCOMPARE(columns[0].getColumnName(), QStringLiteral("B"));
@@ -227,10 +227,10 @@ private slots:
 
         FixedWidthFormatObject fw(-1, "rec", 0x0A, "", false);
         QVERIFY(db->addFixedWidthFormat(fw));
-        QVERIFY(db->saveFixedWidthColumnsForAFormat(
-            fw.getId(), {FixedWidthColumnObject(-1, -1, "third", 8, 0, 9, 3, 8),
-                         FixedWidthColumnObject(-1, -1, "first", 5, 1, 1, 4, 5),
-                         FixedWidthColumnObject(-1, -1, "second", 7, 0, 5, 2, 7)}));
+        QVERIFY(
+            db->saveFixedWidthColumnsForAFormat(fw.getId(), {FixedWidthColumnObject(-1, -1, "third", 8, 0, 9, 3, 8),
+                                                             FixedWidthColumnObject(-1, -1, "first", 5, 1, 1, 4, 5),
+                                                             FixedWidthColumnObject(-1, -1, "second", 7, 0, 5, 2, 7)}));
         QStringList fields;
         for (const FixedWidthColumnObject& c : db->getFixedWidthColumns(fw.getId()))
             fields << QStringLiteral("%1@%2+%3 %4/%5/%6")
@@ -317,10 +317,11 @@ private slots:
         QVERIFY(ok);
         const QByteArray before = fileHash(path);
 
-        QVERIFY(!db->saveCSVColumnsForAFormat(csv.getId(),
-                                              {CSVFIXColumnObject(-1, -1, "b", 8), CSVFIXColumnObject(-1, -1, "boom", 8)}));
+        QVERIFY(!db->saveCSVColumnsForAFormat(
+            csv.getId(), {CSVFIXColumnObject(-1, -1, "b", 8), CSVFIXColumnObject(-1, -1, "boom", 8)}));
         QVERIFY(db->getLastError().contains(QLatin1String("injected insert failure")));
-        QVERIFY(!db->saveFixedWidthColumnsForAFormat(fw.getId(), {FixedWidthColumnObject(-1, -1, "boom", 8, 0, 1, 2, 8)}));
+        QVERIFY(
+            !db->saveFixedWidthColumnsForAFormat(fw.getId(), {FixedWidthColumnObject(-1, -1, "boom", 8, 0, 1, 2, 8)}));
         QVERIFY(!db->deleteCSVFormat(csv));
         QVERIFY(db->getLastError().contains(QLatin1String("injected delete failure")));
         QVERIFY(!db->deleteFixedWidthFormat(fw));

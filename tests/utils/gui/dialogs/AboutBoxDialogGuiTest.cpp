@@ -35,8 +35,10 @@ private slots:
     void linksGoToTheOpener_data() {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("subject");
-        QTest::newRow("main program") << "Tolvex" << "Question%20regarding%20Tolvex";
-        QTest::newRow("file tool") << "Hex Editor" << "Question%20regarding%20Hex%20Editor";
+        QTest::newRow("main program") << "Tolvex"
+                                      << "Question%20regarding%20Tolvex";
+        QTest::newRow("file tool") << "Hex Editor"
+                                   << "Question%20regarding%20Hex%20Editor";
     }
 
     void linksGoToTheOpener() {
@@ -70,7 +72,8 @@ private slots:
         QVERIFY(shown.contains("Support: "));
         QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QString& s) { return s.startsWith("user.home="); }));
         QVERIFY(!std::any_of(shown.begin(), shown.end(), [](const QString& s) { return s.contains("Settings"); }));
-        AboutBoxDialog with(&owner, "Tolvex", "1.0.0", "2026-12-24", "2025-2026", "images/tolvex.png", "/home/u/Brantwick");
+        AboutBoxDialog with(&owner, "Tolvex", "1.0.0", "2026-12-24", "2025-2026", "images/tolvex.png",
+                            "/home/u/Brantwick");
         QVERIFY(with.hasSettingsDirectoryRow());
         QVERIFY(texts(with).contains("Settings Directory=/home/u/Brantwick"));
         MyJButtonWithImage* close = closeButton(with);

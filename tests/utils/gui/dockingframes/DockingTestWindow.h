@@ -40,9 +40,11 @@ public:
         base->deploy(grid);
         int number = 0;
         const auto at = [&] { return DockToolbarLocation::atPosition(toolbarPosition, number); };
-        DF_TB_Utils::addItemToToolbar(*control, at(), ++number, new MyCButton("Open Topic", {}, "OpenTopic", true, this));
+        DF_TB_Utils::addItemToToolbar(*control, at(), ++number,
+                                      new MyCButton("Open Topic", {}, "OpenTopic", true, this));
         DF_TB_Utils::addSeparatorToToolbar(*control, at(), ++number);
-        DF_TB_Utils::addItemToToolbar(*control, at(), ++number, new MyCButton("Close Topic", {}, "CloseTopic", false, this));
+        DF_TB_Utils::addItemToToolbar(*control, at(), ++number,
+                                      new MyCButton("Close Topic", {}, "CloseTopic", false, this));
         resize(1000, 700);
     }
 

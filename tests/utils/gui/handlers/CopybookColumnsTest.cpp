@@ -27,7 +27,8 @@ class CopybookColumnsTest : public QObject {
 private slots:
     // Only the immediate parent's name is the prefix; a top-level item's name starts with the joiner.
     void prefixesTheParentName() {
-        const QString text = QStringLiteral("01 TOP PIC X.\n01 REC.\n 05 GRP.\n  10 LEAF PIC X(2).\n 05 PLAIN PIC 9.\n");
+        const QString text =
+            QStringLiteral("01 TOP PIC X.\n01 REC.\n 05 GRP.\n  10 LEAF PIC X(2).\n 05 PLAIN PIC 9.\n");
         QCOMPARE(names(fieldsOf(text, QString())), (QStringList{"TOP", "LEAF", "PLAIN"}));
         QCOMPARE(names(fieldsOf(text, QStringLiteral("-"))), (QStringList{"-TOP", "GRP-LEAF", "REC-PLAIN"}));
         QCOMPARE(names(fieldsOf(text, QStringLiteral("-->"))), (QStringList{"-->TOP", "GRP-->LEAF", "REC-->PLAIN"}));

@@ -33,7 +33,9 @@ void flatten(const std::vector<CobolItem>& items, std::vector<const CobolItem*>&
 }
 
 // "X(1,2)" as a COBOL reference: "X(1 2)".
-QString reference(const QString& name) { return QString(name).replace(u',', u' '); }
+QString reference(const QString& name) {
+    return QString(name).replace(u',', u' ');
+}
 } // namespace
 
 class CobolCopybookReaderTest : public QObject {
@@ -68,12 +70,14 @@ private slots:
                       "    05  B3   PIC S9(18) COMPUTATIONAL.", "    05  B4   PIC S9(9)  COMP-5.",
                       "    05  B5   PIC 9(3)   COMP-4.", "    05  P1   PIC S9(7)V99 COMP-3.",
                       "    05  P2   PIC 9(4)   PACKED-DECIMAL.", "    05  P3   PIC S9(1) USAGE IS COMP-3.",
-                      "    05  F1   COMP-1.", "    05  F2   USAGE COMP-2.", "    05  S1   PIC S9(5) SIGN TRAILING SEPARATE."})
+                      "    05  F1   COMP-1.", "    05  F2   USAGE COMP-2.",
+                      "    05  S1   PIC S9(5) SIGN TRAILING SEPARATE."})
             << false << "NUMS" << false
             << QStringList{"B1", "B2", "B3", "B4", "B5", "P1", "P2", "P3", "F1", "F2", "S1"};
         QTest::newRow("group usage and sign are inherited")
-            << fixed({"01  REC.", "    05  AMOUNTS COMP-3.", "        10  A1 PIC S9(5).", "        10  A2 PIC S9(8)V99.",
-                      "    05  SIGNS SIGN LEADING SEPARATE.", "        10  S1 PIC S9(3).", "        10  S2 PIC 9(3)."})
+            << fixed({"01  REC.", "    05  AMOUNTS COMP-3.", "        10  A1 PIC S9(5).",
+                      "        10  A2 PIC S9(8)V99.", "    05  SIGNS SIGN LEADING SEPARATE.",
+                      "        10  S1 PIC S9(3).", "        10  S2 PIC 9(3)."})
             << false << "REC" << false << QStringList{"A1", "A2", "S1", "S2"};
         QTest::newRow("occurs, nested occurs and filler")
             << fixed({"01  ORDER-REC.", "    05  ORDER-NO       PIC X(8).", "    05  FILLER         PIC X(2).",
@@ -82,9 +86,9 @@ private slots:
                       "            15  PART   PIC 99.", "    05  AMOUNT OCCURS 2 PIC S9(4) COMP.",
                       "    05  FILLER         PIC X."})
             << false << "ORDER-REC" << false
-            << QStringList{"ORDER-NO", "FILLER",     "ITEM(1)",    "QTY(1)",     "PART(1,1)", "PART(1,2)",
-                           "PART(1,3)", "ITEM(2)",   "QTY(2)",     "PART(2,1)",  "PART(2,2)", "PART(2,3)",
-                           "AMOUNT(1)", "AMOUNT(2)", "FILLER"};
+            << QStringList{"ORDER-NO",  "FILLER",    "ITEM(1)",   "QTY(1)",    "PART(1,1)",
+                           "PART(1,2)", "PART(1,3)", "ITEM(2)",   "QTY(2)",    "PART(2,1)",
+                           "PART(2,2)", "PART(2,3)", "AMOUNT(1)", "AMOUNT(2)", "FILLER"};
         QTest::newRow("redefines, larger and smaller")
             << fixed({"01  MSG.", "    05  KIND           PIC X.", "    05  BODY           PIC X(10).",
                       "    05  BODY-NUM REDEFINES BODY PIC 9(4).", "    05  BODY-GRP REDEFINES BODY.",
@@ -94,13 +98,15 @@ private slots:
         QTest::newRow("comments, continuation, values, no 01 level")
             << fixed({"*   a comment line", "05  TITLE  PIC X(40) VALUE \"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABC",
                       "-    \"D\".", "05  KIND-CODE PIC X(2) VALUE 'AB'.", "    88  CODE-OK VALUE 'OK' 'KO'.",
-                      "/   page break", "05  LONG-", "-   NAME PIC 9(3) VALUE ZERO.", "05  COUNTER PIC S9(4) COMP VALUE -1."})
+                      "/   page break", "05  LONG-", "-   NAME PIC 9(3) VALUE ZERO.",
+                      "05  COUNTER PIC S9(4) COMP VALUE -1."})
             << false << QString() << true << QStringList{"TITLE", "KIND-CODE", "LONG-NAME", "COUNTER"};
-        QTest::newRow("free form")
-            << QStringLiteral("*> free-form copybook\n01 FREE-REC.\n  05 F-ID PIC 9(4) COMP. *> id\n"
-                              "  05 F-NAME PIC X(12).\n  05 F-AMT PIC S9(5)V99 PACKED-DECIMAL.\n"
-                              "  05 F-TAB OCCURS 2.\n     10 F-T PIC XX.\n")
-            << true << "FREE-REC" << false << QStringList{"F-ID", "F-NAME", "F-AMT", "F-T(1)", "F-T(2)"};
+        QTest::newRow("free form") << QStringLiteral(
+                                          "*> free-form copybook\n01 FREE-REC.\n  05 F-ID PIC 9(4) COMP. *> id\n"
+                                          "  05 F-NAME PIC X(12).\n  05 F-AMT PIC S9(5)V99 PACKED-DECIMAL.\n"
+                                          "  05 F-TAB OCCURS 2.\n     10 F-T PIC XX.\n")
+                                   << true << "FREE-REC" << false
+                                   << QStringList{"F-ID", "F-NAME", "F-AMT", "F-T(1)", "F-T(2)"};
     }
 
     void layoutAgreesWithGnuCobol() {
@@ -210,9 +216,9 @@ private slots:
                                    << "\"Q\"";
         QTest::newRow("literal") << fixed({"01  R.", "    05  A PIC X(3) VALUE 'AB", "    05  B PIC X."}) << 2
                                  << "not closed";
-        QTest::newRow("indicator") << fixed({"01  R.", "    05  A PIC X."}).replace(QStringLiteral("000200 "),
-                                                                              QStringLiteral("000200Q"))
-                                   << 2 << "\"Q\"";
+        QTest::newRow("indicator")
+            << fixed({"01  R.", "    05  A PIC X."}).replace(QStringLiteral("000200 "), QStringLiteral("000200Q")) << 2
+            << "\"Q\"";
         QTest::newRow("period") << fixed({"01  R.", "    05  A PIC X"}) << 2 << "period";
         QTest::newRow("binary digits") << fixed({"01  R.", "    05  A PIC 9(19) COMP."}) << 2 << "18 digits";
         QTest::newRow("copy") << fixed({"    COPY OTHER."}) << 1 << "COPY";

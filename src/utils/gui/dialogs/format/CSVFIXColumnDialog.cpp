@@ -142,9 +142,15 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
     return row;
 }
 
-int CSVFIXColumnDialog::rowCount() const { return model->rowCount(); }
-void CSVFIXColumnDialog::removeRowAt(int row) { model->removeRow(row); }
-void CSVFIXColumnDialog::moveRowAt(int row, bool up) { up ? model->moveUp(row) : model->moveDown(row); }
+int CSVFIXColumnDialog::rowCount() const {
+    return model->rowCount();
+}
+void CSVFIXColumnDialog::removeRowAt(int row) {
+    model->removeRow(row);
+}
+void CSVFIXColumnDialog::moveRowAt(int row, bool up) {
+    up ? model->moveUp(row) : model->moveDown(row);
+}
 
 void CSVFIXColumnDialog::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
@@ -187,9 +193,9 @@ void CSVFIXColumnDialog::openColumnBox(const QString& name, int typePosition, in
     panel->setLayoutDirection(QLocale().textDirection());
     RequestFocusListener::attach(columnName_JTF);
     boxCallback = std::make_unique<OkToAdd>(this, row);
-    sod = new ShowOptionDialog(this, panel, labels->getString(QStringLiteral("dialog.newcolumnname")),
-                               OptionPaneDialog::OK_CANCEL_OPTION, ShowOptionDialog::QUESTION_MESSAGE,
-                               boxCallback.get());
+    sod =
+        new ShowOptionDialog(this, panel, labels->getString(QStringLiteral("dialog.newcolumnname")),
+                             OptionPaneDialog::OK_CANCEL_OPTION, ShowOptionDialog::QUESTION_MESSAGE, boxCallback.get());
 }
 
 // Why the store would refuse the name for that row (-1: a new row); empty when it would accept it.
@@ -242,7 +248,10 @@ void CSVFIXColumnDialog::answerColumnBox(int row) {
         column.setDisplayType(code);
         model->updateRow(column, row);
     }
-    QTimer::singleShot(0, this, [this, row] { FormatDialogKit::selectRow(table, row); setButtonsAndItems(); });
+    QTimer::singleShot(0, this, [this, row] {
+        FormatDialogKit::selectRow(table, row);
+        setButtonsAndItems();
+    });
     markChanged();
     setButtonsAndItems();
 }

@@ -5,9 +5,8 @@
 #include "utils/gui/dialogs/format/FIXColumnDialog.h"
 #include "utils/gui/models/format/CSVFIXFormatModel.h"
 
-DelimitedFormatPanel::DelimitedFormatPanel(Kind kind, UserFormatsDB* ufDB, const GuiPreferences& gP,
-                                           QWidget* manager, ActionListener* managerListener,
-                                           LanguageBundle::Ptr labels)
+DelimitedFormatPanel::DelimitedFormatPanel(Kind kind, UserFormatsDB* ufDB, const GuiPreferences& gP, QWidget* manager,
+                                           ActionListener* managerListener, LanguageBundle::Ptr labels)
     : FormatListPanel(ufDB, gP, manager, managerListener, std::move(labels),
                       kind == Kind::CSV ? "CSVFormatPanel" : "FIXFormatPanel"),
       kind(kind) {
@@ -21,10 +20,18 @@ QList<CSVFIXFormatObject> DelimitedFormatPanel::storedFormats() const {
     return kind == Kind::CSV ? ufDB->getCSVFormats() : ufDB->getFIXFormats();
 }
 
-QAbstractTableModel* DelimitedFormatPanel::tableModel() const { return model; }
-void DelimitedFormatPanel::reload() { model->setAllRowData(storedFormats()); }
-bool DelimitedFormatPanel::existsInTable(const QString& name) const { return model->existsInTable(name); }
-QString DelimitedFormatPanel::formatNameAt(int row) const { return model->getRowData(row).getFormatName(); }
+QAbstractTableModel* DelimitedFormatPanel::tableModel() const {
+    return model;
+}
+void DelimitedFormatPanel::reload() {
+    model->setAllRowData(storedFormats());
+}
+bool DelimitedFormatPanel::existsInTable(const QString& name) const {
+    return model->existsInTable(name);
+}
+QString DelimitedFormatPanel::formatNameAt(int row) const {
+    return model->getRowData(row).getFormatName();
+}
 
 bool DelimitedFormatPanel::renameInStore(int row, const QString& name) {
     CSVFIXFormatObject format = model->getRowData(row);

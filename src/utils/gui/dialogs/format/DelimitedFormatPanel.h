@@ -23,9 +23,7 @@ protected:
     bool renameInStore(int row, const QString& name) override;
     bool deleteInStore(int row) override;
     QDialog* makeEditor(int row, const QString& newName, const QString& title) override;
-    const char* editorTitleKey() const override {
-        return kind == Kind::CSV ? "dialog.csvlayout" : "dialog.fixlayout";
-    }
+    const char* editorTitleKey() const override { return kind == Kind::CSV ? "dialog.csvlayout" : "dialog.fixlayout"; }
 
 private:
     QList<CSVFIXFormatObject> storedFormats() const;

@@ -91,8 +91,8 @@ QTableView* FixedWidthColumnDialog::buildTable() {
     for (const char* key :
          {"dialog.fieldname", "dialog.fieldtype", "button.start", "dialog.length", "dialog.typefortablesorting"})
         headings << labels->getString(QString::fromLatin1(key));
-    model = new FixedWidthColumnModel(headings, ufDB->getFixedWidthColumns(fwfo.getId()), ufDB->getAllFieldTypes(),
-                                      this);
+    model =
+        new FixedWidthColumnModel(headings, ufDB->getFixedWidthColumns(fwfo.getId()), ufDB->getAllFieldTypes(), this);
     auto* view = new QTableView;
     view->setModel(model);
     FormatDialogKit::styleTable(view, 0);
@@ -122,9 +122,15 @@ QWidget* FixedWidthColumnDialog::buildChoices() {
     return row;
 }
 
-int FixedWidthColumnDialog::rowCount() const { return model->rowCount(); }
-void FixedWidthColumnDialog::removeRowAt(int row) { model->removeRow(row); }
-void FixedWidthColumnDialog::moveRowAt(int row, bool up) { up ? model->moveUp(row) : model->moveDown(row); }
+int FixedWidthColumnDialog::rowCount() const {
+    return model->rowCount();
+}
+void FixedWidthColumnDialog::removeRowAt(int row) {
+    model->removeRow(row);
+}
+void FixedWidthColumnDialog::moveRowAt(int row, bool up) {
+    up ? model->moveUp(row) : model->moveDown(row);
+}
 
 void FixedWidthColumnDialog::setButtonsAndItems() {
     setButton("Import", model->rowCount() == 0);
@@ -154,8 +160,8 @@ void FixedWidthColumnDialog::openFieldDialog(int row) {
     const FixedWidthColumnObject fresh(-1, fwfo.getId(), QString(), FormatColumnConstants::DISPLAY_TYPE_STRING,
                                        FormatColumnConstants::LITTLE_ENDIAN_ORDER, model->proposedStart(), 0,
                                        FormatColumnConstants::DISPLAY_TYPE_STRING);
-    const QString title =
-        labels->getString(row < 0 ? QStringLiteral("dialog.addfielddefinition") : QStringLiteral("dialog.updatefielddefinition"));
+    const QString title = labels->getString(row < 0 ? QStringLiteral("dialog.addfielddefinition")
+                                                    : QStringLiteral("dialog.updatefielddefinition"));
     addRow = std::make_unique<AddRow>(this, row);
     fwfd = new FixedWidthFieldDialog(fwfo, row < 0 ? fresh : model->getRowData(row), row, model,
                                      ufDB->getAllFieldTypes(), this, title, labels);
@@ -165,7 +171,8 @@ void FixedWidthColumnDialog::openFieldDialog(int row) {
 
 void FixedWidthColumnDialog::handleImportCopybook() {
     importRows = std::make_unique<ImportRows>(this);
-    iccd = new ImportCobolCopybookDialog(gP, labels, this, labels->getString(QStringLiteral("lbl.importcobolcopybook")));
+    iccd =
+        new ImportCobolCopybookDialog(gP, labels, this, labels->getString(QStringLiteral("lbl.importcobolcopybook")));
     iccd->setCallBackListener(importRows.get());
     iccd->show();
 }

@@ -37,13 +37,14 @@ FixedWidthFieldDialog::FixedWidthFieldDialog(const FixedWidthFormatObject& fwfo,
     resize(MIN_WIDTH, MIN_HEIGHT);
     layOut(fieldTypes);
     fill(fwco);
-    auto* keys = new DialogKeyFilter(this, [this] { dialogCleanUp(); },
-                                     [this](QObject* watched) {
-                                         if (watched == cancelButton)
-                                             dialogCleanUp();
-                                         else
-                                             handleOk();
-                                     });
+    auto* keys = new DialogKeyFilter(
+        this, [this] { dialogCleanUp(); },
+        [this](QObject* watched) {
+            if (watched == cancelButton)
+                dialogCleanUp();
+            else
+                handleOk();
+        });
     keys->watch({nameJTF, typeCB, startJTF, lengthJTF, okButton, cancelButton});
     connect(typeCB, &QComboBox::activated, this, [this] {
         Logger::log(MY_NAME, "actionPerformed", QStringLiteral("clicked typeCB"));
@@ -66,8 +67,8 @@ void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
     typeCB = makeTypeChoice(fieldTypes);
     endiannessLbl = label("dialog.endianness");
     endiannessCB = new QComboBox;
-    endiannessCB->addItems({labels->getString(QStringLiteral("dialog.little")),
-                            labels->getString(QStringLiteral("dialog.big"))});
+    endiannessCB->addItems(
+        {labels->getString(QStringLiteral("dialog.little")), labels->getString(QStringLiteral("dialog.big"))});
     endiannessCB->setFixedSize(90, 25);
     endiannessLbl->setEnabled(false);
     endiannessCB->setEnabled(false);
@@ -96,9 +97,9 @@ void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
     const QSize size = FormatDialogKit::buttonSize(*labels, {"button.ok", "button.cancel"}, 90);
     okButton = new MyJButtonWithImage(labels->getString(QStringLiteral("button.ok")), this,
                                       QStringLiteral("images/16/dialog-apply.png"), size, true, QStringLiteral("Ok"));
-    cancelButton = new MyJButtonWithImage(labels->getString(QStringLiteral("button.cancel")), this,
-                                          QStringLiteral("images/16/dialog-disable.png"), size, true,
-                                          QStringLiteral("CloseCmd"));
+    cancelButton =
+        new MyJButtonWithImage(labels->getString(QStringLiteral("button.cancel")), this,
+                               QStringLiteral("images/16/dialog-disable.png"), size, true, QStringLiteral("CloseCmd"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);

@@ -28,8 +28,8 @@ public:
     static constexpr int MIN_HEIGHT = 300;
 
     FixedWidthFieldDialog(const FixedWidthFormatObject& fwfo, const FixedWidthColumnObject& fwco, int rowPtr,
-                          const FixedWidthColumnModel* model, const QList<StringIntObject>& fieldTypes,
-                          QWidget* parent, const QString& title, LanguageBundle::Ptr labels);
+                          const FixedWidthColumnModel* model, const QList<StringIntObject>& fieldTypes, QWidget* parent,
+                          const QString& title, LanguageBundle::Ptr labels);
 
     void actionPerformed(const ActionEvent& event) override;
     FixedWidthColumnObject getFixedWidthColumnObject() const;

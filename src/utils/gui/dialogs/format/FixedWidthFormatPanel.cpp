@@ -7,16 +7,25 @@
 FixedWidthFormatPanel::FixedWidthFormatPanel(UserFormatsDB* ufDB, const GuiPreferences& gP, QWidget* manager,
                                              ActionListener* managerListener, LanguageBundle::Ptr labels)
     : FormatListPanel(ufDB, gP, manager, managerListener, std::move(labels), MY_NAME) {
-    model = new FixedWidthFormatModel({this->labels->getString(QStringLiteral("table.header.formatname")),
-                                       this->labels->getString(QStringLiteral("table.header.objectnamestobeformatted"))},
-                                      ufDB->getFixedWidthFormats(), this);
+    model =
+        new FixedWidthFormatModel({this->labels->getString(QStringLiteral("table.header.formatname")),
+                                   this->labels->getString(QStringLiteral("table.header.objectnamestobeformatted"))},
+                                  ufDB->getFixedWidthFormats(), this);
     build();
 }
 
-QAbstractTableModel* FixedWidthFormatPanel::tableModel() const { return model; }
-void FixedWidthFormatPanel::reload() { model->setAllRowData(ufDB->getFixedWidthFormats()); }
-bool FixedWidthFormatPanel::existsInTable(const QString& name) const { return model->existsInTable(name); }
-QString FixedWidthFormatPanel::formatNameAt(int row) const { return model->getRowData(row).getFormatName(); }
+QAbstractTableModel* FixedWidthFormatPanel::tableModel() const {
+    return model;
+}
+void FixedWidthFormatPanel::reload() {
+    model->setAllRowData(ufDB->getFixedWidthFormats());
+}
+bool FixedWidthFormatPanel::existsInTable(const QString& name) const {
+    return model->existsInTable(name);
+}
+QString FixedWidthFormatPanel::formatNameAt(int row) const {
+    return model->getRowData(row).getFormatName();
+}
 
 bool FixedWidthFormatPanel::renameInStore(int row, const QString& name) {
     FixedWidthFormatObject format = model->getRowData(row);

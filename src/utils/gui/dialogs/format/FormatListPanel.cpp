@@ -106,7 +106,9 @@ FormatListPanel::FormatListPanel(UserFormatsDB* ufDB, const GuiPreferences& gP, 
 
 FormatListPanel::~FormatListPanel() = default;
 
-ActionListener* FormatListPanel::updateTableNotification() const { return notification.get(); }
+ActionListener* FormatListPanel::updateTableNotification() const {
+    return notification.get();
+}
 
 void FormatListPanel::build() {
     auto* grid = new QGridLayout(this);
@@ -125,9 +127,9 @@ void FormatListPanel::build() {
     auto* column = new QVBoxLayout;
     for (const ButtonSpec& b : BUTTONS) {
         column->addSpacing(b.gapAbove);
-        auto* button = new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this,
-                                              QString::fromLatin1(b.icon), size, b.enabled,
-                                              QString::fromLatin1(b.command));
+        auto* button =
+            new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this, QString::fromLatin1(b.icon),
+                                   size, b.enabled, QString::fromLatin1(b.command));
         buttons.insert(QString::fromLatin1(b.command), button);
         column->addWidget(button);
     }
@@ -165,10 +167,9 @@ void FormatListPanel::addPopup() {
     shortPopup = new QMenu(this);
     for (int k : {0, 1, 3, 2}) {
         const ButtonSpec& b = BUTTONS[k];
-        shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString(QString::fromLatin1(b.key)),
-                                                                 QString::fromLatin1(b.icon), this,
-                                                                 QString::fromLatin1(b.command), 0, 0, true,
-                                                                 shortPopup));
+        shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(
+            labels->getString(QString::fromLatin1(b.key)), QString::fromLatin1(b.icon), this,
+            QString::fromLatin1(b.command), 0, 0, true, shortPopup));
     }
     shortPopup->setLayoutDirection(QLocale().textDirection());
 }
@@ -178,7 +179,9 @@ void FormatListPanel::setRowButtons(bool enabled) {
         buttons.value(QString::fromLatin1(c))->setEnabled(enabled);
 }
 
-int FormatListPanel::selectedRow() const { return FormatDialogKit::selectedRow(table); }
+int FormatListPanel::selectedRow() const {
+    return FormatDialogKit::selectedRow(table);
+}
 
 void FormatListPanel::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
@@ -247,16 +250,15 @@ QString FormatListPanel::checkedName(std::function<void(const QString&)> again) 
         FormatDialogKit::showWarning(this, *labels, labels->getString(QStringLiteral("dialog.newformatname")),
                                      promptAgain);
     else if (existsInTable(name))
-        FormatDialogKit::showError(this, *labels, labels->getString(QStringLiteral("popup.error.formatnamealreadyexist")),
-                                   promptAgain);
+        FormatDialogKit::showError(
+            this, *labels, labels->getString(QStringLiteral("popup.error.formatnamealreadyexist")), promptAgain);
     else
         return name;
     return {};
 }
 
 void FormatListPanel::openEditor(int row, const QString& name) {
-    const QString title =
-        labels->getString(QString::fromLatin1(editorTitleKey())) + QStringLiteral(" : ") + name;
+    const QString title = labels->getString(QString::fromLatin1(editorTitleKey())) + QStringLiteral(" : ") + name;
     editor = makeEditor(row, name, title);
     editor->show();
 }

@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-const QStringList ImportCobolCopybookDialog::CONCATINATION_CHARS = {
-    QStringLiteral("."), QStringLiteral("-->"), QStringLiteral("/"),
-    QStringLiteral("\\"), QStringLiteral("-"), QStringLiteral("_")};
+const QStringList ImportCobolCopybookDialog::CONCATINATION_CHARS = {QStringLiteral("."), QStringLiteral("-->"),
+                                                                    QStringLiteral("/"), QStringLiteral("\\"),
+                                                                    QStringLiteral("-"), QStringLiteral("_")};
 
 class ImportCobolCopybookDialog::Browse_FC : public ActionListener {
 public:
@@ -44,7 +44,8 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     fileGrid->addWidget(new QLabel(text("dialog.filename") + u' '), 0, 0, 1, 2);
     fileName = new QLineEdit;
     fileName->setMinimumWidth(fileName->fontMetrics().averageCharWidth() * 50);
-    const QSize size = FormatDialogKit::buttonSize(*this->labels, {"button.browse", "button.load", "button.cancel"}, 90);
+    const QSize size =
+        FormatDialogKit::buttonSize(*this->labels, {"button.browse", "button.load", "button.cancel"}, 90);
     browseButton = new MyJButtonWithImage(text("button.browse"), this, QStringLiteral("images/16/tree.gif"), size, true,
                                           QStringLiteral("Browse"));
     fileGrid->addWidget(fileName, 1, 0);
@@ -97,15 +98,16 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     buttons->addWidget(cancelButton);
     outer->addLayout(buttons);
 
-    auto* keys = new DialogKeyFilter(this, [this] { dialogCleanUp(); },
-                                     [this](QObject* watched) {
-                                         if (watched == cancelButton)
-                                             dialogCleanUp();
-                                         else if (watched == browseButton)
-                                             handleBrowseButton();
-                                         else if (watched == loadButton)
-                                             handleLoadButton();
-                                     });
+    auto* keys = new DialogKeyFilter(
+        this, [this] { dialogCleanUp(); },
+        [this](QObject* watched) {
+            if (watched == cancelButton)
+                dialogCleanUp();
+            else if (watched == browseButton)
+                handleBrowseButton();
+            else if (watched == loadButton)
+                handleLoadButton();
+        });
     keys->watch({browseButton, loadButton, cancelButton});
     setWindowModality(Qt::WindowModal);
     setLayoutDirection(QLocale().textDirection());
@@ -176,12 +178,18 @@ void ImportCobolCopybookDialog::dialogCleanUp() {
     deleteLater();
 }
 
-QString ImportCobolCopybookDialog::getFileName() const { return fileName->text().trimmed(); }
-QString ImportCobolCopybookDialog::getStartColumn() const { return startColumn_CB->currentText(); }
+QString ImportCobolCopybookDialog::getFileName() const {
+    return fileName->text().trimmed();
+}
+QString ImportCobolCopybookDialog::getStartColumn() const {
+    return startColumn_CB->currentText();
+}
 QString ImportCobolCopybookDialog::getEndColumn() const {
     return endColumn_CB->currentIndex() == 3 ? QString::fromLatin1(MAX_END_COLUMN) : endColumn_CB->currentText();
 }
-bool ImportCobolCopybookDialog::isPrefixGroup() const { return prefixGroup_CKB->isChecked(); }
+bool ImportCobolCopybookDialog::isPrefixGroup() const {
+    return prefixGroup_CKB->isChecked();
+}
 QString ImportCobolCopybookDialog::getPrefixConcatinationChar() const {
     return CONCATINATION_CHARS.value(prefixConcat_CB->currentIndex());
 }

@@ -93,15 +93,16 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     objectNames = new QLineEdit(targets);
     objectNames->setReadOnly(true);
     lower->addWidget(objectNames, 3, 0);
-    auto* update = new MyJButtonWithImage(labels->getString(QStringLiteral("button.update")), this,
-                                          QStringLiteral("images/16/view-refresh-2.png"), size, true,
-                                          QStringLiteral("Update"));
+    auto* update =
+        new MyJButtonWithImage(labels->getString(QStringLiteral("button.update")), this,
+                               QStringLiteral("images/16/view-refresh-2.png"), size, true, QStringLiteral("Update"));
     buttons.insert(QStringLiteral("Update"), update);
     lower->addWidget(update, 3, 1);
     lower->setColumnStretch(0, 1);
     outer->addLayout(lower);
     // Connected after the preselection, so opening is no change.
-    connect(removeFirstRow, &QCheckBox::toggled, this, [this] { markChanged(QStringLiteral("removeFirstRow changed")); });
+    connect(removeFirstRow, &QCheckBox::toggled, this,
+            [this] { markChanged(QStringLiteral("removeFirstRow changed")); });
 
     shortPopup = new QMenu(this);
     for (int k : popup) {
@@ -124,11 +125,12 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
             [this] { actionPerformed(ActionEvent(this, QStringLiteral("EditRow"))); });
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { setButtonsAndItems(); });
 
-    auto* keys = new DialogKeyFilter(this, [this] { handleClose(); },
-                                     [this](QObject* watched) {
-                                         if (watched == buttons.value(QStringLiteral("CloseCmd")))
-                                             handleClose();
-                                     });
+    auto* keys = new DialogKeyFilter(
+        this, [this] { handleClose(); },
+        [this](QObject* watched) {
+            if (watched == buttons.value(QStringLiteral("CloseCmd")))
+                handleClose();
+        });
     keys->watch({table, removeFirstRow});
     for (MyJButtonWithImage* b : std::as_const(buttons))
         keys->watch({b});
@@ -163,7 +165,9 @@ void LayoutEditorDialog::markChanged(const QString& what) {
     setButton("SaveFile", true);
 }
 
-int LayoutEditorDialog::selected() const { return FormatDialogKit::selectedRow(table); }
+int LayoutEditorDialog::selected() const {
+    return FormatDialogKit::selectedRow(table);
+}
 
 bool LayoutEditorDialog::handleCommonCommand(const QString& command) {
     if (command == QLatin1String("DeleteRow"))
@@ -238,11 +242,11 @@ void LayoutEditorDialog::handleClose() {
         return;
     }
     okToSave = std::make_unique<OkToSave>(this);
-    scd = std::make_unique<ShowConfirmDialog>(
-        this,
-        labels->getString(QStringLiteral("popup.warningnotsavedyourchanges")) + u'\n' +
-            labels->getString(QStringLiteral("popup.saveyourchanges")),
-        labels->getString(QStringLiteral("popup.warning")), OptionPaneDialog::YES_NO_OPTION, okToSave.get());
+    scd = std::make_unique<ShowConfirmDialog>(this,
+                                              labels->getString(QStringLiteral("popup.warningnotsavedyourchanges")) +
+                                                  u'\n' + labels->getString(QStringLiteral("popup.saveyourchanges")),
+                                              labels->getString(QStringLiteral("popup.warning")),
+                                              OptionPaneDialog::YES_NO_OPTION, okToSave.get());
 }
 
 void LayoutEditorDialog::dialogCleanUp() {

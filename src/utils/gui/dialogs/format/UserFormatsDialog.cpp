@@ -11,8 +11,8 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
 
-#include <QHBoxLayout>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 
 namespace {
 struct PageSpec {
@@ -39,7 +39,9 @@ UserFormatsDialog::~UserFormatsDialog() {
         ufDB->closeDB();
 }
 
-void UserFormatsDialog::setMyLang(const QLocale& locale) { labels = LanguageBundle::load(LanguageBundle::UTILS, locale); }
+void UserFormatsDialog::setMyLang(const QLocale& locale) {
+    labels = LanguageBundle::load(LanguageBundle::UTILS, locale);
+}
 
 void UserFormatsDialog::initCommon() {
     setMyLang(QLocale());
@@ -89,7 +91,9 @@ QAbstractButton* UserFormatsDialog::getPageButton(int index) const {
     return pageSelector->getButtonBar()->buttons().at(index);
 }
 
-QWidget* UserFormatsDialog::currentPage() const { return pageSelector ? pageSelector->getCurrentComponent() : nullptr; }
+QWidget* UserFormatsDialog::currentPage() const {
+    return pageSelector ? pageSelector->getCurrentComponent() : nullptr;
+}
 
 void UserFormatsDialog::showPage(int index) {
     if (!pageSelector || index < 0 || index >= pages.size())

@@ -6,8 +6,7 @@
 
 // The rows of a layout editor: the fields or columns of one format, in the order Save hands them to the
 // store. Cells are read-only; rows change through the editor's boxes only.
-template <class Column>
-class ColumnTableModel : public RecordListModel<Column> {
+template <class Column> class ColumnTableModel : public RecordListModel<Column> {
 public:
     ColumnTableModel(QStringList columnNames, QList<Column> tableData, QList<StringIntObject> formatTypes,
                      QObject* parent = nullptr)

@@ -4,8 +4,7 @@
 
 // The list of one kind of user format: the format name and the object names it is meant for. Rows keep
 // the store's order (by name); a renamed row stays where it is until the list is read again.
-template <class Format>
-class FormatTableModel : public RecordListModel<Format> {
+template <class Format> class FormatTableModel : public RecordListModel<Format> {
 public:
     FormatTableModel(QStringList columnNames, QList<Format> tableData, QObject* parent = nullptr)
         : RecordListModel<Format>(std::move(columnNames), std::move(tableData), parent) {}

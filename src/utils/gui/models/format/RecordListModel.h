@@ -6,13 +6,14 @@
 
 // A table of records, one per row, under fixed headings: what the format lists and the layout editors'
 // row tables share. Every change tells the views.
-template <class Record>
-class RecordListModel : public QAbstractTableModel {
+template <class Record> class RecordListModel : public QAbstractTableModel {
 public:
     RecordListModel(QStringList columnNames, QList<Record> tableData, QObject* parent)
         : QAbstractTableModel(parent), columnNames_(std::move(columnNames)), tableData_(std::move(tableData)) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(tableData_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(tableData_.size());
+    }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : int(columnNames_.size());
     }

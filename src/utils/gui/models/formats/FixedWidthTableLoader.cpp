@@ -116,6 +116,5 @@ QString FixedWidthTableLoader::getNote() const {
     if (shortRecords == 0)
         return {};
     return LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))
-        ->format(QStringLiteral("viewer.shortrecords"),
-                 {QString::number(shortRecords), QString::number(recordLength)});
+        ->format(QStringLiteral("viewer.shortrecords"), {QString::number(shortRecords), QString::number(recordLength)});
 }

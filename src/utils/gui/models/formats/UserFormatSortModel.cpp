@@ -9,8 +9,7 @@
 namespace {
 
 // The stored value read in place: sorting compares a large table's cells millions of times.
-template <typename T>
-T at(const QVariant& v) {
+template <typename T> T at(const QVariant& v) {
     return *static_cast<const T*>(v.constData());
 }
 
@@ -112,7 +111,8 @@ bool UserFormatSortModel::lessThan(const QModelIndex& left, const QModelIndex& r
     if (UserFormatTableModel::isNumericType(table->displayTypeOf(column))) {
         // Rows that arrived after the sort began have no key yet.
         const auto keyAt = [&](int row) {
-            return column == keysColumn && row < int(keys.size()) ? keys[row] : numberKeyOf(table->valueAt(row, column));
+            return column == keysColumn && row < int(keys.size()) ? keys[row]
+                                                                  : numberKeyOf(table->valueAt(row, column));
         };
         const NumberKey a = keyAt(left.row()), b = keyAt(right.row());
         // Qt asks with the operands swapped for a descending sort; answering by the order keeps the

@@ -9,8 +9,8 @@
 class FixedWidthColumnObject {
 public:
     FixedWidthColumnObject() = default;
-    FixedWidthColumnObject(int id, int formatId, QString columnName, int type, int endianness, int startPos,
-                           int length, int displayType)
+    FixedWidthColumnObject(int id, int formatId, QString columnName, int type, int endianness, int startPos, int length,
+                           int displayType)
         : id_(id), formatId_(formatId), columnName_(std::move(columnName)), type_(type), endianness_(endianness),
           startPos_(startPos), length_(length), displayType_(displayType) {}
 

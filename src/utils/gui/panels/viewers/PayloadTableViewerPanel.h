@@ -47,7 +47,9 @@ public:
 
     void sizeOutColumns(int count);
     // Texts from then on in the locale's language.
-    void setMyLang(const QLocale& locale) { labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS), locale); }
+    void setMyLang(const QLocale& locale) {
+        labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS), locale);
+    }
 
 signals:
     // The whole payload is read into the table.

@@ -119,7 +119,8 @@ QVariant XmlViewerPanel::AttrTableModel::headerData(int section, Qt::Orientation
 // ---- the panel
 
 XmlViewerPanel::XmlViewerPanel(QWidget* parent, ActionListener* parentAL)
-    : QWidget(parent), parent(parent), parentAL(parentAL), labels(LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))),
+    : QWidget(parent), parent(parent), parentAL(parentAL),
+      labels(LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))),
       okFindMessage(std::make_unique<OkFindMessage>(this)),
       cancelFindMessage(std::make_unique<CancelFindMessage>(this)) {
     log("<init>");

@@ -72,7 +72,9 @@ public:
     void collapseTree();
     void setNodeToTable(const QDomNode& node);
     // Texts from then on in the locale's language.
-    void setMyLang(const QLocale& locale) { labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS), locale); }
+    void setMyLang(const QLocale& locale) {
+        labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS), locale);
+    }
 
     XmlElementViewer* getSelectedTreeNode() const;
     QDomNode getSelectedNode() const;

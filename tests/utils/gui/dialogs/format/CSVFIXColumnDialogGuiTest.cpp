@@ -1,4 +1,3 @@
-#include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
 #include "support/FreshUserFormatsStore.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
@@ -9,6 +8,7 @@
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/gui/dialogs/format/CSVColumnDialog.h"
+#include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
 #include "utils/gui/dialogs/format/FIXColumnDialog.h"
 #include "utils/gui/models/format/CSVFIXColumnModel.h"
 
@@ -34,10 +34,10 @@ class CSVFIXColumnDialogGuiTest : public QObject {
     QString file() const { return dir_.filePath(QStringLiteral("UserFormats.db")); }
 
     CSVFIXColumnDialog* editor(Kind kind, bool isNew, const CSVFIXFormatObject& f) {
-        CSVFIXColumnDialog* e =
-            kind == Kind::CSV
-                ? static_cast<CSVFIXColumnDialog*>(new CSVColumnDialog(isNew, f, store_.get(), gP_, nullptr, {}, labels_))
-                : new FIXColumnDialog(isNew, f, store_.get(), gP_, nullptr, {}, labels_);
+        CSVFIXColumnDialog* e = kind == Kind::CSV
+                                    ? static_cast<CSVFIXColumnDialog*>(
+                                          new CSVColumnDialog(isNew, f, store_.get(), gP_, nullptr, {}, labels_))
+                                    : new FIXColumnDialog(isNew, f, store_.get(), gP_, nullptr, {}, labels_);
         e->show();
         return e;
     }
@@ -82,7 +82,8 @@ private slots:
         CSVFIXColumnDialog* e = editor(Kind(kind), true, f);
         QComboBox* delimiters = e->getFieldDelimiterChoice();
         QCOMPARE(delimiters->count(), kind == int(Kind::CSV) ? 5 : 6);
-        QCOMPARE(delimiters->itemText(0), kind == int(Kind::CSV) ? QStringLiteral("Comma") : QStringLiteral("SOH (x'01')"));
+        QCOMPARE(delimiters->itemText(0),
+                 kind == int(Kind::CSV) ? QStringLiteral("Comma") : QStringLiteral("SOH (x'01')"));
         QCOMPARE(delimiters->currentText(), QStringLiteral("Semi-colon"));
         QCOMPARE(e->getRecordSeparatorChoice()->currentText(), QStringLiteral("New Line"));
         QVERIFY(!e->getButton(QStringLiteral("SaveFile"))->isEnabled());
@@ -92,7 +93,8 @@ private slots:
         emit delimiters->activated(0);
         QVERIFY(e->getButton(QStringLiteral("SaveFile"))->isEnabled());
         e->getButton(QStringLiteral("SaveFile"))->click();
-        QCOMPARE(sqliteCli(file(), QStringLiteral("select Delimiter || ':' || RecordSeparator from %1_Format").arg(table(Kind(kind)))),
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select Delimiter || ':' || RecordSeparator from %1_Format")
+                                       .arg(table(Kind(kind)))),
                  kind == int(Kind::CSV) ? QStringLiteral("44:10") : QStringLiteral("1:10"));
         e->getButton(QStringLiteral("CloseCmd"))->click();
     }
@@ -141,7 +143,8 @@ private slots:
         QCOMPARE(sqliteCli(file(), sql), QStringLiteral("ID:5 Total:8 Name:8"));
         addColumn(e, QStringLiteral("Extra"));
         e->getButton(QStringLiteral("SaveFile"))->click();
-        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from %1_Format").arg(table(Kind(kind)))), QStringLiteral("1"));
+        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from %1_Format").arg(table(Kind(kind)))),
+                 QStringLiteral("1"));
         QCOMPARE(sqliteCli(file(), sql), QStringLiteral("ID:5 Total:8 Name:8 Extra:8"));
     }
 
@@ -149,12 +152,14 @@ private slots:
     void nameOfAnotherFormatIsRefused() {
         CSVFIXFormatObject other = named(QStringLiteral("Other"));
         QVERIFY(store_->addCSVFormat(other));
-        QVERIFY(store_->saveCSVColumnsForAFormat(other.getId(), {CSVFIXColumnObject(-1, other.getId(), QStringLiteral("Key"), 8)}));
+        QVERIFY(store_->saveCSVColumnsForAFormat(other.getId(),
+                                                 {CSVFIXColumnObject(-1, other.getId(), QStringLiteral("Key"), 8)}));
         CSVFIXColumnDialog* e = editor(Kind::CSV, true, named(QStringLiteral("Mine")));
         addColumn(e, QStringLiteral("Key"));
-        QCOMPARE(OpenBoxes::texts(),
-                 QStringList{QStringLiteral("The column name \"Key\" is already used by the format \"Other\". A column name "
-                                            "can belong to one format only.")});
+        QCOMPARE(
+            OpenBoxes::texts(),
+            QStringList{QStringLiteral("The column name \"Key\" is already used by the format \"Other\". A column name "
+                                       "can belong to one format only.")});
         OpenBoxes::answerAll(0);
         QTRY_VERIFY(e->getOptionDialog());
         e->getOptionDialog()->answer(OptionPaneDialog::CANCEL_OPTION);
@@ -172,7 +177,8 @@ private slots:
         addColumn(e, QStringLiteral("A"));
         e->getButton(QStringLiteral("CloseCmd"))->click();
         QCOMPARE(OpenBoxes::texts(),
-                 QStringList{QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?")});
+                 QStringList{
+                     QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?")});
         OpenBoxes::newest()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_VERIFY(!e);
         QCOMPARE(sqliteCli(file(), QStringLiteral("select ColumnName from CSV_Column")), QStringLiteral("A"));

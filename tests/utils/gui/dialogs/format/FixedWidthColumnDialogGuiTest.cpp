@@ -1,4 +1,3 @@
-#include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "support/CobolProbe.h"
 #include "support/FreshUserFormatsStore.h"
 #include "support/OpenBoxes.h"
@@ -8,6 +7,7 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthFieldDialog.h"
 #include "utils/gui/dialogs/format/ImportCobolCopybookDialog.h"
 #include "utils/gui/models/format/FixedWidthColumnModel.h"
@@ -70,10 +70,11 @@ class FixedWidthColumnDialogGuiTest : public QObject {
         QTest::qWait(10);
     }
     QString storedFields(int id) {
-        return sqliteCli(file(), QStringLiteral("select group_concat(FieldName || ':' || Start || ':' || Length || ':' || "
-                                             "DisplayType, ' ') from (select * from FixedWidth_Column where FormatId=%1 "
-                                             "order by Id)")
-                                  .arg(id));
+        return sqliteCli(file(),
+                         QStringLiteral("select group_concat(FieldName || ':' || Start || ':' || Length || ':' || "
+                                        "DisplayType, ' ') from (select * from FixedWidth_Column where FormatId=%1 "
+                                        "order by Id)")
+                             .arg(id));
     }
 
 private slots:
@@ -192,9 +193,9 @@ private slots:
         tolvex::test::RecordingListener counter;
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("Layout")));
         e->setCallBackListener(&counter);
-        addField(e, QStringLiteral("ID"), 2, 4);      // Integer, 4 bytes
-        addField(e, QStringLiteral("NAME"), 5, 8);    // String
-        addField(e, QStringLiteral("AMOUNT"), 0, 8);  // Double
+        addField(e, QStringLiteral("ID"), 2, 4);     // Integer, 4 bytes
+        addField(e, QStringLiteral("NAME"), 5, 8);   // String
+        addField(e, QStringLiteral("AMOUNT"), 0, 8); // Double
         QCOMPARE(e->getModel()->getRowData(2).getStartPos(), 13);
         e->getTable()->selectRow(2);
         e->getButton(QStringLiteral("MoveUp"))->click();
@@ -211,8 +212,9 @@ private slots:
         // A second save updates, it does not add again.
         e->getRemoveFirstRow()->setChecked(true);
         e->getButton(QStringLiteral("SaveFile"))->click();
-        QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) || ':' || max(RemoveFirstRow) from FixedWidth_Format")),
-                 QStringLiteral("1:1"));
+        QCOMPARE(
+            sqliteCli(file(), QStringLiteral("select count(*) || ':' || max(RemoveFirstRow) from FixedWidth_Format")),
+            QStringLiteral("1:1"));
         e->getButton(QStringLiteral("CloseCmd"))->click();
         QCOMPARE(counter.commands.size(), 2);
 
@@ -245,7 +247,8 @@ private slots:
         addField(e, QStringLiteral("A"), 5, 3);
         e->getButton(QStringLiteral("CloseCmd"))->click();
         QCOMPARE(OpenBoxes::texts(),
-                 QStringList{QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?")});
+                 QStringList{
+                     QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?")});
         OpenBoxes::newest()->answer(OptionPaneDialog::NO_OPTION);
         QTRY_VERIFY(!e);
         QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from FixedWidth_Format")), QStringLiteral("0"));
@@ -263,8 +266,8 @@ private slots:
             fixedLines({"01  PAY-REC.", "    05  EMP-ID        PIC 9(6).", "    05  EMP-NAME      PIC X(20).",
                         "    05  SALARY        PIC S9(7)V99 COMP-3.", "    05  HOURS         PIC S9(4) COMP.",
                         "    05  BONUS         PIC S9(9) BINARY.", "    05  RATES OCCURS 2.",
-                        "        10  RATE      PIC S9(3)V9 SIGN LEADING SEPARATE.",
-                        "    05  FILLER        PIC X(2).", "    05  SCORE         COMP-2."});
+                        "        10  RATE      PIC S9(3)V9 SIGN LEADING SEPARATE.", "    05  FILLER        PIC X(2).",
+                        "    05  SCORE         COMP-2."});
         const QString path = dir_.filePath(QStringLiteral("pay.cpy"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -286,8 +289,9 @@ private slots:
             const FixedWidthColumnObject& c = m->getRowData(row);
             if (c.getColumnName().endsWith(QLatin1String("FILLER")))
                 continue;
-            const QString parent = r == 5 ? QStringLiteral("RATES(1)") : r == 6 ? QStringLiteral("RATES(2)")
-                                                                                : QStringLiteral("PAY-REC");
+            const QString parent = r == 5   ? QStringLiteral("RATES(1)")
+                                   : r == 6 ? QStringLiteral("RATES(2)")
+                                            : QStringLiteral("PAY-REC");
             QCOMPARE(c.getColumnName(), parent + u'-' + refs[r]);
             QCOMPARE(c.getStartPos(), places[r].offset + 1);
             QCOMPARE(c.getLength(), places[r].length);

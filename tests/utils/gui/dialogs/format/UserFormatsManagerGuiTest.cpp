@@ -1,4 +1,3 @@
-#include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
@@ -12,6 +11,7 @@
 #include "utils/gui/dialogs/format/FIXFormatPanel.h"
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"
+#include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/models/format/CSVFIXFormatModel.h"
 #include "utils/gui/models/format/FixedWidthFormatModel.h"
 
@@ -28,7 +28,9 @@ using tolvex::test::OpenBoxes;
 using tolvex::test::sqliteCli;
 
 namespace {
-QString dump(const QString& file) { return sqliteCli(file, QStringLiteral(".dump")); }
+QString dump(const QString& file) {
+    return sqliteCli(file, QStringLiteral(".dump"));
+}
 
 void click(MyJButtonWithImage* button) {
     QVERIFY(button);
@@ -82,13 +84,12 @@ class UserFormatsManagerGuiTest : public QObject {
         m.showPage(kind);
         return qobject_cast<FormatListPanel*>(m.currentPage());
     }
-    static QString table(int kind) {
-        return QString::fromLatin1(kind == 0 ? "FixedWidth" : kind == 1 ? "CSV" : "FIX");
-    }
+    static QString table(int kind) { return QString::fromLatin1(kind == 0 ? "FixedWidth" : kind == 1 ? "CSV" : "FIX"); }
     QString names(int kind) {
-        return sqliteCli(file(), QStringLiteral("select group_concat(FormatName, ',') from (select FormatName from %1_Format "
-                                             "order by FormatName)")
-                                  .arg(table(kind)));
+        return sqliteCli(file(),
+                         QStringLiteral("select group_concat(FormatName, ',') from (select FormatName from %1_Format "
+                                        "order by FormatName)")
+                             .arg(table(kind)));
     }
 
 private slots:
@@ -101,7 +102,8 @@ private slots:
         QVERIFY(m.isUsable());
         QCOMPARE(m.currentPage(), static_cast<QWidget*>(m.getFixedWidthPage()));
         QVERIFY(m.getPageButton(0)->isChecked());
-        QAbstractItemModelTester t1(m.getFixedWidthPage()->getModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t1(m.getFixedWidthPage()->getModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester t2(m.getCSVPage()->getModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(m.getFixedWidthPage()->getModel()->rowCount(), 2);
         QCOMPARE(m.getFIXPage()->getModel()->getRowData(0).getFormatName(), QStringLiteral("Alpha"));
@@ -109,7 +111,8 @@ private slots:
         // A right click leaves the selection where it was.
         m.show();
         QTableView* table = m.getFixedWidthPage()->getTable();
-        QTest::mouseClick(table->viewport(), Qt::RightButton, {}, table->visualRect(table->model()->index(1, 0)).center());
+        QTest::mouseClick(table->viewport(), Qt::RightButton, {},
+                          table->visualRect(table->model()->index(1, 0)).center());
         QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
         m.getFixedWidthPage()->getPopup()->hide();
     }
@@ -221,8 +224,10 @@ private slots:
             click(e->getButton(QStringLiteral("CloseCmd")));
         }
         QCOMPARE(names(kind), QStringLiteral("Alpha,Beta,Delta"));
-        QCOMPARE(sqliteCli(file(), QStringLiteral("select RemoveFirstRow from %1_Format where FormatName='Delta'").arg(table(kind))),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            sqliteCli(file(),
+                      QStringLiteral("select RemoveFirstRow from %1_Format where FormatName='Delta'").arg(table(kind))),
+            QStringLiteral("1"));
         QTRY_COMPARE(p->getTable()->model()->rowCount(), 3); // reloaded after the save
         QVERIFY(OpenBoxes::all().isEmpty());
     }
@@ -232,7 +237,8 @@ private slots:
         GuiPreferences gP(QStringLiteral("Tolvex"));
         UserFormatsDialog m(dir_.path(), gP, nullptr);
         m.show();
-        QSqlQuery(QSqlDatabase::database(m.getStore()->getConnectionName())).exec(QStringLiteral("PRAGMA query_only=1"));
+        QSqlQuery(QSqlDatabase::database(m.getStore()->getConnectionName()))
+            .exec(QStringLiteral("PRAGMA query_only=1"));
         const QString before = dump(file());
 
         for (int kind = 0; kind < 3; ++kind) {
@@ -268,8 +274,9 @@ private slots:
             for (auto* b : editor->findChildren<MyJButtonWithImage*>())
                 if (b->text() == QStringLiteral("Close"))
                     b->click();
-            QTRY_COMPARE(OpenBoxes::texts().value(0),
-                         QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?"));
+            QTRY_COMPARE(
+                OpenBoxes::texts().value(0),
+                QStringLiteral("Warning: You have not saved your changes.\nDo you wish to save your changes?"));
             OpenBoxes::newest()->answer(OptionPaneDialog::YES_OPTION); // tries again, is refused, stays open
             QTRY_VERIFY(OpenBoxes::texts().value(0).startsWith(QStringLiteral("The changes could not be stored")));
             OpenBoxes::answerAll(0);

@@ -47,8 +47,8 @@ private slots:
         QTest::addColumn<int>("separator");
         QTest::addColumn<bool>("removeFirst");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("separator, trailing one") << QByteArray("AB\nCD\n") << 0x0A << false
-                                                 << QStringList{"AB", "CD", ""};
+        QTest::newRow("separator, trailing one")
+            << QByteArray("AB\nCD\n") << 0x0A << false << QStringList{"AB", "CD", ""};
         QTest::newRow("first row dropped") << QByteArray("AB\nCD\n") << 0x0A << true << QStringList{"CD", ""};
         QTest::newRow("no trailing separator") << QByteArray("AB\nCD") << 0x0A << false << QStringList{"AB", "CD"};
         QTest::newRow("empty payload, separator") << QByteArray() << 0x0A << false << QStringList{""};
@@ -75,8 +75,9 @@ private slots:
 
     void shortRecordsKeepTheFieldsTheyHoldAndSaySo() {
         UserFormatTableModel model;
-        FixedWidthTableLoader loader("ABCD\nAB\nABCD", 0x0A, false,
-                                     {field("x", 1, 2, FC::DISPLAY_TYPE_STRING), field("y", 3, 2, FC::DISPLAY_TYPE_STRING)});
+        FixedWidthTableLoader loader(
+            "ABCD\nAB\nABCD", 0x0A, false,
+            {field("x", 1, 2, FC::DISPLAY_TYPE_STRING), field("y", 3, 2, FC::DISPLAY_TYPE_STRING)});
         QVERIFY(loader.loadSome(model, 1000, 100));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("AB"));
@@ -90,25 +91,26 @@ private slots:
         QTest::addColumn<int>("displayType");
         QTest::addColumn<int>("endianness");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("int big") << QByteArray::fromHex("00000100") << int(FC::DISPLAY_TYPE_INTEGER) << 1 << QVariant(256);
+        QTest::newRow("int big") << QByteArray::fromHex("00000100") << int(FC::DISPLAY_TYPE_INTEGER) << 1
+                                 << QVariant(256);
         QTest::newRow("int little") << QByteArray::fromHex("00000100") << int(FC::DISPLAY_TYPE_INTEGER) << 0
                                     << QVariant(65536);
         QTest::newRow("short big") << QByteArray::fromHex("fffe") << int(FC::DISPLAY_TYPE_SHORT) << 1
                                    << QVariant::fromValue(short(-2));
-        QTest::newRow("other order code is little") << QByteArray::fromHex("0100") << int(FC::DISPLAY_TYPE_SHORT) << 7
-                                                    << QVariant::fromValue(short(1));
+        QTest::newRow("other order code is little")
+            << QByteArray::fromHex("0100") << int(FC::DISPLAY_TYPE_SHORT) << 7 << QVariant::fromValue(short(1));
         QTest::newRow("long") << QByteArray::fromHex("ffffffffffffff7f") << int(FC::DISPLAY_TYPE_LONG) << 0
                               << QVariant(qlonglong(9223372036854775807LL));
         QTest::newRow("double big") << QByteArray::fromHex("3ff8000000000000") << int(FC::DISPLAY_TYPE_DOUBLE) << 1
                                     << QVariant(1.5);
         QTest::newRow("float little") << QByteArray::fromHex("0000c03f") << int(FC::DISPLAY_TYPE_FLOAT) << 0
                                       << QVariant(1.5f);
-        QTest::newRow("integer bytes shown as text") << QByteArray(" 4a \x01") << int(FC::DISPLAY_TYPE_STRING) << 0
-                                                     << QVariant(QStringLiteral("4a"));
-        QTest::newRow("numeric field too long") << QByteArray::fromHex("000000000001") << int(FC::DISPLAY_TYPE_INTEGER)
-                                                << 0 << QVariant();
-        QTest::newRow("numeric field too short") << QByteArray::fromHex("0001") << int(FC::DISPLAY_TYPE_INTEGER) << 0
-                                                 << QVariant();
+        QTest::newRow("integer bytes shown as text")
+            << QByteArray(" 4a \x01") << int(FC::DISPLAY_TYPE_STRING) << 0 << QVariant(QStringLiteral("4a"));
+        QTest::newRow("numeric field too long")
+            << QByteArray::fromHex("000000000001") << int(FC::DISPLAY_TYPE_INTEGER) << 0 << QVariant();
+        QTest::newRow("numeric field too short")
+            << QByteArray::fromHex("0001") << int(FC::DISPLAY_TYPE_INTEGER) << 0 << QVariant();
     }
     void decodesByDisplayTypeAndByteOrder() {
         QFETCH(QByteArray, bytes);
@@ -131,11 +133,17 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const int D = FC::DISPLAY_TYPE_DOUBLE, F = FC::DISPLAY_TYPE_FLOAT, I = FC::DISPLAY_TYPE_INTEGER,
                   L = FC::DISPLAY_TYPE_LONG, S = FC::DISPLAY_TYPE_SHORT;
-        const QList<FixedWidthColumnObject> fields = {
-            field("i32le", 1, 4, I, 0),  field("i32be", 5, 4, I, 1),  field("i64le", 9, 8, L, 0),
-            field("i64be", 17, 8, L, 1), field("i16le", 25, 2, S, 0), field("i16be", 27, 2, S, 1),
-            field("f64le", 29, 8, D, 0), field("f64be", 37, 8, D, 1), field("f32le", 45, 4, F, 0),
-            field("f32be", 49, 4, F, 1), field("text", 53, 10, FC::DISPLAY_TYPE_STRING)};
+        const QList<FixedWidthColumnObject> fields = {field("i32le", 1, 4, I, 0),
+                                                      field("i32be", 5, 4, I, 1),
+                                                      field("i64le", 9, 8, L, 0),
+                                                      field("i64be", 17, 8, L, 1),
+                                                      field("i16le", 25, 2, S, 0),
+                                                      field("i16be", 27, 2, S, 1),
+                                                      field("f64le", 29, 8, D, 0),
+                                                      field("f64be", 37, 8, D, 1),
+                                                      field("f32le", 45, 4, F, 0),
+                                                      field("f32be", 49, 4, F, 1),
+                                                      field("text", 53, 10, FC::DISPLAY_TYPE_STRING)};
         UserFormatTableModel model;
         FixedWidthTableLoader loader(file.readAll(), 0x00, false, fields);
         QVERIFY(loader.loadSome(model, 10000, 100000));
@@ -167,11 +175,16 @@ private slots:
         const int D = FC::DISPLAY_TYPE_DOUBLE, F = FC::DISPLAY_TYPE_FLOAT, I = FC::DISPLAY_TYPE_INTEGER,
                   L = FC::DISPLAY_TYPE_LONG, S = FC::DISPLAY_TYPE_SHORT;
         // COMP is big endian, COMP-5 the machine's order; the zoned decimal shows its digits.
-        const QList<FixedWidthColumnObject> fields = {
-            field("binShort", 1, 2, S, 1), field("binInt", 3, 4, I, 1),  field("binLong", 7, 8, L, 1),
-            field("natShort", 15, 2, S, 0), field("natInt", 17, 4, I, 0), field("natLong", 21, 8, L, 0),
-            field("float", 29, 4, F, 0),   field("double", 33, 8, D, 0), field("zoned", 41, 5, FC::DISPLAY_TYPE_STRING),
-            field("text", 46, 10, FC::DISPLAY_TYPE_STRING)};
+        const QList<FixedWidthColumnObject> fields = {field("binShort", 1, 2, S, 1),
+                                                      field("binInt", 3, 4, I, 1),
+                                                      field("binLong", 7, 8, L, 1),
+                                                      field("natShort", 15, 2, S, 0),
+                                                      field("natInt", 17, 4, I, 0),
+                                                      field("natLong", 21, 8, L, 0),
+                                                      field("float", 29, 4, F, 0),
+                                                      field("double", 33, 8, D, 0),
+                                                      field("zoned", 41, 5, FC::DISPLAY_TYPE_STRING),
+                                                      field("text", 46, 10, FC::DISPLAY_TYPE_STRING)};
         UserFormatTableModel model;
         FixedWidthTableLoader loader(file.readAll(), 0x00, false, fields);
         QVERIFY(loader.loadSome(model, 10000, 1000));

@@ -46,7 +46,8 @@ private slots:
         UserFormatTableModel model;
         UserFormatSortModel sorter(&model);
         model.reset({"n", "t"}, {FC::DISPLAY_TYPE_DOUBLE}, nullptr);
-        model.appendRowList({{10.0, "b"}, {"n/a", "B"}, {-2.5, "a"}, {std::nan(""), "c"}, {2.0, "A"}, {QVariant(), ""}});
+        model.appendRowList(
+            {{10.0, "b"}, {"n/a", "B"}, {-2.5, "a"}, {std::nan(""), "c"}, {2.0, "A"}, {QVariant(), ""}});
         sorter.sort(0, Qt::AscendingOrder);
         QCOMPARE(column(sorter, 0), QStringList({"-2.5", "2", "10", "nan", "", "n/a"}));
         sorter.sort(0, Qt::DescendingOrder);

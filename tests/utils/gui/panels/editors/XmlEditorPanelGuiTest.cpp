@@ -1,5 +1,5 @@
-#include "support/TestMain.h"
 #include "support/ModalAnswer.h"
+#include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"

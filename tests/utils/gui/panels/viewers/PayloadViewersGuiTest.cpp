@@ -55,8 +55,8 @@ private slots:
         QTest::addColumn<QStringList>("table");
         QTest::newRow("other record separator") << "a,b;c,d" << 0x3B << QStringList{"A|B", "a|b", "c|d"};
         QTest::newRow("CR LF") << "a,b\r\nc,d" << 0x0A << QStringList{"A|B", "a|b", "c|d"};
-        QTest::newRow("quoted delimiter") << "\"x,y\",z\n\n\"q\"\"q\",w" << 0x0A
-                                          << QStringList{"A|B", "x,y|z", "q\"q|w"};
+        QTest::newRow("quoted delimiter")
+            << "\"x,y\",z\n\n\"q\"\"q\",w" << 0x0A << QStringList{"A|B", "x,y|z", "q\"q|w"};
         QTest::newRow("empty payload") << "" << 0x0A << QStringList{""};
         QTest::newRow("no record end") << "1,2,3" << 0x0A << QStringList{"A|B|C", "1|2|3"};
     }
@@ -107,12 +107,18 @@ private slots:
     }
 
     void fixMessageKeepsTagsWholeAndRepeated() {
-        const QString fix = QStringLiteral("8=FIX.4.4\x01" "9=65\x01" "35=D\x01" "55=IBM\x01" "55=MSFT\x01" "10=123\x01\n"
-                                           "8=FIX.4.4\x01" "35=F\x01\n");
+        const QString fix = QStringLiteral("8=FIX.4.4\x01"
+                                           "9=65\x01"
+                                           "35=D\x01"
+                                           "55=IBM\x01"
+                                           "55=MSFT\x01"
+                                           "10=123\x01\n"
+                                           "8=FIX.4.4\x01"
+                                           "35=F\x01\n");
         FIXViewerPanel viewer(fix, nullptr, nullptr);
         viewer.parse(false, 0x01, 0x0A);
-        QCOMPARE(shown(viewer), QStringList({"A|B|C|D|E|F|G", "8=FIX.4.4|9=65|35=D|55=IBM|55=MSFT|10=123|",
-                                             "8=FIX.4.4|35=F|||||"}));
+        QCOMPARE(shown(viewer),
+                 QStringList({"A|B|C|D|E|F|G", "8=FIX.4.4|9=65|35=D|55=IBM|55=MSFT|10=123|", "8=FIX.4.4|35=F|||||"}));
     }
 
     void largePayloadShowsFirstRowsThenTheRest() {
@@ -173,7 +179,9 @@ private slots:
         QCOMPARE(csv.getTableModel()->valueAt(0, 1).typeId(), int(QMetaType::Double));
 
         const FixedWidthFormatObject fw = db.getFixedWidthFormats().first();
-        FixedWidthViewerPanel fixedWidth(QByteArray::fromHex("41420007" "4344fffe"), nullptr, nullptr); // AB 7, CD -2
+        FixedWidthViewerPanel fixedWidth(QByteArray::fromHex("41420007"
+                                                             "4344fffe"),
+                                         nullptr, nullptr); // AB 7, CD -2
         fixedWidth.parse(fw.isRemoveFirstRow(), fw, db.getFixedWidthColumns(fw.getId()));
         QCOMPARE(shown(fixedWidth), QStringList({"tag|n", "AB|7", "CD|-2"}));
     }

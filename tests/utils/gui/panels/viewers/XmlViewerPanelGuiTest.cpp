@@ -79,8 +79,9 @@ private slots:
     void billionLaughsIsRefusedAtOnce() {
         QString bomb = QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">");
         for (int i = 1; i <= 9; ++i)
-            bomb += QStringLiteral("<!ENTITY lol%1 \"%2\">").arg(i).arg(
-                QStringLiteral("&lol%1;").arg(i == 1 ? QString() : QString::number(i - 1)).repeated(10));
+            bomb += QStringLiteral("<!ENTITY lol%1 \"%2\">")
+                        .arg(i)
+                        .arg(QStringLiteral("&lol%1;").arg(i == 1 ? QString() : QString::number(i - 1)).repeated(10));
         bomb += QStringLiteral("]><lolz>&lol9;</lolz>");
         XmlViewerPanel viewer(nullptr, nullptr);
         QElapsedTimer clock;
