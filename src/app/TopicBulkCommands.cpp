@@ -87,10 +87,12 @@ TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
     return messages;
 }
 
-// The copies taken for a dialog go with it when it ended without starting a worker.
+// The copies taken for a dialog go with it when it ended without starting a worker. While it is
+// destroyed the dialog is no longer of its own type: only plain object pointers are compared then.
 void TopicBulkCommands::releaseCapturedWith(QObject* dialog) {
-    connect(dialog, &QObject::destroyed, this, [this] {
-        if (!xmd && !bud && !rmd)
+    capturingDialog = dialog;
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (!capturingDialog || capturingDialog.data() == dialog)
             captured.clear();
     });
 }

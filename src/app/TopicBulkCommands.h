@@ -130,6 +130,7 @@ private:
 
     // Taken when the command started.
     Messages captured;
+    QPointer<QObject> capturingDialog; // the dialog the captured copies were taken for
     QStringList importFiles;
     QString importDir;
 

@@ -1,3 +1,4 @@
+#include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -6,8 +7,10 @@
 #include "app/ProgramExit.h"
 #include "app/StartupDatabases.h"
 #include "app/TopicViewPanel.h"
+#include "dock/BrkrGroupPanel.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/Dockable.h"
@@ -17,6 +20,8 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardItemModel>
@@ -429,12 +434,44 @@ private slots:
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
         send(frame, "TextEditor");
-        QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
-                                             "The tool TextEditor is not available in this version of Tolvex yet."}));
+        // The box names the tool as its menu does, never by its internal name.
+        QCOMPARE(boxes.texts(), (QStringList{"The tool Ping Broker is not available in this version of Tolvex yet.",
+                                             "The tool Text Editor is not available in this version of Tolvex yet."}));
         boxes.clear();
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(frame.isVisible());
+    }
+
+    // File > Add Group checks a name as the broker dock and the tool dialogs do, with their boxes.
+    void addGroupChecksTheName() {
+        RecordingBoxes boxes;
+        MainTableFrame frame;
+        auto* chooser = frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>();
+        QVERIFY(chooser);
+        const QStringList before = chooser->getFoldPanelTitles();
+        const auto answer = [&](const QString& name) {
+            send(frame, "AddGroup");
+            OptionPaneDialog* prompt = OpenBoxes::waitFor();
+            QVERIFY(prompt && prompt->textField());
+            prompt->textField()->setText(name);
+            prompt->button(0)->click();
+        };
+        answer("Lab");
+        QTRY_VERIFY(frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>()->getFoldPanelTitles().contains("Lab"));
+        QCOMPARE(boxes.texts(), QStringList());
+        answer("Lab");
+        QTRY_COMPARE(boxes.texts(), QStringList{"Warning: Please specify a unique Group name."});
+        boxes.clear();
+        answer("a;b");
+        QTRY_COMPARE(boxes.texts(), QStringList{"NO semi-colons \";\" "});
+        OpenBoxes::closeAll();
+        QStringList expected = before;
+        expected << "Lab";
+        expected.sort(Qt::CaseInsensitive);
+        QStringList now = frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>()->getFoldPanelTitles();
+        now.sort(Qt::CaseInsensitive);
+        QCOMPARE(now, expected);
     }
 
     void languageChangeRebuildsTheWindow() {

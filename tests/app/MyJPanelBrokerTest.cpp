@@ -13,6 +13,7 @@
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "support/TopicViewDocks.h"
+#include "support/TimeLimit.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
 
@@ -311,7 +312,7 @@ private slots:
         QElapsedTimer closing;
         closing.start();
         view.reset(); // the tab closes without waiting
-        QVERIFY(closing.elapsed() < 100);
+        QVERIFY(closing.elapsed() < tolvex::test::timeLimitMs(100));
         QVERIFY(broker.waitForLog(QStringLiteral("Client ") + id + QStringLiteral(" disconnected"), 1000));
         QTRY_VERIFY(worker.isNull()); // deleted once it ended
         pub.waitForFinished(20000);

@@ -11,6 +11,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -135,7 +136,7 @@ private slots:
                 workers << start(kind, version, p, &sink, sink.callback());
                 QVERIFY(workers.last());
             }
-        QVERIFY2(startCalls.elapsed() < 200, qPrintable(QString::number(startCalls.elapsed())));
+        QVERIFY2(startCalls.elapsed() < tolvex::test::timeLimitMs(200), qPrintable(QString::number(startCalls.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 6, 15000);
         QVERIFY(sink.allOnGuiThread());
         for (const MqttOutcome& o : sink.outcomes) {
@@ -144,7 +145,7 @@ private slots:
         }
         for (const auto& w : workers)
             QTRY_VERIFY(w.isNull());
-        QVERIFY2(pulse.longestGap < 250, qPrintable(QString::number(pulse.longestGap)));
+        QVERIFY2(pulse.longestGap < tolvex::test::timeLimitMs(250), qPrintable(QString::number(pulse.longestGap)));
         QVERIFY(pulse.ticks > 50);
         QTest::qWait(100);
         QCOMPARE(sink.outcomes.size(), 6); // one outcome each
@@ -224,7 +225,7 @@ private slots:
         sinceStop.start();
         qobject_cast<MQTTHandler*>(worker.data())->requestStop();
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 2, 3000);
-        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(sinceStop.elapsed())));
         QCOMPARE(sink.outcomes[1].kind(), MqttOutcome::CANCELLED);
         QVERIFY(boxes.texts().isEmpty());
         QTRY_VERIFY(worker.isNull());

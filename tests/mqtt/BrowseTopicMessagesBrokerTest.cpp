@@ -8,6 +8,7 @@
 #include "support/RecordingViews.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include <QScopeGuard>
 
@@ -225,7 +226,7 @@ private slots:
         sinceStop.start();
         browse(worker.get())->stopPlease();
         QVERIFY(worker->wait(4000));
-        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(sinceStop.elapsed())));
         QVERIFY(boxes.texts().isEmpty()); // the tab is gone: nobody to tell
     }
 

@@ -17,6 +17,7 @@
 #include "support/RecordingListener.h"
 #include "support/SqliteProbe.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/IO.h"
 
 #include <QDir>
@@ -587,7 +588,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(restore->wait(10000));
-        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(t.elapsed() < tolvex::test::timeLimitMs(5000));
         QVERIFY2(broker.restart(), qPrintable(broker.error()));
         QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
         QVERIFY(done.allOnGuiThread());

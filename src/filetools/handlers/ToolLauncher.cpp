@@ -1,6 +1,7 @@
 #include "filetools/handlers/ToolLauncher.h"
 
 #include "filetools/objects/ToolsConstants.h"
+#include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& ToolLauncher::table() {
     static ToolLaunchTable tools(
@@ -15,7 +16,7 @@ ToolLaunchTable& ToolLauncher::table() {
              "images/16/textedit.gif"},
             {ToolsConstants::XMLEditorCmd, ToolsConstants::XMLEditorAbbrv, "menu.xmleditor", "images/16/x.gif"},
         },
-        QStringLiteral("IOException: "));
+        QStringLiteral("IOException: "), LanguageBundle::FILETOOLS);
     return tools;
 }
 
