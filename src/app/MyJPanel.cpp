@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -132,6 +133,7 @@ void MyJPanel::buildTable() {
     rows->setDefaultSectionSize(QFontMetrics(fixed).height() + 4);
     rows->setDefaultAlignment(Qt::AlignCenter);
     rows->setFixedWidth(ROW_HEADER_WIDTH);
+    rowHeaderDigits = 0;
     rows->setHighlightSections(false);
 
     topicColors = isFilterTab();
@@ -146,9 +148,15 @@ void MyJPanel::buildTable() {
     // The markers follow the rows whatever adds or removes them.
     connect(model2, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { markInsertedRows(first, last); });
-    connect(model2, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { removeMarkers(first, last); });
-    connect(model2, &QAbstractItemModel::modelReset, this, &MyJPanel::rebuildMarkers);
+    connect(model2, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        removeMarkers(first, last);
+        sizeRowHeader();
+    });
+    connect(model2, &QAbstractItemModel::modelReset, this, [this] {
+        rebuildMarkers();
+        sizeRowHeader();
+    });
+    connect(model2, &QAbstractItemModel::rowsInserted, this, &MyJPanel::sizeRowHeader);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyJPanel::updateViews);
 
     table->viewport()->installEventFilter(this);
@@ -241,6 +249,19 @@ void MyJPanel::rebuildMarkers() {
         markInsertedRows(0, model2->rowCount() - 1);
     else
         ctcr->setRowMarker(rowMarker);
+}
+
+// The row numbers go up to the row count: the header is as wide as that number, and changes only when
+// the count gains or loses a digit.
+void MyJPanel::sizeRowHeader() {
+    const int digits = int(QString::number(model2->rowCount()).size());
+    if (digits == rowHeaderDigits)
+        return;
+    rowHeaderDigits = digits;
+    QHeaderView* rows = table->verticalHeader();
+    const int margins = 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows) + 8;
+    const int needed = QFontMetrics(rows->font()).horizontalAdvance(QString(digits, u'9')) + margins;
+    rows->setFixedWidth(std::max(ROW_HEADER_WIDTH, needed));
 }
 
 void MyJPanel::sizeOutColumns() {

@@ -502,6 +502,44 @@ private slots:
         QVERIFY(viewMenu->actions().size() >= 5 && viewMenu->actions().first()->menu());
     }
 
+    // A language chosen in the View menu asks before its rebuild closes the open tabs; Cancel keeps
+    // the language, the tabs and the check mark.
+    void languageFromViewMenuAsksFirst() {
+        MainTableFrame frame;
+        frame.addTopicTab(new FakeTopicView, "a/b @ local", true);
+        FakeTopicView::stops = 0;
+        QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
+        QAction* german = viewMenu->actions().at(4)->menu()->actions().at(10); // Western: cs da nl en ... de
+        QList<QAction*> checkedBefore;
+        for (QAction* item : viewMenu->actions().at(4)->menu()->actions())
+            if (item->isChecked())
+                checkedBefore << item;
+        german->trigger();
+        OptionPaneDialog* box = OpenBoxes::waitFor();
+        QVERIFY(box);
+        QVERIFY2(OpenBoxes::text(box).startsWith("Changing the language rebuilds the main window, which closes the 1 "
+                                                 "open topic tab(s)"),
+                 qPrintable(OpenBoxes::text(box)));
+        OpenBoxes::answerAll(2);
+        QTRY_VERIFY(OpenBoxes::all().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(FakeTopicView::stops, 0);
+        QCOMPARE(QLocale().language(), QLocale::English);
+        QVERIFY(!german->isChecked());
+        for (QAction* item : std::as_const(checkedBefore))
+            QVERIFY(item->isChecked());
+
+        german->trigger();
+        QVERIFY(OpenBoxes::waitFor());
+        OpenBoxes::answerAll(0);
+        QTRY_COMPARE(FakeTopicView::stops, 1);
+        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(QLocale().language(), QLocale::German);
+        const auto bundle = LanguageBundle::load(LanguageBundle::MAIN, QLocale(QLocale::German));
+        QTRY_COMPARE(frame.menuBar()->actions().first()->text(), bundle->getString("menu.file"));
+    }
+
     void aboutBox() {
         MainTableFrame frame;
         QVERIFY(frame.actionFor("About")->isEnabled());

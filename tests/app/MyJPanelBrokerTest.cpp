@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -298,6 +299,39 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::RightButton, {}, QPoint(5, table->viewport()->height() - 2));
         QCOMPARE(view->getSelectedRowCount(), 0);
         QVERIFY(!view->getPopupMenu()->isVisible());
+    }
+
+    // Hands the view count records the way its worker does.
+    static void arrive(MyJPanel& view, int count, const QString& topic) {
+        QList<std::shared_ptr<MyMqttMessage>> records;
+        records.reserve(count);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < count; ++i)
+            records << std::make_shared<MyMqttMessage>(topic, QByteArray::number(i), 0, false, 0, false,
+                                                       QStringLiteral("UTC"), now);
+        view.addTopicMessages(std::move(records));
+    }
+
+    // Row numbers of six digits and more are shown whole: the header grows with the largest number.
+    void rowHeaderFitsTheLargestNumber() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("rows/t"));
+        QVERIFY(view);
+        QHeaderView* rows = view->getTable()->verticalHeader();
+        const auto needed = [rows](int number) {
+            return QFontMetrics(rows->font()).horizontalAdvance(QString::number(number)) +
+                   2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+        };
+        arrive(*view, 120000, QStringLiteral("rows/t"));
+        QTRY_COMPARE(view->getModel()->rowCount(), 120000);
+        QCOMPARE(view->getModel()->headerData(0, Qt::Vertical).toInt(), 120000);
+        QVERIFY2(rows->width() >= needed(120000), qPrintable(QStringLiteral("%1 < %2").arg(rows->width()).arg(needed(120000))));
+        const int wide = rows->width();
+        // Fewer digits again after a removal: the header narrows with them.
+        view->getModel()->removeRows(0, 119990);
+        QCOMPARE(view->getModel()->rowCount(), 10);
+        QVERIFY(rows->width() < wide);
+        QVERIFY(rows->width() >= needed(10));
     }
 
     void closedDuringFloodEndsCleanly() {

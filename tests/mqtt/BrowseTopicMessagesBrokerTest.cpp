@@ -239,7 +239,8 @@ private slots:
         browse(worker.get())->start();
         QVERIFY(worker->wait(10000));
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY(boxes.texts().first().contains("MQTT error"));
+        QVERIFY2(boxes.texts().first().startsWith("Cannot connect to the MQTT Broker 127.0.0.1:"),
+                 qPrintable(boxes.texts().first()));
         QVERIFY(listener.commands.isEmpty());
     }
 
