@@ -1,6 +1,7 @@
 #include "app/MyJPanel.h"
 
 #include "app/MainTableFrame.h"
+#include "app/SelectedRows.h"
 
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -284,7 +285,7 @@ void MyJPanel::scrollToNew() {
 }
 
 int MyJPanel::getSelectedRowCount() const {
-    return int(table->selectionModel()->selectedRows().size());
+    return SelectedRows::count(*table->selectionModel());
 }
 
 void MyJPanel::selectAll() {
@@ -302,11 +303,8 @@ void MyJPanel::unSelectAll() {
 void MyJPanel::updateViews() {
     if (!table)
         return;
-    const QModelIndexList selected = table->selectionModel()->selectedRows();
-    int firstRow = -1;
-    for (const QModelIndex& index : selected)
-        firstRow = firstRow < 0 ? index.row() : std::min(firstRow, index.row());
-    const MyMqttMessage* message = firstRow >= 0 ? model2->getMyMqttMessage(firstRow) : nullptr;
+    const std::optional<int> firstRow = SelectedRows::first(*table->selectionModel());
+    const MyMqttMessage* message = firstRow ? model2->getMyMqttMessage(*firstRow) : nullptr;
     for (FieldValueTableModel* model :
          {static_cast<FieldValueTableModel*>(mhm.data()), static_cast<FieldValueTableModel*>(mpm.data())}) {
         if (!model)

@@ -10,13 +10,12 @@ AddGroup::AddGroup(BrokerInfoDB* biDB, BrkrGroupPanel* bgp, const LanguageBundle
 
 void AddGroup::doIt() {
     AddGroup self = *this;
-    DockPrompts::askText(
-        myParent, labels->getString(QStringLiteral("popup.newgroupnamequestion")),
-        labels->getString(QStringLiteral("popup.newgroupnametitle")), {},
-        [self](const QString& name) mutable {
-            if (!self.confirm(name) && name.isEmpty())
-                self.doIt(); // an empty answer is asked again
-        });
+    DockPrompts::askText(myParent, labels->getString(QStringLiteral("popup.newgroupnamequestion")),
+                         labels->getString(QStringLiteral("popup.newgroupnametitle")), {},
+                         [self](const QString& name) mutable {
+                             if (!self.confirm(name) && name.isEmpty())
+                                 self.doIt(); // an empty answer is asked again
+                         });
 }
 
 bool AddGroup::confirm(const QString& name) {

@@ -58,8 +58,7 @@ bool ToolLaunchTable::startInProcess(const QString& toolName, bool standAlone) {
     const WindowFactory factory = factories_.value(toolName);
     if (!factory) {
         const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
-        throw std::runtime_error(
-            labels->format("popup.toolnotavailable", {displayNameOf(toolName)}).toStdString());
+        throw std::runtime_error(labels->format("popup.toolnotavailable", {displayNameOf(toolName)}).toStdString());
     }
     const int instance = instances_.value(toolName, 1);
     instances_.insert(toolName, instance + 1);

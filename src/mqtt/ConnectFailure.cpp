@@ -23,8 +23,7 @@ QString ConnectFailure::describe(const QString& host, int port, int code, const 
     return labels.format(QStringLiteral("connect.failed"), {brokerName(host, port), reason});
 }
 
-QString ConnectFailure::networkReason(const QString& host, int port, int timeoutSeconds,
-                                      const LanguageBundle& labels) {
+QString ConnectFailure::networkReason(const QString& host, int port, int timeoutSeconds, const LanguageBundle& labels) {
     const TcpProbe::Result probe = TcpProbe::connect(host, port, timeoutSeconds);
     if (probe.fd >= 0)
         ::close(probe.fd);
@@ -48,13 +47,15 @@ QString ConnectFailure::networkReason(const QString& host, int port, int timeout
 // MQTT 3 CONNACK return codes 1 to 5 and the MQTT 5 reason codes a broker refuses a connect with.
 QString ConnectFailure::refusalReason(int code, const LanguageBundle& labels) {
     static const QHash<int, const char*> keys = {
-        {1, "connect.reason.protocol"},       {2, "connect.reason.clientid"},      {3, "connect.reason.unavailable"},
-        {4, "connect.reason.credentials"},    {5, "connect.reason.notauthorized"}, {0x84, "connect.reason.protocol"},
-        {0x85, "connect.reason.clientid"},    {0x86, "connect.reason.credentials"},
+        {1, "connect.reason.protocol"},         {2, "connect.reason.clientid"},
+        {3, "connect.reason.unavailable"},      {4, "connect.reason.credentials"},
+        {5, "connect.reason.notauthorized"},    {0x84, "connect.reason.protocol"},
+        {0x85, "connect.reason.clientid"},      {0x86, "connect.reason.credentials"},
         {0x87, "connect.reason.notauthorized"}, {0x88, "connect.reason.unavailable"},
-        {0x89, "connect.reason.busy"},        {0x8A, "connect.reason.banned"},     {0x8C, "connect.reason.authmethod"},
-        {0x95, "connect.reason.toolarge"},    {0x97, "connect.reason.quota"},      {0x9C, "connect.reason.moved"},
-        {0x9D, "connect.reason.moved"},       {0x9F, "connect.reason.rate"}};
+        {0x89, "connect.reason.busy"},          {0x8A, "connect.reason.banned"},
+        {0x8C, "connect.reason.authmethod"},    {0x95, "connect.reason.toolarge"},
+        {0x97, "connect.reason.quota"},         {0x9C, "connect.reason.moved"},
+        {0x9D, "connect.reason.moved"},         {0x9F, "connect.reason.rate"}};
     if (const char* key = keys.value(code))
         return labels.getString(QLatin1String(key));
     return labels.format(QStringLiteral("connect.reason.refusedcode"), {QString::number(code)});

@@ -21,9 +21,9 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>

@@ -12,8 +12,8 @@
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
-#include "support/TopicViewDocks.h"
 #include "support/TimeLimit.h"
+#include "support/TopicViewDocks.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
 
@@ -325,13 +325,51 @@ private slots:
         arrive(*view, 120000, QStringLiteral("rows/t"));
         QTRY_COMPARE(view->getModel()->rowCount(), 120000);
         QCOMPARE(view->getModel()->headerData(0, Qt::Vertical).toInt(), 120000);
-        QVERIFY2(rows->width() >= needed(120000), qPrintable(QStringLiteral("%1 < %2").arg(rows->width()).arg(needed(120000))));
+        QVERIFY2(rows->width() >= needed(120000),
+                 qPrintable(QStringLiteral("%1 < %2").arg(rows->width()).arg(needed(120000))));
         const int wide = rows->width();
         // Fewer digits again after a removal: the header narrows with them.
         view->getModel()->removeRows(0, 119990);
         QCOMPARE(view->getModel()->rowCount(), 10);
         QVERIFY(rows->width() < wide);
         QVERIFY(rows->width() >= needed(10));
+    }
+
+    // A tab closed during a flood still ends its connection with DISCONNECT, within the bounded wait:
+    // the profile's last will never fires. Several closes, since a lost DISCONNECT showed only now and
+    // then.
+    void closedDuringFloodSendsDisconnect() {
+        QProcess will;
+        will.start(QStringLiteral("mosquitto_sub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i",
+                                                     "will-watch", "-t", "flood/will", "-v"});
+        QVERIFY(broker.waitForLog(QStringLiteral("Received SUBSCRIBE from will-watch")));
+        for (int round = 1; round <= 4; ++round) {
+            const QString id = QStringLiteral("willview%1").arg(round);
+            auto profile = testProfile(broker.plainPort(), round % 2 ? 4 : 5, id);
+            profile->topicStringLWT = QStringLiteral("flood/will");
+            profile->messageLWT = QStringLiteral("gone ") + id;
+            profile->qosLWT = 1;
+            Docks docks(labels);
+            auto view = std::make_unique<MyJPanel>(
+                OpenTopicAttributes("flood/w", profile->brkrProfileName, 1, 0, false), *profile, nullptr, &docks.mhm,
+                &docks.mpm, &docks.sm, labels, nullptr, nullptr);
+            view->show();
+            QTRY_VERIFY_WITH_TIMEOUT(!view->getITA().getClientId().isEmpty(), 5000);
+            QProcess pub;
+            publishLines(QStringLiteral("flood/w"), 200000, &pub);
+            QTRY_VERIFY(view->getModel()->rowCount() > 20000);
+            QPointer<QThread> worker = view->getWorkerThread();
+            view.reset();
+            QVERIFY2(broker.waitForLog(QStringLiteral("Received DISCONNECT from ") + id, 5000),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(broker.log().right(600))));
+            QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 5000);
+            pub.kill();
+            pub.waitForFinished(2000);
+        }
+        QTest::qWait(500);
+        will.terminate();
+        will.waitForFinished(2000);
+        QCOMPARE(will.readAllStandardOutput(), QByteArray());
     }
 
     void closedDuringFloodEndsCleanly() {

@@ -11,8 +11,8 @@
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
-#include "utils/handlers/Logger.h"
 #include "support/TimeLimit.h"
+#include "utils/handlers/Logger.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -139,7 +139,8 @@ private slots:
                 workers << start(kind, version, p, &sink, sink.callback());
                 QVERIFY(workers.last());
             }
-        QVERIFY2(startCalls.elapsed() < tolvex::test::timeLimitMs(200), qPrintable(QString::number(startCalls.elapsed())));
+        QVERIFY2(startCalls.elapsed() < tolvex::test::timeLimitMs(200),
+                 qPrintable(QString::number(startCalls.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 6, 15000);
         QVERIFY(sink.allOnGuiThread());
         for (const MqttOutcome& o : sink.outcomes) {
@@ -261,7 +262,8 @@ private slots:
         sinceStop.start();
         qobject_cast<MQTTHandler*>(worker.data())->requestStop();
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 2, 3000);
-        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000),
+                 qPrintable(QString::number(sinceStop.elapsed())));
         QCOMPARE(sink.outcomes[1].kind(), MqttOutcome::CANCELLED);
         QVERIFY(boxes.texts().isEmpty());
         QTRY_VERIFY(worker.isNull());

@@ -226,7 +226,8 @@ private slots:
         sinceStop.start();
         browse(worker.get())->stopPlease();
         QVERIFY(worker->wait(4000));
-        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000),
+                 qPrintable(QString::number(sinceStop.elapsed())));
         QVERIFY(boxes.texts().isEmpty()); // the tab is gone: nobody to tell
     }
 

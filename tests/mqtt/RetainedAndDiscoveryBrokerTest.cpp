@@ -127,7 +127,8 @@ private slots:
         sinceStop.start();
         worker.setStop();
         QVERIFY(worker.wait(4000));
-        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000),
+                 qPrintable(QString::number(sinceStop.elapsed())));
         QTRY_COMPARE(window.done, 1);
         QVERIFY(boxes.texts().isEmpty());
     }

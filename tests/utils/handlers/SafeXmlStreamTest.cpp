@@ -107,7 +107,8 @@ private slots:
                 QVERIFY2(!e.getMessage().contains(QStringLiteral("beyond its own size")),
                          qPrintable(QStringLiteral("round %1: %2").arg(round).arg(e.getMessage())));
             }
-            QVERIFY2(one.elapsed() < tolvex::test::timeLimitMs(1500), qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(one.elapsed())));
+            QVERIFY2(one.elapsed() < tolvex::test::timeLimitMs(1500),
+                     qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(one.elapsed())));
         }
         QVERIFY(refused > 0);
         QVERIFY(refused < ROUNDS);

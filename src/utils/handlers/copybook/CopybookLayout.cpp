@@ -181,8 +181,8 @@ CobolItem CopybookLayout::describe(const CopybookEntry& entry) {
     if (!entry.children.empty())
         return item;
     if (!entry.picture.isEmpty()) {
-        const CobolPicture picture = entry.parsedPicture ? *entry.parsedPicture
-                                                         : CobolPicture::parse(entry.picture, entry.line);
+        const CobolPicture picture =
+            entry.parsedPicture ? *entry.parsedPicture : CobolPicture::parse(entry.picture, entry.line);
         item.numericClass = picture.numericClass;
         item.isSigned = picture.isSigned;
         item.digits = picture.digits;
