@@ -63,7 +63,7 @@ class MyJPanelBrokerTest : public QObject {
     }
 
     // One mosquitto_pub sending `count` numbered lines.
-    void publishLines(const QString& topic, int count, QProcess* running = nullptr) {
+    void publishLines(const QString& topic, int count, QProcess* running = nullptr, int qos = 0) {
         QFile file(broker.path(QStringLiteral("lines-%1.txt").arg(count)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < count; ++i)
@@ -72,8 +72,8 @@ class MyJPanelBrokerTest : public QObject {
         QProcess local;
         QProcess* pub = running ? running : &local;
         pub->setStandardInputFile(file.fileName());
-        pub->start(QStringLiteral("mosquitto_pub"),
-                   {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", topic, "-l"});
+        pub->start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",
+                                                     topic, "-q", QString::number(qos), "-l"});
         QVERIFY(pub->waitForStarted());
         // mosquitto_pub -l at QoS 0 now and then sends every line and then never exits; what counts is what
         // the view received, which each caller checks.
@@ -337,7 +337,7 @@ private slots:
 
     // A tab closed during a flood still ends its connection with DISCONNECT, within the bounded wait:
     // the profile's last will never fires. Several closes, since a lost DISCONNECT showed only now and
-    // then.
+    // then. A QoS 1 flood keeps the client writing acknowledgements while it closes.
     void closedDuringFloodSendsDisconnect() {
         QProcess will;
         will.start(QStringLiteral("mosquitto_sub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i",
@@ -351,12 +351,12 @@ private slots:
             profile->qosLWT = 1;
             Docks docks(labels);
             auto view = std::make_unique<MyJPanel>(
-                OpenTopicAttributes("flood/w", profile->brkrProfileName, 1, 0, false), *profile, nullptr, &docks.mhm,
+                OpenTopicAttributes("flood/w", profile->brkrProfileName, 1, 1, false), *profile, nullptr, &docks.mhm,
                 &docks.mpm, &docks.sm, labels, nullptr, nullptr);
             view->show();
             QTRY_VERIFY_WITH_TIMEOUT(!view->getITA().getClientId().isEmpty(), 5000);
             QProcess pub;
-            publishLines(QStringLiteral("flood/w"), 200000, &pub);
+            publishLines(QStringLiteral("flood/w"), 200000, &pub, round <= 2 ? 1 : 0); // QoS 1: acknowledged
             QTRY_VERIFY(view->getModel()->rowCount() > 20000);
             QPointer<QThread> worker = view->getWorkerThread();
             view.reset();

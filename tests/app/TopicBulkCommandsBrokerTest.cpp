@@ -150,6 +150,18 @@ class TopicBulkCommandsBrokerTest : public QObject {
         return false;
     }
 
+    // Backs the selected rows up into a new file through the backup dialog; true once its worker ended.
+    static bool backupSelected(MyJPanel& view, const QString& file) {
+        TopicBulkCommands& commands = *view.getBulkCommands();
+        view.handleBackup();
+        if (!commands.getBackupDialog())
+            return false;
+        commands.getBackupDialog()->getFileNameField()->setText(file);
+        commands.getBackupDialog()->getCreateButton()->setChecked(true);
+        commands.getBackupDialog()->getSaveButton()->click();
+        return ended(commands.getFileWorker());
+    }
+
     // A message with MQTT 5 properties.
     void publishWithProperties(const QString& topic, int i, bool retained) {
         QStringList args{"-V",
@@ -200,12 +212,7 @@ private slots:
         TopicBulkCommands& commands = *source->getBulkCommands();
 
         const QString file = path(QStringLiteral("road.vovuri"));
-        source->handleBackup();
-        QVERIFY(commands.getBackupDialog());
-        commands.getBackupDialog()->getFileNameField()->setText(file);
-        commands.getBackupDialog()->getCreateButton()->setChecked(true);
-        commands.getBackupDialog()->getSaveButton()->click();
-        QVERIFY(ended(commands.getFileWorker()));
+        QVERIFY(backupSelected(*source, file));
         QVERIFY(answerBox().startsWith(labels->getString("popup.backedupmessagessaved")));
         QTRY_VERIFY(!progressWindowOpen());
         // Read back by the sqlite3 command line, in the order the messages arrived (oldest first).
@@ -265,14 +272,8 @@ private slots:
         QTRY_COMPARE(source->getModel()->rowCount(), 4);
         QCOMPARE(source->getModel()->getMessage(0).value_or(QByteArray()), QByteArray("fourth"));
         source->selectAll();
-        TopicBulkCommands& commands = *source->getBulkCommands();
         const QString file = path(QStringLiteral("order.vovuri"));
-        source->handleBackup();
-        QVERIFY(commands.getBackupDialog());
-        commands.getBackupDialog()->getFileNameField()->setText(file);
-        commands.getBackupDialog()->getCreateButton()->setChecked(true);
-        commands.getBackupDialog()->getSaveButton()->click();
-        QVERIFY(ended(commands.getFileWorker()));
+        QVERIFY(backupSelected(*source, file));
         answerBox();
 
         Docks otherDocks(labels);
