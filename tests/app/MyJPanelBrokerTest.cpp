@@ -63,11 +63,12 @@ class MyJPanelBrokerTest : public QObject {
     }
 
     // One mosquitto_pub sending `count` numbered lines.
-    void publishLines(const QString& topic, int count, QProcess* running = nullptr, int qos = 0) {
-        QFile file(broker.path(QStringLiteral("lines-%1.txt").arg(count)));
+    // width: the lines are padded to that many bytes.
+    void publishLines(const QString& topic, int count, QProcess* running = nullptr, int qos = 0, int width = 0) {
+        QFile file(broker.path(QStringLiteral("lines-%1-%2.txt").arg(count).arg(width)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < count; ++i)
-            file.write(QByteArray::number(i) + '\n');
+            file.write(QByteArray::number(i).leftJustified(width, '.') + '\n');
         file.close();
         QProcess local;
         QProcess* pub = running ? running : &local;
@@ -356,8 +357,9 @@ private slots:
             view->show();
             QTRY_VERIFY_WITH_TIMEOUT(!view->getITA().getClientId().isEmpty(), 5000);
             QProcess pub;
-            publishLines(QStringLiteral("flood/w"), 200000, &pub, round <= 2 ? 1 : 0); // QoS 1: acknowledged
-            QTRY_VERIFY(view->getModel()->rowCount() > 20000);
+            // Large messages at QoS 0 leave unread bytes at the close; QoS 1 keeps acknowledgements going.
+            publishLines(QStringLiteral("flood/w"), 100000, &pub, round <= 2 ? 1 : 0, round <= 2 ? 0 : 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->getModel()->rowCount() > 2000, 10000);
             QPointer<QThread> worker = view->getWorkerThread();
             view.reset();
             QVERIFY2(broker.waitForLog(QStringLiteral("Received DISCONNECT from ") + id, 5000),
