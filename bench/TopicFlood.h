@@ -34,6 +34,8 @@ struct FloodReceiver {
     std::function<int()> rows;
     // Stops the subscription; the worker ends on its own thread.
     std::function<void()> close;
+    // What a user does meanwhile, run every 100 ms during the flood (may be empty).
+    std::function<void()> during = {};
 };
 
 // Opens a receiver on the topic with the profile's port; shown: the table is shown and following.
@@ -88,6 +90,8 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
         if (!tableDoneAt)
             lateness << std::max(0.0, (now - lastTick) / 1e6 - 10.0);
         lastTick = now;
+        if (receiver.during && !tableDoneAt && lateness.size() % 10 == 0)
+            receiver.during();
         if (!tableDoneAt && receiver.rows() >= FLOOD_COUNT)
             tableDoneAt = now;
     });

@@ -10,7 +10,9 @@
 #include "support/TestProfiles.h"
 
 #include <QDateTime>
+#include <QItemSelectionModel>
 #include <QPointer>
+#include <QTableView>
 
 #include <memory>
 
@@ -51,29 +53,40 @@ FloodReceiver openSelected(const std::shared_ptr<MainTableFrame>& frame, quint16
     QObject source;
     frame->actionPerformed(ActionEvent(&source, QStringLiteral("SelectAll")));
     spin(200);
+    // As a right click on a new row does: it joins the selection, the side docks follow.
+    const auto clickNewRow = [view] {
+        if (view)
+            view->getTable()->selectionModel()->select(view->getModel()->index(0, 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
     return FloodReceiver{[view] { return view && !view->getITA().getClientId().isEmpty(); },
                          [view] { return view ? view->getModel()->rowCount() - HELD_ROWS : 0; },
-                         [frame] { frame->handleCloseAllTopics(); }};
+                         [frame] { frame->handleCloseAllTopics(); }, clickNewRow};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    auto frame = std::make_shared<std::shared_ptr<MainTableFrame>>();
+    // The standard runs' opener owns the window, so it goes before the application; the further case
+    // borrows it.
+    auto window = std::make_shared<std::weak_ptr<MainTableFrame>>();
     return runTopicFloodBench(
         argc, argv, QStringLiteral("one tab of the main window"),
-        [frame] {
-            *frame = std::make_shared<MainTableFrame>();
+        [window] {
+            auto frame = std::make_shared<MainTableFrame>();
+            *window = frame;
             return OpenReceiver([frame](quint16 port, const QString& topic, bool shown) {
-                const QPointer<MyJPanel> view = openTab(**frame, port, topic, shown);
+                const QPointer<MyJPanel> view = openTab(*frame, port, topic, shown);
                 return FloodReceiver{[view] { return view && !view->getITA().getClientId().isEmpty(); },
                                      [view] { return view ? view->getModel()->rowCount() : 0; },
-                                     [frame = *frame] { frame->handleCloseAllTopics(); }};
+                                     [frame] { frame->handleCloseAllTopics(); }};
             });
         },
-        [frame] {
-            return QList<FloodCase>{
-                {QStringLiteral("table shown, a million rows selected with Select All"), true,
-                 [frame](quint16 port, const QString& topic, bool) { return openSelected(*frame, port, topic); }}};
+        [window] {
+            return QList<FloodCase>{{QStringLiteral("table shown, a million rows selected with Select All, a new row "
+                                                    "clicked every 100 ms"),
+                                     true, [window](quint16 port, const QString& topic, bool) {
+                                         return openSelected(window->lock(), port, topic);
+                                     }}};
         });
 }
