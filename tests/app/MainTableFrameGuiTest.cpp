@@ -1,3 +1,4 @@
+#include "support/BrokerStoreFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -445,6 +446,8 @@ private slots:
 
     // File > Add Group checks a name as the broker dock and the tool dialogs do, with their boxes.
     void addGroupChecksTheName() {
+        BrokerStoreFixture store;
+        QVERIFY(store.createAndOpen());
         RecordingBoxes boxes;
         MainTableFrame frame;
         auto* chooser = frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>();

@@ -78,9 +78,10 @@ QList<QAction*> MyJMenuLanguage::allItems() const {
 
 void MyJMenuLanguage::LanguageChoice::actionPerformed(const ActionEvent& event) {
     Logger::log(MY_NAME, "addMenuLanguageItems:ActionListener:actionPerformed", QString());
+    // The chosen item has already toggled its own mark.
     QList<QAction*> checkedBefore;
     for (QAction* item : owner_.allItems()) {
-        if (item->isChecked())
+        if (item->isChecked() != (item == event.getSource()))
             checkedBefore << item;
         item->setChecked(false);
     }
