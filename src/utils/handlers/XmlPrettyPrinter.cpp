@@ -189,14 +189,18 @@ XmlPrettyPrinter::XmlPrettyPrinter() {
 
 QString XmlPrettyPrinter::prettyPrint(const QString& text) const {
     Logger::log(MY_NAME, "prettyPrint", QString());
+    // A byte order mark in front is a character of the text (the payload text rule): it stays in front.
+    const bool bom = text.startsWith(QChar(0xFEFF));
     SafeXmlStream stream(text);
-    return format(stream, text.startsWith(QStringLiteral("<?xml")), text.size());
+    const QString out = format(stream, QStringView(text).sliced(bom ? 1 : 0).startsWith(u"<?xml"), text.size());
+    return bom ? QChar(0xFEFF) + out : out;
 }
 
 QString XmlPrettyPrinter::prettyPrint(const QByteArray& data) const {
     Logger::log(MY_NAME, "prettyPrint", QString());
     SafeXmlStream stream(data);
-    return format(stream, data.startsWith("<?xml"), data.size());
+    const QByteArrayView body = data.startsWith("\xEF\xBB\xBF") ? QByteArrayView(data).sliced(3) : QByteArrayView(data);
+    return format(stream, body.startsWith("<?xml"), data.size());
 }
 
 QString XmlPrettyPrinter::format(SafeXmlStream& stream, bool declaration, qsizetype sizeHint) {

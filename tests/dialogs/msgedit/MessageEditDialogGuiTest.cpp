@@ -343,7 +343,9 @@ private slots:
         QVERIFY(!handed.header.getProperties());
     }
 
-    void hexEditsAreHandedBackOnlyFromTheHexView() {
+    // An edit made in the hex view is the payload from then on, in every view: Publish never sends the
+    // bytes from before it.
+    void hexEditsGoIntoTheOtherViews() {
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "ABCD"), &recorder);
         view(dialog, "HEXEDIT");
@@ -359,10 +361,15 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(dialog->getByteData(), QByteArray("AzCD"));
         QVERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
-        // the text view keeps its own bytes
         view(dialog, "String");
-        QCOMPARE(dialog->getByteData(), QByteArray("ABCD"));
-        dialog->close();
+        QCOMPARE(dialog->getByteData(), QByteArray("AzCD"));
+        QCOMPARE(textArea(dialog)->getText(), QString("AzCD"));
+        view(dialog, "CSVViewer");
+        auto* csv = qobject_cast<CSVViewerPanel*>(dialog->getCurrentView());
+        csv->loadAll();
+        QCOMPARE(shown(csv).last(), QString("AzCD"));
+        const Handed handed = publish(dialog, recorder);
+        QCOMPARE(handed.bytes, QByteArray("AzCD"));
     }
 
     void applyFormatIsPreselectedByTheMessagesOwnTopic() {

@@ -9,6 +9,7 @@
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
+#include "utils/handlers/SafeXmlReader.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
 
 #include <QAction>
@@ -174,6 +175,41 @@ private slots:
         QString expected = ORDER;
         expected.replace("Bolts", "Nuts &lt;M8>");
         COMPARE_DOCUMENTS(text, expected);
+    }
+
+    // A payload that is not UTF-8 is read one character per byte and, edited, written the same way under a
+    // declaration that says so; unedited it goes back as it came.
+    void editedPayloadKeepsItsEncoding() {
+        const QByteArray payload("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                                 "<order><item>Bolts</item><note>caf\xE9</note></order>");
+        const auto opened = [&](RecordingListener* recorder) {
+            auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+            dialog->setPayload(payload);
+            dialog->addDocksToCWArea();
+            dialog->setCallBackListener(recorder);
+            dialog->showFrame();
+            return QPointer<XMLEditorDialog>(dialog);
+        };
+        RecordingListener unchanged;
+        QPointer<XMLEditorDialog> dialog = opened(&unchanged);
+        QCOMPARE(unchanged.readInCallback([&] { dialog->getPublishButton()->click(); },
+                                          [&] { return dialog->getPayload(); }),
+                 payload);
+
+        RecordingListener recorder;
+        dialog = opened(&recorder);
+        select(dialog, "Bolts");
+        dialog->getElementButtons().at(1)->click();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, "Nuts");
+        QTest::keyClick(editor, Qt::Key_Return);
+        const QByteArray bytes =
+            recorder.readInCallback([&] { dialog->getPublishButton()->click(); }, [&] { return dialog->getPayload(); });
+        QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), bytes.constData());
+        QVERIFY2(bytes.contains("<item>Nuts</item><note>caf\xE9</note>"), bytes.constData());
+        QCOMPARE(SafeXmlReader::parse(bytes).documentElement().text(), QString::fromUtf8("Nutscaf\xC3\xA9"));
     }
 
     // Publish to Topic takes no focus: a text typed but not confirmed with Return is still the user's edit

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -73,6 +74,38 @@ private slots:
         QVERIFY(panel.isDirty());
         QVERIFY(notified >= 1);
         QCOMPARE(panel.getMessageData(), expected);
+    }
+
+    // The text area keeps only line breaks: an edit on one line keeps every other line's own end, and
+    // edits undone give back the bytes that were loaded.
+    void editsKeepOtherLinesEndsAndUndoGivesTheBytesBack_data() {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::newRow("cr lf, lf and cr") << QByteArray("one\r\ntwo\nthree\rfour") << 2
+                                          << QByteArray("one\r\ntwo\nXthree\rfour");
+        QTest::newRow("last line") << QByteArray("a\r\nb") << 1 << QByteArray("a\r\nXb");
+        QTest::newRow("binary") << allBytes() << 1 << QByteArray(allBytes()).insert(11, 'X');
+    }
+    void editsKeepOtherLinesEndsAndUndoGivesTheBytesBack() {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, line);
+        QFETCH(QByteArray, edited);
+        PlainTextPanel panel(nullptr, labels());
+        panel.show();
+        panel.setMessageData(payload);
+        MyJTextArea* area = panel.getMyJPanelForJTA()->getMyJTA();
+        area->setFocus();
+        area->setTextCursor(QTextCursor(area->document()->findBlockByNumber(line)));
+        QTest::keyClicks(area, "X");
+        QCOMPARE(panel.getMessageData(), edited);
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClick(area, Qt::Key_Backspace);
+        QCOMPARE(panel.getMessageData(), edited);
+        QVERIFY(area->myUndo() && area->myUndo() && area->myUndo());
+        QCOMPARE(panel.getMessageData(), payload);
+        QVERIFY(!area->myUndo()); // loading is no edit to undo
+        QCOMPARE(panel.getMessageData(), payload);
     }
 
     void defaultValuesAfterLoadingCountAsChange() {

@@ -200,6 +200,10 @@ QString MyJTextArea::getDocumentText() const {
     return toPlain(shadow_);
 }
 
+QStringList MyJTextArea::getLines() const {
+    return shadow_.split(QChar::ParagraphSeparator);
+}
+
 QString MyJTextArea::getText() const {
     QString text = toPlain(shadow_);
     if (lineSeparator_ != "\n")
