@@ -46,11 +46,10 @@ void TableFindPosition::watch(const QAbstractItemModel& model) {
                          if (!parent.isValid() && message.isValid() && message.row() >= first && message.row() <= last)
                              goneAt = first;
                      });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &watcher,
-                     [this](const QModelIndex& parent, int, int) {
-                         if (!parent.isValid() && goneAt >= 0)
-                             rowsRemoved(goneAt);
-                     });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &watcher, [this](const QModelIndex& parent, int, int) {
+        if (!parent.isValid() && goneAt >= 0)
+            rowsRemoved(goneAt);
+    });
     QObject::connect(&model, &QAbstractItemModel::modelReset, &watcher, [this] { reset(); });
 }
 

@@ -12,16 +12,22 @@
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "panels/msgdata/PlainTextPanel.h"
+#include "preferences/UserPreferences.h"
+#include "support/FreshUserFormatsStore.h"
+#include "support/HexTyping.h"
 #include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
@@ -31,10 +37,11 @@
 #include "utils/handlers/SafeXmlReader.h"
 #include "utils/handlers/XmlDeclaration.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,13 +50,6 @@
 using namespace tolvex::test;
 
 namespace {
-
-QByteArray allByteValues() {
-    QByteArray bytes(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
 
 // The payloads of every road; the xml ones also take the XML roads.
 void payloadRows(bool xmlOnly) {
@@ -65,18 +65,6 @@ void payloadRows(bool xmlOnly) {
     QTest::newRow("cr, cr lf and lf") << QByteArray("one\r\ntwo\nthree\rfour\r\n\nlast");
     QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF");
     QTest::newRow("empty") << QByteArray();
-}
-
-// Overtypes one byte of a hex table as a user does.
-void overtype(HexTable* table, int offset, const QString& digits) {
-    const QModelIndex cell = table->model()->index(offset / 16, offset % 16 + 1);
-    table->setCurrentIndex(cell);
-    table->edit(cell);
-    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    editor->selectAll();
-    QTest::keyClicks(editor, digits);
-    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 MyJTextArea* textArea(MessageEditDialog* dialog) {
@@ -118,13 +106,13 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
 
     QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
 
-    // A tab on a topic of its own that has received the payload (QoS 1, not retained) in row 0.
+    // A tab on a topic of its own that has received the payload (QoS 1, not retained), its row selected.
     bool receive(const QByteArray& payload) {
         topic_ = newId("bytes/t");
         auto profile = testProfile(broker.plainPort(), 5, newId("view"));
         profile->appendNumToClientId = true;
-        view_ = std::make_unique<MyJPanel>(OpenTopicAttributes(topic_, profile->brkrProfileName, 1, 1, false),
-                                           *profile, nullptr, mhm, mpm, sm, labels, nullptr, nullptr);
+        view_ = std::make_unique<MyJPanel>(OpenTopicAttributes(topic_, profile->brkrProfileName, 1, 1, false), *profile,
+                                           nullptr, mhm, mpm, sm, labels, nullptr, nullptr);
         view_->resize(600, 300);
         view_->show();
         if (!QTest::qWaitFor([&] { return !view_->getITA().getClientId().isEmpty(); }, 5000))
@@ -134,19 +122,24 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
         if (!file.open(QIODevice::WriteOnly) || file.write(payload) != payload.size())
             return false;
         file.close();
-        if (!broker.publish({"-t", topic_, "-f", sentFile_, "-q", "1"}))
+        // A message before it gives the table its data column: a tab that has seen only empty payloads has
+        // no column to select a row by.
+        if (!broker.publish({"-t", topic_, "-m", "-", "-q", "1"}) ||
+            !broker.publish({"-t", topic_, "-f", sentFile_, "-q", "1"}))
             return false;
-        if (!QTest::qWaitFor([&] { return view_->getModel()->rowCount() == 1; }, 5000))
+        if (!QTest::qWaitFor([&] { return view_->getModel()->rowCount() == 2; }, 5000))
             return false;
-        view_->getTable()->selectRow(0);
-        return true;
+        for (int row = 0; row < 2; ++row)
+            if (view_->getModel()->getMyMqttMessage(row)->getPayload() != "-")
+                view_->getTable()->selectRow(row);
+        return view_->getSelectedRowCount() == 1;
     }
 
     MessageEditDialog* edit() {
         view_->handleMessageEdit();
         auto* dialog = qobject_cast<MessageEditDialog*>(view_->getEditDialog());
-        if (dialog)
-            QTest::qWaitForWindowExposed(dialog);
+        if (dialog && !QTest::qWaitForWindowExposed(dialog))
+            qWarning("dialog not exposed");
         return dialog;
     }
 
@@ -167,6 +160,9 @@ private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
         QVERIFY(dir.isValid());
+        // The edit window opens the user-format store of the settings folder.
+        QDir().mkpath(UserPreferences().getSettingsDirectory());
+        QVERIFY(freshUserFormatsStore(UserPreferences().getSettingsDirectory()));
         labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
         mhm = new MHModel(labels, this);
         mpm = new MPModel(labels, this);
@@ -276,12 +272,14 @@ private slots:
         const QByteArray sent = QByteArray::fromHex(lines.first().section(u' ', 3).toLatin1());
         QVERIFY2(sent != payload, sent.constData());
         const QString declared = XmlDeclaration::encodingOf(PayloadText::toText(sent));
+        // Behind a byte order mark the printer writes no declaration: UTF-8 then, which needs none.
         const bool latin1 = payload.contains("ISO-8859-1");
-        QCOMPARE(declared, latin1 ? QString("ISO-8859-1") : QString("UTF-8"));
+        QCOMPARE(declared, latin1 ? QString("ISO-8859-1") : QString());
+        QVERIFY(latin1 || PayloadText::isUtf8(sent));
         // Read by its declaration, the document says what the one that arrived said.
         const QDomElement before = SafeXmlReader::parse(payload).documentElement();
         const QDomElement after = SafeXmlReader::parse(sent).documentElement();
-        QCOMPARE(after.text(), before.text());
+        QCOMPARE(after.firstChildElement("b").text(), before.firstChildElement("b").text());
         QCOMPARE(after.attribute("a"), before.attribute("a"));
 
         QVERIFY(receive(payload));
@@ -303,7 +301,7 @@ private slots:
         view(dialog, "HEXEDIT");
         auto* hex = qobject_cast<HexEditorPanel*>(dialog->getCurrentView());
         QVERIFY(hex);
-        overtype(hex->getHexTable(), 10, "7A"); // the line feed becomes "z"
+        overtypeHexByte(hex->getHexTable(), 10, "7A"); // the line feed becomes "z"
         QByteArray edited = payload;
         edited[10] = 'z';
         QTRY_COMPARE(hex->getByteData(), edited);

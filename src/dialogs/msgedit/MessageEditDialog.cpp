@@ -693,8 +693,8 @@ void MessageEditDialog::handleFormat() {
     try {
         if (previousTab == u"XMLViewer") {
             // The declaration names the encoding the text view writes the text in.
-            const QString pretty = XmlDeclaration::agreeing(XmlPrettyPrinter().prettyPrint(text),
-                                                            initialMP->isSourceUtf8(), XmlDeclaration::encodingOf(text));
+            const QString pretty = XmlDeclaration::agreeing(
+                XmlPrettyPrinter().prettyPrint(text), initialMP->isSourceUtf8(), XmlDeclaration::encodingOf(text));
             if (pretty != text) {
                 area->setText(pretty);
                 area->setCaretPosition(0);

@@ -29,7 +29,9 @@ std::optional<QString> JsonIndentWriter::reformat(const QString& text, QString* 
 
 QString JsonIndentWriter::quote(const QString& s) {
     QString out = QStringLiteral("\"");
-    const auto escape = [&out](QChar c) { out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))); };
+    const auto escape = [&out](QChar c) {
+        out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+    };
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
         switch (c.unicode()) {

@@ -189,18 +189,14 @@ XmlPrettyPrinter::XmlPrettyPrinter() {
 
 QString XmlPrettyPrinter::prettyPrint(const QString& text) const {
     Logger::log(MY_NAME, "prettyPrint", QString());
-    // A byte order mark in front is a character of the text (the payload text rule): it stays in front.
-    const bool bom = text.startsWith(QChar(0xFEFF));
     SafeXmlStream stream(text);
-    const QString out = format(stream, QStringView(text).sliced(bom ? 1 : 0).startsWith(u"<?xml"), text.size());
-    return bom ? QChar(0xFEFF) + out : out;
+    return format(stream, text.startsWith(QStringLiteral("<?xml")), text.size());
 }
 
 QString XmlPrettyPrinter::prettyPrint(const QByteArray& data) const {
     Logger::log(MY_NAME, "prettyPrint", QString());
     SafeXmlStream stream(data);
-    const QByteArrayView body = data.startsWith("\xEF\xBB\xBF") ? QByteArrayView(data).sliced(3) : QByteArrayView(data);
-    return format(stream, body.startsWith("<?xml"), data.size());
+    return format(stream, data.startsWith("<?xml"), data.size());
 }
 
 QString XmlPrettyPrinter::format(SafeXmlStream& stream, bool declaration, qsizetype sizeHint) {

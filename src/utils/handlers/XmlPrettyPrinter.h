@@ -7,8 +7,7 @@ class SafeXmlStream;
 
 // Turns XML text into indented XML text: one element per line, nested elements indented. Only the root
 // element is written; what stands around it (comments, processing instructions, the type declaration) is
-// dropped. The declaration is written only when the text begins with exactly "<?xml" (after a byte order
-// mark, which text keeps in front). Elements with
+// dropped. The declaration is written only when the text begins with exactly "<?xml". Elements with
 // mixed content keep their content as it stands. Parse errors (XmlParseError) reach the caller.
 // The text is written while it is read, under the same bounds as SafeXmlReader, without building a tree.
 class XmlPrettyPrinter {

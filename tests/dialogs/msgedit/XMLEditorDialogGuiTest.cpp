@@ -9,8 +9,8 @@
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
-#include "utils/handlers/SafeXmlReader.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
+#include "utils/handlers/SafeXmlReader.h"
 
 #include <QAction>
 #include <QClipboard>

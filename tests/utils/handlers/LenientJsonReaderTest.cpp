@@ -102,9 +102,12 @@ private slots:
     void unpairedSurrogatesAreEscaped_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("written");
-        QTest::newRow("high alone") << R"(["\ud800"])" << "[\n  \"\\ud800\"\n]";
-        QTest::newRow("low alone, then text") << R"(["\udc00x"])" << "[\n  \"\\udc00x\"\n]";
-        QTest::newRow("two highs") << R"(["\ud800\ud800"])" << "[\n  \"\\ud800\\ud800\"\n]";
+        QTest::newRow("high alone") << R"(["\ud800"])"
+                                    << "[\n  \"\\ud800\"\n]";
+        QTest::newRow("low alone, then text") << R"(["\udc00x"])"
+                                              << "[\n  \"\\udc00x\"\n]";
+        QTest::newRow("two highs") << R"(["\ud800\ud800"])"
+                                   << "[\n  \"\\ud800\\ud800\"\n]";
         QTest::newRow("a pair") << R"(["\ud83d\ude00"])" << QString::fromUtf8("[\n  \"\xF0\x9F\x98\x80\"\n]");
     }
     void unpairedSurrogatesAreEscaped() {

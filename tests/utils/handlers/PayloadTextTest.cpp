@@ -1,17 +1,9 @@
-#include "utils/handlers/PayloadLines.h"
 #include "utils/handlers/PayloadText.h"
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
+#include "utils/handlers/PayloadLines.h"
 
-namespace {
-
-QByteArray allByteValues() {
-    QByteArray bytes(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
-
-} // namespace
+using tolvex::test::allByteValues;
 
 class PayloadTextTest : public QObject {
     Q_OBJECT
@@ -73,18 +65,39 @@ private slots:
         QTest::addColumn<QString>("original");
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("untouched") << "a\r\nb\nc\rd" << "a\nb\nc\nd" << "a\r\nb\nc\rd";
-        QTest::newRow("one line changed") << "a\r\nb\nc\rd" << "a\nbX\nc\nd" << "a\r\nbX\nc\rd";
-        QTest::newRow("line inserted takes the common end") << "a\r\nb\r\nc\n" << "a\nnew\nb\nc\n"
+        QTest::newRow("untouched") << "a\r\nb\nc\rd"
+                                   << "a\nb\nc\nd"
+                                   << "a\r\nb\nc\rd";
+        QTest::newRow("one line changed") << "a\r\nb\nc\rd"
+                                          << "a\nbX\nc\nd"
+                                          << "a\r\nbX\nc\rd";
+        QTest::newRow("line inserted takes the common end") << "a\r\nb\r\nc\n"
+                                                            << "a\nnew\nb\nc\n"
                                                             << "a\r\nnew\r\nb\r\nc\n";
-        QTest::newRow("line removed") << "a\nb\r\nc" << "a\nc" << "a\nc";
-        QTest::newRow("line split in two") << "ab\r\ncd" << "a\nb\ncd" << "a\r\nb\r\ncd";
-        QTest::newRow("typed after the last line end") << "a\r\n" << "a\nx" << "a\r\nx";
-        QTest::newRow("new line at the end") << "a\r\n" << "a\n\n" << "a\r\n\r\n";
-        QTest::newRow("no line end before") << "abc" << "abc\nx" << "abc\nx";
-        QTest::newRow("carriage returns only") << "a\rb\rc" << "a\nb\nc\nd" << "a\rb\rc\rd";
-        QTest::newRow("paragraph separator stays") << "a\u2029b" << "a\nbX" << "a\u2029bX";
-        QTest::newRow("everything removed") << "a\r\nb" << "" << "";
+        QTest::newRow("line removed") << "a\nb\r\nc"
+                                      << "a\nc"
+                                      << "a\nc";
+        QTest::newRow("line split in two") << "ab\r\ncd"
+                                           << "a\nb\ncd"
+                                           << "a\r\nb\r\ncd";
+        QTest::newRow("typed after the last line end") << "a\r\n"
+                                                       << "a\nx"
+                                                       << "a\r\nx";
+        QTest::newRow("new line at the end") << "a\r\n"
+                                             << "a\n\n"
+                                             << "a\r\n\r\n";
+        QTest::newRow("no line end before") << "abc"
+                                            << "abc\nx"
+                                            << "abc\nx";
+        QTest::newRow("carriage returns only") << "a\rb\rc"
+                                               << "a\nb\nc\nd"
+                                               << "a\rb\rc\rd";
+        QTest::newRow("paragraph separator stays") << "a\u2029b"
+                                                   << "a\nbX"
+                                                   << "a\u2029bX";
+        QTest::newRow("everything removed") << "a\r\nb"
+                                            << ""
+                                            << "";
     }
     void rejoinKeepsUntouchedLineEnds() {
         QFETCH(QString, original);

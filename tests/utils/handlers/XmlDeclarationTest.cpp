@@ -10,13 +10,18 @@ private slots:
     void encodingIsRead_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoding");
-        QTest::newRow("double quotes") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>" << "ISO-8859-1";
-        QTest::newRow("single quotes, blanks") << "<?xml version='1.0' encoding = 'utf-8' ?><r/>" << "utf-8";
+        QTest::newRow("double quotes") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>"
+                                       << "ISO-8859-1";
+        QTest::newRow("single quotes, blanks") << "<?xml version='1.0' encoding = 'utf-8' ?><r/>"
+                                               << "utf-8";
         QTest::newRow("after a byte order mark") << QString(QChar(0xFEFF)) + "<?xml version='1.0' encoding='x'?><r/>"
                                                  << "x";
-        QTest::newRow("none named") << "<?xml version='1.0'?><r encoding='no'/>" << "";
-        QTest::newRow("no declaration") << "<r/>" << "";
-        QTest::newRow("a processing instruction") << "<?xml-stylesheet encoding='x'?><r/>" << "";
+        QTest::newRow("none named") << "<?xml version='1.0'?><r encoding='no'/>"
+                                    << "";
+        QTest::newRow("no declaration") << "<r/>"
+                                        << "";
+        QTest::newRow("a processing instruction") << "<?xml-stylesheet encoding='x'?><r/>"
+                                                  << "";
     }
     void encodingIsRead() {
         QFETCH(QString, text);
@@ -32,18 +37,24 @@ private slots:
         QTest::addColumn<QString>("declared");
         QTest::addColumn<QString>("encoding");
         const QString eAcute = QString::fromUtf8("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\xC3\xA9</r>");
-        QTest::newRow("latin-1 payload") << eAcute << false << "ISO-8859-1" << "ISO-8859-1";
-        QTest::newRow("latin-1 payload, nothing declared") << eAcute << false << "" << "ISO-8859-1";
-        QTest::newRow("one-byte encoding kept") << eAcute << false << "windows-1252" << "windows-1252";
-        QTest::newRow("unicode name for one-byte bytes") << eAcute << false << "UTF-16" << "ISO-8859-1";
+        QTest::newRow("latin-1 payload") << eAcute << false << "ISO-8859-1"
+                                         << "ISO-8859-1";
+        QTest::newRow("latin-1 payload, nothing declared") << eAcute << false << ""
+                                                           << "ISO-8859-1";
+        QTest::newRow("one-byte encoding kept") << eAcute << false << "windows-1252"
+                                                << "windows-1252";
+        QTest::newRow("unicode name for one-byte bytes") << eAcute << false << "UTF-16"
+                                                         << "ISO-8859-1";
         QTest::newRow("no longer fits one byte")
             << QString::fromUtf8("<?xml version='1.0' encoding='ISO-8859-1'?><r>\xC3\xA9\xE2\x82\xAC</r>") << false
-            << "" << "UTF-8";
+            << ""
+            << "UTF-8";
         QTest::newRow("utf-8 payload declared latin-1")
             << QString::fromUtf8("<?xml version='1.0' encoding='ISO-8859-1'?><r>\xC3\xA9</r>") << true << ""
             << "UTF-8";
-        QTest::newRow("declaration without encoding") << QString::fromUtf8("<?xml version='1.0'?><r>\xC3\xA9</r>")
-                                                      << false << "" << "ISO-8859-1";
+        QTest::newRow("declaration without encoding")
+            << QString::fromUtf8("<?xml version='1.0'?><r>\xC3\xA9</r>") << false << ""
+            << "ISO-8859-1";
     }
     void declarationAgreesWithTheBytes() {
         QFETCH(QString, text);

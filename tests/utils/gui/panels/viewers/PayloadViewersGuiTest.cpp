@@ -163,7 +163,8 @@ private slots:
     void fixedWidthShowsValuesAsTheirTypeReadsThem() {
         const int F = FC::DISPLAY_TYPE_FLOAT, D = FC::DISPLAY_TYPE_DOUBLE;
         const QList<FixedWidthColumnObject> fields = {
-            FixedWidthColumnObject(-1, 1, "f32le", F, 0, 1, 4, F), FixedWidthColumnObject(-1, 1, "f32be", F, 1, 5, 4, F),
+            FixedWidthColumnObject(-1, 1, "f32le", F, 0, 1, 4, F),
+            FixedWidthColumnObject(-1, 1, "f32be", F, 1, 5, 4, F),
             FixedWidthColumnObject(-1, 1, "f64be", D, 1, 9, 8, D),
             FixedWidthColumnObject(-1, 1, "text", FC::DISPLAY_TYPE_STRING, 0, 17, 4, FC::DISPLAY_TYPE_STRING)};
         const QByteArray record = QByteArray::fromHex("6666863f"
@@ -172,7 +173,8 @@ private slots:
                                   QByteArray("caf\xE9");
         FixedWidthViewerPanel viewer(record, nullptr, nullptr);
         viewer.parse(false, FixedWidthFormatObject(1, "f", 0x00, "", false), fields);
-        QCOMPARE(shown(viewer), QStringList({"f32le|f32be|f64be|text", QString::fromUtf8("1.05|1.05|1.05|caf\xC3\xA9")}));
+        QCOMPARE(shown(viewer),
+                 QStringList({"f32le|f32be|f64be|text", QString::fromUtf8("1.05|1.05|1.05|caf\xC3\xA9")}));
     }
 
     void formatsReadFromTheStoreDriveTheViewers() {
