@@ -94,6 +94,17 @@ class XMLEditorDialogGuiTest : public QObject {
                                                                           QItemSelectionModel::ClearAndSelect);
     }
 
+    // Edits a node's text through the Edit Element button, as a user does.
+    static void retype(XMLEditorDialog* dialog, const QString& from, const QString& to) {
+        select(dialog, from);
+        dialog->getElementButtons().at(1)->click();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, to);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
     // Publishes and hands back what the opener reads in its callback.
     static QString publish(XMLEditorDialog* dialog, RecordingListener& recorder) {
         return recorder.readInCallback([dialog] { dialog->getPublishButton()->click(); },
@@ -163,13 +174,7 @@ private slots:
     void editedTextIsHandedBack() {
         RecordingListener recorder;
         QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
-        select(dialog, "Bolts");
-        dialog->getElementButtons().at(1)->click();
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        editor->selectAll();
-        QTest::keyClicks(editor, "Nuts <M8>");
-        QTest::keyClick(editor, Qt::Key_Return);
+        retype(dialog, "Bolts", "Nuts <M8>");
         QTRY_VERIFY(node(dialog, "Nuts <M8>"));
         const QString text = publish(dialog, recorder);
         QString expected = ORDER;
@@ -198,13 +203,7 @@ private slots:
 
         RecordingListener recorder;
         dialog = opened(&recorder);
-        select(dialog, "Bolts");
-        dialog->getElementButtons().at(1)->click();
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        editor->selectAll();
-        QTest::keyClicks(editor, "Nuts");
-        QTest::keyClick(editor, Qt::Key_Return);
+        retype(dialog, "Bolts", "Nuts");
         const QByteArray bytes =
             recorder.readInCallback([&] { dialog->getPublishButton()->click(); }, [&] { return dialog->getPayload(); });
         QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), bytes.constData());
