@@ -1,4 +1,4 @@
-// A message's bytes on every road through the topic view's message windows, checked byte for byte at a
+// A message's bytes on every road through the message windows of a wildcard tab, checked byte for byte at a
 // mosquitto_sub subscriber (its hex output) or with cmp on a saved file: the bytes go back as they
 // arrived unless the user changed them, and an edit changes only what was edited.
 #include "app/MyJPanel.h"
@@ -106,33 +106,45 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
 
     QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
 
-    // A tab on a topic of its own that has received the payload (QoS 1, not retained), its row selected.
-    bool receive(const QByteArray& payload) {
-        topic_ = newId("bytes/t");
+    // One wildcard tab for every road: each payload arrives on a topic of its own, and what the tab
+    // publishes goes to that message's own topic.
+    bool openTab() {
         auto profile = testProfile(broker.plainPort(), 5, newId("view"));
         profile->appendNumToClientId = true;
-        view_ = std::make_unique<MyJPanel>(OpenTopicAttributes(topic_, profile->brkrProfileName, 1, 1, false), *profile,
-                                           nullptr, mhm, mpm, sm, labels, nullptr, nullptr);
+        view_ = std::make_unique<MyJPanel>(OpenTopicAttributes("bytes/#", profile->brkrProfileName, 1, 1, false),
+                                           *profile, nullptr, mhm, mpm, sm, labels, nullptr, nullptr);
         view_->resize(600, 300);
         view_->show();
         if (!QTest::qWaitFor([&] { return !view_->getITA().getClientId().isEmpty(); }, 5000))
             return false;
+        // A first message gives the table its data column: a tab that has seen only empty payloads has no
+        // column to select a row by.
+        return broker.publish({"-t", "bytes/first", "-m", "-", "-q", "1"}) &&
+               QTest::qWaitFor([&] { return view_->getModel()->rowCount() == 1; }, 5000);
+    }
+
+    // The payload received (QoS 1, not retained) on a new topic, its row selected.
+    bool receive(const QByteArray& payload) {
+        topic_ = newId("bytes/t");
         sentFile_ = dir.filePath(newId("sent"));
         QFile file(sentFile_);
         if (!file.open(QIODevice::WriteOnly) || file.write(payload) != payload.size())
             return false;
         file.close();
-        // A message before it gives the table its data column: a tab that has seen only empty payloads has
-        // no column to select a row by.
-        if (!broker.publish({"-t", topic_, "-m", "-", "-q", "1"}) ||
-            !broker.publish({"-t", topic_, "-f", sentFile_, "-q", "1"}))
+        if (!broker.publish({"-t", topic_, "-f", sentFile_, "-q", "1"}))
             return false;
-        if (!QTest::qWaitFor([&] { return view_->getModel()->rowCount() == 2; }, 5000))
+        MessageModel* model = view_->getModel();
+        int row = -1;
+        const auto arrived = [&] {
+            for (row = 0; row < model->rowCount(); ++row)
+                if (model->getMyMqttMessage(row)->getTopicString() == topic_)
+                    return true;
             return false;
-        for (int row = 0; row < 2; ++row)
-            if (view_->getModel()->getMyMqttMessage(row)->getPayload() != "-")
-                view_->getTable()->selectRow(row);
-        return view_->getSelectedRowCount() == 1;
+        };
+        if (!QTest::qWaitFor(arrived, 5000))
+            return false;
+        view_->getTable()->selectRow(row);
+        return view_->getSelectedRowCount() == 1 && model->getMyMqttMessage(row)->getPayload() == payload;
     }
 
     MessageEditDialog* edit() {
@@ -167,12 +179,13 @@ private slots:
         mhm = new MHModel(labels, this);
         mpm = new MPModel(labels, this);
         sm = new StatusModel(labels, this);
+        QVERIFY(openTab());
     }
     void cleanup() {
         OpenBoxes::closeAll();
-        view_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    void cleanupTestCase() { view_.reset(); }
 
     // Every view in and out, then only the header changed: the bytes that arrived.
     void viewSwitchesHandBackTheBytes_data() { payloadRows(false); }
