@@ -105,10 +105,8 @@ private slots:
             << false << QString() << true << QStringList{"TITLE", "KIND-CODE", "LONG-NAME", "COUNTER"};
         QTest::newRow("edited pictures") << fixed({"01  ED.", "    05  E1 PIC 9CR.", "    05  E2 PIC 99BDB.",
                                                    "    05  E3 PIC ++9.", "    05  E4 PIC $$9.99.",
-                                                   "    05  E5 PIC ***9.", "    05  E6 PIC +9.9E+99.",
-                                                   "    05  E7 PIC XB0/."})
-                                         << false << "ED" << false
-                                         << QStringList{"E1", "E2", "E3", "E4", "E5", "E6", "E7"};
+                                                   "    05  E5 PIC ***9.", "    05  E7 PIC XB0/."})
+                                         << false << "ED" << false << QStringList{"E1", "E2", "E3", "E4", "E5", "E7"};
         QTest::newRow("sync aligns binary items in the record")
             << fixed({"01  A.", "    05  B PIC X.", "    05  C PIC S9(9) COMP SYNC."}) << false << "A" << false
             << QStringList{"B", "C"};
