@@ -289,7 +289,10 @@ bool MQTTHandler::handleRemoteConnection() {
         if (reason.isEmpty() && e.get_return_code() < 0 &&
             std::chrono::steady_clock::now() - connectStart >= std::chrono::seconds(connectionTimeoutSeconds()))
             throwTimeout();
-        throw MqttWorkerError(ConnectFailure::describe(bpo->hostName, bpo->portNumber, e.get_return_code(), reason,
+        // An MQTT 5 refusal comes as the return code or, with a general failure, as the reason code.
+        const int code =
+            e.get_return_code() < 0 && e.get_reason_code() >= 0x80 ? e.get_reason_code() : e.get_return_code();
+        throw MqttWorkerError(ConnectFailure::describe(bpo->hostName, bpo->portNumber, code, reason,
                                                        qMax(1, connectionTimeoutSeconds()), *labels));
     }
     afterConnectWait(options);

@@ -526,8 +526,9 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<bool>("prompt");
         QTest::addColumn<QString>("refusal"); // empty: accepted
-        QTest::newRow("MQTT 5, wrong password") << 5 << false << "Not authorized";
-        QTest::newRow("MQTT 3.1.1, wrong password") << 4 << false << "Connection refused: Not authorized";
+        const QString notAllowed = "the broker does not allow this client to connect";
+        QTest::newRow("MQTT 5, wrong password") << 5 << false << notAllowed;
+        QTest::newRow("MQTT 3.1.1, wrong password") << 4 << false << notAllowed;
         QTest::newRow("MQTT 3.1.1, prompted") << 4 << true << "";
     }
     void restoreWithLogin() {
