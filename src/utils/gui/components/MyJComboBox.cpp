@@ -31,6 +31,8 @@ MyJComboBox::MyJComboBox(const QStringList& items, ActionListener* listener, int
                          bool enabled, QWidget* parent)
     : QComboBox(parent), preferredSize_(size) {
     setEditable(false);
+    // Entries added later (and a font change) count as well.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const bool rtl = QLocale().textDirection() == Qt::RightToLeft;
     const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     for (const QString& item : items) {
@@ -49,6 +51,10 @@ MyJComboBox::MyJComboBox(const QStringList& items, ActionListener* listener, int
             listener->actionPerformed(ActionEvent(this, command));
         });
     }
+}
+
+QSize MyJComboBox::sizeHint() const {
+    return preferredSize_.expandedTo(QComboBox::sizeHint());
 }
 
 void MyJComboBox::setPreferredSize(QSize size) {
