@@ -36,7 +36,8 @@ void fillSideDocks(MainTableFrame& frame) {
     if (auto* status = qobject_cast<StatusModel*>(dockModel(frame, "status")))
         status->setTableData(ita);
     MyMqttMessage message(QStringLiteral("plant/line2/temp"), QByteArray("{\"celsius\": 21.5}"), 1, true, 4711, false,
-                          QStringLiteral("Europe/Berlin"), QDateTime(QDate(2026, 12, 27), QTime(23, 58, 59, 987), Qt::UTC));
+                          QStringLiteral("Europe/Berlin"),
+                          QDateTime(QDate(2026, 12, 27), QTime(23, 58, 59, 987), Qt::UTC));
     auto props = std::make_shared<MqttProperties>();
     props->addString(MqttProperties::ContentType, QStringLiteral("application/json"));
     props->addNumber(MqttProperties::MessageExpiryInterval, 3600);

@@ -162,16 +162,14 @@ void MainTableFrame::createPanelLayout() {
     if (uP.isShowStatus()) {
         sm = new StatusModel(labels, this);
         // The design's 75 pixels (85 on macOS), widened where the font's field names would be cut.
-        statusDockMFT =
-            addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm, isMac ? 85 : 75,
-                         statusSamples);
+        statusDockMFT = addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm,
+                                     isMac ? 85 : 75, statusSamples);
         addDockToPosition(grid, statusDockMFT, uP.getShowStatusPosition(), left, right);
     }
     grid.add(left, 0, 100 - left - right, 100, cwAreaMTF);
     if (uP.isShowMH()) {
         mhm = new MHModel(labels, this);
-        msgHeaderDockMFT =
-            addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75, headerSamples);
+        msgHeaderDockMFT = addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75, headerSamples);
         addDockToPosition(grid, msgHeaderDockMFT, uP.getShowMHPosition(), left, right);
     }
     if (uP.isShowMP()) {

@@ -51,7 +51,6 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     trailer->addWidget(trailerData);
     trailer->addWidget(hint);
 
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(filePane, 0, 0, 1, 2);
     grid->addWidget(handlingPane, 1, 0, 1, 2);

@@ -63,7 +63,6 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     format->addWidget(textPane);
     format->addWidget(includeMP, 0, Qt::AlignLeading | Qt::AlignTop);
 
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(typePane, 0, 0, 1, 2);
     grid->addWidget(filePane, 1, 0, 1, 2);

@@ -18,8 +18,8 @@ void FieldValueTableFit::apply(QTableView* table, int leastFieldWidth, const QSt
     table->horizontalHeader()->setStretchLastSection(true);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->resizeColumnToContents(0);
-    table->setColumnWidth(0, std::max({leastFieldWidth, table->columnWidth(0),
-                                       table->horizontalHeader()->sectionSizeHint(0)}));
+    table->setColumnWidth(
+        0, std::max({leastFieldWidth, table->columnWidth(0), table->horizontalHeader()->sectionSizeHint(0)}));
     table->setMinimumWidth(leastWidth(table, valueSamples));
 }
 

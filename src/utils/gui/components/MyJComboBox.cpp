@@ -54,6 +54,8 @@ MyJComboBox::MyJComboBox(const QStringList& items, ActionListener* listener, int
 }
 
 QSize MyJComboBox::sizeHint() const {
+    if (count() == 0)
+        return preferredSize_; // nothing to show yet: no room reserved for entries to come
     return preferredSize_.expandedTo(QComboBox::sizeHint());
 }
 

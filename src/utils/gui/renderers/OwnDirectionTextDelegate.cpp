@@ -5,5 +5,6 @@ void OwnDirectionTextDelegate::initStyleOption(QStyleOptionViewItem* option, con
     const Qt::LayoutDirection view = option->direction;
     const Qt::Alignment vertical = option->displayAlignment & Qt::AlignVertical_Mask;
     option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    option->displayAlignment = Qt::AlignAbsolute | vertical | (view == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    option->displayAlignment =
+        Qt::AlignAbsolute | vertical | (view == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
 }

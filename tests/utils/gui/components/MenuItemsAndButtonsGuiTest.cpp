@@ -269,8 +269,8 @@ private slots:
                                        << QStringList{} << 11;
         QTest::newRow("QoS") << QStringList{"At most once (0)", "At least once (1)", "Exactly once (2)"}
                              << QSize(130, 25) << QStringList{} << 11;
-        QTest::newRow("entries added later") << QStringList{} << QSize(80, 25)
-                                             << QStringList{"Default", "Version 5.0 with properties"} << 10;
+        QTest::newRow("entries added later")
+            << QStringList{} << QSize(80, 25) << QStringList{"Default", "Version 5.0 with properties"} << 10;
         QTest::newRow("large font") << QStringList{"Yes", "No"} << QSize(60, 25) << QStringList{} << 20;
     }
     void comboBoxShowsEveryEntryWhole() {

@@ -54,7 +54,7 @@ QList<int> platformOrder(int optionType, Qt::LayoutDirection direction) {
     QList<std::pair<int, int>> placed;
     for (QAbstractButton* b : reference.buttons()) {
         const auto which = reference.standardButton(b);
-        const int answer = which == QDialogButtonBox::No ? Box::NO_OPTION
+        const int answer = which == QDialogButtonBox::No       ? Box::NO_OPTION
                            : which == QDialogButtonBox::Cancel ? Box::CANCEL_OPTION
                                                                : Box::YES_OPTION;
         placed.append({b->x(), answer});
@@ -152,20 +152,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("messageType");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("warning sent as error") << "Warning: Hostname is required." << int(StandardBoxes::ERROR_MESSAGE)
-                                               << "images/Warning.png";
-        QTest::newRow("warning sent as information")
-            << "Warning: Please select an item from the list." << int(StandardBoxes::INFORMATION_MESSAGE)
-            << "images/Warning.png";
+        QTest::newRow("warning sent as error")
+            << "Warning: Hostname is required." << int(StandardBoxes::ERROR_MESSAGE) << "images/Warning.png";
+        QTest::newRow("warning sent as information") << "Warning: Please select an item from the list."
+                                                     << int(StandardBoxes::INFORMATION_MESSAGE) << "images/Warning.png";
         QTest::newRow("warning question") << "Warning: Are you sure you want to delete the selected item?"
                                           << int(StandardBoxes::QUESTION_MESSAGE) << "images/Warning.png";
         QTest::newRow("the word alone") << "Warning" << int(StandardBoxes::PLAIN_MESSAGE) << "images/Warning.png";
-        QTest::newRow("a longer word is not the warning") << "Warnings were logged." << int(StandardBoxes::ERROR_MESSAGE)
-                                                          << "images/Cancel.png";
-        QTest::newRow("error stays an error") << "Error: Cannot connect." << int(StandardBoxes::ERROR_MESSAGE)
-                                              << "images/Cancel.png";
-        QTest::newRow("warning later in the text") << "Saved. Warning: slow disk." << int(StandardBoxes::INFORMATION_MESSAGE)
-                                                   << "images/document-properties.png";
+        QTest::newRow("a longer word is not the warning")
+            << "Warnings were logged." << int(StandardBoxes::ERROR_MESSAGE) << "images/Cancel.png";
+        QTest::newRow("error stays an error")
+            << "Error: Cannot connect." << int(StandardBoxes::ERROR_MESSAGE) << "images/Cancel.png";
+        QTest::newRow("warning later in the text")
+            << "Saved. Warning: slow disk." << int(StandardBoxes::INFORMATION_MESSAGE)
+            << "images/document-properties.png";
     }
     void warningTextShowsTheWarningIcon() {
         QFETCH(QString, text);
