@@ -105,10 +105,10 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
                 dialogCleanUp();
             else if (watched == browseButton)
                 handleBrowseButton();
-            else if (watched == loadButton)
-                handleLoadButton();
+            else if (watched == loadButton || watched == fileName)
+                handleLoadButton(); // Return in the file-name field runs the default action
         });
-    keys->watch({browseButton, loadButton, cancelButton});
+    keys->watch({fileName, browseButton, loadButton, cancelButton});
     setWindowModality(Qt::WindowModal);
     setLayoutDirection(QLocale().textDirection());
     adjustSize();
