@@ -20,7 +20,7 @@
 
 namespace {
 
-// The text width of an A4 page less the margins, in the document's 96 dots per inch.
+// The text width of an A4 page less the 2 cm margins printing adds, in the document's 96 dots per inch.
 constexpr double TEXT_WIDTH = (210.0 - 40.0) / 25.4 * 96.0;
 
 // Scales every picture down to the text width; a picture that cannot be read fails the build.
@@ -42,6 +42,8 @@ bool fitPictures(QTextDocument& document, const QString& dir) {
             std::fprintf(stderr, "cannot read the picture %s\n", qPrintable(p.format.name()));
             return false;
         }
+        // Printing lays out a copy of the document, which finds the picture only among its resources.
+        document.addResource(QTextDocument::ImageResource, QUrl(p.format.name()), picture);
         const double width = std::min(double(picture.width()), TEXT_WIDTH);
         p.format.setWidth(width);
         p.format.setHeight(width * picture.height() / picture.width());
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
     writer.setTitle(QStringLiteral("Tolvex User Guide"));
     writer.setCreator(QStringLiteral("Tolvex"));
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    // Printing adds margins of 2 cm of its own.
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     document.print(&writer);
     return QFile::exists(args.at(2)) ? 0 : 1;
 }
