@@ -211,6 +211,26 @@ private slots:
         QCOMPARE(frame.toolbarEdge(), Qt::RightToolBarArea);
     }
 
+    // A toolbar along the top reads from the right under a right-to-left locale, as the menus do.
+    void rightToLeftToolbarIsMirrored() {
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(0);
+        MainTableFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.toolbarEdge(), Qt::TopToolBarArea);
+        QList<MyCButton*> buttons;
+        for (MyCButton* b : frame.findChildren<MyCButton*>())
+            if (b->getActionCommand() == "OpenTopic" || b->getActionCommand() == "Help")
+                buttons << b;
+        QCOMPARE(buttons.size(), 2);
+        MyCButton* open = buttons.at(0)->getActionCommand() == "OpenTopic" ? buttons.at(0) : buttons.at(1);
+        MyCButton* help = open == buttons.at(0) ? buttons.at(1) : buttons.at(0);
+        QTRY_VERIFY(open->mapTo(&frame, QPoint(0, 0)).x() > help->mapTo(&frame, QPoint(0, 0)).x());
+        QVERIFY(open->mapTo(&frame, QPoint(open->width(), 0)).x() > frame.width() / 2);
+        QCOMPARE(open->parentWidget()->layoutDirection(), Qt::RightToLeft);
+    }
+
     void toolbarPosition_data() {
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("area");
