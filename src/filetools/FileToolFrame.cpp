@@ -6,7 +6,6 @@
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
-#include "utils/gui/lang/MyJMenuLanguage.h"
 #include "tools/utils/UserGuide.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
@@ -22,6 +21,7 @@
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/dockingframes/MyColorBridge.h"
+#include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -137,17 +137,16 @@ QAction* FileToolFrame::addCheckItem(QMenu* menu, const char* key, const char* c
 
 MyCButton* FileToolFrame::addButton(int position, const char* key, const char* icon, const char* command,
                                     bool enabled) {
-    auto* button = new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), enabled,
-                                 this);
+    auto* button =
+        new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), enabled, this);
     DF_TB_Utils::addItemToToolbar(*control, DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position),
                                   position, button);
     return button;
 }
 
 void FileToolFrame::addSeparator(int position) {
-    DF_TB_Utils::addSeparatorToToolbar(*control,
-                                       DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position),
-                                       position);
+    DF_TB_Utils::addSeparatorToToolbar(
+        *control, DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position), position);
 }
 
 void FileToolFrame::addFileMenuEnd(QMenu* file) {
@@ -276,8 +275,8 @@ void FileToolFrame::loadRecentFilesMenuItems() {
     for (const QString& file : guiDB.getRecentFiles()) {
         if (file.isEmpty())
             continue;
-        QAction* item = MyMenuItem::createMenuItem(file, this, QStringLiteral("RecentFile"), 0, 0, true,
-                                                   recentFilesMenu);
+        QAction* item =
+            MyMenuItem::createMenuItem(file, this, QStringLiteral("RecentFile"), 0, 0, true, recentFilesMenu);
         item->setData(file);
         recentFilesMenu->addAction(item);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "preferences/GuiPreferences.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dockingframes/Dockable.h"
-#include "preferences/GuiPreferences.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 
@@ -102,8 +102,8 @@ protected:
     void focusLater(QWidget* widget);
 
     // Menu and toolbar builders: the bundle text of key, "..." when dots, an icon path (empty: blank).
-    QAction* addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator,
-                     bool enabled, bool dots = false);
+    QAction* addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator, bool enabled,
+                     bool dots = false);
     QAction* addCheckItem(QMenu* menu, const char* key, const char* command);
     MyCButton* addButton(int position, const char* key, const char* icon, const char* command, bool enabled);
     void addSeparator(int position);

@@ -37,12 +37,11 @@ const FileToolFrame::Spec spec{TE::CLASS_NAME,
                                TextEditorFrame::MAX_WIDTH};
 
 // Commands that act on the current document: enabled while a tab is open.
-const char* const documentItems[] = {"SaveFile", "SaveAsFile", "CloseFile",     "CloseAllFiles", "Print",
-                                     "Undo",     "Redo",       "Cut",           "Copy",          "Paste",
-                                     "Find",     "Replace",    "ShowXMLViewer", "SelectAll",     "UnselectAll",
-                                     "Font"};
-const char* const documentButtons[] = {"SaveFile", "CloseFile", "Print", "Cut", "Copy", "Paste", "Find",
-                                       "ShowXMLViewer"};
+const char* const documentItems[] = {"SaveFile",      "SaveAsFile", "CloseFile",   "CloseAllFiles", "Print", "Undo",
+                                     "Redo",          "Cut",        "Copy",        "Paste",         "Find",  "Replace",
+                                     "ShowXMLViewer", "SelectAll",  "UnselectAll", "Font"};
+const char* const documentButtons[] = {"SaveFile", "CloseFile", "Print", "Cut",
+                                       "Copy",     "Paste",     "Find",  "ShowXMLViewer"};
 
 } // namespace
 
@@ -199,8 +198,8 @@ bool TextEditorFrame::handleToolCommand(const QString& command, const ActionEven
         }
         return true;
     }
-    static const QStringList documentCommands{"SaveFile", "SaveAsFile", "Print",     "Undo",     "Redo",
-                                              "Cut",      "Copy",       "Paste",     "Find",     "Replace",
+    static const QStringList documentCommands{"SaveFile", "SaveAsFile", "Print",     "Undo",        "Redo",
+                                              "Cut",      "Copy",       "Paste",     "Find",        "Replace",
                                               "Wrap",     "Font",       "SelectAll", "UnselectAll", "ShowXMLViewer"};
     if (!documentCommands.contains(command))
         return false;

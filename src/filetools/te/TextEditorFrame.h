@@ -1,10 +1,10 @@
 #pragma once
 
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
-#include "utils/gui/components/SimplePrintableJTextArea.h"
-#include "utils/gui/dialogs/XMLTreeDialog.h"
-#include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "filetools/FileToolFrame.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+#include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/ShowConfirmDialog.h"
+#include "utils/gui/dialogs/XMLTreeDialog.h"
 
 #include <QHash>
 #include <QPointer>

@@ -11,8 +11,8 @@
 TextEditorTextArea::TextEditorTextArea(QLabel* statusLine, LanguageBundle::Ptr labels, QWidget* parent)
     : MyJTextArea(statusLine, labels), parent_(parent), labels_(std::move(labels)) {}
 
-TextEditorTextArea::TextEditorTextArea(const QString& completeFileName, QLabel* statusLine,
-                                       LanguageBundle::Ptr labels, QWidget* parent)
+TextEditorTextArea::TextEditorTextArea(const QString& completeFileName, QLabel* statusLine, LanguageBundle::Ptr labels,
+                                       QWidget* parent)
     : TextEditorTextArea(statusLine, std::move(labels), parent) {
     setCompleteFileName(completeFileName);
     format_ = TextFileCodec::read(completeFileName);
@@ -45,8 +45,8 @@ void TextEditorTextArea::setCompleteFileName(const QString& path, bool saveAble)
 
 void TextEditorTextArea::showError(const QString& message) {
     Logger::log(MY_NAME, "saveFile", message);
-    ShowMessageDialog(parent_, message, labels_->getString(QStringLiteral("popup.error")),
-                      StandardBoxes::ERROR_MESSAGE, nullptr);
+    ShowMessageDialog(parent_, message, labels_->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE,
+                      nullptr);
 }
 
 bool TextEditorTextArea::saveFile() {

@@ -31,9 +31,8 @@ const FileToolFrame::Spec spec{TF::CLASS_NAME,
                                QSize(TailFileFrame::MIN_WIDTH, TailFileFrame::MIN_HEIGHT),
                                0};
 
-const char* const documentItems[] = {"CloseFile", "CloseAllFiles", "Print",      "Copy",      "Find",
-                                     "FindNext",  "FollowFile",    "Wrap",       "Font",      "SelectAll",
-                                     "UnselectAll"};
+const char* const documentItems[] = {"CloseFile",  "CloseAllFiles", "Print", "Copy",      "Find",       "FindNext",
+                                     "FollowFile", "Wrap",          "Font",  "SelectAll", "UnselectAll"};
 const char* const documentButtons[] = {"CloseFile", "Print", "Copy", "Find"};
 
 } // namespace
@@ -121,8 +120,8 @@ TailFileTextArea* TailFileFrame::currentArea() const {
 }
 
 bool TailFileFrame::handleToolCommand(const QString& command, const ActionEvent&) {
-    static const QStringList documentCommands{"Print",     "Copy", "Find",      "FindNext",   "FollowFile",
-                                              "Wrap",      "Font", "SelectAll", "UnselectAll"};
+    static const QStringList documentCommands{"Print", "Copy", "Find",      "FindNext",   "FollowFile",
+                                              "Wrap",  "Font", "SelectAll", "UnselectAll"};
     if (!documentCommands.contains(command))
         return false;
     TailFileTextArea* area = currentArea();

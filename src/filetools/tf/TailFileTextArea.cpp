@@ -92,8 +92,8 @@ void TailFileTextArea::pollOnce() {
         return;
     }
     if (chunk.truncated || chunk.rotated)
-        Logger::log(MY_NAME, "pollOnce", (chunk.rotated ? "Following the new file " : "Truncated, reading again ") +
-                                             _completeFileName);
+        Logger::log(MY_NAME, "pollOnce",
+                    (chunk.rotated ? "Following the new file " : "Truncated, reading again ") + _completeFileName);
     if (!chunk.text.isEmpty())
         append(chunk.text);
     if (chunk.more && !catchUpQueued_) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/gui/dialogs/FindDialog.h"
 #include "filetools/tf/FileFollower.h"
+#include "utils/gui/dialogs/FindDialog.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 
@@ -27,8 +27,7 @@ public:
     static constexpr qint64 INITIAL_TAIL_BYTES = qint64(MAX_LINES) * 256;
 
     // Throws IOException when the file cannot be followed (missing, not a regular file, unreadable).
-    TailFileTextArea(const QString& completeFileName, QLabel* statusLine, LanguageBundle::Ptr labels,
-                     QWidget* parent);
+    TailFileTextArea(const QString& completeFileName, QLabel* statusLine, LanguageBundle::Ptr labels, QWidget* parent);
     ~TailFileTextArea() override;
 
     void doWork();

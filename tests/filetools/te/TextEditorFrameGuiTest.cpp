@@ -1,10 +1,10 @@
-#include "filetools/te/TextEditorFrame.h"
 #include "filetools/FileToolTestSupport.h"
 #include "filetools/te/MyJPanelForTETA.h"
+#include "filetools/te/TextEditorFrame.h"
 #include "filetools/te/TextEditorTextArea.h"
 #include "support/TestMain.h"
-#include "utils/gui/dockingframes/Dockable.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/Dockable.h"
 
 #include <QAction>
 #include <QMenu>
