@@ -7,6 +7,7 @@
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
 #include "tools/utils/UserGuide.h"
+#include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -75,6 +76,7 @@ void FileToolFrame::build() {
     move(guiDB.getMainWindowLocation(spec_.defaultLocation.x(), spec_.defaultLocation.y()));
     setWindowTitle(titleWhileEmpty());
     setWindowIcon(Anchor::getIcon(QLatin1String(spec_.icon)));
+    items_.clear();
     buildMenus(QMainWindow::menuBar());
     addPopup();
     createPanelLayout();
@@ -104,6 +106,7 @@ void FileToolFrame::createPanelLayout() {
     setCentralWidget(base);
     cwArea = control->createWorkingArea(QStringLiteral("work"));
     installBackground();
+    buttons_.clear();
     buildToolBar();
     DockGrid grid;
     grid.add(0, 0, 100, 100, cwArea);
@@ -141,7 +144,41 @@ MyCButton* FileToolFrame::addButton(int position, const char* key, const char* i
         new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), enabled, this);
     DF_TB_Utils::addItemToToolbar(*control, DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position),
                                   position, button);
+    buttons_.insert(QLatin1String(command), button);
     return button;
+}
+
+QAction* FileToolFrame::keep(QAction* action) {
+    items_.insert(ActionCommand::get(action), action);
+    return action;
+}
+
+void FileToolFrame::setEnabled(const QStringList& commands, bool on) {
+    for (const QString& command : commands) {
+        if (QAction* action = items_.value(command))
+            action->setEnabled(on);
+        if (MyCButton* toolbarButton = buttons_.value(command))
+            toolbarButton->setEnabled(on);
+    }
+}
+
+QMenu* FileToolFrame::newPopup() {
+    delete popup;
+    popup = new QMenu(this);
+    return popup;
+}
+
+void FileToolFrame::addPopupItem(const char* key, const char* icon, const char* command) {
+    popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this, QLatin1String(command), 0,
+                                                        0, true, popup));
+}
+
+void FileToolFrame::attachPopup(QWidget* area) {
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint& at) {
+        if (popup)
+            popup->popup(area->mapToGlobal(at));
+    });
 }
 
 void FileToolFrame::addSeparator(int position) {
@@ -425,6 +462,7 @@ void FileToolFrame::resetDisplayForLanguage() {
     setWindowTitle(titleWhileEmpty());
     delete QMainWindow::menuBar();
     recentFilesMenu = nullptr;
+    items_.clear();
     buildMenus(QMainWindow::menuBar());
     addPopup();
     createPanelLayout();

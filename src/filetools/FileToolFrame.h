@@ -6,6 +6,7 @@
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -58,6 +59,9 @@ public:
     const GuiPreferences& preferences() const { return guiDB; }
     QMenu* recentFiles() const { return recentFilesMenu; }
     QString titleWhileEmpty() const;
+    QAction* item(const QString& command) const { return items_.value(command); }
+    MyCButton* button(const QString& command) const { return buttons_.value(command); }
+    QMenu* getPopup() const { return popup; }
 
     // The file commands; false when a tab's closing work refused (Cancel) and the tab stayed.
     bool handleCloseFile();
@@ -105,7 +109,16 @@ protected:
     QAction* addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator, bool enabled,
                      bool dots = false);
     QAction* addCheckItem(QMenu* menu, const char* key, const char* command);
+    // A toolbar button, kept under its command (button()).
     MyCButton* addButton(int position, const char* key, const char* icon, const char* command, bool enabled);
+    // A menu item kept under its command (item()), so the document commands can be switched together.
+    QAction* keep(QAction* action);
+    void setEnabled(const QStringList& commands, bool on);
+    // A new popup menu; addPopupItem adds its items (with 16-pixel icons, enabled).
+    QMenu* newPopup();
+    void addPopupItem(const char* key, const char* icon, const char* command);
+    // A right click on the text area shows the popup.
+    void attachPopup(QWidget* area);
     void addSeparator(int position);
     // The Recent Files submenu, a separator and Exit: the end of every File menu.
     void addFileMenuEnd(QMenu* file);
@@ -129,6 +142,9 @@ protected:
     QPointer<ShowFileChooserDialog> sfcd;
     QMenu* recentFilesMenu = nullptr;
     MyJMenuLanguage* languages_ = nullptr;
+    QHash<QString, QAction*> items_;
+    QHash<QString, MyCButton*> buttons_;
+    QMenu* popup = nullptr;
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -24,7 +24,6 @@ public:
     QLabel* getStatusLine() const { return statusLine; }
 
 private:
-    static QLabel* makeStatusLine();
     void layOut();
 
     QLabel* statusLine;

@@ -37,11 +37,9 @@ const FileToolFrame::Spec spec{TE::CLASS_NAME,
                                TextEditorFrame::MAX_WIDTH};
 
 // Commands that act on the current document: enabled while a tab is open.
-const char* const documentItems[] = {"SaveFile",      "SaveAsFile", "CloseFile",   "CloseAllFiles", "Print", "Undo",
-                                     "Redo",          "Cut",        "Copy",        "Paste",         "Find",  "Replace",
-                                     "ShowXMLViewer", "SelectAll",  "UnselectAll", "Font"};
-const char* const documentButtons[] = {"SaveFile", "CloseFile", "Print", "Cut",
-                                       "Copy",     "Paste",     "Find",  "ShowXMLViewer"};
+const QStringList documentCommands{"SaveFile",      "SaveAsFile", "CloseFile",   "CloseAllFiles", "Print", "Undo",
+                                   "Redo",          "Cut",        "Copy",        "Paste",         "Find",  "Replace",
+                                   "ShowXMLViewer", "SelectAll",  "UnselectAll", "Font"};
 
 } // namespace
 
@@ -84,13 +82,7 @@ TextEditorFrame::~TextEditorFrame() {
     delete saveAsChoice_;
 }
 
-QAction* TextEditorFrame::keep(QAction* action) {
-    items_.insert(ActionCommand::get(action), action);
-    return action;
-}
-
 void TextEditorFrame::buildMenus(QMenuBar* bar) {
-    items_.clear();
     QMenu* file = bar->addMenu(text("menu.file"));
     keep(addItem(file, "menu.new", "images/16/document-new-3.png", "NewFile", Qt::Key_N, true, true));
     keep(addItem(file, "menu.open", "images/16/folder-yellow_open.png", "OpenFile", Qt::Key_O, true, true));
@@ -135,44 +127,38 @@ void TextEditorFrame::buildMenus(QMenuBar* bar) {
 }
 
 void TextEditorFrame::buildToolBar() {
-    buttons_.clear();
-    buttons_.insert("NewFile", addButton(1, "menu.new", "images/24/insert.png", "NewFile", true));
-    buttons_.insert("OpenFile", addButton(2, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true));
-    buttons_.insert("SaveFile", addButton(3, "button.save", "images/24/media-floppy-3.5-2.png", "SaveFile", false));
-    buttons_.insert("CloseFile", addButton(4, "button.close", "images/24/folder-horizontal.png", "CloseFile", false));
+    addButton(1, "menu.new", "images/24/insert.png", "NewFile", true);
+    addButton(2, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true);
+    addButton(3, "button.save", "images/24/media-floppy-3.5-2.png", "SaveFile", false);
+    addButton(4, "button.close", "images/24/folder-horizontal.png", "CloseFile", false);
     addSeparator(5);
-    buttons_.insert("Cut", addButton(6, "menu.cut", "images/24/cut.png", "Cut", false));
-    buttons_.insert("Copy", addButton(7, "menu.copy", "images/24/copy.png", "Copy", false));
-    buttons_.insert("Paste", addButton(8, "menu.paste", "images/24/paste.png", "Paste", false));
+    addButton(6, "menu.cut", "images/24/cut.png", "Cut", false);
+    addButton(7, "menu.copy", "images/24/copy.png", "Copy", false);
+    addButton(8, "menu.paste", "images/24/paste.png", "Paste", false);
     addSeparator(9);
-    buttons_.insert("Find", addButton(10, "menu.find", "images/24/find.png", "Find", false));
+    addButton(10, "menu.find", "images/24/find.png", "Find", false);
     addSeparator(11);
-    buttons_.insert("ShowXMLViewer", addButton(12, "dialog.xmlviewer", "images/24/tree.png", "ShowXMLViewer", false));
+    addButton(12, "dialog.xmlviewer", "images/24/tree.png", "ShowXMLViewer", false);
     addSeparator(13);
-    buttons_.insert("Print", addButton(14, "menu.print", "images/24/print.png", "Print", false));
+    addButton(14, "menu.print", "images/24/print.png", "Print", false);
     addSeparator(15);
-    buttons_.insert("Help", addButton(16, "menu.help", "images/24/help.png", "Help", true));
+    addButton(16, "menu.help", "images/24/help.png", "Help", true);
 }
 
 void TextEditorFrame::addPopup() {
-    delete popup;
-    popup = new QMenu(this);
-    const auto add = [this](const char* key, const char* icon, const char* command) {
-        popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this,
-                                                            QLatin1String(command), 0, 0, true, popup));
-    };
-    add("menu.undo", "images/16/undo.gif", "Undo");
-    add("menu.redo", "images/16/redo.gif", "Redo");
+    newPopup();
+    addPopupItem("menu.undo", "images/16/undo.gif", "Undo");
+    addPopupItem("menu.redo", "images/16/redo.gif", "Redo");
     popup->addSeparator();
-    add("menu.cut", "images/16/cut.png", "Cut");
-    add("menu.copy", "images/16/copy.png", "Copy");
-    add("menu.paste", "images/16/paste.png", "Paste");
+    addPopupItem("menu.cut", "images/16/cut.png", "Cut");
+    addPopupItem("menu.copy", "images/16/copy.png", "Copy");
+    addPopupItem("menu.paste", "images/16/paste.png", "Paste");
     popup->addSeparator();
-    add("menu.find", "images/16/find.gif", "Find");
+    addPopupItem("menu.find", "images/16/find.gif", "Find");
     popup->addSeparator();
-    add("menu.save", "images/16/media-floppy-3.5-2.png", "SaveFile");
+    addPopupItem("menu.save", "images/16/media-floppy-3.5-2.png", "SaveFile");
     popup->addSeparator();
-    add("menu.close", "images/16/folder-yellow.png", "CloseFile");
+    addPopupItem("menu.close", "images/16/folder-yellow.png", "CloseFile");
 }
 
 MyJPanelForTETA* TextEditorFrame::currentMJPTETA() const {
@@ -198,10 +184,10 @@ bool TextEditorFrame::handleToolCommand(const QString& command, const ActionEven
         }
         return true;
     }
-    static const QStringList documentCommands{"SaveFile", "SaveAsFile", "Print",     "Undo",        "Redo",
-                                              "Cut",      "Copy",       "Paste",     "Find",        "Replace",
-                                              "Wrap",     "Font",       "SelectAll", "UnselectAll", "ShowXMLViewer"};
-    if (!documentCommands.contains(command))
+    static const QStringList ownCommands{"SaveFile", "SaveAsFile", "Print",     "Undo",        "Redo",
+                                         "Cut",      "Copy",       "Paste",     "Find",        "Replace",
+                                         "Wrap",     "Font",       "SelectAll", "UnselectAll", "ShowXMLViewer"};
+    if (!ownCommands.contains(command))
         return false;
     TextEditorTextArea* area = currentArea();
     if (!area)
@@ -273,10 +259,7 @@ void TextEditorFrame::commonForNewAndOpen(const QString& path, bool isNew) {
 
 void TextEditorFrame::addTab(const QString& path, MyJPanelForTETA* panel) {
     TextEditorTextArea* area = panel->getMyTETA();
-    connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint& at) {
-        if (popup)
-            popup->popup(area->mapToGlobal(at));
-    });
+    attachPopup(area);
     createNewDock(path, panel);
     enableButtonsAndItems();
     focusLater(area);
@@ -371,12 +354,7 @@ void TextEditorFrame::dropLanguageDialogs() {
 }
 
 void TextEditorFrame::setDocumentCommandsEnabled(bool on) {
-    for (const char* command : documentItems)
-        if (QAction* action = items_.value(QLatin1String(command)))
-            action->setEnabled(on);
-    for (const char* command : documentButtons)
-        if (MyCButton* button = buttons_.value(QLatin1String(command)))
-            button->setEnabled(on);
+    setEnabled(documentCommands, on);
     if (QAction* wrap = items_.value("Wrap")) {
         wrap->setEnabled(on);
         TextEditorTextArea* area = currentArea();

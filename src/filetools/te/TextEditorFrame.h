@@ -32,8 +32,6 @@ public:
 
     MyJPanelForTETA* currentMJPTETA() const;
     TextEditorTextArea* currentArea() const;
-    QAction* item(const QString& command) const { return items_.value(command); }
-    QMenu* getPopup() const { return popup; }
 
     void handleNewFile();
     void handleSaveAs();
@@ -60,13 +58,9 @@ private:
     void handleShowXMLTree();
     void handleFindReplace(bool replace);
     void setDocumentCommandsEnabled(bool on);
-    QAction* keep(QAction* action);
 
     class SaveAsChoice;
     SaveAsChoice* saveAsChoice_;
-    QHash<QString, QAction*> items_;
-    QHash<QString, MyCButton*> buttons_;
-    QMenu* popup = nullptr;
     QPointer<FindReplaceDialog> frD;
     QPointer<XMLTreeDialog> xtd;
     QPointer<SimplePrintableJTextArea> printable_;

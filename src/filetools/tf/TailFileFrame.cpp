@@ -31,9 +31,8 @@ const FileToolFrame::Spec spec{TF::CLASS_NAME,
                                QSize(TailFileFrame::MIN_WIDTH, TailFileFrame::MIN_HEIGHT),
                                0};
 
-const char* const documentItems[] = {"CloseFile",  "CloseAllFiles", "Print", "Copy",      "Find",       "FindNext",
-                                     "FollowFile", "Wrap",          "Font",  "SelectAll", "UnselectAll"};
-const char* const documentButtons[] = {"CloseFile", "Print", "Copy", "Find"};
+const QStringList documentCommands{"CloseFile",  "CloseAllFiles", "Print", "Copy",      "Find",       "FindNext",
+                                   "FollowFile", "Wrap",          "Font",  "SelectAll", "UnselectAll"};
 
 } // namespace
 
@@ -42,13 +41,7 @@ TailFileFrame::TailFileFrame() : FileToolFrame(spec) {
     disableButtonsAndItems();
 }
 
-QAction* TailFileFrame::keep(QAction* action) {
-    items_.insert(ActionCommand::get(action), action);
-    return action;
-}
-
 void TailFileFrame::buildMenus(QMenuBar* bar) {
-    items_.clear();
     QMenu* file = bar->addMenu(text("menu.file"));
     keep(addItem(file, "menu.open", "images/16/folder-yellow_open.png", "OpenFile", Qt::Key_O, true, true));
     keep(addItem(file, "menu.close", "images/16/folder-yellow.png", "CloseFile", 0, false));
@@ -83,31 +76,25 @@ void TailFileFrame::buildMenus(QMenuBar* bar) {
 }
 
 void TailFileFrame::buildToolBar() {
-    buttons_.clear();
-    buttons_.insert("OpenFile", addButton(1, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true));
-    buttons_.insert("CloseFile", addButton(2, "button.close", "images/24/folder-horizontal.png", "CloseFile", false));
+    addButton(1, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true);
+    addButton(2, "button.close", "images/24/folder-horizontal.png", "CloseFile", false);
     addSeparator(3);
-    buttons_.insert("Copy", addButton(4, "menu.copy", "images/24/copy.png", "Copy", false));
+    addButton(4, "menu.copy", "images/24/copy.png", "Copy", false);
     addSeparator(5);
-    buttons_.insert("Find", addButton(6, "menu.find", "images/24/find.png", "Find", false));
+    addButton(6, "menu.find", "images/24/find.png", "Find", false);
     addSeparator(7);
-    buttons_.insert("Print", addButton(8, "menu.print", "images/24/print.png", "Print", false));
+    addButton(8, "menu.print", "images/24/print.png", "Print", false);
     addSeparator(9);
-    buttons_.insert("Help", addButton(10, "menu.help", "images/24/help.png", "Help", true));
+    addButton(10, "menu.help", "images/24/help.png", "Help", true);
 }
 
 void TailFileFrame::addPopup() {
-    delete popup;
-    popup = new QMenu(this);
-    const auto add = [this](const char* key, const char* icon, const char* command) {
-        popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this,
-                                                            QLatin1String(command), 0, 0, true, popup));
-    };
-    add("menu.copy", "images/16/copy.png", "Copy");
+    newPopup();
+    addPopupItem("menu.copy", "images/16/copy.png", "Copy");
     popup->addSeparator();
-    add("menu.find", "images/16/find.gif", "Find");
+    addPopupItem("menu.find", "images/16/find.gif", "Find");
     popup->addSeparator();
-    add("menu.close", "images/16/folder-yellow.png", "CloseFile");
+    addPopupItem("menu.close", "images/16/folder-yellow.png", "CloseFile");
 }
 
 MyJPanelForTFTA* TailFileFrame::currentMJPTFTA() const {
@@ -120,9 +107,9 @@ TailFileTextArea* TailFileFrame::currentArea() const {
 }
 
 bool TailFileFrame::handleToolCommand(const QString& command, const ActionEvent&) {
-    static const QStringList documentCommands{"Print", "Copy", "Find",      "FindNext",   "FollowFile",
-                                              "Wrap",  "Font", "SelectAll", "UnselectAll"};
-    if (!documentCommands.contains(command))
+    static const QStringList ownCommands{"Print", "Copy", "Find",      "FindNext",   "FollowFile",
+                                         "Wrap",  "Font", "SelectAll", "UnselectAll"};
+    if (!ownCommands.contains(command))
         return false;
     TailFileTextArea* area = currentArea();
     if (!area)
@@ -171,10 +158,7 @@ void TailFileFrame::commonForOpen(const QString& path) {
     if (TailFileTextArea* previous = currentArea())
         previous->setNowShowing(false);
     TailFileTextArea* area = panel->getMyTFTA();
-    connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint& at) {
-        if (popup)
-            popup->popup(area->mapToGlobal(at));
-    });
+    attachPopup(area);
     createNewDock(path, panel);
     enableButtonsAndItems();
     addPopup();
@@ -204,12 +188,7 @@ void TailFileFrame::handlePrint() {
 }
 
 void TailFileFrame::setDocumentCommandsEnabled(bool on) {
-    for (const char* command : documentItems)
-        if (QAction* action = items_.value(QLatin1String(command)))
-            action->setEnabled(on);
-    for (const char* command : documentButtons)
-        if (MyCButton* button = buttons_.value(QLatin1String(command)))
-            button->setEnabled(on);
+    setEnabled(documentCommands, on);
     updatetButtonsAndItems();
 }
 

@@ -22,8 +22,6 @@ public:
 
     MyJPanelForTFTA* currentMJPTFTA() const;
     TailFileTextArea* currentArea() const;
-    QAction* item(const QString& command) const { return items_.value(command); }
-    QMenu* getPopup() const { return popup; }
 
 protected:
     bool handleToolCommand(const QString& command, const ActionEvent& event) override;
@@ -40,9 +38,4 @@ protected:
 private:
     void handlePrint();
     void setDocumentCommandsEnabled(bool on);
-    QAction* keep(QAction* action);
-
-    QHash<QString, QAction*> items_;
-    QHash<QString, MyCButton*> buttons_;
-    QMenu* popup = nullptr;
 };
