@@ -3,15 +3,20 @@
 // in the same run; and two shuffles of the same 100,000 lines, which the engine works through until Cancel
 // (the time from Cancel to the end is what counts), next to diff and diff --minimal with a time limit.
 #include "BenchReport.h"
+#include "filetools/vd/VisualDiffFrame.h"
 #include "utils/handlers/diff/Diff.h"
 #include "utils/handlers/diff/DiffCancelled.h"
 #include "utils/handlers/diff/DiffDetails.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <thread>
@@ -21,7 +26,7 @@ namespace {
 constexpr int LINES = 100000;
 
 QStringList sourceLines(QRandomGenerator& gen) {
-    static const char* words[] = {"value", "count", "topic", "broker", "message", "payload", "return", "if", "else",
+    static const char* words[] = {"value", "count", "topic", "broker", "message", "payload", "return", "if",  "else",
                                   "for",   "while", "int",   "const",  "auto",    "size",    "index",  "next"};
     QStringList lines;
     for (int i = 0; i < LINES; ++i) {
@@ -214,13 +219,70 @@ void shuffledCase(const QString& dir, int cancelAfterMs, int peerLimitMs) {
     bench::say(QStringLiteral("  diff %1; diff --minimal %2").arg(text(normal), text(minimal)));
 }
 
+// The window's road: menu command, both choosers, the job, the display. A 10 ms GUI timer runs all the
+// while; its worst lateness is what a user would feel. Cancel, when given, is clicked after cancelAfterMs.
+void windowCase(const char* what, const QString& a, const QString& b, int cancelAfterMs) {
+    VisualDiffFrame frame;
+    QElapsedTimer sinceTick;
+    qint64 worst = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &frame, [&] {
+        worst = std::max(worst, sinceTick.elapsed() - 10);
+        sinceTick.restart();
+    });
+    auto choose = [&](const QString& path) {
+        QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000);
+        ShowFileChooserDialog* chooser = frame.getFileChooser();
+        chooser->setDirectory(QFileInfo(path).absolutePath());
+        chooser->selectFile(path);
+        static_cast<QDialog*>(chooser)->QDialog::accept();
+    };
+    frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
+    choose(a);
+    QElapsedTimer t;
+    t.start();
+    sinceTick.start();
+    ticker.start(10);
+    choose(b);
+    QElapsedTimer sinceCancel;
+    if (cancelAfterMs >= 0) {
+        QTest::qWaitFor([&] { return t.elapsed() >= cancelAfterMs; }, cancelAfterMs + 1000);
+        sinceCancel.start();
+        frame.getCancelButton()->click();
+    }
+    QTest::qWaitFor([&] { return !frame.isComparing(); }, 120000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    // The shown rows are painted before the figure counts.
+    if (frame.getLeftSide())
+        QTest::qWaitFor([&] { return frame.getLeftSide()->isVisible(); }, 1000);
+    QApplication::processEvents();
+    ticker.stop();
+    if (cancelAfterMs >= 0)
+        bench::say(QStringLiteral("window, %1: Cancel after %2 ms, comparison ended %3 ms after Cancel; 10 ms timer "
+                                  "worst lateness %4 ms")
+                       .arg(QLatin1String(what))
+                       .arg(cancelAfterMs)
+                       .arg(sinceCancel.nsecsElapsed() / 1e6, 0, 'f', 1)
+                       .arg(worst));
+    else
+        bench::say(QStringLiteral("window, %1: rows shown after %2 ms (%3 rows left); 10 ms timer worst lateness %4 ms")
+                       .arg(QLatin1String(what))
+                       .arg(ms, 0, 'f', 1)
+                       .arg(frame.getLeftSide() ? frame.getLeftSide()->model()->rowCount() : 0)
+                       .arg(worst));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     bench::keepConsole(dir.path());
     onePercentCase(dir.path());
+    windowCase("1% changed", dir.path() + QStringLiteral("/one_a.txt"), dir.path() + QStringLiteral("/one_b.txt"), -1);
     shuffledCase(dir.path(), 3000, 60000);
+    windowCase("shuffled", dir.path() + QStringLiteral("/shuffled_a.txt"),
+               dir.path() + QStringLiteral("/shuffled_b.txt"), 3000);
     return 0;
 }

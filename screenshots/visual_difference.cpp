@@ -1,0 +1,96 @@
+// The visual difference window: as it opens, and with two versions of a configuration file compared
+// (deleted, inserted and changed lines); the main window's Message menu with a topic open, where
+// "Compare Message to a File" is now offered.
+#include "app/MainTableFrame.h"
+#include "app/MyJPanel.h"
+#include "filetools/vd/VisualDiffFrame.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/StatusModel.h"
+#include "support/Screenshot.h"
+#include "support/TestProfiles.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool choose(VisualDiffFrame& frame, const QString& path) {
+    if (!QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000))
+        return false;
+    ShowFileChooserDialog* chooser = frame.getFileChooser();
+    chooser->setDirectory(QFileInfo(path).absolutePath());
+    chooser->selectFile(path);
+    static_cast<QDialog*>(chooser)->QDialog::accept();
+    return true;
+}
+
+int shootWindow(const QString& dir) {
+    int failures = 0;
+    const QString a = dir + QStringLiteral("/broker-old.conf");
+    const QString b = dir + QStringLiteral("/broker-new.conf");
+    write(a, "# Broker settings\nlistener 1883\nallow_anonymous true\npersistence true\n"
+             "persistence_location /var/lib/broker/\nlog_dest file /var/log/broker.log\nlog_type error\n"
+             "log_type warning\nmax_queued_messages 1000\nmessage_size_limit 0\n\n# Bridges\nconnection plant\n"
+             "address 10.0.0.12:1883\ntopic plant/# both 1\n");
+    write(b, "# Broker settings\nlistener 1883\nlistener 8883\ncafile /etc/broker/ca.crt\nallow_anonymous false\n"
+             "password_file /etc/broker/passwd\npersistence true\npersistence_location /var/lib/broker/\n"
+             "log_dest file /var/log/broker.log\nlog_type error\nmax_queued_messages 5000\nmessage_size_limit 0\n\n"
+             "# Bridges\nconnection plant\naddress 10.0.0.12:1883\ntopic plant/# both 1\n");
+    VisualDiffFrame frame;
+    frame.resize(900, 520);
+    failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference_start"));
+    frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
+    if (!choose(frame, a) || !choose(frame, b) ||
+        !QTest::qWaitFor([&] { return !frame.isComparing() && frame.getLeftSide(); }, 10000))
+        return failures + 1;
+    frame.getRightSide()->setCurrentIndex(frame.getRightSide()->model()->index(4, 0));
+    failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference"));
+    return failures;
+}
+
+int shootMessageMenu() {
+    auto labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
+    MHModel mhm(labels);
+    MPModel mpm(labels);
+    StatusModel sm(labels);
+    MainTableFrame frame;
+    auto profile = tolvex::test::testProfile(1, 5, QStringLiteral("shot"));
+    profile->brkrProfileName = QStringLiteral("Plant floor");
+    auto* view =
+        new MyJPanel(OpenTopicAttributes(QStringLiteral("plant/line1/state"), profile->brkrProfileName, 1, 1, false),
+                     *profile, nullptr, &mhm, &mpm, &sm, labels, nullptr, &frame);
+    view->stopPlease();
+    view->addTopicMessages({std::make_shared<MyMqttMessage>(
+        QStringLiteral("plant/line1/state"), QByteArray("RUNNING shift=1"), 1, false, 1, false, QStringLiteral("UTC"),
+        QDateTime(QDate(2026, 12, 26), QTime(9, 30), Qt::UTC))});
+    frame.addTopicTab(view, QStringLiteral("plant/line1/state @ Plant floor"), true);
+    QTest::qWait(3 * MyJPanel::FLUSH_INTERVAL_MS);
+    view->getTable()->selectRow(0);
+    QMenu* message = frame.menuBar()->actions().at(2)->menu();
+    message->popup(QPoint(0, 0));
+    const int failures = !tolvex::shot::save(message, QStringLiteral("main_window_message_menu_topic"));
+    message->hide();
+    return failures;
+}
+
+int shoot() {
+    QTemporaryDir dir;
+    return shootWindow(dir.path()) + shootMessageMenu();
+}
+
+} // namespace
+
+TOLVEX_SHOT_MAIN(shoot)
