@@ -1,5 +1,7 @@
 #include "app/MainTableFrame.h"
 
+#include "handlers/FirstPaintReport.h"
+
 #include "dock/BrkrGroupPanel.h"
 
 #include "app/LogoBackgroundPaint.h"
@@ -44,13 +46,6 @@
 #include <time.h>
 
 namespace {
-
-// The clock the start-up benchmark reads too, so both sides compare.
-qint64 monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // The field column as wide as its names, from least up to 170 pixels; longer names are elided.
 void fitFieldColumn(QTableView* table, int least) {
@@ -318,14 +313,8 @@ void MainTableFrame::paintEvent(QPaintEvent* event) {
         return;
     firstPaintReported = true;
     // The start-up benchmark: the monotonic time of the first paint, then a normal exit.
-    const QString file = qEnvironmentVariable("TOLVEX_FIRST_PAINT_FILE");
-    if (file.isEmpty())
-        return;
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly))
-        out.write(QByteArray::number(monotonicNanoseconds()));
-    out.close();
-    QTimer::singleShot(0, this, [this] { close(); });
+    if (FirstPaintReport::write())
+        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void MainTableFrame::saveWindowSettings() {

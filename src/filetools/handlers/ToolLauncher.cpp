@@ -1,6 +1,8 @@
 #include "filetools/handlers/ToolLauncher.h"
 
 #include "filetools/objects/ToolsConstants.h"
+#include "filetools/te/TextEditorFrame.h"
+#include "filetools/tf/TailFileFrame.h"
 #include "filetools/vd/VisualDiffFrame.h"
 
 namespace {
@@ -27,6 +29,8 @@ ToolLaunchTable makeTable() {
             window->actionPerformed(ActionEvent(window, ToolsConstants::CompareGetFile1Cmd));
         return window;
     });
+    tools.setWindowFactory(ToolsConstants::TextEditorCmd, [](int, bool) { return new TextEditorFrame(); });
+    tools.setWindowFactory(ToolsConstants::TailFileCmd, [](int, bool) { return new TailFileFrame(); });
     return tools;
 }
 

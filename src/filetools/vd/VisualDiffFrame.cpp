@@ -5,6 +5,7 @@
 #include "filetools/handlers/ToolLauncher.h"
 #include "filetools/objects/ToolsConstants.h"
 #include "filetools/vd/DiffLinesModel.h"
+#include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
 #include "tools/utils/UserGuide.h"
@@ -330,4 +331,13 @@ void VisualDiffFrame::closeEvent(QCloseEvent* event) {
     if (job_)
         job_->cancel();
     event->accept();
+}
+
+void VisualDiffFrame::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (firstPaintReported_)
+        return;
+    firstPaintReported_ = true;
+    if (FirstPaintReport::write())
+        QTimer::singleShot(0, this, [this] { close(); });
 }

@@ -53,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     class FileChoice;
@@ -100,4 +101,5 @@ private:
     QPushButton* cancelButton_ = nullptr;
     std::unique_ptr<VisualDiffJob> job_;
     std::unique_ptr<ActionListener> closeOnAnswer_;
+    bool firstPaintReported_ = false;
 };

@@ -122,7 +122,8 @@ TextFileCodec::Decoded TextFileCodec::decode(const QByteArray& bytes) {
     const bool bom = bytes.startsWith(Bom);
     const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(Bom.size()) : QByteArrayView(bytes);
     // A second mark right after the first is text, not a mark to drop.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     decoded.text = utf8.decode(body);
     if (utf8.hasError()) {
         decoded.utf8 = false;

@@ -48,14 +48,22 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray mixed("a\r\nb\nc\rd\r\ne");
-        QTest::addRow("one line changed") << mixed << "c" << "C!" << QByteArray("a\r\nb\nC!\rd\r\ne");
-        QTest::addRow("line inserted") << mixed << "b\n" << "b\nnew\n" << QByteArray("a\r\nb\nnew\r\nc\rd\r\ne");
-        QTest::addRow("line removed") << mixed << "b\n" << "" << QByteArray("a\r\nc\rd\r\ne");
-        QTest::addRow("appended") << mixed << "e" << "e\nf" << QByteArray("a\r\nb\nc\rd\r\ne\r\nf");
-        QTest::addRow("crlf file") << QByteArray("x\r\ny\r\n") << "y\n" << "y\nz\n" << QByteArray("x\r\ny\r\nz\r\n");
+        QTest::addRow("one line changed") << mixed << "c"
+                                          << "C!" << QByteArray("a\r\nb\nC!\rd\r\ne");
+        QTest::addRow("line inserted") << mixed << "b\n"
+                                       << "b\nnew\n"
+                                       << QByteArray("a\r\nb\nnew\r\nc\rd\r\ne");
+        QTest::addRow("line removed") << mixed << "b\n"
+                                      << "" << QByteArray("a\r\nc\rd\r\ne");
+        QTest::addRow("appended") << mixed << "e"
+                                  << "e\nf" << QByteArray("a\r\nb\nc\rd\r\ne\r\nf");
+        QTest::addRow("crlf file") << QByteArray("x\r\ny\r\n") << "y\n"
+                                   << "y\nz\n"
+                                   << QByteArray("x\r\ny\r\nz\r\n");
         QTest::addRow("latin1 kept") << QByteArray("\xE9t\xE9\nhiver\n") << "hiver" << QString::fromLatin1("\xE9t\xE9")
                                      << QByteArray("\xE9t\xE9\n\xE9t\xE9\n");
-        QTest::addRow("bom kept") << QByteArray("\xEF\xBB\xBFone") << "one" << "two" << QByteArray("\xEF\xBB\xBFtwo");
+        QTest::addRow("bom kept") << QByteArray("\xEF\xBB\xBFone") << "one"
+                                  << "two" << QByteArray("\xEF\xBB\xBFtwo");
     }
     void editedLinesLeaveTheOthersAlone() {
         QFETCH(QByteArray, bytes);
