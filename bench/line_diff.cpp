@@ -232,7 +232,8 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
         sinceTick.restart();
     });
     auto choose = [&](const QString& path) {
-        QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000);
+        if (!QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000))
+            return;
         ShowFileChooserDialog* chooser = frame.getFileChooser();
         chooser->setDirectory(QFileInfo(path).absolutePath());
         chooser->selectFile(path);
@@ -247,15 +248,17 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
     choose(b);
     QElapsedTimer sinceCancel;
     if (cancelAfterMs >= 0) {
-        QTest::qWaitFor([&] { return t.elapsed() >= cancelAfterMs; }, cancelAfterMs + 1000);
+        while (t.elapsed() < cancelAfterMs && frame.isComparing())
+            QTest::qWait(5);
         sinceCancel.start();
         frame.getCancelButton()->click();
     }
-    QTest::qWaitFor([&] { return !frame.isComparing(); }, 120000);
+    if (!QTest::qWaitFor([&] { return !frame.isComparing(); }, 120000))
+        bench::say(QStringLiteral("window, %1: the comparison did not end").arg(QLatin1String(what)));
     const double ms = t.nsecsElapsed() / 1e6;
     // The shown rows are painted before the figure counts.
-    if (frame.getLeftSide())
-        QTest::qWaitFor([&] { return frame.getLeftSide()->isVisible(); }, 1000);
+    if (frame.getLeftSide() && !QTest::qWaitFor([&] { return frame.getLeftSide()->isVisible(); }, 1000))
+        bench::say(QStringLiteral("window, %1: the rows were not shown").arg(QLatin1String(what)));
     QApplication::processEvents();
     ticker.stop();
     if (cancelAfterMs >= 0)

@@ -5,6 +5,7 @@
 #include "filetools/vd/VisualDiffFrame.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
+#include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"

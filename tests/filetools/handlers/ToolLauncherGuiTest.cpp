@@ -54,7 +54,7 @@ private slots:
         QStringList items;
         for (QAction* a : menu.actions())
             items << a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a);
-        QCOMPARE(items, (QStringList{"Compare File to a File(off)=CompareFileToFile", "Hex Converter=HexConverter",
+        QCOMPARE(items, (QStringList{"Compare File to a File=CompareFileToFile", "Hex Converter=HexConverter",
                                      "Hex Editor(off)=HexEditor", "Tail File(off)=TailFile", "Text Editor=TextEditor",
                                      "XML Editor(off)=XMLEditor"}));
         QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens
