@@ -13,9 +13,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,12 +45,12 @@ int shootWindow(const QString& dir) {
     const QString b = dir + QStringLiteral("/broker-new.conf");
     write(a, "# Broker settings\nlistener 1883\nallow_anonymous true\npersistence true\n"
              "persistence_location /var/lib/broker/\nlog_dest file /var/log/broker.log\nlog_type error\n"
-             "log_type warning\nmax_queued_messages 1000\nmessage_size_limit 0\n\n# Bridges\nconnection plant\n"
-             "address 10.0.0.12:1883\ntopic plant/# both 1\n");
-    write(b, "# Broker settings\nlistener 1883\nlistener 8883\ncafile /etc/broker/ca.crt\nallow_anonymous false\n"
-             "password_file /etc/broker/passwd\npersistence true\npersistence_location /var/lib/broker/\n"
-             "log_dest file /var/log/broker.log\nlog_type error\nmax_queued_messages 5000\nmessage_size_limit 0\n\n"
-             "# Bridges\nconnection plant\naddress 10.0.0.12:1883\ntopic plant/# both 1\n");
+             "log_type warning\nlog_type notice\nmax_queued_messages 1000\nmessage_size_limit 0\n\n# Bridges\n"
+             "connection plant\naddress 10.0.0.12:1883\ntopic plant/# both 1\n");
+    write(b, "# Broker settings\nlistener 1883\nlistener 8883\ncafile /etc/broker/ca.crt\nallow_anonymous true\n"
+             "persistence true\npersistence_location /var/lib/broker/\nlog_dest file /var/log/broker.log\n"
+             "log_type error\nlog_type notice\nmax_queued_messages 5000\nmessage_size_limit 0\n\n# Bridges\n"
+             "connection plant\naddress 10.0.0.12:1883\ntopic plant/# both 1\n");
     VisualDiffFrame frame;
     frame.resize(900, 520);
     failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference_start"));
@@ -56,8 +58,26 @@ int shootWindow(const QString& dir) {
     if (!choose(frame, a) || !choose(frame, b) ||
         !QTest::qWaitFor([&] { return !frame.isComparing() && frame.getLeftSide(); }, 10000))
         return failures + 1;
-    frame.getRightSide()->setCurrentIndex(frame.getRightSide()->model()->index(4, 0));
+    frame.getRightSide()->setCurrentIndex(frame.getRightSide()->model()->index(5, 0));
     failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference"));
+
+    // A long comparison (two orders of the same lines) shows its stage and Cancel.
+    QByteArray ordered, reversed;
+    for (int i = 0; i < 40000; ++i) {
+        ordered += "row " + QByteArray::number(i) + '\n';
+        reversed += "row " + QByteArray::number((i * 7919) % 40000) + '\n';
+    }
+    const QString c = dir + QStringLiteral("/rows-a.txt");
+    const QString d = dir + QStringLiteral("/rows-b.txt");
+    write(c, ordered);
+    write(d, reversed);
+    frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
+    if (!choose(frame, c) || !choose(frame, d) ||
+        !QTest::qWaitFor([&] { return frame.getStageLabel()->text() == QStringLiteral("Comparing..."); }, 10000))
+        return failures + 1;
+    failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference_comparing"));
+    frame.getCancelButton()->click();
+    failures += !QTest::qWaitFor([&] { return !frame.isComparing(); }, 5000);
     return failures;
 }
 

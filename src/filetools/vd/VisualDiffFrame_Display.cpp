@@ -15,7 +15,7 @@
 QWidget* VisualDiffFrame::createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label) {
     auto* side = new QWidget;
     auto* column = new QVBoxLayout(side);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(4, 4, 4, 0);
     column->setSpacing(2);
     label = new QLabel(header, side);
     label->setTextFormat(Qt::PlainText);
