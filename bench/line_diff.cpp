@@ -4,6 +4,7 @@
 // (the time from Cancel to the end is what counts), next to diff and diff --minimal with a time limit.
 #include "BenchReport.h"
 #include "filetools/vd/VisualDiffFrame.h"
+#include "support/ChooseFile.h"
 #include "utils/handlers/diff/Diff.h"
 #include "utils/handlers/diff/DiffCancelled.h"
 #include "utils/handlers/diff/DiffDetails.h"
@@ -231,14 +232,7 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
         worst = std::max(worst, sinceTick.elapsed() - 10);
         sinceTick.restart();
     });
-    auto choose = [&](const QString& path) {
-        if (!QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000))
-            return;
-        ShowFileChooserDialog* chooser = frame.getFileChooser();
-        chooser->setDirectory(QFileInfo(path).absolutePath());
-        chooser->selectFile(path);
-        static_cast<QDialog*>(chooser)->QDialog::accept();
-    };
+    auto choose = [&](const QString& path) { tolvex::test::chooseFile([&] { return frame.getFileChooser(); }, path); };
     frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
     choose(a);
     QElapsedTimer t;

@@ -7,6 +7,7 @@
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/StatusModel.h"
+#include "support/ChooseFile.h"
 #include "support/Screenshot.h"
 #include "support/TestProfiles.h"
 
@@ -30,13 +31,7 @@ bool write(const QString& path, const QByteArray& bytes) {
 }
 
 bool choose(VisualDiffFrame& frame, const QString& path) {
-    if (!QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000))
-        return false;
-    ShowFileChooserDialog* chooser = frame.getFileChooser();
-    chooser->setDirectory(QFileInfo(path).absolutePath());
-    chooser->selectFile(path);
-    static_cast<QDialog*>(chooser)->QDialog::accept();
-    return true;
+    return tolvex::test::chooseFile([&] { return frame.getFileChooser(); }, path);
 }
 
 int shootWindow(const QString& dir) {

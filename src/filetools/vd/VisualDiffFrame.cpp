@@ -223,23 +223,21 @@ void VisualDiffFrame::actionPerformed(const ActionEvent& event) {
 }
 
 void VisualDiffFrame::handleGetFileName1() {
-    if (sfcd)
-        sfcd->dialogCleanUp();
-    sfcd = new ShowFileChooserDialog(this, firstChoice_.get());
-    sfcd->setCurrentDirectory(guiDB.getLastUserDir());
-    sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
-    sfcd->setMultiSelectionEnabled(false);
-    sfcd->setWindowTitle(text("dialog.selectfirstfile"));
+    openChooser(firstChoice_.get(), "dialog.selectfirstfile");
 }
 
 void VisualDiffFrame::handleGetFileName2() {
+    openChooser(secondChoice_.get(), "dialog.selectsecondfile");
+}
+
+void VisualDiffFrame::openChooser(ActionListener* choice, const char* titleKey) {
     if (sfcd)
         sfcd->dialogCleanUp();
-    sfcd = new ShowFileChooserDialog(this, secondChoice_.get());
+    sfcd = new ShowFileChooserDialog(this, choice);
     sfcd->setCurrentDirectory(guiDB.getLastUserDir());
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
     sfcd->setMultiSelectionEnabled(false);
-    sfcd->setWindowTitle(text("dialog.selectsecondfile"));
+    sfcd->setWindowTitle(text(titleKey));
 }
 
 void VisualDiffFrame::fileChosen(int which, const QString& path, const QString& directory) {

@@ -68,6 +68,7 @@ private:
     void buildProgressBar();
     void handleGetFileName1();
     void handleGetFileName2();
+    void openChooser(ActionListener* choice, const char* titleKey);
     void fileChosen(int which, const QString& path, const QString& directory);
     void loadFileDataAndFileData();
     void loadMsgDataAndFileData();

@@ -24,7 +24,10 @@ QWidget* VisualDiffFrame::createSide(const QString& header, DiffLinesModel* mode
     label->setPalette(black);
     label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     list = new QListView(side);
-    list->setUniformItemSizes(true); // 100,000 rows lay out at once
+    // 100,000 rows: one row height for all, laid out in batches between events.
+    list->setUniformItemSizes(true);
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(5000);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setItemDelegate(new ComplexCellRenderer(list));

@@ -1,5 +1,6 @@
 #include "filetools/vd/DiffLinesModel.h"
 #include "filetools/vd/VisualDiffFrame.h"
+#include "support/ChooseFile.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/ScrollBarSynchronizer.h"
@@ -35,15 +36,8 @@ QList<int> kinds(QListView* list) {
     return out;
 }
 
-// Chooses a file in the window's open chooser as the user would.
 bool choose(VisualDiffFrame& frame, const QString& path) {
-    if (!QTest::qWaitFor([&] { return frame.getFileChooser() && frame.getFileChooser()->isVisible(); }, 5000))
-        return false;
-    ShowFileChooserDialog* chooser = frame.getFileChooser();
-    chooser->setDirectory(QFileInfo(path).absolutePath());
-    chooser->selectFile(path);
-    static_cast<QDialog*>(chooser)->QDialog::accept();
-    return true;
+    return tolvex::test::chooseFile([&] { return frame.getFileChooser(); }, path);
 }
 
 QString answerBox() {
