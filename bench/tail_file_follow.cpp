@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr int SECONDS = 60;
+const int SECONDS =
+    qEnvironmentVariableIsSet("TOLVEX_BENCH_SECONDS") ? qEnvironmentVariableIntValue("TOLVEX_BENCH_SECONDS") : 60;
 constexpr int LINE_BYTES = 100;
 constexpr int LINES_PER_TICK = 500; // 50 kB every 10 ms: 5 MB/s
 

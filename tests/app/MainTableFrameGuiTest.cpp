@@ -1,3 +1,4 @@
+#include "filetools/te/TextEditorFrame.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -433,10 +434,21 @@ private slots:
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
-        send(frame, "TextEditor");
+        send(frame, "HexEditor");
         QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
-                                             "The tool TextEditor is not available in this version of Tolvex yet."}));
+                                             "The tool HexEditor is not available in this version of Tolvex yet."}));
         boxes.clear();
+        // A tool with a window opens it in this process, beside the main window.
+        send(frame, "TextEditor");
+        QPointer<TextEditorFrame> editor;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<TextEditorFrame*>(w))
+                editor = e;
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(editor->close());
+        QTRY_VERIFY(!editor);
+        QVERIFY(frame.isVisible());
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(frame.isVisible());

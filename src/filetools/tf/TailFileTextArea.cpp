@@ -34,7 +34,6 @@ TailFileTextArea::TailFileTextArea(const QString& completeFileName, QLabel* stat
     setCompleteFileName(completeFileName);
     setReadOnly(true);
     setLineWrapMode(NoWrap);
-    setMaximumBlockCount(MAX_LINES);
     setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setFont(MyJTextArea::fixedWidthFont());
@@ -95,7 +94,7 @@ void TailFileTextArea::pollOnce() {
         Logger::log(MY_NAME, "pollOnce",
                     (chunk.rotated ? "Following the new file " : "Truncated, reading again ") + _completeFileName);
     if (!chunk.text.isEmpty())
-        append(chunk.text);
+        append(chunk.text, chunk.more);
     if (chunk.more && !catchUpQueued_) {
         catchUpQueued_ = true;
         QTimer::singleShot(0, this, &TailFileTextArea::pollOnce);
@@ -104,20 +103,21 @@ void TailFileTextArea::pollOnce() {
         caretUpdate();
 }
 
-void TailFileTextArea::append(const QString& text) {
+void TailFileTextArea::append(const QString& text, bool moreWaiting) {
     linesReceived_ += text.count(u'\n');
     QTextCursor current = textCursor();
     const int anchor = current.anchor();
     const int position = current.position();
-    const int lengthBefore = document()->characterCount() - 1;
     const int scroll = verticalScrollBar()->value();
 
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);
+    // One removal of many lines costs little; the document's own limit removes line by line.
+    const int over = document()->blockCount() - MAX_LINES;
+    const int dropped = over > TRIM_SLACK || (over > 0 && !moreWaiting) ? dropFirstLines(over) : 0;
 
     const int lengthAfter = document()->characterCount() - 1;
-    const int dropped = lengthBefore + int(text.size()) - lengthAfter; // lines the limit removed
     QTextCursor cursor(document());
     if (_followFile) {
         cursor.setPosition(qMax(0, lengthAfter - int(text.size())));
@@ -131,6 +131,17 @@ void TailFileTextArea::append(const QString& text) {
     setTextCursor(cursor);
     if (dropped == 0)
         verticalScrollBar()->setValue(scroll);
+}
+
+int TailFileTextArea::dropFirstLines(int lines) {
+    const QTextBlock keep = document()->findBlockByNumber(lines);
+    if (!keep.isValid())
+        return 0;
+    QTextCursor cursor(document());
+    cursor.setPosition(keep.position(), QTextCursor::KeepAnchor);
+    const int characters = keep.position();
+    cursor.removeSelectedText();
+    return characters;
 }
 
 void TailFileTextArea::caretUpdate() {

@@ -14,15 +14,18 @@ class QLabel;
 // The text of one tail-file tab: the file's present content, then, every 500 ms, what was appended,
 // following the file by name through truncation and rotation. Each step reads at most READ_BUDGET bytes;
 // while more is waiting the next step runs as soon as the event loop is free, so a burst never freezes
-// the window. The area keeps at most MAX_LINES lines (the oldest go). Read-only; GUI thread only.
+// the window. The area keeps MAX_LINES lines (the oldest go; during a burst up to TRIM_SLACK more).
+// Read-only; GUI thread only.
 class TailFileTextArea : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     static constexpr const char* MY_NAME = "TailFileTextArea";
     static constexpr int POLL_MS = 500;
-    static constexpr qint64 READ_BUDGET = 256 * 1024;
+    static constexpr qint64 READ_BUDGET = 128 * 1024;
     static constexpr int MAX_LINES = 50000;
+    // Lines beyond the limit allowed while a burst goes on, so the oldest go in few large removals.
+    static constexpr int TRIM_SLACK = MAX_LINES / 10;
     // A larger file opens at its last part: the area could not keep more lines anyway.
     static constexpr qint64 INITIAL_TAIL_BYTES = qint64(MAX_LINES) * 256;
 
@@ -56,7 +59,9 @@ public:
 
 private:
     class FindAnswer;
-    void append(const QString& text);
+    void append(const QString& text, bool moreWaiting);
+    // Removes the oldest lines; answers the characters removed.
+    int dropFirstLines(int lines);
     QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
     void onFindOk();
     void onFindCancel();

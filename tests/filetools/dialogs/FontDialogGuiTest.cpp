@@ -88,7 +88,7 @@ private slots:
         auto* dialog = new FontDialog(area_, &owner_);
         dialog->italicBox()->setChecked(true);
         dialog->sizeList()->setSelected("36");
-        dialog->reject();
+        dialog->dialogCleanUp(); // what Cancel and the close control run
         QCOMPARE(area_->font().pointSize(), 12);
         QVERIFY(!area_->font().italic());
     }

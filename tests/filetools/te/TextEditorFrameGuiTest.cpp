@@ -43,7 +43,10 @@ class TextEditorFrameGuiTest : public QObject {
     }
 
 private slots:
-    void init() { frame_ = new TextEditorFrame(); }
+    void init() {
+        frame_ = new TextEditorFrame();
+        frame_->preferences().setRecentFiles({});
+    }
     void cleanup() {
         if (!frame_)
             return;
@@ -60,7 +63,8 @@ private slots:
         QTest::addRow("mixed") << QByteArray("a\r\nb\nc\rd\n\r\n");
         QTest::addRow("no final newline") << QByteArray("alpha\nbeta");
         QTest::addRow("bom") << QByteArray("\xEF\xBB\xBFgr\xC3\xBC\xC3\x9F\r\nzwei\r\n");
-        QTest::addRow("latin1") << QByteArray("caf\xE9 cr\xE8me\xA0br\xFBl\xE9\r\nna\xEFve\n");
+        QTest::addRow("latin1") << QByteArray("caf\xE9 cr\xE8me\xA0"
+                                              "br\xFBl\xE9\r\nna\xEFve\n");
         QTest::addRow("nul byte") << QByteArray("before\0after\nnext\n", 18);
         QTest::addRow("line separator") << QByteArray("one\xE2\x80\xA8same line\n");
     }

@@ -235,7 +235,9 @@ void MyJTextArea::loadText(const QString& text) {
     loading_ = true;
     setPlainText(text);
     loading_ = false;
-    shadow_ = document()->toRawText().chopped(1);
+    shadow_ = document()->toRawText();
+    if (shadow_.size() > document()->characterCount() - 1)
+        shadow_.chop(1); // the document's closing separator
     myDiscardAllEdits();
     _dirty = false;
     caretUpdate();
