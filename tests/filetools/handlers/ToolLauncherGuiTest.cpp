@@ -46,7 +46,7 @@ private slots:
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
-    // The text editor and tail file have windows; the tools still without one are disabled.
+    // The visual difference, text editor and tail file have windows; the tools still without one are disabled.
     void menu() {
         NoOpListener listener;
         QMenu menu;
