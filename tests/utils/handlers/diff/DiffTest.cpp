@@ -331,11 +331,11 @@ private slots:
     }
 
     void heuristicScriptsStillRebuildFile1() {
-        // Costly enough for the early stop to be considered, with long snakes for it to take.
+        // Costly enough (cost above 400 in one box) and with long snakes, so the early stop is taken.
         QRandomGenerator gen(11);
         QStringList a, b;
-        for (int block = 0; block < 40; ++block) {
-            for (int i = 0; i < 30; ++i) {
+        for (int block = 0; block < 80; ++block) {
+            for (int i = 0; i < 100; ++i) {
                 const QString common = QStringLiteral("c%1_%2").arg(block).arg(i);
                 a << common;
                 b << common;
