@@ -237,9 +237,10 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
     choose(a);
     QElapsedTimer t;
     t.start();
+    choose(b);
+    // The comparison runs from here: the timer measures what the user feels while it does.
     sinceTick.start();
     ticker.start(10);
-    choose(b);
     QElapsedTimer sinceCancel;
     if (cancelAfterMs >= 0) {
         while (t.elapsed() < cancelAfterMs && frame.isComparing())
@@ -277,7 +278,10 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     bench::keepConsole(dir.path());
     onePercentCase(dir.path());
-    windowCase("1% changed", dir.path() + QStringLiteral("/one_a.txt"), dir.path() + QStringLiteral("/one_b.txt"), -1);
+    // Three runs: the machine's other work shows in single figures.
+    for (int run = 0; run < 3; ++run)
+        windowCase("1% changed", dir.path() + QStringLiteral("/one_a.txt"), dir.path() + QStringLiteral("/one_b.txt"),
+                   -1);
     shuffledCase(dir.path(), 3000, 60000);
     windowCase("shuffled", dir.path() + QStringLiteral("/shuffled_a.txt"),
                dir.path() + QStringLiteral("/shuffled_b.txt"), 3000);

@@ -145,6 +145,10 @@ private slots:
         QCOMPARE(answerBox(), QStringLiteral("There is no difference between the 2 files."));
         QCOMPARE(frame.centralWidget(), logo);
         QVERIFY(!frame.getLeftSide());
+        // Two empty files are equal too.
+        QVERIFY(compareFiles(frame, write(QByteArray()), write(QByteArray())));
+        QCOMPARE(answerBox(), QStringLiteral("There is no difference between the 2 files."));
+        QCOMPARE(frame.centralWidget(), logo);
     }
 
     void unreadableFileClosesTheWindowWhenAnswered() {
