@@ -124,6 +124,7 @@ Tolvex::Tolvex(const QString& toolName) {
     StartupBox::installForLogger();
     prepareDirectories(settingsDir, reportDir);
     Logger::setupLogFile(LOG_FILE, settingsDir, false, labels.get());
+    Logger::setTracing(uP.isLogTrace());
     try {
         QFile::remove(settingsDir + QDir::separator() + "Tolvex" + "_error.log");
         const QString dir = QCoreApplication::applicationDirPath();
@@ -273,6 +274,7 @@ void Tolvex::printPreferences(const MQTTPreferences& mqttP, const UserPreference
     Logger::log("--- General ---");
     line("Seperate Process='", flag(UserPreferences::isSeparateProcess()));
     line("Settings Directory='", uP.getSettingsDirectory());
+    line("Log Trace='", flag(uP.isLogTrace()));
     line("Font Fixed Width Size='", QString::number(gP.getFontFixedWidthSize()));
     line("Font Variable Width Size='", QString::number(gP.getFontVariableWidthSize()));
     Logger::log("--- Main Window ---");

@@ -33,6 +33,12 @@ void log(const char* method, const QString& text = QString()) {
     Logger::log(QString::fromLatin1(BackupFileDB::MY_NAME), QString::fromLatin1(method), text);
 }
 
+// A record per row: only while tracing.
+void trace(const char* method, const QString& text = QString()) {
+    if (Logger::isTracing())
+        log(method, text);
+}
+
 } // namespace
 
 BackupFileDB::BackupFileDB(QString filename, QString timeZone, LanguageBundle::Ptr labels, QObject* parent)
@@ -48,7 +54,7 @@ BackupFileDB::~BackupFileDB() {
 }
 
 bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAndPropertyOnly& header) {
-    log("addMessageToDB");
+    trace("addMessageToDB");
     if (!pStmt || !inserting)
         throw std::logic_error("BackupFileDB: no insert statement prepared");
     pStmt->bindValue(0, header.isRetained() ? 1 : 0);
@@ -61,13 +67,44 @@ bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAnd
     pStmt->bindValue(4, data);
     if (!pStmt->exec()) {
         reportFailure(QStringLiteral("addMessageToDB"), pStmt->lastError());
+        // Some failures (a full disk) roll the whole transaction back: the commit finds out and counts.
+        commitRows();
+        beginRows();
         return false;
     }
-    log("addMessageToDB", QStringLiteral("Insert rcode=%1").arg(pStmt->numRowsAffected()));
+    if (Logger::isTracing())
+        trace("addMessageToDB", QStringLiteral("Insert rcode=%1").arg(pStmt->numRowsAffected()));
+    if (++pendingRows >= COMMIT_ROWS) {
+        commitRows();
+        beginRows();
+    }
     return true;
 }
 
+int BackupFileDB::finishInserts() {
+    commitRows();
+    return lostRows;
+}
+
+void BackupFileDB::beginRows() {
+    if (conn && !inTransaction)
+        inTransaction = conn->transaction();
+}
+
+void BackupFileDB::commitRows() {
+    if (!inTransaction)
+        return;
+    inTransaction = false;
+    if (!conn->commit()) {
+        reportFailure(QStringLiteral("addMessageToDB"), conn->lastError());
+        lostRows += pendingRows;
+        conn->rollback();
+    }
+    pendingRows = 0;
+}
+
 void BackupFileDB::closeDB() {
+    commitRows();
     ahead.clear();
     nextByRowId.reset();
     rowIdAtOffset.reset();
@@ -116,10 +153,14 @@ void BackupFileDB::handlePrepareForInsert() {
     }
     pStmt = std::move(insert);
     inserting = true;
+    pendingRows = 0;
+    lostRows = 0;
+    beginRows();
 }
 
 void BackupFileDB::handlePrepareForSelect() {
     log("handlePrepareForSelect");
+    commitRows();
     if (!conn)
         return;
     auto select = std::make_unique<QSqlQuery>(*conn);

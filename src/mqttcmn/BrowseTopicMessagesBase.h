@@ -109,7 +109,9 @@ public:
         }
     }
 
-    void delivery_complete(mqtt::delivery_token_ptr) override { log(QStringLiteral(" deliveryComplete()")); }
+    void delivery_complete(mqtt::delivery_token_ptr) override {
+        Logger::trace(this->className() + QStringLiteral(" deliveryComplete()"));
+    }
 
     void message_arrived(mqtt::const_message_ptr message) override {
         try {
@@ -177,7 +179,7 @@ private:
         static const QString method = QStringLiteral("messageArrived()");
         static const QString retainedText = QStringLiteral("msg.isRetained()=true");
         static const QString notRetainedText = QStringLiteral("msg.isRetained()=false");
-        Logger::log(this->className(), method, message.is_retained() ? retainedText : notRetainedText);
+        Logger::trace(this->className(), method, message.is_retained() ? retainedText : notRetainedText);
         if (!myJP)
             return;
         const std::string& payload = message.get_payload();
@@ -194,7 +196,8 @@ private:
             MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
         if (copiesProperties()) {
             auto properties = std::make_shared<MqttProperties>(MqttPropertiesPaho::fromPaho(message.get_properties()));
-            Logger::log(QStringLiteral("properties=") + properties->toString());
+            if (Logger::isTracing())
+                Logger::trace(QStringLiteral("properties=") + properties->toString());
             record->setProperties(std::move(properties));
         }
         batch.append(std::move(record));

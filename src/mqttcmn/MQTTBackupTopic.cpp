@@ -41,6 +41,7 @@ void MQTTBackupTopic::doSelectedMessages() {
                 ++failed;
             dpm->updateTarget();
         }
+        failed += sDB->finishInserts();
         if (failed == 0)
             showBox(labels->getString(QStringLiteral("popup.backedupmessagessaved")) + u' ' + outputFileName,
                     QStringLiteral("popup.success"), StandardBoxes::INFORMATION_MESSAGE);
