@@ -5,8 +5,8 @@
 #include "TopicFlood.h"
 
 #include "app/MyJPanel.h"
-#include "mqttcmn/MQTTBackupTopic.h"
 #include "models/MessageModel.h"
+#include "mqttcmn/MQTTBackupTopic.h"
 #include "support/TestProfiles.h"
 
 #include <QFileInfo>
@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     const auto flood = [&](bool tracing) {
         Logger::setTracing(tracing);
         const qint64 before = logSize(logFile);
-        const FloodFigures f = runFlood(broker, lines.fileName(), tracing ? "bench/traced" : "bench/quiet", false, open);
+        const FloodFigures f =
+            runFlood(broker, lines.fileName(), tracing ? "bench/traced" : "bench/quiet", false, open);
         Logger::setTracing(false);
         return Cost{logSize(logFile) - before, f.tableMs, f.complete};
     };

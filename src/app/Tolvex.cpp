@@ -10,6 +10,7 @@
 #include "filetools/VD.h"
 #include "filetools/XE.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "images/Anchor.h"
 #include "images/IconTheme.h"
 #include "mqtt/ClientIdCounter.h"
 #include "preferences/FormatPreferences.h"
@@ -108,6 +109,10 @@ Tolvex::Tolvex(const QString& toolName) {
     QThreadPool::globalInstance()->start([] { IconTheme::instance(); });
     const bool isWindows = osName().startsWith(QStringLiteral("windows"));
     const GuiPreferences gP(UserPreferences::MAIN_CLASS);
+    // So is the default background picture: its first text also loads the fonts, the largest part of
+    // building the window, while settings, log and databases are read here.
+    if (gP.getBackGroundImageSelection() == 0)
+        Anchor::prefetch(QString::fromLatin1(MainTableFrame::DEFAULT_BACKGROUND));
     setMyLang(gP.getMyLocale().toQLocale());
     ClientIdCounter::seed(
         static_cast<int>(QRandomGenerator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())).bounded(12345)));
