@@ -55,7 +55,7 @@ BackupFileDB::~BackupFileDB() {
 
 bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAndPropertyOnly& header) {
     trace("addMessageToDB");
-    if (!pStmt || !inserting)
+    if (!pStmt || !inserting_)
         throw std::logic_error("BackupFileDB: no insert statement prepared");
     pStmt->bindValue(0, header.isRetained() ? 1 : 0);
     pStmt->bindValue(1, header.isMutable() ? 1 : 0);
@@ -74,7 +74,7 @@ bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAnd
     }
     if (Logger::isTracing())
         trace("addMessageToDB", QStringLiteral("Insert rcode=%1").arg(pStmt->numRowsAffected()));
-    if (++pendingRows >= COMMIT_ROWS) {
+    if (++pendingRows_ >= COMMIT_ROWS) {
         commitRows();
         beginRows();
     }
@@ -83,50 +83,50 @@ bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAnd
 
 int BackupFileDB::finishInserts() {
     commitRows();
-    return lostRows;
+    return lostRows_;
 }
 
 void BackupFileDB::beginRows() {
-    if (conn && !inTransaction)
-        inTransaction = conn->transaction();
+    if (conn && !inTransaction_)
+        inTransaction_ = conn->transaction();
 }
 
 void BackupFileDB::commitRows() {
-    if (!inTransaction)
+    if (!inTransaction_)
         return;
-    inTransaction = false;
+    inTransaction_ = false;
     if (!conn->commit()) {
         reportFailure(QStringLiteral("addMessageToDB"), conn->lastError());
-        lostRows += pendingRows;
+        lostRows_ += pendingRows_;
         conn->rollback();
     }
-    pendingRows = 0;
+    pendingRows_ = 0;
 }
 
 void BackupFileDB::closeDB() {
     commitRows();
-    ahead.clear();
-    nextByRowId.reset();
-    rowIdAtOffset.reset();
+    ahead_.clear();
+    nextByRowId_.reset();
+    rowIdAtOffset_.reset();
     pStmt.reset();
-    inserting = false;
+    inserting_ = false;
     if (!conn)
         return;
     log("closeDB", filename);
     conn->close();
     conn.reset();
-    QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase::removeDatabase(connectionName_);
 }
 
 void BackupFileDB::createBackupFile() {
     log("createBackupFile", filename);
     if (QFile::exists(filename))
         QFile::remove(filename);
-    freshFile = false;
+    freshFile_ = false;
     if (open(false)) {
         QSqlQuery create(*conn);
         if (create.exec(QString::fromLatin1(CREATE_TABLE)))
-            freshFile = true;
+            freshFile_ = true;
         else
             reportFailure(QStringLiteral("createBackupFile"), create.lastError());
     }
@@ -135,9 +135,9 @@ void BackupFileDB::createBackupFile() {
 
 std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
     // No row has a negative offset (the database would read it as 0, the read-ahead as "no position").
-    if (!pStmt || inserting || offset < 0)
+    if (!pStmt || inserting_ || offset < 0)
         return std::nullopt;
-    if (nextByRowId)
+    if (nextByRowId_)
         return selectByRowId(offset);
     return selectByOffset(offset);
 }
@@ -152,9 +152,9 @@ void BackupFileDB::handlePrepareForInsert() {
         return;
     }
     pStmt = std::move(insert);
-    inserting = true;
-    pendingRows = 0;
-    lostRows = 0;
+    inserting_ = true;
+    pendingRows_ = 0;
+    lostRows_ = 0;
     beginRows();
 }
 
@@ -170,7 +170,7 @@ void BackupFileDB::handlePrepareForSelect() {
         return;
     }
     pStmt = std::move(select);
-    inserting = false;
+    inserting_ = false;
 
     auto after = std::make_unique<QSqlQuery>(*conn);
     auto at = std::make_unique<QSqlQuery>(*conn);
@@ -178,16 +178,16 @@ void BackupFileDB::handlePrepareForSelect() {
     at->setForwardOnly(true);
     if (after->prepare(QString::fromLatin1(SELECT_AFTER_ROWID)) &&
         at->prepare(QString::fromLatin1(SELECT_ROWID_AT_OFFSET))) {
-        nextByRowId = std::move(after);
-        rowIdAtOffset = std::move(at);
-        nextOffset = -1;
-        ahead.clear();
+        nextByRowId_ = std::move(after);
+        rowIdAtOffset_ = std::move(at);
+        nextOffset_ = -1;
+        ahead_.clear();
     }
 }
 
 void BackupFileDB::openDB() {
     log("openDB", filename);
-    if (open(false) && freshFile) {
+    if (open(false) && freshFile_) {
         // Nothing of value is in a file made a moment ago: a crash can only lose this backup itself.
         QSqlQuery pragma(*conn);
         pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
@@ -217,8 +217,8 @@ int BackupFileDB::rowCount() {
 
 bool BackupFileDB::open(bool readOnly) {
     closeDB();
-    connectionName = nextConnectionName();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), connectionName);
+    connectionName_ = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), connectionName_);
     db.setDatabaseName(filename);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");
     if (readOnly)
@@ -227,7 +227,7 @@ bool BackupFileDB::open(bool readOnly) {
     if (!db.open()) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+        QSqlDatabase::removeDatabase(connectionName_);
         reportFailure(QStringLiteral("openDB"), error);
         return false;
     }
@@ -271,46 +271,46 @@ std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const
 }
 
 std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
-    if (offset == nextOffset) {
-        if (ahead.empty() && !readAhead())
+    if (offset == nextOffset_) {
+        if (ahead_.empty() && !readAhead())
             return std::nullopt;
-        MyMqttMessage message = std::move(ahead.front());
-        ahead.pop_front();
-        ++nextOffset;
+        MyMqttMessage message = std::move(ahead_.front());
+        ahead_.pop_front();
+        ++nextOffset_;
         return message;
     }
     // Whatever this read finds, the rows read ahead belong to the old position.
-    ahead.clear();
-    nextOffset = -1;
-    rowIdAtOffset->bindValue(0, offset);
-    if (!rowIdAtOffset->exec()) {
-        reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset->lastError());
+    ahead_.clear();
+    nextOffset_ = -1;
+    rowIdAtOffset_->bindValue(0, offset);
+    if (!rowIdAtOffset_->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset_->lastError());
         return std::nullopt;
     }
     std::optional<MyMqttMessage> message;
-    if (rowIdAtOffset->next()) {
-        lastRowId = rowIdAtOffset->value(0).toLongLong();
-        nextOffset = offset + 1;
-        message = readRow(*rowIdAtOffset);
+    if (rowIdAtOffset_->next()) {
+        lastRowId_ = rowIdAtOffset_->value(0).toLongLong();
+        nextOffset_ = offset + 1;
+        message = readRow(*rowIdAtOffset_);
     }
-    rowIdAtOffset->finish();
+    rowIdAtOffset_->finish();
     return message;
 }
 
 // The rows after lastRowId into `ahead`; false when there are none or the read failed.
 bool BackupFileDB::readAhead() {
-    nextByRowId->bindValue(0, lastRowId);
-    nextByRowId->bindValue(1, READ_AHEAD);
-    if (!nextByRowId->exec()) {
-        reportFailure(QStringLiteral("getNextMessage"), nextByRowId->lastError());
+    nextByRowId_->bindValue(0, lastRowId_);
+    nextByRowId_->bindValue(1, READ_AHEAD);
+    if (!nextByRowId_->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), nextByRowId_->lastError());
         return false;
     }
-    while (nextByRowId->next()) {
-        lastRowId = nextByRowId->value(0).toLongLong();
-        ahead.push_back(*readRow(*nextByRowId));
+    while (nextByRowId_->next()) {
+        lastRowId_ = nextByRowId_->value(0).toLongLong();
+        ahead_.push_back(*readRow(*nextByRowId_));
     }
-    nextByRowId->finish();
-    return !ahead.empty();
+    nextByRowId_->finish();
+    return !ahead_.empty();
 }
 
 std::optional<MyMqttMessage> BackupFileDB::selectByOffset(int offset) {

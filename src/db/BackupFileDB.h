@@ -82,19 +82,19 @@ private:
     QPointer<QObject> parent;
     LanguageBundle::Ptr labels;
 
-    QString connectionName;
+    QString connectionName_;
     // Set by createBackupFile: a file that holds nothing yet may be written without syncing.
-    bool freshFile = false;
-    bool inserting = false;
+    bool freshFile_ = false;
+    bool inserting_ = false;
     // The insert run's open transaction, the rows added in it and the rows failed commits lost.
-    bool inTransaction = false;
-    int pendingRows = 0;
-    int lostRows = 0;
+    bool inTransaction_ = false;
+    int pendingRows_ = 0;
+    int lostRows_ = 0;
     // Reading in stored order walks the row ids (one index step per row) instead of skipping rows, and
     // reads the rows after the last one read in batches: `ahead` holds rows nextOffset, nextOffset + 1, ...
-    std::unique_ptr<QSqlQuery> nextByRowId;
-    std::unique_ptr<QSqlQuery> rowIdAtOffset;
-    int nextOffset = -1;
-    qint64 lastRowId = 0;
-    std::deque<MyMqttMessage> ahead;
+    std::unique_ptr<QSqlQuery> nextByRowId_;
+    std::unique_ptr<QSqlQuery> rowIdAtOffset_;
+    int nextOffset_ = -1;
+    qint64 lastRowId_ = 0;
+    std::deque<MyMqttMessage> ahead_;
 };
