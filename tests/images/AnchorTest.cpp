@@ -274,7 +274,7 @@ private slots:
             askers.emplace_back([&, i] { seen[i] = Anchor::getImage(path); });
         for (auto& a : askers)
             a.join();
-        const QSize drawn = ImageDrawing::picture(QStringLiteral("mouse_green"), 300).size();
+        const QSize drawn = Anchor::sizeOf(path);
         for (const QImage& image : seen) {
             QVERIFY(!image.isNull());
             QCOMPARE(image.size(), drawn);
