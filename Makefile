@@ -9,8 +9,11 @@ JOBS ?= $(shell nproc)
 
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan
-CMAKE_FLAGS += -DTOLVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-export ASAN_OPTIONS ?= detect_leaks=0
+# -O1 keeps the suite quick, line tables alone keep the build small; reports still name file and line.
+CMAKE_FLAGS += -DTOLVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+# Leaks are reported; tests/lsan.supp lists the toolkit's and the libraries' own process-lifetime ones.
+export ASAN_OPTIONS ?= detect_leaks=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS ?= print_stacktrace=1
 else
 BUILD_DIR ?= build

@@ -72,10 +72,22 @@ int main(int argc, char** argv) {
     backup.start();
     backup.wait();
     const qint64 backupNs = t.nsecsElapsed();
+    // What counts is what the file holds.
+    BackupFileDB written(file, "UTC", labels(), nullptr);
+    written.openDBReadOnly();
+    const int rows = written.rowCount();
+    written.closeDB();
+    if (rows != MESSAGES) {
+        say(QStringLiteral("backup: %1 of %2 rows in the file").arg(rows).arg(MESSAGES));
+        return 1;
+    }
     const qint64 sqliteNs = bench::timeSqliteInserts(dir.path(), MESSAGES, PAYLOAD);
     if (sqliteNs < 0)
         return 1;
     compare("backup rows", perSecond(backupNs), "sqlite3 one transaction", perSecond(sqliteNs));
+    // "backup" as the argument: the backup alone.
+    if (app.arguments().value(1) == QLatin1String("backup"))
+        return 0;
 
     // Restore against the bare publishers and mosquitto_pub, at each QoS and protocol.
     bench::writeLineHalves(dir.path(), MESSAGES, PAYLOAD);

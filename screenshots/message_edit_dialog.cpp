@@ -6,7 +6,7 @@
 #include "preferences/UserPreferences.h"
 #include "support/Screenshot.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"

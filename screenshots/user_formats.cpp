@@ -1,13 +1,13 @@
 // The User Formats manager with each page, the fixed-width layout editor with an imported copybook, the
 // field dialog, the copybook import options and the CSV column editor, over a store with sample formats.
 #include "support/Screenshot.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/CSVColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthFieldDialog.h"
 #include "utils/gui/dialogs/format/ImportCobolCopybookDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
-#include "utils/gui/models/format/FixedWidthColumnModel.h"
+#include "utils/models/formatlists/FixedWidthColumnModel.h"
 
 #include <QFile>
 #include <QTemporaryDir>

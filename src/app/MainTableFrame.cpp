@@ -113,7 +113,7 @@ void MainTableFrame::chooseBackground() {
     enableBackGround = true;
     switch (gP.getBackGroundImageSelection()) {
     case 0:
-        backGroundImage = Anchor::getImage("images/mouse_green.gif");
+        backGroundImage = Anchor::getImage(QString::fromLatin1(DEFAULT_BACKGROUND));
         break;
     case 1: {
         const QString file = gP.getUserSelectedImage();

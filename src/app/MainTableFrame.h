@@ -50,6 +50,8 @@ class MainTableFrame : public MTFAbstract {
 public:
     static constexpr int MIN_WIDTH = 1020;
     static constexpr int MIN_HEIGHT = 735;
+    // The work area's picture while no tab is open, at the default background choice.
+    static constexpr const char* DEFAULT_BACKGROUND = "images/mouse_green.gif";
     // Grid rows of the two sides, in percent of the height.
     static constexpr int LEFT_TOP_HEIGHT = 71;
     static constexpr int RIGHT_TOP_HEIGHT = 36;

@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 
 #include <stdexcept>
 

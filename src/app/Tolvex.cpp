@@ -10,6 +10,7 @@
 #include "filetools/VD.h"
 #include "filetools/XE.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "images/Anchor.h"
 #include "images/IconTheme.h"
 #include "mqtt/ClientIdCounter.h"
 #include "preferences/FormatPreferences.h"
@@ -108,6 +109,10 @@ Tolvex::Tolvex(const QString& toolName) {
     QThreadPool::globalInstance()->start([] { IconTheme::instance(); });
     const bool isWindows = osName().startsWith(QStringLiteral("windows"));
     const GuiPreferences gP(UserPreferences::MAIN_CLASS);
+    // So is the default background picture: its first text also loads the fonts, the largest part of
+    // building the window, while settings, log and databases are read here.
+    if (gP.getBackGroundImageSelection() == 0)
+        Anchor::prefetch(QString::fromLatin1(MainTableFrame::DEFAULT_BACKGROUND));
     setMyLang(gP.getMyLocale().toQLocale());
     ClientIdCounter::seed(
         static_cast<int>(QRandomGenerator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())).bounded(12345)));
@@ -124,6 +129,7 @@ Tolvex::Tolvex(const QString& toolName) {
     StartupBox::installForLogger();
     prepareDirectories(settingsDir, reportDir);
     Logger::setupLogFile(LOG_FILE, settingsDir, false, labels.get());
+    Logger::setTracing(uP.isLogTrace());
     try {
         QFile::remove(settingsDir + QDir::separator() + "Tolvex" + "_error.log");
         const QString dir = QCoreApplication::applicationDirPath();
@@ -273,6 +279,7 @@ void Tolvex::printPreferences(const MQTTPreferences& mqttP, const UserPreference
     Logger::log("--- General ---");
     line("Seperate Process='", flag(UserPreferences::isSeparateProcess()));
     line("Settings Directory='", uP.getSettingsDirectory());
+    line("Log Trace='", flag(uP.isLogTrace()));
     line("Font Fixed Width Size='", QString::number(gP.getFontFixedWidthSize()));
     line("Font Variable Width Size='", QString::number(gP.getFontVariableWidthSize()));
     Logger::log("--- Main Window ---");

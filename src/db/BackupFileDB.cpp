@@ -33,6 +33,12 @@ void log(const char* method, const QString& text = QString()) {
     Logger::log(QString::fromLatin1(BackupFileDB::MY_NAME), QString::fromLatin1(method), text);
 }
 
+// A record per row: only while tracing.
+void trace(const char* method, const QString& text = QString()) {
+    if (Logger::isTracing())
+        log(method, text);
+}
+
 } // namespace
 
 BackupFileDB::BackupFileDB(QString filename, QString timeZone, LanguageBundle::Ptr labels, QObject* parent)
@@ -48,8 +54,8 @@ BackupFileDB::~BackupFileDB() {
 }
 
 bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAndPropertyOnly& header) {
-    log("addMessageToDB");
-    if (!pStmt || !inserting)
+    trace("addMessageToDB");
+    if (!pStmt || !inserting_)
         throw std::logic_error("BackupFileDB: no insert statement prepared");
     pStmt->bindValue(0, header.isRetained() ? 1 : 0);
     pStmt->bindValue(1, header.isMutable() ? 1 : 0);
@@ -61,35 +67,66 @@ bool BackupFileDB::addMessageToDB(const QByteArray& data, const MessageHeaderAnd
     pStmt->bindValue(4, data);
     if (!pStmt->exec()) {
         reportFailure(QStringLiteral("addMessageToDB"), pStmt->lastError());
+        // Some failures (a full disk) roll the whole transaction back: the commit finds out and counts.
+        commitRows();
+        beginRows();
         return false;
     }
-    log("addMessageToDB", QStringLiteral("Insert rcode=%1").arg(pStmt->numRowsAffected()));
+    if (Logger::isTracing())
+        trace("addMessageToDB", QStringLiteral("Insert rcode=%1").arg(pStmt->numRowsAffected()));
+    if (++pendingRows_ >= COMMIT_ROWS) {
+        commitRows();
+        beginRows();
+    }
     return true;
 }
 
+int BackupFileDB::finishInserts() {
+    commitRows();
+    return lostRows_;
+}
+
+void BackupFileDB::beginRows() {
+    if (conn && !inTransaction_)
+        inTransaction_ = conn->transaction();
+}
+
+void BackupFileDB::commitRows() {
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    if (!conn->commit()) {
+        reportFailure(QStringLiteral("addMessageToDB"), conn->lastError());
+        lostRows_ += pendingRows_;
+        conn->rollback();
+    }
+    pendingRows_ = 0;
+}
+
 void BackupFileDB::closeDB() {
-    ahead.clear();
-    nextByRowId.reset();
-    rowIdAtOffset.reset();
+    commitRows();
+    ahead_.clear();
+    nextByRowId_.reset();
+    rowIdAtOffset_.reset();
     pStmt.reset();
-    inserting = false;
+    inserting_ = false;
     if (!conn)
         return;
     log("closeDB", filename);
     conn->close();
     conn.reset();
-    QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase::removeDatabase(connectionName_);
 }
 
 void BackupFileDB::createBackupFile() {
     log("createBackupFile", filename);
     if (QFile::exists(filename))
         QFile::remove(filename);
-    freshFile = false;
+    freshFile_ = false;
     if (open(false)) {
         QSqlQuery create(*conn);
         if (create.exec(QString::fromLatin1(CREATE_TABLE)))
-            freshFile = true;
+            freshFile_ = true;
         else
             reportFailure(QStringLiteral("createBackupFile"), create.lastError());
     }
@@ -98,9 +135,9 @@ void BackupFileDB::createBackupFile() {
 
 std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
     // No row has a negative offset (the database would read it as 0, the read-ahead as "no position").
-    if (!pStmt || inserting || offset < 0)
+    if (!pStmt || inserting_ || offset < 0)
         return std::nullopt;
-    if (nextByRowId)
+    if (nextByRowId_)
         return selectByRowId(offset);
     return selectByOffset(offset);
 }
@@ -115,11 +152,15 @@ void BackupFileDB::handlePrepareForInsert() {
         return;
     }
     pStmt = std::move(insert);
-    inserting = true;
+    inserting_ = true;
+    pendingRows_ = 0;
+    lostRows_ = 0;
+    beginRows();
 }
 
 void BackupFileDB::handlePrepareForSelect() {
     log("handlePrepareForSelect");
+    commitRows();
     if (!conn)
         return;
     auto select = std::make_unique<QSqlQuery>(*conn);
@@ -129,7 +170,7 @@ void BackupFileDB::handlePrepareForSelect() {
         return;
     }
     pStmt = std::move(select);
-    inserting = false;
+    inserting_ = false;
 
     auto after = std::make_unique<QSqlQuery>(*conn);
     auto at = std::make_unique<QSqlQuery>(*conn);
@@ -137,16 +178,16 @@ void BackupFileDB::handlePrepareForSelect() {
     at->setForwardOnly(true);
     if (after->prepare(QString::fromLatin1(SELECT_AFTER_ROWID)) &&
         at->prepare(QString::fromLatin1(SELECT_ROWID_AT_OFFSET))) {
-        nextByRowId = std::move(after);
-        rowIdAtOffset = std::move(at);
-        nextOffset = -1;
-        ahead.clear();
+        nextByRowId_ = std::move(after);
+        rowIdAtOffset_ = std::move(at);
+        nextOffset_ = -1;
+        ahead_.clear();
     }
 }
 
 void BackupFileDB::openDB() {
     log("openDB", filename);
-    if (open(false) && freshFile) {
+    if (open(false) && freshFile_) {
         // Nothing of value is in a file made a moment ago: a crash can only lose this backup itself.
         QSqlQuery pragma(*conn);
         pragma.exec(QStringLiteral("PRAGMA synchronous=OFF"));
@@ -176,8 +217,8 @@ int BackupFileDB::rowCount() {
 
 bool BackupFileDB::open(bool readOnly) {
     closeDB();
-    connectionName = nextConnectionName();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), connectionName);
+    connectionName_ = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), connectionName_);
     db.setDatabaseName(filename);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");
     if (readOnly)
@@ -186,7 +227,7 @@ bool BackupFileDB::open(bool readOnly) {
     if (!db.open()) {
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+        QSqlDatabase::removeDatabase(connectionName_);
         reportFailure(QStringLiteral("openDB"), error);
         return false;
     }
@@ -230,46 +271,46 @@ std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const
 }
 
 std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
-    if (offset == nextOffset) {
-        if (ahead.empty() && !readAhead())
+    if (offset == nextOffset_) {
+        if (ahead_.empty() && !readAhead())
             return std::nullopt;
-        MyMqttMessage message = std::move(ahead.front());
-        ahead.pop_front();
-        ++nextOffset;
+        MyMqttMessage message = std::move(ahead_.front());
+        ahead_.pop_front();
+        ++nextOffset_;
         return message;
     }
     // Whatever this read finds, the rows read ahead belong to the old position.
-    ahead.clear();
-    nextOffset = -1;
-    rowIdAtOffset->bindValue(0, offset);
-    if (!rowIdAtOffset->exec()) {
-        reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset->lastError());
+    ahead_.clear();
+    nextOffset_ = -1;
+    rowIdAtOffset_->bindValue(0, offset);
+    if (!rowIdAtOffset_->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset_->lastError());
         return std::nullopt;
     }
     std::optional<MyMqttMessage> message;
-    if (rowIdAtOffset->next()) {
-        lastRowId = rowIdAtOffset->value(0).toLongLong();
-        nextOffset = offset + 1;
-        message = readRow(*rowIdAtOffset);
+    if (rowIdAtOffset_->next()) {
+        lastRowId_ = rowIdAtOffset_->value(0).toLongLong();
+        nextOffset_ = offset + 1;
+        message = readRow(*rowIdAtOffset_);
     }
-    rowIdAtOffset->finish();
+    rowIdAtOffset_->finish();
     return message;
 }
 
 // The rows after lastRowId into `ahead`; false when there are none or the read failed.
 bool BackupFileDB::readAhead() {
-    nextByRowId->bindValue(0, lastRowId);
-    nextByRowId->bindValue(1, READ_AHEAD);
-    if (!nextByRowId->exec()) {
-        reportFailure(QStringLiteral("getNextMessage"), nextByRowId->lastError());
+    nextByRowId_->bindValue(0, lastRowId_);
+    nextByRowId_->bindValue(1, READ_AHEAD);
+    if (!nextByRowId_->exec()) {
+        reportFailure(QStringLiteral("getNextMessage"), nextByRowId_->lastError());
         return false;
     }
-    while (nextByRowId->next()) {
-        lastRowId = nextByRowId->value(0).toLongLong();
-        ahead.push_back(*readRow(*nextByRowId));
+    while (nextByRowId_->next()) {
+        lastRowId_ = nextByRowId_->value(0).toLongLong();
+        ahead_.push_back(*readRow(*nextByRowId_));
     }
-    nextByRowId->finish();
-    return !ahead.empty();
+    nextByRowId_->finish();
+    return !ahead_.empty();
 }
 
 std::optional<MyMqttMessage> BackupFileDB::selectByOffset(int offset) {

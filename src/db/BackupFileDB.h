@@ -31,6 +31,9 @@ public:
     static constexpr const char* SELECT_AT_OFFSET = "SELECT * FROM MQTT_MESSAGES LIMIT 1 OFFSET ? ; ";
     // Rows read with one statement when reading goes on in stored order.
     static constexpr int READ_AHEAD = 256;
+    // Rows written in one transaction: a commit per row would cost a journal write (and on an existing
+    // file a sync) per row; a crash loses at most the rows since the last commit.
+    static constexpr int COMMIT_ROWS = 10000;
 
     // Throws BackupDriverNotFound when the SQLite driver is missing; opens nothing.
     BackupFileDB(QString filename, QString timeZone, LanguageBundle::Ptr labels, QObject* parent);
@@ -38,8 +41,11 @@ public:
     BackupFileDB(const BackupFileDB&) = delete;
     BackupFileDB& operator=(const BackupFileDB&) = delete;
 
-    // True when the row was stored. Throws std::logic_error when no insert was prepared.
+    // True when the row was added; it is in the file once its batch is committed (every COMMIT_ROWS
+    // rows, finishInserts, closeDB). Throws std::logic_error when no insert was prepared.
     bool addMessageToDB(const QByteArray& data, const MessageHeaderAndPropertyOnly& header);
+    // Commits the rows added last; the number of added rows that failed commits kept out of the file.
+    int finishInserts();
     void closeDB();
     // Replaces any file of that name by an empty backup file; leaves no connection open.
     void createBackupFile();
@@ -61,6 +67,8 @@ private:
     bool open(bool readOnly);
     void reportFailure(const QString& method, const QString& message, const QString& cause);
     void reportFailure(const QString& method, const QSqlError& error);
+    void beginRows();
+    void commitRows();
     std::optional<MyMqttMessage> readRow(const QSqlQuery& query) const;
     std::optional<MyMqttMessage> selectByRowId(int offset);
     bool readAhead();
@@ -74,15 +82,19 @@ private:
     QPointer<QObject> parent;
     LanguageBundle::Ptr labels;
 
-    QString connectionName;
+    QString connectionName_;
     // Set by createBackupFile: a file that holds nothing yet may be written without syncing.
-    bool freshFile = false;
-    bool inserting = false;
+    bool freshFile_ = false;
+    bool inserting_ = false;
+    // The insert run's open transaction, the rows added in it and the rows failed commits lost.
+    bool inTransaction_ = false;
+    int pendingRows_ = 0;
+    int lostRows_ = 0;
     // Reading in stored order walks the row ids (one index step per row) instead of skipping rows, and
     // reads the rows after the last one read in batches: `ahead` holds rows nextOffset, nextOffset + 1, ...
-    std::unique_ptr<QSqlQuery> nextByRowId;
-    std::unique_ptr<QSqlQuery> rowIdAtOffset;
-    int nextOffset = -1;
-    qint64 lastRowId = 0;
-    std::deque<MyMqttMessage> ahead;
+    std::unique_ptr<QSqlQuery> nextByRowId_;
+    std::unique_ptr<QSqlQuery> rowIdAtOffset_;
+    int nextOffset_ = -1;
+    qint64 lastRowId_ = 0;
+    std::deque<MyMqttMessage> ahead_;
 };

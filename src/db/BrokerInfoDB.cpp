@@ -23,7 +23,7 @@ BrokerInfoDB::BrokerInfoDB() {
     Logger::log(QString());
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         throw std::runtime_error("The SQLite database driver (QSQLITE) is not available.");
-    connectionName = QStringLiteral("BrokerInfoDB-%1").arg(connectionCounter.fetch_add(1) + 1);
+    connectionName_ = QStringLiteral("BrokerInfoDB-%1").arg(connectionCounter.fetch_add(1) + 1);
     dbURL = BrokerInfoDB::getDBPathAndName();
     Logger::log(QStringLiteral("dbURL=") + dbURL);
 }
@@ -32,8 +32,8 @@ BrokerInfoDB::~BrokerInfoDB() {
     if (conn.isValid())
         conn.close();
     conn = QSqlDatabase();
-    if (QSqlDatabase::contains(connectionName))
-        QSqlDatabase::removeDatabase(connectionName);
+    if (QSqlDatabase::contains(connectionName_))
+        QSqlDatabase::removeDatabase(connectionName_);
 }
 
 QString BrokerInfoDB::getDBPathAndName() {
@@ -43,7 +43,7 @@ QString BrokerInfoDB::getDBPathAndName() {
 bool BrokerInfoDB::openDB() {
     Logger::log(QStringLiteral("openDB()"));
     if (!conn.isValid())
-        conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (conn.isOpen())
         return true;
     conn.setDatabaseName(dbURL);

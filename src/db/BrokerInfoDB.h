@@ -79,7 +79,7 @@ public:
 
     // The location this object opens, fixed when it was made.
     const QString& getDbURL() const { return dbURL; }
-    const QString& getConnectionName() const { return connectionName; }
+    const QString& getConnectionName() const { return connectionName_; }
 
 private:
     class Transaction;
@@ -114,5 +114,5 @@ private:
     QSqlDatabase conn;
     QString dbURL;
     QString TOKEN;
-    QString connectionName;
+    QString connectionName_;
 };

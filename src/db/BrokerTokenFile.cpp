@@ -31,35 +31,35 @@ QString makeToken() {
 
 } // namespace
 
-BrokerTokenFile::BrokerTokenFile(const QString& directory) : filePath(QDir(directory).filePath(FILE_NAME)) {}
+BrokerTokenFile::BrokerTokenFile(const QString& directory) : filePath_(QDir(directory).filePath(FILE_NAME)) {}
 
 bool BrokerTokenFile::exists() const {
-    return QFileInfo::exists(filePath);
+    return QFileInfo::exists(filePath_);
 }
 
 QString BrokerTokenFile::loadOrCreate() const {
-    if (!QFileInfo::exists(filePath) && !createExclusive(makeToken()) && !QFileInfo::exists(filePath))
-        fail(QStringLiteral("Cannot create the password key setting file %1").arg(filePath));
+    if (!QFileInfo::exists(filePath_) && !createExclusive(makeToken()) && !QFileInfo::exists(filePath_))
+        fail(QStringLiteral("Cannot create the password key setting file %1").arg(filePath_));
     return read();
 }
 
 QString BrokerTokenFile::read() const {
-    QFile file(filePath);
+    QFile file(filePath_);
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read the password key setting file %1: %2").arg(filePath, file.errorString()));
+        fail(QStringLiteral("Cannot read the password key setting file %1: %2").arg(filePath_, file.errorString()));
     if ((file.permissions() & ~(OWNER_ONLY | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0)
         file.setPermissions(OWNER_ONLY);
     const QString line = QString::fromLatin1(file.readLine(256)).trimmed();
     const QString token = line.startsWith(QLatin1String(KEY)) ? line.mid(int(std::strlen(KEY))) : QString();
     if (token.size() != TOKEN_LENGTH)
-        fail(QStringLiteral("The password key setting file %1 is damaged").arg(filePath));
+        fail(QStringLiteral("The password key setting file %1 is damaged").arg(filePath_));
     return token;
 }
 
 // Writes the token into a private temporary file and links it into place, which fails when another
 // process got there first; the caller then reads that process's token.
 bool BrokerTokenFile::createExclusive(const QString& token) const {
-    QTemporaryFile temp(filePath + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(filePath_ + QStringLiteral(".XXXXXX"));
     if (!temp.open())
         return false;
     temp.setPermissions(OWNER_ONLY);
@@ -67,6 +67,6 @@ bool BrokerTokenFile::createExclusive(const QString& token) const {
     if (temp.write(content) != content.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
         return false;
     const QByteArray from = QFile::encodeName(temp.fileName());
-    const QByteArray to = QFile::encodeName(filePath);
+    const QByteArray to = QFile::encodeName(filePath_);
     return ::link(from.constData(), to.constData()) == 0;
 }

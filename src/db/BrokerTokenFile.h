@@ -12,7 +12,7 @@ public:
 
     explicit BrokerTokenFile(const QString& directory);
 
-    QString path() const { return filePath; }
+    QString path() const { return filePath_; }
     bool exists() const;
 
     // The stored token; made and stored first when there is none. Throws std::runtime_error when the
@@ -24,5 +24,5 @@ private:
     QString read() const;
     bool createExclusive(const QString& token) const;
 
-    QString filePath;
+    QString filePath_;
 };

@@ -11,12 +11,12 @@ SqlTransaction::SqlTransaction(QSqlDatabase& db) : db(db) {
 }
 
 SqlTransaction::~SqlTransaction() {
-    if (!committed)
+    if (!committed_)
         db.rollback();
 }
 
 void SqlTransaction::commit() {
     if (!db.commit())
         throw SqlError(db.lastError());
-    committed = true;
+    committed_ = true;
 }

@@ -19,5 +19,5 @@ public:
 
 private:
     QSqlDatabase& db;
-    bool committed = false;
+    bool committed_ = false;
 };

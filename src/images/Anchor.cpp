@@ -10,7 +10,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QThreadPool>
 
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -97,6 +100,8 @@ struct Cache {
     QMutex mutex;
     QHash<QString, QImage> images;
     QHash<QString, QIcon> icons;
+    // Pictures being drawn by prefetch.
+    QHash<QString, std::shared_future<QImage>> drawing;
 };
 
 Cache& cache() {
@@ -104,21 +109,40 @@ Cache& cache() {
     return instance;
 }
 
+QImage draw(const QString& path) {
+    const auto parsed = parse(path);
+    return parsed ? render(*parsed, nominalSize(*parsed, entryOf(*parsed))) : QImage();
+}
+
 } // namespace
 
 QImage Anchor::getImage(const QString& path) {
     Cache& c = cache();
+    std::shared_future<QImage> pending;
     {
         QMutexLocker lock(&c.mutex);
         const auto it = c.images.constFind(path);
         if (it != c.images.constEnd())
             return *it;
+        pending = c.drawing.value(path);
     }
-    const auto parsed = parse(path);
-    QImage image = parsed ? render(*parsed, nominalSize(*parsed, entryOf(*parsed))) : QImage();
+    QImage image = pending.valid() ? pending.get() : draw(path);
     QMutexLocker lock(&c.mutex);
     c.images.insert(path, image);
+    c.drawing.remove(path);
     return image;
+}
+
+void Anchor::prefetch(const QString& path) {
+    Cache& c = cache();
+    auto task = std::make_shared<std::packaged_task<QImage()>>([path] { return draw(path); });
+    {
+        QMutexLocker lock(&c.mutex);
+        if (c.images.contains(path) || c.drawing.contains(path))
+            return;
+        c.drawing.insert(path, task->get_future().share());
+    }
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 QPixmap Anchor::getPixmap(const QString& path) {

@@ -18,6 +18,9 @@ public:
     static QPixmap getPixmap(const QString& path);
     // Safe from any thread (pixmaps and icons belong to the GUI thread).
     static QImage getImage(const QString& path);
+    // Starts drawing the picture of a path on a pool thread, so a window that needs it soon finds it
+    // drawn (a getImage meanwhile waits for that drawing instead of drawing it twice).
+    static void prefetch(const QString& path);
     // True when the path resolves to a picture that is not empty.
     static bool canResolve(const QString& path);
     // Where the picture of a path comes from; None when it resolves to nothing.

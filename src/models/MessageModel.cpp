@@ -57,7 +57,8 @@ void MessageModel::raiseMaxMsgLength(const MyMqttMessage& message) {
     const int length = int(message.getPayload().size());
     if (length > maxMsgLength)
         maxMsgLength = length;
-    Logger::log("maxMsgLength=" + QString::number(maxMsgLength) + " - msgLength=" + QString::number(length));
+    if (Logger::isTracing())
+        Logger::trace("maxMsgLength=" + QString::number(maxMsgLength) + " - msgLength=" + QString::number(length));
 }
 
 void MessageModel::addRowToTableData(const MyMqttMessage& message, bool atTop) {

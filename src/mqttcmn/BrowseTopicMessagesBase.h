@@ -110,7 +110,9 @@ public:
         }
     }
 
-    void delivery_complete(mqtt::delivery_token_ptr) override { log(QStringLiteral(" deliveryComplete()")); }
+    void delivery_complete(mqtt::delivery_token_ptr) override {
+        Logger::trace(this->className() + QStringLiteral(" deliveryComplete()"));
+    }
 
     void message_arrived(mqtt::const_message_ptr message) override {
         try {
@@ -193,7 +195,7 @@ private:
         static const QString method = QStringLiteral("messageArrived()");
         static const QString retainedText = QStringLiteral("msg.isRetained()=true");
         static const QString notRetainedText = QStringLiteral("msg.isRetained()=false");
-        Logger::log(this->className(), method, message.is_retained() ? retainedText : notRetainedText);
+        Logger::trace(this->className(), method, message.is_retained() ? retainedText : notRetainedText);
         if (!myJP || !working.isSet()) // a closed tab takes nothing more
             return;
         const std::string& payload = message.get_payload();
@@ -210,7 +212,8 @@ private:
             MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
         if (copiesProperties()) {
             auto properties = std::make_shared<MqttProperties>(MqttPropertiesPaho::fromPaho(message.get_properties()));
-            Logger::log(QStringLiteral("properties=") + properties->toString());
+            if (Logger::isTracing())
+                Logger::trace(QStringLiteral("properties=") + properties->toString());
             record->setProperties(std::move(properties));
         }
         batch.append(std::move(record));

@@ -47,7 +47,7 @@ public:
     }
 
     void deleteRetainedMessage(const QString& topic) override {
-        Logger::log(QString());
+        Logger::trace(QString());
         const auto client = this->getClient();
         if (!client) {
             Logger::log(QStringLiteral("Error: client is null"));
@@ -76,10 +76,10 @@ public:
     }
 
     void delivery_complete(mqtt::delivery_token_ptr) override {
-        Logger::log(this->className() + QStringLiteral(" deliveryComplete: "));
+        Logger::trace(this->className() + QStringLiteral(" deliveryComplete: "));
     }
     void message_arrived(mqtt::const_message_ptr) override {
-        Logger::log(this->className() + QStringLiteral(" messageArrived: "));
+        Logger::trace(this->className() + QStringLiteral(" messageArrived: "));
     }
 
 protected:

@@ -27,7 +27,7 @@ void MQTTBackupTopic::run() {
 
 void MQTTBackupTopic::doSelectedMessages() {
     Logger::log(className(), QStringLiteral("doSelectedMessages"), QStringLiteral("doSelectedMessages"));
-    failed = 0;
+    failed_ = 0;
     std::unique_ptr<BackupFileDB> sDB;
     try {
         sDB = std::make_unique<BackupFileDB>(outputFileName, bpo->timeZone, labels, parent.data());
@@ -38,28 +38,29 @@ void MQTTBackupTopic::doSelectedMessages() {
         for (const auto& message : mqttMsgs) {
             const MessageHeaderAndPropertyOnly header(*message);
             if (!sDB->addMessageToDB(message->getPayload(), header))
-                ++failed;
+                ++failed_;
             dpm->updateTarget();
         }
-        if (failed == 0)
+        failed_ += sDB->finishInserts();
+        if (failed_ == 0)
             showBox(labels->getString(QStringLiteral("popup.backedupmessagessaved")) + u' ' + outputFileName,
                     QStringLiteral("popup.success"), StandardBoxes::INFORMATION_MESSAGE);
         else
             showBox(labels->format(QStringLiteral("popup.backupincomplete"),
-                                   {QString::number(failed), QString::number(mqttMsgs.size()), outputFileName}),
+                                   {QString::number(failed_), QString::number(mqttMsgs.size()), outputFileName}),
                     QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
     } catch (const BackupDriverNotFound& e) {
         Logger::log(className(), QStringLiteral("doSelectedMessages"),
                     QStringLiteral("ClassNotFoundException: ") + QString::fromUtf8(e.what()));
         showBox(QStringLiteral("ClassNotFoundException: ") + QString::fromUtf8(e.what()), QStringLiteral("popup.error"),
                 StandardBoxes::ERROR_MESSAGE);
-        failed = int(mqttMsgs.size());
+        failed_ = int(mqttMsgs.size());
     } catch (const std::exception& e) {
         Logger::log(className(), QStringLiteral("doSelectedMessages"),
                     QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
         showBox(QStringLiteral("Exception: ") + QString::fromUtf8(e.what()), QStringLiteral("popup.error"),
                 StandardBoxes::ERROR_MESSAGE);
-        failed = int(mqttMsgs.size());
+        failed_ = int(mqttMsgs.size());
     }
     if (sDB)
         sDB->closeDB();

@@ -22,7 +22,7 @@ public:
 
     void doSelectedMessages();
     // Rows that could not be stored in the latest run.
-    int getFailedCount() const { return failed; }
+    int getFailedCount() const { return failed_; }
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
 
 protected:
@@ -34,5 +34,5 @@ private:
     QString outputFileName;
     Messages mqttMsgs;
     bool appendToFile;
-    int failed = 0;
+    int failed_ = 0;
 };

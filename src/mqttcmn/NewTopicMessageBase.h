@@ -66,10 +66,10 @@ public:
 
     void connection_lost(const std::string& cause) override { connectionLost(QString::fromStdString(cause)); }
     void delivery_complete(mqtt::delivery_token_ptr) override {
-        Logger::log(this->className() + QStringLiteral(" deliveryComplete: "));
+        Logger::trace(this->className() + QStringLiteral(" deliveryComplete: "));
     }
     void message_arrived(mqtt::const_message_ptr) override {
-        Logger::log(this->className() + QStringLiteral(" messageArrived: "));
+        Logger::trace(this->className() + QStringLiteral(" messageArrived: "));
     }
 
 protected:

@@ -31,6 +31,12 @@ bool UserPreferences::isSeparateProcess() {
 void UserPreferences::setSeparateProcess(bool value) {
     mainNode().putBoolean("SeparateProcess", value);
 }
+bool UserPreferences::isLogTrace() const {
+    return prefs.getBoolean("LogTrace", false);
+}
+void UserPreferences::setLogTrace(bool value) const {
+    prefs.putBoolean("LogTrace", value);
+}
 int UserPreferences::getColumnSize() const {
     return prefs.getInt("ColumnSize", 50);
 }

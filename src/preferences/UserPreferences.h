@@ -21,6 +21,9 @@ public:
     // Static, so a launcher can ask without an object (calls through an object work as well).
     static bool isSeparateProcess();
     static void setSeparateProcess(bool value);
+    // Trace records of the log (one per message or row); off unless set.
+    bool isLogTrace() const;
+    void setLogTrace(bool value) const;
     int getColumnSize() const;
     void setColumnSize(int size) const;
 

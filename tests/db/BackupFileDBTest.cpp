@@ -267,6 +267,57 @@ private slots:
         QCOMPARE(readBackup(file).size(), 1);
     }
 
+    // Rows go in batches of one transaction; a failed row leaves the others of its batch, and a failure
+    // that rolls the batch back counts every row it took as lost, never as stored.
+    void batchedRowsReachTheFileOrCountAsLost_data() {
+        QTest::addColumn<QString>("raise");
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<QList<QByteArray>>("stored");
+        QTest::newRow("row refused") << "ABORT" << 0 << QList<QByteArray>{"a", "c"};
+        QTest::newRow("batch rolled back") << "ROLLBACK" << 1 << QList<QByteArray>{"c"};
+    }
+    void batchedRowsReachTheFileOrCountAsLost() {
+        QFETCH(QString, raise);
+        QFETCH(int, lost);
+        QFETCH(QList<QByteArray>, stored);
+        RecordingBoxes boxes;
+        const QString file = dir.filePath("refuse-" + raise + ".vovuri");
+        {
+            SqliteProbe probe(file);
+            QVERIFY(probe.exec(QString::fromLatin1(BackupFileDB::CREATE_TABLE)));
+            QVERIFY(probe.exec("CREATE TRIGGER refuse BEFORE INSERT ON MQTT_MESSAGES WHEN NEW.Data = X'626164' "
+                               "BEGIN SELECT RAISE(" +
+                               raise + ", 'refused'); END"));
+        }
+        BackupFileDB db(file, "UTC", labels(), nullptr);
+        db.openDB();
+        db.handlePrepareForInsert();
+        QList<bool> added;
+        for (const char* payload : {"a", "bad", "c"}) {
+            const MyMqttMessage m = makeMessage({payload, 1, false, false});
+            added.append(db.addMessageToDB(m.getPayload(), MessageHeaderAndPropertyOnly(m)));
+        }
+        QCOMPARE(added, (QList<bool>{true, false, true}));
+        QCOMPARE(db.finishInserts(), lost);
+        db.closeDB();
+        QList<QByteArray> payloads;
+        for (const auto& m : readBackup(file))
+            payloads.append(m.getPayload());
+        QCOMPARE(payloads, stored);
+        QVERIFY(!boxes.messages().isEmpty());
+    }
+
+    void batchesSpanTheCommitSize() {
+        const QString file = path("batches.vovuri");
+        QList<Row> rows;
+        for (int i = 0; i < BackupFileDB::COMMIT_ROWS + 3; ++i)
+            rows.append({QByteArray::number(i), 1, false, false});
+        writeBackup(file, rows);
+        const QList<MyMqttMessage> back = readBackup(file);
+        QCOMPARE(back.size(), rows.size());
+        QCOMPARE(back.last().getPayload(), QByteArray::number(BackupFileDB::COMMIT_ROWS + 2));
+    }
+
     void insertWithoutStatementIsRefused() {
         RecordingBoxes boxes;
         BackupFileDB db(path("none.vovuri"), "UTC", labels(), nullptr);

@@ -259,6 +259,31 @@ private slots:
             }
         }
     }
+
+    // Every caller that asks while a prefetch is drawing gets that one finished picture; asking twice and
+    // for unknown names is harmless.
+    void prefetchedPicturesAreWholeAndShared() {
+        const QString path = QStringLiteral("images/mouse_green.gif");
+        const QString unknown = QStringLiteral("images/no_such_picture.gif");
+        Anchor::prefetch(path);
+        Anchor::prefetch(path);
+        Anchor::prefetch(unknown);
+        std::vector<std::thread> askers;
+        std::vector<QImage> seen(3);
+        for (int i = 0; i < 3; ++i)
+            askers.emplace_back([&, i] { seen[i] = Anchor::getImage(path); });
+        for (auto& a : askers)
+            a.join();
+        const QSize drawn = Anchor::sizeOf(path);
+        for (const QImage& image : seen) {
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.size(), drawn);
+            QCOMPARE(image, seen.front());
+        }
+        QVERIFY(Anchor::getImage(unknown).isNull());
+        Anchor::prefetch(path);
+        QCOMPARE(Anchor::getImage(path), seen.front());
+    }
 };
 
 TOLVEX_TEST_MAIN_GUI(AnchorTest)

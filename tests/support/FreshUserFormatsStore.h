@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 
 #include <QString>
 

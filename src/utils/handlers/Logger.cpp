@@ -26,6 +26,7 @@ constexpr qint64 MAX_LOG_LENGTH = LogRestarter::MAX_LOG_LENGTH;
 constexpr int DUMP_WIDTH = 32;
 
 std::atomic<bool> doLogging{true};
+std::atomic<bool> doTracing{false};
 // The open log file; -1 until setupLogFile opened one.
 std::atomic<int> ps{-1};
 
@@ -290,6 +291,24 @@ void Logger::hexDump(const QString& className, const QString& methodName, const 
     } catch (const std::exception& e) {
         switchOff(e.what());
     }
+}
+
+bool Logger::isTracing() {
+    return doTracing.load(std::memory_order_relaxed) && isLogging();
+}
+
+void Logger::setTracing(bool on) {
+    doTracing.store(on, std::memory_order_relaxed);
+}
+
+void Logger::trace(const QString& text, const std::source_location& where) {
+    if (isTracing())
+        log(text, where);
+}
+
+void Logger::trace(const QString& className, const QString& methodName, const QString& text) {
+    if (isTracing())
+        log(className, methodName, text);
 }
 
 void Logger::closeLogFile() {

@@ -14,6 +14,8 @@ class LanguageBundle;
 // log file is set up without keeping the console, standard output and standard error are that file;
 // once it is longer than 1,048,576 bytes the next record first moves it to the one backup (name + ".1",
 // replacing an older one) and starts it again. A failed write switches logging off for the rest of the run.
+// Records written per message or per row (arrival, backup, restore, import, deletion) are trace records:
+// off by default, so a flood costs the log nothing; the "LogTrace" setting switches them on at start-up.
 class Logger {
 public:
     static constexpr const char* MY_NAME = "Logger";
@@ -33,6 +35,13 @@ public:
     static void hexDump(const QString& className, const QString& methodName, const QString& text,
                         const QByteArray& bytes);
     static void closeLogFile();
+
+    // Trace records: written like log records, but only while tracing is on. A caller that builds an
+    // expensive text asks isTracing() first.
+    static bool isTracing();
+    static void setTracing(bool on);
+    static void trace(const QString& text, const std::source_location& where = std::source_location::current());
+    static void trace(const QString& className, const QString& methodName, const QString& text);
 
     static bool isLogging();
     // "Class" and "method" of a compiler function signature such as "void ns::Outer::Inner::method(int)":

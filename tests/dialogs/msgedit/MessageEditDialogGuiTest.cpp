@@ -19,7 +19,7 @@
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"

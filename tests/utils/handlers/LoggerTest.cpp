@@ -114,6 +114,28 @@ private slots:
         QVERIFY(lines[5].endsWith(u" Logger: closeLogFile: Ending."));
     }
 
+    // Trace records stay out of the log until tracing is switched on; plain records are always written.
+    void traceRecordsOnlyWhileTracing() {
+        const QString logDir = path("trace");
+        const int status = runInChild([&] {
+            Logger::setupLogFile("Tolvex.log", logDir, false, nullptr);
+            if (Logger::isTracing())
+                _exit(4);
+            Logger::trace("Worker", "arrived", "hidden one");
+            Logger::trace("hidden two");
+            Logger::log("Worker", "run", "shown");
+            Logger::setTracing(true);
+            Logger::trace("Worker", "arrived", "traced");
+            Logger::setTracing(false);
+            Logger::trace("Worker", "arrived", "hidden three");
+        });
+        QCOMPARE(status, 0);
+        const QStringList lines = linesOf(readAll(logDir + "/Tolvex.log"));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith(u" Worker: run: shown"));
+        QVERIFY(lines[1].endsWith(u" Worker: arrived: traced"));
+    }
+
     void sizeLimit_data() {
         QTest::addColumn<int>("oldSize");
         QTest::addColumn<bool>("kept");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/gui/objects/format/CSVFIXFormatObject.h"
-#include "utils/gui/objects/format/FixedWidthFormatObject.h"
+#include "utils/objects/format/CSVFIXFormatObject.h"
+#include "utils/objects/format/FixedWidthFormatObject.h"
 #include "utils/objects/ActionListener.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/gui/dialogs/format/LayoutEditorDialog.h"
-#include "utils/gui/objects/format/CSVFIXColumnObject.h"
-#include "utils/gui/objects/format/CSVFIXFormatObject.h"
+#include "utils/objects/format/CSVFIXColumnObject.h"
+#include "utils/objects/format/CSVFIXFormatObject.h"
 
 #include <QComboBox>
 #include <QLineEdit>

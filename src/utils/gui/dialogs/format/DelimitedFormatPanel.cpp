@@ -1,9 +1,9 @@
 #include "utils/gui/dialogs/format/DelimitedFormatPanel.h"
 
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/CSVColumnDialog.h"
 #include "utils/gui/dialogs/format/FIXColumnDialog.h"
-#include "utils/gui/models/format/CSVFIXFormatModel.h"
+#include "utils/models/formatlists/CSVFIXFormatModel.h"
 
 DelimitedFormatPanel::DelimitedFormatPanel(Kind kind, UserFormatsDB* ufDB, const GuiPreferences& gP, QWidget* manager,
                                            ActionListener* managerListener, LanguageBundle::Ptr labels)

@@ -1,9 +1,9 @@
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
-#include "utils/gui/handlers/CopybookColumns.h"
-#include "utils/gui/models/format/FixedWidthColumnModel.h"
+#include "utils/handlers/copybook/CopybookColumns.h"
+#include "utils/models/formatlists/FixedWidthColumnModel.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/copybook/CobolCopybookReader.h"
 #include "utils/handlers/copybook/CopybookError.h"

@@ -3,7 +3,7 @@
 #include "utils/gui/dialogs/format/FixedWidthFieldDialog.h"
 #include "utils/gui/dialogs/format/ImportCobolCopybookDialog.h"
 #include "utils/gui/dialogs/format/LayoutEditorDialog.h"
-#include "utils/gui/objects/format/FixedWidthFormatObject.h"
+#include "utils/objects/format/FixedWidthFormatObject.h"
 
 #include <QComboBox>
 

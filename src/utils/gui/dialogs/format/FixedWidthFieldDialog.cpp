@@ -4,7 +4,7 @@
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
-#include "utils/gui/models/format/FixedWidthColumnModel.h"
+#include "utils/models/formatlists/FixedWidthColumnModel.h"
 #include "utils/handlers/Logger.h"
 
 #include <QComboBox>

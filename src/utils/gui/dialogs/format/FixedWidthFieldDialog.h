@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/gui/objects/format/FixedWidthColumnObject.h"
-#include "utils/gui/objects/format/FixedWidthFormatObject.h"
+#include "utils/objects/format/FixedWidthColumnObject.h"
+#include "utils/objects/format/FixedWidthFormatObject.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 #include "utils/objects/StringIntObject.h"

@@ -1,8 +1,8 @@
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"
 
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
-#include "utils/gui/models/format/FixedWidthFormatModel.h"
+#include "utils/models/formatlists/FixedWidthFormatModel.h"
 
 FixedWidthFormatPanel::FixedWidthFormatPanel(UserFormatsDB* ufDB, const GuiPreferences& gP, QWidget* manager,
                                              ActionListener* managerListener, LanguageBundle::Ptr labels)

@@ -4,7 +4,7 @@
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/CSVFormatPanel.h"
 #include "utils/gui/dialogs/format/FIXFormatPanel.h"
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"

@@ -1,7 +1,7 @@
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 
-#include "utils/gui/models/formats/DelimitedTableLoader.h"
-#include "utils/gui/models/formats/UserFormatTableModel.h"
+#include "utils/models/payloadtables/DelimitedTableLoader.h"
+#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/handlers/Logger.h"
 
 CSVViewerPanel::CSVViewerPanel(const QString& dataStr, QWidget* parent, ActionListener* parentAL)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/gui/objects/format/CSVFIXColumnObject.h"
-#include "utils/gui/objects/format/CSVFIXFormatObject.h"
+#include "utils/objects/format/CSVFIXColumnObject.h"
+#include "utils/objects/format/CSVFIXFormatObject.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
 #include "utils/handlers/DelimitedTextReader.h"
 

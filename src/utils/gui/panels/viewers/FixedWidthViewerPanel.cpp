@@ -1,6 +1,6 @@
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
 
-#include "utils/gui/models/formats/FixedWidthTableLoader.h"
+#include "utils/models/payloadtables/FixedWidthTableLoader.h"
 
 FixedWidthViewerPanel::FixedWidthViewerPanel(const QByteArray& payload, QWidget* parent, ActionListener* parentAL)
     : PayloadTableViewerPanel(MY_NAME, parent, parentAL), byteData(payload) {}

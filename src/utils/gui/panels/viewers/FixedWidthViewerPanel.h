@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/gui/objects/format/FixedWidthColumnObject.h"
-#include "utils/gui/objects/format/FixedWidthFormatObject.h"
+#include "utils/objects/format/FixedWidthColumnObject.h"
+#include "utils/objects/format/FixedWidthFormatObject.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/gui/models/formats/PayloadTableLoader.h"
+#include "utils/models/payloadtables/PayloadTableLoader.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 

@@ -4,13 +4,13 @@
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/gui/dialogs/format/CSVColumnDialog.h"
 #include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
 #include "utils/gui/dialogs/format/FIXColumnDialog.h"
-#include "utils/gui/models/format/CSVFIXColumnModel.h"
+#include "utils/models/formatlists/CSVFIXColumnModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

@@ -5,13 +5,13 @@
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthFieldDialog.h"
 #include "utils/gui/dialogs/format/ImportCobolCopybookDialog.h"
-#include "utils/gui/models/format/FixedWidthColumnModel.h"
-#include "utils/gui/models/formats/FixedWidthTableLoader.h"
+#include "utils/models/formatlists/FixedWidthColumnModel.h"
+#include "utils/models/payloadtables/FixedWidthTableLoader.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

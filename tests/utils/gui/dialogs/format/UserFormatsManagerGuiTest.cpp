@@ -3,7 +3,7 @@
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
-#include "utils/gui/db/UserFormatsDB.h"
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
@@ -12,8 +12,8 @@
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
-#include "utils/gui/models/format/CSVFIXFormatModel.h"
-#include "utils/gui/models/format/FixedWidthFormatModel.h"
+#include "utils/models/formatlists/CSVFIXFormatModel.h"
+#include "utils/models/formatlists/FixedWidthFormatModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

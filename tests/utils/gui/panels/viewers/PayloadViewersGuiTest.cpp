@@ -2,8 +2,8 @@
 
 #include "support/ShownTable.h"
 
-#include "utils/gui/db/UserFormatsDB.h"
-#include "utils/gui/models/formats/UserFormatTableModel.h"
+#include "utils/db/UserFormatsDB.h"
+#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FIXViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
