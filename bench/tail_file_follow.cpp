@@ -1,7 +1,8 @@
 // The tail window following a log that grows by 5 MB/s for 60 s (lines of 100 bytes, written every
 // 10 ms by another thread). A 10 ms GUI timer measures how late the event loop runs; at the end the
 // area's text is compared with the end of the file and the lines that passed through it are counted;
-// resident memory is sampled each second once the line limit has been reached.
+// resident memory is sampled each second once the line limit has been reached. TOLVEX_BENCH_SECONDS runs
+// it shorter.
 #include "BenchReport.h"
 #include "ResidentMemory.h"
 #include "filetools/tf/TailFileFrame.h"

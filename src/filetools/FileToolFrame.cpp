@@ -512,10 +512,11 @@ void FileToolFrame::resetDisplayForLanguage() {
     setMyLang(QLocale());
     dropLanguageDialogs();
     setWindowTitle(titleWhileEmpty());
-    delete QMainWindow::menuBar();
     recentFilesMenu = nullptr;
     items_.clear();
-    buildMenus(QMainWindow::menuBar());
+    auto* bar = new QMenuBar(this);
+    setMenuBar(bar); // the old bar and its menus go
+    buildMenus(bar);
     addPopup();
     createPanelLayout();
     disableButtonsAndItems();

@@ -47,7 +47,7 @@ TailFileTextArea::TailFileTextArea(const QString& completeFileName, QLabel* stat
 
 TailFileTextArea::~TailFileTextArea() {
     if (fd)
-        fd->dialogCleanUp();
+        fd->deleteLater();
     delete findAnswer_;
 }
 
@@ -173,7 +173,7 @@ void TailFileTextArea::unSelectText() {
 
 void TailFileTextArea::findText(bool isNew) {
     if (fd)
-        fd->dialogCleanUp();
+        fd->deleteLater();
     fd = FindDialog::open(parent_, searchString, findAnswer_, findAnswer_);
     const int start = isNew ? textCursor().position() : currentFindPosition + 1;
     fd->setCurrentPtrLocation(QSize(start, 0));
@@ -198,7 +198,7 @@ void TailFileTextArea::onFindOk() {
         fd->showDialog();
         return;
     }
-    fd->dialogCleanUp();
+    fd->deleteLater();
     fd = nullptr;
     ShowMessageDialog(parent_, text("popup.bottomreachnotfound"), text("popup.findnofoundtitle"),
                       StandardBoxes::INFORMATION_MESSAGE, nullptr);
@@ -206,6 +206,6 @@ void TailFileTextArea::onFindOk() {
 
 void TailFileTextArea::onFindCancel() {
     if (fd)
-        fd->dialogCleanUp();
+        fd->deleteLater();
     fd = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/te/TextEditorTextArea.h"
 #include "support/TestMain.h"
+#include "utils/gui/dialogs/XMLTreeDialog.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/Dockable.h"
 
@@ -201,6 +202,56 @@ private slots:
         for (int i = 0; i < 12; ++i)
             frame_->handleRecentFiles(path(QString("r%1.txt").arg(i)));
         QCOMPARE(frame_->recentFiles()->actions().size(), 10);
+    }
+
+    void formattedXmlReplacesTheTextAndMarksItChanged() {
+        const QString file = path("doc.xml");
+        QVERIFY(writeBytes(file, "<a><b>x</b></a>"));
+        frame_->openPath(file);
+        command("ShowXMLViewer");
+        XMLTreeDialog* viewer = frame_->findChild<XMLTreeDialog*>();
+        QVERIFY(viewer);
+        viewer->actionPerformed(ActionEvent(nullptr, "FormatXML"));
+        QVERIFY(area()->toPlainText().contains("\n"));
+        QVERIFY(area()->toPlainText().contains("<b>x</b>"));
+        QVERIFY(area()->isDirty());
+        QCOMPARE(area()->getCaretPosition(), 0);
+    }
+
+    void resetViewKeepsRecentFilesAndClosesTabs() {
+        QVERIFY(writeBytes(path("kept.txt"), "k\n"));
+        frame_->handleRecentFiles(path("kept.txt"));
+        frame_->preferences().setMainWindowSize(900, 900);
+        command("ResetView");
+        QVERIFY(frame_->tabs().isEmpty());
+        QCOMPARE(frame_->preferences().getRecentFiles().first(), path("kept.txt"));
+        QCOMPARE(frame_->recentFiles()->actions().size(), 1);
+        QCOMPARE(frame_->preferences().getMainWindowSize(1, 1), QSize(1, 1));
+        QVERIFY(frame_->item("OpenFile")->isEnabled());
+        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+    }
+
+    void insertKeyTogglesOvertypeInTheStatusLine() {
+        const QString file = path("over.txt");
+        QVERIFY(writeBytes(file, "abc\n"));
+        frame_->openPath(file);
+        area()->setCaretPosition(0);
+        QVERIFY(area()->getStatusText().contains("Insert=On"));
+        QTest::keyClick(area(), Qt::Key_Insert);
+        QVERIFY(area()->getStatusText().contains("Insert=Off"));
+        QTest::keyClicks(area(), "XY");
+        QCOMPARE(area()->toPlainText(), QString("XYc\n"));
+        command("Undo");
+        command("Undo");
+        QCOMPARE(area()->toPlainText(), QString("abc\n"));
+    }
+
+    void storedSizeIsBroughtIntoTheBoundsAtOpening() {
+        frame_->preferences().setMainWindowSize(1500, 300);
+        TextEditorFrame wide;
+        QCOMPARE(wide.size(), QSize(TextEditorFrame::MAX_WIDTH, TextEditorFrame::MIN_HEIGHT));
+        wide.resize(1300, 100);
+        QCOMPARE(wide.size(), QSize(1300, TextEditorFrame::MIN_HEIGHT));
     }
 
     void titleFollowsTheCurrentDocument() {

@@ -2,8 +2,10 @@
 #include "filetools/tf/TailFileFrame.h"
 #include "filetools/tf/TailFileTextArea.h"
 #include "support/TestMain.h"
+#include "utils/gui/dialogs/FindDialog.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -99,6 +101,24 @@ private slots:
         QVERIFY(area()->toPlainText().endsWith("line " + QString::number(lines - 1).rightJustified(7, '0') +
                                                " of the burst\n"));
         QVERIFY(area()->getStatusText().contains("Follow File=On"));
+    }
+
+    void findIgnoresCaseAndFindNextGoesOn() {
+        const QString file = path("find.log");
+        QVERIFY(writeBytes(file, "ERROR one\nok\nerror two\n"));
+        frame_->openPath(file);
+        area()->moveCursor(QTextCursor::Start);
+        frame_->actionPerformed(ActionEvent(nullptr, "Find"));
+        FindDialog* find = area()->getFindDialog();
+        QVERIFY(find && find->isVisible());
+        find->getFindWhatField()->setText("error");
+        QVERIFY(find->handleOkButton());
+        QCOMPARE(area()->textCursor().selectionStart(), 0);
+        QCOMPARE(area()->textCursor().selectedText(), QString("ERROR"));
+        QVERIFY(find->handleOkButton()); // shown again: OK finds the next one
+        QCOMPARE(area()->textCursor().selectionStart(), 13);
+        QVERIFY(find->handleOkButton());
+        QVERIFY(!area()->getFindDialog()); // the bottom was reached
     }
 
     void closingTheTabStopsReading() {
