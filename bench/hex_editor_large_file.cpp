@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
     }
     settle();
 
-    const qint64 grepCountNs = bench::timeProcess(QStringLiteral("grep"), {QStringLiteral("-c"), QString::fromLatin1(NEEDLE), file}, QString());
+    const qint64 grepCountNs = bench::timeProcess(QStringLiteral("grep"),
+                                                  {QStringLiteral("-c"), QString::fromLatin1(NEEDLE), file}, QString());
     qint64 grepFindNs = 0;
     const qint64 expected = grepOffset(file, grepFindNs);
 
@@ -142,12 +143,12 @@ int main(int argc, char** argv) {
                    .arg(ms(grepFindNs), 0, 'f', 1)
                    .arg(double(findNs) / double(grepFindNs), 0, 'f', 2)
                    .arg(double(findAnyCaseNs) / double(grepFindNs), 0, 'f', 2));
-    bench::say(QStringLiteral("  offsets: grep %1, Find Next %2 and %3 (%4)")
-                   .arg(expected)
-                   .arg(found)
-                   .arg(foundAnyCase)
-                   .arg(found == expected && foundAnyCase == expected ? QStringLiteral("agree")
-                                                                      : QStringLiteral("DISAGREE")));
+    bench::say(
+        QStringLiteral("  offsets: grep %1, Find Next %2 and %3 (%4)")
+            .arg(expected)
+            .arg(found)
+            .arg(foundAnyCase)
+            .arg(found == expected && foundAnyCase == expected ? QStringLiteral("agree") : QStringLiteral("DISAGREE")));
     bench::say(QStringLiteral("  resident memory per file byte (opened, scrolled, searched): %1")
                    .arg(double(resident) / double(size), 0, 'f', 3));
     delete frame;

@@ -27,7 +27,8 @@ QByteArray sampleBinary() {
     QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
     bytes += QByteArray("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 25);
     bytes += "sensor/line-2/temperature\0";
-    bytes += "{\"value\": 21.4, \"unit\": \"\xC2\xB0" "C\", \"site\": \"\xC3\xA9tage-2\"}";
+    bytes += "{\"value\": 21.4, \"unit\": \"\xC2\xB0"
+             "C\", \"site\": \"\xC3\xA9tage-2\"}";
     for (int i = 0; i < 600; ++i)
         bytes.append(char((i * 37 + 11) & 0xFF));
     return bytes;
@@ -49,7 +50,8 @@ static int shoot() {
         "    <topic qos=\"1\">sensor/+/temperature</topic>\n    <topic qos=\"0\">sensor/+/humidity</topic>\n"
         "    <note><![CDATA[Restarted at 03:10 & kept retained messages]]></note>\n  </profile>\n"
         "  <profile name=\"lab\" host=\"lab.example\" port=\"1883\" tls=\"false\"/>\n</profiles>\n");
-    put(dir.filePath("menu.xml"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<menu><dish>cr\xE8me</dish></menu>\n");
+    put(dir.filePath("menu.xml"),
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<menu><dish>cr\xE8me</dish></menu>\n");
     auto* xml = new XMLEditorFrame();
     xml->openPath(dir.filePath("menu.xml"));
     xml->openPath(dir.filePath("broker-profiles.xml"));

@@ -4,7 +4,6 @@
 #include "filetools/HC.h"
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
-#include "utils/handlers/HexConversion.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
@@ -13,6 +12,7 @@
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
+#include "utils/handlers/HexConversion.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 

@@ -15,10 +15,10 @@
 #include "utils/handlers/XmlPrettyPrinter.h"
 
 #include <QApplication>
-#include <QTreeView>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeView>
 
 using namespace XmlEditorCommands;
 
@@ -121,8 +121,8 @@ QAction* XMLEditorFrame::popupItem(QMenu* menu, const char* key, const char* ico
     QString label = text(key);
     if (dots)
         label += QStringLiteral("...");
-    QAction* item =
-        MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command), 0, 0, enabled, menu);
+    QAction* item = MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command), 0, 0,
+                                                       enabled, menu);
     menu->addAction(item);
     return item;
 }

@@ -46,8 +46,7 @@ protected:
 private:
     bool save(MyJPanelForXE* tab, const QString& path);
     void handlePrint();
-    QAction* popupItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled,
-                       bool dots);
+    QAction* popupItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled, bool dots);
     QList<QAction*> popupItems(QMenu* menu, const char* const keys[], const char* const icons[],
                                const char* const commands[]);
 

@@ -48,8 +48,7 @@ HexConversion::Result HexConversion::hexToText(const QString& hex) {
         return result;
     }
     const QChar separator = separatorOf(hex);
-    const QStringList pieces =
-        separator.isNull() ? QStringList{hex} : hex.split(separator, Qt::SkipEmptyParts);
+    const QStringList pieces = separator.isNull() ? QStringList{hex} : hex.split(separator, Qt::SkipEmptyParts);
     // Every piece is checked for an even length before any digit, as the warning says the whole input.
     QStringList trimmed;
     for (const QString& piece : pieces) {

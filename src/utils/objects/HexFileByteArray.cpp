@@ -10,13 +10,14 @@ std::shared_ptr<HexFileByteArray> HexFileByteArray::open(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     auto file = std::make_unique<QFile>(path);
     if (!QFileInfo(path).isFile() || !file->open(QIODevice::ReadOnly))
-        throw IOException(path + QStringLiteral(" (") +
-                          (file->error() == QFileDevice::NoError ? QStringLiteral("not a regular file")
-                                                                 : file->errorString()) +
-                          u')');
+        throw IOException(
+            path + QStringLiteral(" (") +
+            (file->error() == QFileDevice::NoError ? QStringLiteral("not a regular file") : file->errorString()) +
+            u')');
     const qint64 size = file->size();
     if (!fits(size))
-        throw IOException(path + QStringLiteral(" is larger than ") + QString::number(MAX_BYTES) + QStringLiteral(" bytes"));
+        throw IOException(path + QStringLiteral(" is larger than ") + QString::number(MAX_BYTES) +
+                          QStringLiteral(" bytes"));
     if (size == 0)
         return std::shared_ptr<HexFileByteArray>(new HexFileByteArray(QByteArray(), path, name, nullptr, nullptr));
     uchar* map = file->map(0, size, QFileDevice::MapPrivateOption);

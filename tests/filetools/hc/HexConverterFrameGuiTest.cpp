@@ -53,11 +53,16 @@ private slots:
     void refusedInputsEmptyTheOutput_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("message");
-        QTest::addRow("minus") << "-1" << "Invalid hexadecimal digit";
-        QTest::addRow("plus") << "+f" << "Invalid hexadecimal digit";
-        QTest::addRow("prefix") << "0x1f" << "Invalid hexadecimal digit";
-        QTest::addRow("odd") << "abc" << "even number of digits";
-        QTest::addRow("blank") << "   " << "Input Value is empty.";
+        QTest::addRow("minus") << "-1"
+                               << "Invalid hexadecimal digit";
+        QTest::addRow("plus") << "+f"
+                              << "Invalid hexadecimal digit";
+        QTest::addRow("prefix") << "0x1f"
+                                << "Invalid hexadecimal digit";
+        QTest::addRow("odd") << "abc"
+                             << "even number of digits";
+        QTest::addRow("blank") << "   "
+                               << "Input Value is empty.";
     }
     void refusedInputsEmptyTheOutput() {
         QFETCH(QString, input);

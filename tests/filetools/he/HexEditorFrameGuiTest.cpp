@@ -90,7 +90,7 @@ private slots:
         overtypeHexByte(panel()->getHexTable(), 17, "a0");
         overtypeHexByte(panel()->getHexTable(), 39, "00");
         QTRY_COMPARE(panel()->getByteData().at(39), '\0'); // the cell editor commits from the event loop
-        QCOMPARE(readBytes(file), bytes); // nothing written before Save
+        QCOMPARE(readBytes(file), bytes);                  // nothing written before Save
 
         QByteArray hex = runTool("xxd", {"-p", "-c0"}, bytes).trimmed();
         hex.replace(0, 2, "ff");

@@ -31,7 +31,8 @@ const QByteArray RICH_UTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                              "  <item>Bolts</item>\n"
                              "  <note><![CDATA[<raw> & text]]></note>\n"
                              "  <?render fast?>\n"
-                             "  <title>gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC</title>\n"
+                             "  <title>gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x82\xAC</title>\n"
                              "</catalog>\n"
                              "<!-- after the root -->\n";
 
@@ -39,7 +40,8 @@ const QByteArray LATIN1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
                           "<!-- caf\xE9 -->\r\n"
                           "<menu kind=\"d\xE9j\">\r\n"
                           "  <item>Bolts</item>\r\n"
-                          "  <dish>cr\xE8me br\xFBl\xE9" "e</dish>\r\n"
+                          "  <dish>cr\xE8me br\xFBl\xE9"
+                          "e</dish>\r\n"
                           "</menu>\r\n";
 
 } // namespace

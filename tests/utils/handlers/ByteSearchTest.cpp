@@ -11,7 +11,9 @@ private slots:
         QTest::addColumn<qint64>("from");
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<qint64>("expected");
-        const QByteArray mixed("\xC3\xA9\xFF" "abcABCaBc", 12);
+        const QByteArray mixed("\xC3\xA9\xFF"
+                               "abcABCaBc",
+                               12);
         QTest::addRow("first byte") << QByteArray("abc") << QByteArray("ab") << 0LL << true << 0LL;
         QTest::addRow("after non-ascii") << mixed << QByteArray("abc") << 0LL << true << 3LL;
         QTest::addRow("case folds") << mixed << QByteArray("ABC") << 4LL << false << 6LL;

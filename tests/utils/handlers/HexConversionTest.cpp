@@ -27,14 +27,22 @@ private slots:
     void hexToTextMatchesXxd_data() {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("xxdInput"); // the same pairs as xxd -r -p reads them
-        QTest::addRow("plain") << "414243" << "414243";
-        QTest::addRow("colons") << "41:42:43" << "414243";
-        QTest::addRow("dots") << "41.42.43" << "414243";
-        QTest::addRow("blanks") << "41 42 43" << "414243";
-        QTest::addRow("long piece") << "41:4243" << "414243";
-        QTest::addRow("lower case") << "4a" << "4a";
-        QTest::addRow("utf-8 bytes stay bytes") << "C3A9" << "C3A9";
-        QTest::addRow("controls and high bytes") << "000A0D7FFF" << "000A0D7FFF";
+        QTest::addRow("plain") << "414243"
+                               << "414243";
+        QTest::addRow("colons") << "41:42:43"
+                                << "414243";
+        QTest::addRow("dots") << "41.42.43"
+                              << "414243";
+        QTest::addRow("blanks") << "41 42 43"
+                                << "414243";
+        QTest::addRow("long piece") << "41:4243"
+                                    << "414243";
+        QTest::addRow("lower case") << "4a"
+                                    << "4a";
+        QTest::addRow("utf-8 bytes stay bytes") << "C3A9"
+                                                << "C3A9";
+        QTest::addRow("controls and high bytes") << "000A0D7FFF"
+                                                 << "000A0D7FFF";
     }
     void hexToTextMatchesXxd() {
         QFETCH(QString, hex);
