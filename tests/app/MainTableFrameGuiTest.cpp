@@ -542,9 +542,10 @@ private slots:
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
-        send(frame, "HexEditor");
-        QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
-                                             "The tool HexEditor is not available in this version of Tolvex yet."}));
+        send(frame, "BrokerStatusMonitor");
+        QCOMPARE(boxes.texts(),
+                 (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
+                              "The tool BrokerStatusMonitor is not available in this version of Tolvex yet."}));
         boxes.clear();
         // A tool with a window opens it in this process, beside the main window.
         send(frame, "TextEditor");
