@@ -55,15 +55,67 @@ private:
     FileToolFrame& frame_;
 };
 
+// The save chooser and the overwrite question answer here, apart from the window's menu commands.
+class FileToolFrame::SaveAsChoice : public ActionListener {
+public:
+    explicit SaveAsChoice(FileToolFrame& frame) : frame_(frame) {}
+    void actionPerformed(const ActionEvent& event) override {
+        if (event.getActionCommand() == QLatin1String(ShowConfirmDialog::COMMAND)) {
+            const bool yes = frame_.scd && frame_.scd->getResponse() == 0;
+            const QString path = frame_.pendingSaveAs_;
+            frame_.pendingSaveAs_.clear();
+            if (yes)
+                frame_.doSaveAsWork(path);
+            return;
+        }
+        ShowFileChooserDialog* chooser = frame_.saveChooser_;
+        if (!chooser)
+            return;
+        const QString path = chooser->getSelectedFile();
+        frame_.guiDB.setLastUserDir(chooser->getCurrentDirectory());
+        chooser->dialogCleanUp();
+        frame_.saveChooser_ = nullptr;
+        if (!path.isEmpty())
+            frame_.saveAsChosen(path);
+    }
+
+private:
+    FileToolFrame& frame_;
+};
+
 FileToolFrame::FileToolFrame(const Spec& spec, QWidget* parent)
-    : QMainWindow(parent), spec_(spec), guiDB(QLatin1String(spec.identity)), openChoice_(new OpenChoice(*this)) {
+    : QMainWindow(parent), spec_(spec), guiDB(QLatin1String(spec.identity)), openChoice_(new OpenChoice(*this)),
+      saveAsChoice_(new SaveAsChoice(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
 FileToolFrame::~FileToolFrame() {
     delete control; // docks before the areas that show them
     control = nullptr;
+    if (saveChooser_)
+        delete saveChooser_.data();
     delete openChoice_;
+    delete saveAsChoice_;
+}
+
+void FileToolFrame::handleSaveAs() {
+    if (saveChooser_)
+        saveChooser_->dialogCleanUp();
+    scd.reset();
+    saveChooser_ = new ShowFileChooserDialog(this, saveAsChoice_);
+    saveChooser_->setDialogType(ShowFileChooserDialog::SAVE_DIALOG);
+    const QString dir = guiDB.getLastUserDir();
+    saveChooser_->setCurrentDirectory(dir.isEmpty() ? QDir::homePath() : dir);
+}
+
+void FileToolFrame::saveAsChosen(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        doSaveAsWork(path);
+        return;
+    }
+    pendingSaveAs_ = path;
+    scd = std::make_unique<ShowConfirmDialog>(this, text("popup.fileexist") + u'\n' + text("popup.overwriteit"),
+                                              text("popup.warning"), OptionPaneDialog::YES_NO_OPTION, saveAsChoice_);
 }
 
 void FileToolFrame::build() {

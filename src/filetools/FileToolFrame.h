@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preferences/GuiPreferences.h"
+#include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dockingframes/Dockable.h"
 #include "utils/lang/LanguageBundle.h"
@@ -10,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
+
+#include <memory>
 
 class DockContentArea;
 class DockController;
@@ -70,6 +73,10 @@ public:
     void handleRecentFiles(const QString& path);
     // Opens the path as the open chooser does (the tool builds the tab); no recent-files change.
     void openPath(const QString& path) { commonForOpen(path); }
+    // Save As: the save chooser, then (saveAsChosen) the overwrite question for an existing file, then
+    // the tool's doSaveAsWork.
+    void handleSaveAs();
+    void saveAsChosen(const QString& path);
 
 protected:
     FileToolFrame(const Spec& spec, QWidget* parent = nullptr);
@@ -97,6 +104,11 @@ protected:
     virtual void setNewState();
     // Reset View drops the tool's dialogs that hold the old language.
     virtual void dropLanguageDialogs() {}
+    // Writes the current document under path; true when written (the tool then sets title and recent files).
+    virtual bool doSaveAsWork(const QString& path) {
+        Q_UNUSED(path);
+        return false;
+    }
 
     Dockable* createNewDock(const QString& path, QWidget* panel);
     void updateRecentFiles(const QString& path);
@@ -164,5 +176,10 @@ private:
     void afterTabClosed();
     class OpenChoice;
     OpenChoice* openChoice_ = nullptr;
+    class SaveAsChoice;
+    SaveAsChoice* saveAsChoice_ = nullptr;
+    QPointer<ShowFileChooserDialog> saveChooser_;
+    QString pendingSaveAs_;
+    std::unique_ptr<ShowConfirmDialog> scd;
     bool firstPaintReported_ = false;
 };

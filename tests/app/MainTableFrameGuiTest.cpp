@@ -548,10 +548,11 @@ private slots:
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
-        send(frame, "HexEditor");
+        send(frame, "BrokerStatusMonitor");
         // The box names the tool as its menu does, never by its internal name.
-        QCOMPARE(boxes.texts(), (QStringList{"The tool Ping Broker is not available in this version of Tolvex yet.",
-                                             "The tool Hex Editor is not available in this version of Tolvex yet."}));
+        QCOMPARE(boxes.texts(),
+                 (QStringList{"The tool Ping Broker is not available in this version of Tolvex yet.",
+                              "The tool Broker Status Monitor is not available in this version of Tolvex yet."}));
         boxes.clear();
         // A tool with a window opens it in this process, beside the main window.
         send(frame, "TextEditor");

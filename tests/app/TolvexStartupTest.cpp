@@ -108,7 +108,8 @@ private slots:
     // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
     // with a box, and the process ends without a window. All codes run at once.
     void toolCodes() {
-        const QStringList openingTools{"TextEditor", "TailFile", "CompareFileToFile"};
+        const QStringList openingTools{"TextEditor",   "TailFile",  "CompareFileToFile",
+                                       "HexConverter", "HexEditor", "XMLEditor"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {
             QString code, name, shown;

@@ -3,6 +3,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/panels/editors/XmlEditorCommands.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/PayloadText.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-const char* const ELEMENT_KEYS[] = {"menu.addelement", "menu.editelement", "menu.deleteelement"};
-const char* const ELEMENT_COMMANDS[] = {"AddElement", "EditElement", "DeleteElement"};
-const char* const ELEMENT_ICONS[] = {"images/16/element_add.gif", "images/16/element_edit.gif",
-                                     "images/16/element_del.gif"};
-const char* const ATTRIBUTE_KEYS[] = {"menu.addattribute", "menu.editattribute", "menu.deleteattribute"};
-const char* const ATTRIBUTE_COMMANDS[] = {"AddAttribute", "EditAttribute", "DeleteAttribute"};
-const char* const ATTRIBUTE_ICONS[] = {"images/16/attribute_add.gif", "images/16/attribute_edit.gif",
-                                       "images/16/attribute_del.gif"};
+using namespace XmlEditorCommands;
 
 template <typename T> QList<QWidget*> asWidgets(const QList<T*>& list) {
     return {list.begin(), list.end()};
@@ -145,16 +139,19 @@ void XMLEditorDialog::buildPopups() {
 }
 
 void XMLEditorDialog::setPayload(const QByteArray& bytes) {
-    payload_ = bytes;
-    payloadUtf8_ = PayloadText::isUtf8(bytes);
-    setData(PayloadText::toText(bytes, payloadUtf8_));
+    load(XmlSourceBytes(bytes));
 }
 
 void XMLEditorDialog::setData(const QString& xml) {
-    Logger::log(MY_NAME, "setData", "length=" + QString::number(xml.size()));
-    xmlData = xml;
+    load(XmlSourceBytes::ofText(xml));
+}
+
+void XMLEditorDialog::load(XmlSourceBytes source) {
+    source_ = std::move(source);
+    xmlData = source_.text();
+    Logger::log(MY_NAME, "setData", "length=" + QString::number(xmlData.size()));
     xmlEd->readXml(xmlData);
-    readBack_ = getMsgText();
+    source_.setReadBack(getMsgText());
 }
 
 void XMLEditorDialog::addDocksToCWArea() {
@@ -173,11 +170,7 @@ QString XMLEditorDialog::getMsgText() {
 }
 
 QByteArray XMLEditorDialog::getPayload() {
-    const QString text = getMsgText();
-    if (payload_ && text == readBack_)
-        return *payload_;
-    const QString declared = XmlDeclaration::encodingOf(xmlData);
-    return PayloadText::toBytes(XmlDeclaration::agreeing(text, payloadUtf8_, declared), payloadUtf8_);
+    return source_.bytesFor(getMsgText());
 }
 
 void XMLEditorDialog::copyToClipboard(const QString& text) {

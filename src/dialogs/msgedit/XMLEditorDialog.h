@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/msgedit/MessageDockingDialog.h"
+#include "utils/handlers/XmlSourceBytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -53,6 +54,7 @@ public:
     MultipleDock* getDock() const { return firstDock; }
 
 private:
+    void load(XmlSourceBytes source);
     void buildMenuBar();
     void buildToolBar();
     void buildPopups();
@@ -62,9 +64,7 @@ private:
     void copyToClipboard(const QString& text);
 
     QString xmlData;
-    QString readBack_; // the document as written right after it was read
-    std::optional<QByteArray> payload_;
-    bool payloadUtf8_ = true;
+    XmlSourceBytes source_;
     XmlEditorPanel* xmlEd = nullptr;
     MultipleDock* firstDock = nullptr;
     MyCButton* saveQCButton = nullptr;

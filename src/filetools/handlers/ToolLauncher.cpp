@@ -1,9 +1,12 @@
 #include "filetools/handlers/ToolLauncher.h"
 
+#include "filetools/hc/HexConverterFrame.h"
+#include "filetools/he/HexEditorFrame.h"
 #include "filetools/objects/ToolsConstants.h"
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/tf/TailFileFrame.h"
 #include "filetools/vd/VisualDiffFrame.h"
+#include "filetools/xe/XMLEditorFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 namespace {
@@ -32,6 +35,9 @@ ToolLaunchTable makeTable() {
     });
     tools.setWindowFactory(ToolsConstants::TextEditorCmd, [](int, bool) { return new TextEditorFrame(); });
     tools.setWindowFactory(ToolsConstants::TailFileCmd, [](int, bool) { return new TailFileFrame(); });
+    tools.setWindowFactory(ToolsConstants::HexConverterCmd, [](int, bool) { return new HexConverterFrame(); });
+    tools.setWindowFactory(ToolsConstants::HexEditorCmd, [](int, bool) { return new HexEditorFrame(); });
+    tools.setWindowFactory(ToolsConstants::XMLEditorCmd, [](int, bool) { return new XMLEditorFrame(); });
     return tools;
 }
 

@@ -43,44 +43,12 @@ const QStringList documentCommands{"SaveFile",      "SaveAsFile", "CloseFile",  
 
 } // namespace
 
-// The save chooser and the overwrite question answer here, apart from the window's menu commands.
-class TextEditorFrame::SaveAsChoice : public ActionListener {
-public:
-    explicit SaveAsChoice(TextEditorFrame& frame) : frame_(frame) {}
-    void actionPerformed(const ActionEvent& event) override {
-        if (event.getActionCommand() == QLatin1String(ShowConfirmDialog::COMMAND)) {
-            const bool yes = frame_.scd && frame_.scd->getResponse() == 0;
-            const QString path = frame_.pendingSaveAs_;
-            frame_.pendingSaveAs_.clear();
-            if (yes)
-                frame_.doSaveAsWork(path);
-            return;
-        }
-        ShowFileChooserDialog* chooser = frame_.saveChooser_;
-        if (!chooser)
-            return;
-        const QString path = chooser->getSelectedFile();
-        frame_.guiDB.setLastUserDir(chooser->getCurrentDirectory());
-        chooser->dialogCleanUp();
-        frame_.saveChooser_ = nullptr;
-        if (!path.isEmpty())
-            frame_.saveAsChosen(path);
-    }
-
-private:
-    TextEditorFrame& frame_;
-};
-
-TextEditorFrame::TextEditorFrame() : FileToolFrame(spec), saveAsChoice_(new SaveAsChoice(*this)) {
+TextEditorFrame::TextEditorFrame() : FileToolFrame(spec) {
     build();
     disableButtonsAndItems();
 }
 
-TextEditorFrame::~TextEditorFrame() {
-    if (saveChooser_)
-        delete saveChooser_.data();
-    delete saveAsChoice_;
-}
+TextEditorFrame::~TextEditorFrame() = default;
 
 void TextEditorFrame::buildMenus(QMenuBar* bar) {
     QMenu* file = bar->addMenu(text("menu.file"));
@@ -284,41 +252,22 @@ bool TextEditorFrame::confirmClose(QWidget* panel) {
     return false;
 }
 
-void TextEditorFrame::handleSaveAs() {
-    if (saveChooser_)
-        saveChooser_->dialogCleanUp();
-    scd.reset();
-    saveChooser_ = new ShowFileChooserDialog(this, saveAsChoice_);
-    saveChooser_->setDialogType(ShowFileChooserDialog::SAVE_DIALOG);
-    const QString dir = guiDB.getLastUserDir();
-    saveChooser_->setCurrentDirectory(dir.isEmpty() ? QDir::homePath() : dir);
-}
-
-void TextEditorFrame::saveAsChosen(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        doSaveAsWork(path);
-        return;
-    }
-    pendingSaveAs_ = path;
-    scd = std::make_unique<ShowConfirmDialog>(this, text("popup.fileexist") + u'\n' + text("popup.overwriteit"),
-                                              text("popup.warning"), OptionPaneDialog::YES_NO_OPTION, saveAsChoice_);
-}
-
-void TextEditorFrame::doSaveAsWork(const QString& path) {
+bool TextEditorFrame::doSaveAsWork(const QString& path) {
     TextEditorTextArea* area = currentArea();
     if (!area)
-        return;
+        return false;
     const QString oldPath = area->getCompleteFileName();
     const bool oldSaveAble = area->isSaveAble();
     area->setCompleteFileName(path);
     if (!area->saveFile()) {
         // The document keeps the name it had: the new file was never written.
         area->setCompleteFileName(oldPath, oldSaveAble);
-        return;
+        return false;
     }
     setWindowTitle(titleWhileEmpty() + QStringLiteral("  [") + path + u']');
     updatetButtonsAndItems();
     updateRecentFiles(path);
+    return true;
 }
 
 void TextEditorFrame::handlePrint() {

@@ -34,10 +34,7 @@ public:
     TextEditorTextArea* currentArea() const;
 
     void handleNewFile();
-    void handleSaveAs();
-    // What the save chooser does with an approved path.
-    void saveAsChosen(const QString& path);
-    void doSaveAsWork(const QString& path);
+    bool doSaveAsWork(const QString& path) override;
 
 protected:
     bool handleToolCommand(const QString& command, const ActionEvent& event) override;
@@ -59,12 +56,7 @@ private:
     void handleFindReplace(bool replace);
     void setDocumentCommandsEnabled(bool on);
 
-    class SaveAsChoice;
-    SaveAsChoice* saveAsChoice_;
     QPointer<FindReplaceDialog> frD;
     QPointer<XMLTreeDialog> xtd;
     QPointer<SimplePrintableJTextArea> printable_;
-    QPointer<ShowFileChooserDialog> saveChooser_;
-    QString pendingSaveAs_;
-    std::unique_ptr<ShowConfirmDialog> scd;
 };

@@ -18,7 +18,7 @@ void appendText(QDomDocument& doc, QDomNode& parent, const QXmlStreamReader& rea
 
 } // namespace
 
-QDomDocument SafeXmlReader::build(SafeXmlStream& stream) {
+QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved) {
     const QXmlStreamReader& reader = stream.reader();
     QDomDocument doc{QDomDocumentType()}; // a default-made document is null until first used
     QDomNode current = doc;
@@ -45,6 +45,17 @@ QDomDocument SafeXmlReader::build(SafeXmlStream& stream) {
             current.appendChild(doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
                                                                 reader.processingInstructionData().toString()));
             break;
+        case QXmlStreamReader::DTD:
+            for (const auto& d : reader.entityDeclarations())
+                if (refuseUnresolved && (!d.systemId().isEmpty() || !d.publicId().isEmpty()))
+                    stream.fail(QStringLiteral("The entity '%1' is external; the document is refused.")
+                                    .arg(d.name().toString()));
+            break;
+        case QXmlStreamReader::EntityReference:
+            if (refuseUnresolved)
+                stream.fail(QStringLiteral("The entity '%1' is external or undeclared; the document is refused.")
+                                .arg(reader.name().toString()));
+            break;
         default:
             // The type declaration is not kept: internal entities are expanded in place and external ones
             // stand for nothing, so the tree needs no declaration to be written back. An EntityReference is
@@ -57,14 +68,14 @@ QDomDocument SafeXmlReader::build(SafeXmlStream& stream) {
     return doc;
 }
 
-QDomDocument SafeXmlReader::parse(const QByteArray& data) {
+QDomDocument SafeXmlReader::parse(const QByteArray& data, bool refuseUnresolved) {
     SafeXmlStream stream(data);
-    return build(stream);
+    return build(stream, refuseUnresolved);
 }
 
-QDomDocument SafeXmlReader::parse(const QString& text) {
+QDomDocument SafeXmlReader::parse(const QString& text, bool refuseUnresolved) {
     SafeXmlStream stream(text);
-    return build(stream);
+    return build(stream, refuseUnresolved);
 }
 
 QDomDocument SafeXmlReader::parseFile(const QString& path) {

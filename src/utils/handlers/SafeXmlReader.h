@@ -20,11 +20,13 @@ public:
     // Elements nested in each other.
     static constexpr int MAX_DEPTH = SafeXmlStream::MAX_DEPTH;
 
-    static QDomDocument parse(const QByteArray& data);
-    static QDomDocument parse(const QString& text);
+    // An external or undeclared entity is read as nothing, unless refuseUnresolved: then the document is
+    // refused (an editor that wrote it back would drop the reference).
+    static QDomDocument parse(const QByteArray& data, bool refuseUnresolved = false);
+    static QDomDocument parse(const QString& text, bool refuseUnresolved = false);
     // A file that cannot be opened is an XmlParseError too.
     static QDomDocument parseFile(const QString& path);
 
 private:
-    static QDomDocument build(SafeXmlStream& stream);
+    static QDomDocument build(SafeXmlStream& stream, bool refuseUnresolved = false);
 };

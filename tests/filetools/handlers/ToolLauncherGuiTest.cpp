@@ -46,7 +46,7 @@ private slots:
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
-    // The visual difference, text editor and tail file have windows; the tools still without one are disabled.
+    // Every file tool has its window now: none is disabled.
     void menu() {
         NoOpListener listener;
         QMenu menu;
@@ -55,8 +55,8 @@ private slots:
         for (QAction* a : menu.actions())
             items << a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a);
         QCOMPARE(items, (QStringList{"Compare File to a File=CompareFileToFile", "Hex Converter=HexConverter",
-                                     "Hex Editor(off)=HexEditor", "Tail File=TailFile", "Text Editor=TextEditor",
-                                     "XML Editor(off)=XMLEditor"}));
+                                     "Hex Editor=HexEditor", "Tail File=TailFile", "Text Editor=TextEditor",
+                                     "XML Editor=XMLEditor"}));
         QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens
         MenuIcons::load(&menu);
         QVERIFY(!menu.actions().first()->icon().isNull());

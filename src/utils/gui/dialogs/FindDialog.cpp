@@ -21,6 +21,9 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     findWhat_->setMinimumWidth(findWhat_->fontMetrics().averageCharWidth() * 30);
     caseSensitive_ = new QCheckBox(labels_->getString("dialog.findcasesensitive"));
     caseSensitive_->setChecked(false);
+    hex_ = new QCheckBox(labels_->getString("dialog.findhex"));
+    hex_->setChecked(false);
+    hex_->hide();
 
     const QString findText = labels_->getString("button.find");
     const QString cancelText = labels_->getString("button.cancel");
@@ -40,6 +43,7 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     grid->addWidget(findWhatLabel_, 0, 0, Qt::AlignLeading);
     grid->addWidget(findWhat_, 0, 1, 1, 3);
     grid->addWidget(caseSensitive_, 1, 1, 1, 3, Qt::AlignLeading);
+    grid->addWidget(hex_, 1, 3, 1, 1, Qt::AlignLeading);
     grid->addWidget(pane3_, 2, 0, 1, 4);
     grid->setRowMinimumHeight(2, 25);
     grid->setVerticalSpacing(5);
@@ -70,8 +74,9 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
 }
 
 FindDialog* FindDialog::open(QWidget* owner, const QString& searchString, ActionListener* onFind,
-                             ActionListener* onCancel) {
+                             ActionListener* onCancel, bool hexOption) {
     auto* dialog = new FindDialog(owner);
+    dialog->setHexOptionShown(hexOption);
     dialog->setSearchString(searchString);
     dialog->setCallBackListener(onFind);
     dialog->setCallBackListenerForCancel(onCancel);
@@ -90,6 +95,20 @@ QString FindDialog::getSearchString() const {
 
 bool FindDialog::isCaseSensitive() const {
     return caseSensitive_->isChecked();
+}
+
+void FindDialog::setHexOptionShown(bool shown) {
+    hex_->setVisible(shown);
+    if (!shown)
+        hex_->setChecked(false);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+bool FindDialog::isHex() const {
+    return hex_->isChecked();
 }
 
 void FindDialog::showDialog() {

@@ -27,11 +27,14 @@ public:
 
     // Builds a dialog for owner with the previous search text and both callbacks, and shows it.
     static FindDialog* open(QWidget* owner, const QString& searchString, ActionListener* onFind,
-                            ActionListener* onCancel);
+                            ActionListener* onCancel, bool hexOption = false);
 
     void setSearchString(const QString& text);
     QString getSearchString() const;
     bool isCaseSensitive() const;
+    // The "hex digits" box, shown only where a search can be typed as bytes.
+    void setHexOptionShown(bool shown);
+    bool isHex() const;
     void setCurrentPtrLocation(QSize location) { currentPtrLocation_ = location; }
     QSize getCurrentPtrLocation() const { return currentPtrLocation_; }
     void setCallBackListener(ActionListener* listener) { al_ = listener; }
@@ -48,6 +51,7 @@ public:
 
     QLineEdit* getFindWhatField() const { return findWhat_; }
     QCheckBox* getCaseSensitiveBox() const { return caseSensitive_; }
+    QCheckBox* getHexBox() const { return hex_; }
     MyJButtonWithImage* getFindButton() const { return findButton_; }
     MyJButtonWithImage* getCancelButton() const { return cancelButton_; }
 
@@ -65,6 +69,7 @@ private:
     QLineEdit* findWhat_ = nullptr;
     QString searchString_;
     QCheckBox* caseSensitive_ = nullptr;
+    QCheckBox* hex_ = nullptr;
     MyJButtonWithImage* findButton_ = nullptr;
     MyJButtonWithImage* cancelButton_ = nullptr;
     LanguageBundle::Ptr labels_;

@@ -5,7 +5,10 @@
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/models/HexByteTableModel.h"
+#include "utils/handlers/ByteSearch.h"
+#include "utils/handlers/HexConversion.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
 #include "utils/objects/HexByteArray.h"
 #include "utils/objects/HexByteArrayEBCDIC.h"
 
@@ -78,9 +81,19 @@ void HexEditorPanel::setByteData(const QByteArray& data, bool ebcdic) {
     Logger::log(MY_NAME, "setByteData",
                 "size=" + QString::number(data.size()) + " ebcdic=" + (ebcdic ? "true" : "false"));
     if (ebcdic)
-        hba = std::make_shared<HexByteArrayEBCDIC>(data);
+        setByteArray(std::make_shared<HexByteArrayEBCDIC>(data));
     else
-        hba = std::make_shared<HexByteArray>(data);
+        setByteArray(std::make_shared<HexByteArray>(data));
+}
+
+void HexEditorPanel::setPopup(QMenu* menu) {
+    if (shortPopup != menu)
+        delete shortPopup;
+    shortPopup = menu;
+}
+
+void HexEditorPanel::setByteArray(std::shared_ptr<HexByteArrayAbstract> data) {
+    hba = std::move(data);
     model = new HexByteTableModel(hba, parent);
     delete hexTable;
     hexTable = new HexTable(model, this);
@@ -88,8 +101,10 @@ void HexEditorPanel::setByteData(const QByteArray& data, bool ebcdic) {
     hexTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
     hexTable->setSelectionBehavior(QAbstractItemView::SelectItems);
     hexTable->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(hexTable, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { shortPopup->popup(hexTable->viewport()->mapToGlobal(at)); });
+    connect(hexTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (shortPopup)
+            shortPopup->popup(hexTable->viewport()->mapToGlobal(at));
+    });
     const auto changed = [this](const char* type) {
         Logger::log(MY_NAME, "hexTable: tableChanged", QStringLiteral("e.getType()=") + type);
         _dirty = true;
@@ -212,7 +227,7 @@ void HexEditorPanel::handleFindText(bool) {
     hexTable->setPalette(p);
     if (fd)
         fd->deleteLater();
-    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage);
+    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage, findsBytes_);
 }
 
 void HexEditorPanel::findTextonHexDataTab(const QString& key, bool caseSensitive) {
@@ -226,7 +241,22 @@ void HexEditorPanel::findTextonHexDataTab(const QString& key, bool caseSensitive
         return;
     }
     // The row of the byte where the hit starts, whatever the characters before it took.
-    const int row = int(byteOffsetOf(bytes, currentFindPosition) / 16);
+    selectHit(byteOffsetOf(bytes, currentFindPosition));
+}
+
+void HexEditorPanel::findBytesOnHexDataTab(const QByteArray& key, bool caseSensitive) {
+    const qint64 start = firstFind ? 0 : currentFindPosition + 1;
+    currentFindPosition = ByteSearch::indexOf(getByteData(), key, start, caseSensitive);
+    firstFind = false;
+    if (currentFindPosition < 0) {
+        showNotFound();
+        return;
+    }
+    selectHit(currentFindPosition);
+}
+
+void HexEditorPanel::selectHit(qint64 byteOffset) {
+    const int row = int(byteOffset / 16);
     const QModelIndex cell = model->index(row, HexByteTableModel::TEXT_COLUMN);
     hexTable->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     scrollToCenter(hexTable, row, 0);
@@ -262,6 +292,22 @@ void HexEditorPanel::OkFindMessage::actionPerformed(const ActionEvent&) {
         return;
     panel_->searchString = panel_->fd->getSearchString();
     const bool caseSensitive = panel_->fd->isCaseSensitive();
+    if (panel_->findsBytes_) {
+        if (!panel_->fd->isHex()) {
+            panel_->findBytesOnHexDataTab(panel_->searchString.toUtf8(), caseSensitive);
+            return;
+        }
+        const HexConversion::Result typed = HexConversion::hexToText(panel_->searchString);
+        if (typed.error != HexConversion::Error::None) {
+            ShowMessageDialog(panel_->parent ? panel_->parent.data() : panel_,
+                              panel_->labels->getString("popup.findhexdigits"),
+                              panel_->labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
+            panel_->fd->showDialog();
+            return;
+        }
+        panel_->findBytesOnHexDataTab(typed.bytes, caseSensitive);
+        return;
+    }
     const QString key =
         caseSensitive ? panel_->searchString : HexEditorPanel::searchText(panel_->searchString.toUtf8(), true);
     panel_->findTextonHexDataTab(key, caseSensitive);

@@ -34,6 +34,13 @@ public:
 
     // Call once per panel: builds the table over the data (not copied).
     void setByteData(const QByteArray& data, bool ebcdic);
+    void setByteArray(std::shared_ptr<HexByteArrayAbstract> data);
+    std::shared_ptr<HexByteArrayAbstract> getByteArray() const { return hba; }
+    // The table's popup becomes menu (the owner's commands); the panel's own is dropped.
+    void setPopup(QMenu* menu);
+    // Find searches the bytes themselves: the typed text as UTF-8, or typed hex digits; without case only
+    // ASCII letters fold. Otherwise Find searches the text the bytes decode to.
+    void setFindsBytes(bool bytes) { findsBytes_ = bytes; }
     // The data with every edit applied.
     QByteArray getByteData() const;
     bool isDirty() const;
@@ -43,6 +50,8 @@ public:
     void handleCopy();
     void handleFindText(bool reset);
     void findTextonHexDataTab(const QString& key, bool caseSensitive);
+    // The next match of the bytes: its row's text cell selected and centred, or the not-found box.
+    void findBytesOnHexDataTab(const QByteArray& key, bool caseSensitive);
     static void scrollToCenter(HexTable* table, int row, int column);
     void setMyLang(const QLocale& locale);
 
@@ -59,6 +68,7 @@ public:
 private:
     void showNotFound();
     void endFind();
+    void selectHit(qint64 byteOffset);
 
     QPointer<QWidget> parent;
     ActionListener* parentAL;
@@ -73,6 +83,7 @@ private:
     QColor currentFGColor;
     QColor currentBGColor;
     bool findColoursOn = false;
+    bool findsBytes_ = false;
     QPointer<FindDialog> fd;
     bool _dirty = false;
     OkFindMessage* okFindMessage;

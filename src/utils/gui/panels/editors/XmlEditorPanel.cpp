@@ -202,6 +202,17 @@ void XmlEditorPanel::recordPrefix(const QString& text) {
     }
 }
 
+void XmlEditorPanel::readXmlText(const QString& text) {
+    Logger::log(MY_NAME, "readXml", QString());
+    {
+        WaitCursor wait(parent);
+        QDomDocument doc = SafeXmlReader::parse(text, true);
+        recordPrefix(text);
+        showDocument(doc);
+    }
+    selectNode(treeRoot());
+}
+
 void XmlEditorPanel::readXml(const QString& text) {
     Logger::log(MY_NAME, "readXml", QString());
     recordPrefix(text);
@@ -296,9 +307,13 @@ QString XmlEditorPanel::getXmlData(bool) {
     if (m_doc.isNull())
         return QString();
     WaitCursor wait(parent);
-    const QString text = XMLRoutines::documentToText(m_doc, true);
+    const QString text = documentText();
     _dirty = false;
     return text;
+}
+
+QString XmlEditorPanel::documentText() const {
+    return m_doc.isNull() ? QString() : XMLRoutines::documentToText(m_doc, true);
 }
 
 XmlNodeEditor* XmlEditorPanel::getSelectedTreeNode() const {

@@ -41,9 +41,16 @@ public:
     void readXmlFile(const QString& path);
     // Reads text; failures are shown and the previous tree stays.
     void readXml(const QString& text);
+    // Reads text; failures (XmlParseError) reach the caller and the previous tree stays. A document that
+    // refers to an external or undeclared entity is refused too, since a save would drop the reference.
+    void readXmlText(const QString& text);
     void newXml();
     bool saveFile(bool unused = true);
     QString getXmlData(bool unused = true);
+    // The document as saveFile writes it; the unsaved-changes mark stays as it is.
+    QString documentText() const;
+    // The owner wrote the document itself.
+    void markSaved() { _dirty = false; }
 
     void addNewNode();
     void addNewAttribute();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "filetools/FileToolFrame.h"
+#include "utils/gui/components/SimplePrintableJTextArea.h"
+
+#include <QPointer>
+
+class HexEditorPanel;
+
+// The hex editor: a file-tool window with one tab per file, each a hex table over the file's bytes (read
+// once, never copied whole). Bytes are overtyped, never inserted or removed; Save and Save As write
+// exactly the bytes shown; Find searches bytes; Print prints a dump of the bytes as they are when chosen.
+class HexEditorFrame : public FileToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr const char* MY_NAME = "HexEditorFrame";
+    static constexpr int MIN_WIDTH = 600;
+    static constexpr int MAX_WIDTH = 640;
+    static constexpr int MIN_HEIGHT = 700;
+
+    HexEditorFrame();
+    ~HexEditorFrame() override;
+
+    HexEditorPanel* currentHexPanel() const;
+
+    // Writes the current tab's bytes; false (after the error box) when they could not be written.
+    bool handleSave();
+    bool doSaveAsWork(const QString& path) override;
+    // The dump that Print prints, taken from the current tab now.
+    QString printText() const;
+
+protected:
+    bool handleToolCommand(const QString& command, const ActionEvent& event) override;
+    void buildMenus(QMenuBar* bar) override;
+    void buildToolBar() override;
+    void addPopup() override;
+    void commonForOpen(const QString& path) override;
+    bool confirmClose(QWidget* panel) override;
+    void enableButtonsAndItems() override;
+    void disableButtonsAndItems() override;
+    void updatetButtonsAndItems() override;
+
+private:
+    bool save(HexEditorPanel* panel, const QString& path);
+    void handlePrint();
+
+    QPointer<SimplePrintableJTextArea> printable_;
+};

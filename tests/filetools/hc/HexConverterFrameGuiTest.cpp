@@ -1,0 +1,90 @@
+#include "filetools/hc/HexConverterFrame.h"
+#include "support/OpenBoxes.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace tolvex::test;
+
+// The converter as a user drives it: text typed into the input, a type chosen, Convert clicked.
+class HexConverterFrameGuiTest : public QObject {
+    Q_OBJECT
+
+    QPointer<HexConverterFrame> frame_;
+
+    void convert(const QString& input, int type) {
+        frame_->input()->clear();
+        frame_->input()->setFocus();
+        frame_->input()->setText(input);
+        frame_->selector()->setCurrentIndex(type);
+        QPushButton* button = frame_->findChild<QPushButton*>();
+        QVERIFY(button);
+        button->click();
+    }
+
+private slots:
+    void init() { frame_ = new HexConverterFrame(); }
+    void cleanup() {
+        OpenBoxes::closeAll();
+        delete frame_.data();
+    }
+
+    void convertsBothWays() {
+        QCOMPARE(frame_->selector()->currentIndex(), int(HexConverterFrame::HexToCharacter));
+        convert(QStringLiteral(" AB\u00E9"), HexConverterFrame::CharacterToHex);
+        QCOMPARE(frame_->outputText(), QString("204142C3A9"));
+        convert("41:42 43", HexConverterFrame::HexToCharacter);
+        QTRY_VERIFY(OpenBoxes::texts().join("\n").contains("even number of digits"));
+        QVERIFY(frame_->outputText().isEmpty());
+        OpenBoxes::closeAll();
+        convert("41 0A 42 09 01", HexConverterFrame::HexToCharacter);
+        QCOMPARE(frame_->outputText(), QString("A\nB\t\x01"));
+        // The line feed is a line of the field, the control character a visible picture.
+        QCOMPARE(frame_->output()->toPlainText(), QString("A\nB\t\u2401"));
+    }
+
+    void refusedInputsEmptyTheOutput_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("minus") << "-1"
+                               << "Invalid hexadecimal digit";
+        QTest::addRow("plus") << "+f"
+                              << "Invalid hexadecimal digit";
+        QTest::addRow("prefix") << "0x1f"
+                                << "Invalid hexadecimal digit";
+        QTest::addRow("odd") << "abc"
+                             << "even number of digits";
+        QTest::addRow("blank") << "   "
+                               << "Input Value is empty.";
+    }
+    void refusedInputsEmptyTheOutput() {
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        convert("4142", HexConverterFrame::HexToCharacter);
+        QCOMPARE(frame_->outputText(), QString("AB"));
+        OpenBoxes::closeAll();
+        convert(input, HexConverterFrame::HexToCharacter);
+        QTRY_VERIFY(OpenBoxes::texts().join("\n").contains(message));
+        QVERIFY(frame_->outputText().isEmpty());
+        QVERIFY(frame_->output()->toPlainText().isEmpty());
+    }
+
+    void copyAndPasteThroughTheEditMenu() {
+        convert("hi", HexConverterFrame::CharacterToHex);
+        frame_->copyAction()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("6869"));
+        QApplication::clipboard()->setText("7A7A");
+        frame_->pasteAction()->trigger();
+        QCOMPARE(frame_->input()->text(), QString("7A7A"));
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(HexConverterFrameGuiTest)
+#include "HexConverterFrameGuiTest.moc"

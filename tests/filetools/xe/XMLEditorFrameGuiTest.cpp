@@ -1,0 +1,235 @@
+#include "filetools/FileToolTestSupport.h"
+#include "filetools/xe/MyJPanelForXE.h"
+#include "filetools/xe/XMLEditorFrame.h"
+#include "support/OpenBoxes.h"
+#include "support/ShellTool.h"
+#include "support/TestMain.h"
+#include "utils/gui/dockingframes/Dockable.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/panels/editors/XmlEditorPanel.h"
+#include "utils/gui/panels/editors/XmlNodeEditor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+using namespace tolvex::test;
+
+namespace {
+
+const QByteArray RICH_UTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<!DOCTYPE catalog SYSTEM \"catalog.dtd\">\n"
+                             "<!-- before the root -->\n"
+                             "<?app-setting mode=\"fast\"?>\n"
+                             "<catalog id=\"7\">\n"
+                             "  <!-- inside -->\n"
+                             "  <item>Bolts</item>\n"
+                             "  <note><![CDATA[<raw> & text]]></note>\n"
+                             "  <?render fast?>\n"
+                             "  <title>gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x82\xAC</title>\n"
+                             "</catalog>\n"
+                             "<!-- after the root -->\n";
+
+const QByteArray LATIN1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                          "<!-- caf\xE9 -->\r\n"
+                          "<menu kind=\"d\xE9j\">\r\n"
+                          "  <item>Bolts</item>\r\n"
+                          "  <dish>cr\xE8me br\xFBl\xE9"
+                          "e</dish>\r\n"
+                          "</menu>\r\n";
+
+} // namespace
+
+// The XML editor as a user drives it: files opened through the window, a node retyped with the Edit
+// Element button, Save and Close through the window's commands; files on disk compared with xmllint's
+// canonical form.
+class XMLEditorFrameGuiTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QPointer<XMLEditorFrame> frame_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void command(const char* name) { frame_->actionPerformed(ActionEvent(nullptr, QLatin1String(name))); }
+    XmlEditorPanel* panel() const { return frame_->currentXEP(); }
+
+    static QByteArray c14n(const QString& file) { return runTool("xmllint", {"--c14n", file}); }
+
+    XmlNodeEditor* node(const QString& text) const {
+        auto* root = static_cast<XmlNodeEditor*>(panel()->getTreeModel()->item(0));
+        for (XmlNodeEditor* n : root->childList())
+            if (n->text() == text)
+                return n;
+        return nullptr;
+    }
+
+    // Edits a node's text through the Edit Element button, as a user does.
+    void retype(const QString& from, const QString& to) {
+        XmlNodeEditor* n = node(from);
+        QVERIFY2(n, qPrintable(from));
+        panel()->getTree()->selectionModel()->setCurrentIndex(n->index(), QItemSelectionModel::ClearAndSelect);
+        QVERIFY(frame_->button("EditElement")->isEnabled());
+        frame_->button("EditElement")->click();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, to);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        frame_ = new XMLEditorFrame();
+        frame_->preferences().setRecentFiles({});
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        QApplication::setActiveWindow(frame_); // the cell editors take the keyboard focus
+    }
+    void cleanup() {
+        OpenBoxes::closeAll();
+        QuestionAnswerer discard({UnsavedChangesQuestion::Discard});
+        delete frame_.data();
+    }
+
+    void saveWithoutEditsKeepsTheDocument_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("comments, cdata, pi, doctype") << RICH_UTF8;
+        QTest::addRow("iso-8859-1, crlf") << LATIN1;
+        QTest::addRow("bom, no declaration") << QByteArray("\xEF\xBB\xBF<r a='1'>x<!--c--></r>");
+    }
+    void saveWithoutEditsKeepsTheDocument() {
+        QFETCH(QByteArray, bytes);
+        const QString file = path("doc.xml");
+        QVERIFY(writeBytes(file, bytes));
+        const QByteArray before = c14n(file);
+        QVERIFY(!before.isEmpty());
+        frame_->openPath(file);
+        QVERIFY(panel());
+        QVERIFY(!panel()->isDirty());
+        command("SaveFile");
+        QCOMPARE(c14n(file), before);
+        QCOMPARE(readBytes(file), bytes);
+    }
+
+    void anEditChangesOnlyThatNode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("utf-8") << RICH_UTF8;
+        QTest::addRow("iso-8859-1") << LATIN1;
+    }
+    void anEditChangesOnlyThatNode() {
+        QFETCH(QByteArray, bytes);
+        const QString file = path("edit.xml");
+        QVERIFY(writeBytes(file, bytes));
+        QByteArray expected = c14n(file);
+        expected.replace("Bolts", "Nuts &amp; M8");
+        frame_->openPath(file);
+        retype("Bolts", "Nuts & M8");
+        QTRY_VERIFY(panel()->isDirty());
+        command("SaveFile");
+        QVERIFY(!panel()->isDirty());
+        QCOMPARE(c14n(file), expected);
+        if (bytes.contains("ISO-8859-1")) {
+            const QByteArray saved = readBytes(file);
+            QVERIFY2(saved.contains("cr\xE8me"), saved.constData()); // still one byte a character
+            QVERIFY(saved.contains("encoding=\"ISO-8859-1\""));
+        }
+    }
+
+    void unsafeOrBrokenXmlOpensNoTab_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray laughs = "<?xml version='1.0'?><!DOCTYPE lolz [<!ENTITY lol 'lol'>";
+        for (int i = 1; i <= 9; ++i) {
+            laughs += "<!ENTITY lol" + QByteArray::number(i) + " '";
+            for (int k = 0; k < 10; ++k)
+                laughs += (i == 1 ? QByteArray("&lol;") : "&lol" + QByteArray::number(i - 1) + ";");
+            laughs += "'>";
+        }
+        QTest::addRow("billion laughs") << laughs + "]><lolz>&lol9;</lolz>";
+        QTest::addRow("external entity") << QByteArray("<?xml version='1.0'?><!DOCTYPE r [<!ENTITY x SYSTEM "
+                                                       "'file:///etc/passwd'>]><r>&x;</r>");
+        QTest::addRow("not well-formed") << QByteArray("<r><a></r>");
+    }
+    void unsafeOrBrokenXmlOpensNoTab() {
+        QFETCH(QByteArray, bytes);
+        const QString file = path("bad.xml");
+        QVERIFY(writeBytes(file, bytes));
+        OpenBoxes::closeAll();
+        frame_->openPath(file);
+        QVERIFY(frame_->tabs().isEmpty());
+        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+        QTRY_VERIFY(OpenBoxes::texts().join("\n").contains("may not be read safely"));
+        QCOMPARE(readBytes(file), bytes);
+    }
+
+    void copyTakesTheSelection() {
+        QVERIFY(writeBytes(path("copy.xml"), RICH_UTF8));
+        frame_->openPath(path("copy.xml"));
+        panel()->getTree()->clearSelection();
+        command("Copy");
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        panel()->getTree()->selectionModel()->setCurrentIndex(panel()->getTreeModel()->item(0)->index(),
+                                                              QItemSelectionModel::ClearAndSelect);
+        panel()->getTable()->selectRow(0);
+        command("CopyAttribute");
+        QCOMPARE(QApplication::clipboard()->text(), QString("id=7"));
+    }
+
+    void printKeepsTheUnsavedMark() {
+        QVERIFY(writeBytes(path("print.xml"), RICH_UTF8));
+        frame_->openPath(path("print.xml"));
+        retype("Bolts", "Washers");
+        QTRY_VERIFY(panel()->isDirty());
+        QVERIFY(frame_->printText().contains("Washers"));
+        QVERIFY(panel()->isDirty());
+        QuestionAnswerer answerer({UnsavedChangesQuestion::Cancel});
+        command("CloseFile");
+        QCOMPARE(answerer.asked(), 1);
+        QCOMPARE(frame_->tabs().size(), 1);
+    }
+
+    void saveAsAsksBeforeOverwriting() {
+        QVERIFY(writeBytes(path("a.xml"), RICH_UTF8));
+        QVERIFY(writeBytes(path("b.xml"), "<other/>"));
+        frame_->openPath(path("a.xml"));
+        frame_->saveAsChosen(path("b.xml"));
+        OptionPaneDialog* question = OpenBoxes::waitFor();
+        QVERIFY(question);
+        QVERIFY(OpenBoxes::text(question).contains("already exists"));
+        OpenBoxes::answerAll(1); // No
+        QCOMPARE(readBytes(path("b.xml")), QByteArray("<other/>"));
+        QCOMPARE(panel()->getCompleteFileName(), path("a.xml"));
+
+        frame_->saveAsChosen(path("b.xml"));
+        QVERIFY(OpenBoxes::waitFor());
+        OpenBoxes::answerAll(0); // Yes
+        QTRY_COMPARE(readBytes(path("b.xml")), RICH_UTF8);
+        QCOMPARE(frame_->windowTitle(), path("b.xml"));
+        QCOMPARE(frame_->tabs().first()->getTitleText(), QString("a.xml"));
+        QCOMPARE(frame_->preferences().getRecentFiles().first(), path("b.xml"));
+
+        QVERIFY(!frame_->doSaveAsWork(path("no/such/dir/c.xml")));
+        QCOMPARE(frame_->windowTitle(), path("b.xml"));
+        QCOMPARE(frame_->preferences().getRecentFiles().first(), path("b.xml"));
+    }
+
+    void commandsFollowTheOpenFiles() {
+        QVERIFY(!frame_->item("ExpandAll")->isEnabled());
+        QVERIFY(!frame_->button("CollapseAll")->isEnabled());
+        QVERIFY(writeBytes(path("one.xml"), RICH_UTF8));
+        frame_->openPath(path("one.xml"));
+        QVERIFY(frame_->item("ExpandAll")->isEnabled());
+        QVERIFY(frame_->button("EditElement")->isEnabled()); // the root is selected
+        command("CloseFile");
+        QVERIFY(!frame_->item("EditElement")->isEnabled());
+        QVERIFY(!frame_->button("AddAttribute")->isEnabled());
+        QCOMPARE(frame_->windowTitle(), QString("XML Editor v3.0.0"));
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(XMLEditorFrameGuiTest)
+#include "XMLEditorFrameGuiTest.moc"
