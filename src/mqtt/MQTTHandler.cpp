@@ -36,6 +36,22 @@ void unregister(MQTTHandler* worker) {
     const std::lock_guard<std::mutex> lock(registry().mutex);
     registry().workers.erase(worker);
 }
+
+// The broker's refusal of a connect named as MQTT 5 names it; empty for any other failure. The code is
+// the CONNACK return code (MQTT 3.x, 1 to 5) or the reason code (MQTT 5, 0x80 and above).
+QString refusalOf(const mqtt::exception& e) {
+    static constexpr MQTTReasonCodes mqtt3[] = {
+        MQTTREASONCODE_UNSUPPORTED_PROTOCOL_VERSION, MQTTREASONCODE_CLIENT_IDENTIFIER_NOT_VALID,
+        MQTTREASONCODE_SERVER_UNAVAILABLE, MQTTREASONCODE_BAD_USER_NAME_OR_PASSWORD, MQTTREASONCODE_NOT_AUTHORIZED};
+    const int rc = e.get_return_code();
+    const char* name = rc >= 1 && rc <= 5 ? MQTTReasonCode_toString(mqtt3[rc - 1])
+                       : rc >= MQTTREASONCODE_UNSPECIFIED_ERROR && rc <= 0xFF
+                           ? MQTTReasonCode_toString(MQTTReasonCodes(rc))
+                           : nullptr;
+    if (!name)
+        return {};
+    return QString::fromStdString(mqtt::exception(rc, std::string("Connection refused: ") + name).what());
+}
 } // namespace
 
 MQTTHandler::MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent)
@@ -278,6 +294,9 @@ bool MQTTHandler::handleRemoteConnection() {
         if (!connectClient(options))
             return false;
     } catch (const mqtt::exception& e) {
+        const QString refusal = refusalOf(e);
+        if (!refusal.isEmpty())
+            throw MqttWorkerError(refusal);
         const QString reason = explainTlsFailure();
         // The client library gives up on its own when the connect timeout has passed.
         if (reason.isEmpty() &&
@@ -297,7 +316,10 @@ bool MQTTHandler::connectClient(const mqtt::connect_options& options) {
         throw MqttWorkerError(QStringLiteral("client is null"));
     const mqtt::token_ptr token = c->connect(options);
     beforeConnectWait(options);
-    return waitForConnect(token);
+    if (!waitForConnect(token))
+        return false;
+    connectAccepted(*token);
+    return true;
 }
 
 bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {
