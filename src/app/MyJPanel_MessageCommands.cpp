@@ -9,6 +9,8 @@
 #include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/XMLEditorDialog.h"
+#include "filetools/objects/ToolsConstants.h"
+#include "filetools/vd/VisualDiffFrame.h"
 #include "models/MessageModel.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqttv3/MQTTv3DeleteRetainedMessage.h"
@@ -23,6 +25,7 @@
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QItemSelectionModel>
@@ -231,7 +234,7 @@ QString MyJPanel::payloadTexts(const Selection& selection) {
     QString text;
     text.reserve(500000);
     for (const auto& message : selection.messages)
-        text += QString::fromUtf8(message->getPayload());
+        text += PayloadText::toText(message->getPayload());
     return text;
 }
 
@@ -433,12 +436,12 @@ void MyJPanel::handleXmlEditMessage() {
         return;
     const MessageHeaderAndPropertyOnly savedMP = model2->getMDOnly(*row);
     auto* dialog = new XMLEditorDialog(labels, ownerWindow());
-    dialog->setData(QString::fromUtf8(message->getPayload()));
+    dialog->setPayload(message->getPayload());
     dialog->setMPData(savedMP);
     dialog->addDocksToCWArea();
     dialog->setCallBackListener(
         new OkXMLEditMessage(this, dialog, publishTarget(message->getTopicString()), [dialog, savedMP] {
-            return std::pair{savedMP, dialog->getMsgText().toUtf8()};
+            return std::pair{savedMP, dialog->getPayload()};
         }));
     xmlED = dialog;
     dialog->showFrame();
@@ -554,4 +557,14 @@ MainTableFrame* MyJPanel::mainWindow() const {
     if (auto* main = dynamic_cast<MainTableFrame*>(parentAL))
         return main;
     return qobject_cast<MainTableFrame*>(window());
+}
+
+// The first selected message's payload, as it is now, against a file the window asks for.
+void MyJPanel::handleCompareMsgToFile() {
+    const std::optional<int> row = firstSelectedRow();
+    const MyMqttMessage* message = row ? model2->getMyMqttMessage(*row) : nullptr;
+    if (!message)
+        return;
+    auto* window = new VisualDiffFrame(message->getPayload());
+    window->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, ToolsConstants::CompareGetFile2Cmd));
 }

@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
 
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/MessageEditViewBar.h"
@@ -8,6 +9,7 @@
 #include "panels/msgdata/PlainTextPanel.h"
 #include "preferences/UserPreferences.h"
 #include "support/FreshUserFormatsStore.h"
+#include "support/HexTyping.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/ShownTable.h"
@@ -43,6 +45,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -52,14 +56,9 @@ using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 using FC = FormatColumnConstants;
 
-namespace {
+using tolvex::test::allByteValues;
 
-QByteArray allByteValues() {
-    QByteArray bytes(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
+namespace {
 
 MyMqttMessage message(const QString& topic, const QByteArray& payload) {
     return MyMqttMessage(topic, payload, 1, false, 17, false, QString(), QDateTime::currentDateTime());
@@ -343,26 +342,25 @@ private slots:
         QVERIFY(!handed.header.getProperties());
     }
 
-    void hexEditsAreHandedBackOnlyFromTheHexView() {
+    // An edit made in the hex view is the payload from then on, in every view: Publish never sends the
+    // bytes from before it.
+    void hexEditsGoIntoTheOtherViews() {
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "ABCD"), &recorder);
         view(dialog, "HEXEDIT");
         auto* hex = qobject_cast<HexEditorPanel*>(dialog->getCurrentView());
-        HexTable* table = hex->getHexTable();
-        const QModelIndex cell = table->model()->index(0, 2);
-        table->setCurrentIndex(cell);
-        table->edit(cell);
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        editor->selectAll();
-        QTest::keyClicks(editor, "7A");
-        QTest::keyClick(editor, Qt::Key_Return);
+        tolvex::test::overtypeHexByte(hex->getHexTable(), 1, "7A");
         QTRY_COMPARE(dialog->getByteData(), QByteArray("AzCD"));
         QVERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
-        // the text view keeps its own bytes
         view(dialog, "String");
-        QCOMPARE(dialog->getByteData(), QByteArray("ABCD"));
-        dialog->close();
+        QCOMPARE(dialog->getByteData(), QByteArray("AzCD"));
+        QCOMPARE(textArea(dialog)->getText(), QString("AzCD"));
+        view(dialog, "CSVViewer");
+        auto* csv = qobject_cast<CSVViewerPanel*>(dialog->getCurrentView());
+        csv->loadAll();
+        QCOMPARE(shown(csv).last(), QString("AzCD"));
+        const Handed handed = publish(dialog, recorder);
+        QCOMPARE(handed.bytes, QByteArray("AzCD"));
     }
 
     void applyFormatIsPreselectedByTheMessagesOwnTopic() {
@@ -499,6 +497,38 @@ private slots:
         // the bar is wide enough for its widest caption
         for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons())
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+        dialog->close();
+    }
+
+    // A window shorter than the bar shows a vertical scroll bar beside it: that bar's room must not be
+    // taken from the captions (they were cut and scrolled sideways), at any desktop font.
+    void viewBarIsNeverCutWhenItScrolls_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+        QTest::newRow("14 pt") << 14;
+    }
+    void viewBarIsNeverCutWhenItScrolls() {
+        QFETCH(int, pointSize);
+        const QFont before = QApplication::font();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        RecordingListener recorder;
+        QPointer<MessageEditDialog> dialog = open(message("plant/a", "x"), &recorder);
+        QApplication::setFont(before);
+        QScrollArea* scroll = nullptr;
+        for (QWidget* w = dialog->getViewBar(); w && !scroll; w = w->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(w);
+        QVERIFY(scroll);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // as a short window shows it
+        QTest::qWait(50);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons()) {
+            const int right = b->mapTo(scroll->viewport(), QPoint(b->width(), 0)).x();
+            QVERIFY2(right <= scroll->viewport()->width(), qPrintable(b->text()));
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+        }
         dialog->close();
     }
 

@@ -46,16 +46,16 @@ private slots:
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
+    // The visual difference, text editor and tail file have windows; the tools still without one are disabled.
     void menu() {
-        ToolLauncher::table().setWindowFactory("TextEditor", [](int, bool) { return new QWidget; });
         NoOpListener listener;
         QMenu menu;
         CreateToolsMenu().createIt(&menu, &listener);
         QStringList items;
         for (QAction* a : menu.actions())
             items << a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a);
-        QCOMPARE(items, (QStringList{"Compare File to a File(off)=CompareFileToFile", "Hex Converter=HexConverter",
-                                     "Hex Editor(off)=HexEditor", "Tail File(off)=TailFile", "Text Editor=TextEditor",
+        QCOMPARE(items, (QStringList{"Compare File to a File=CompareFileToFile", "Hex Converter=HexConverter",
+                                     "Hex Editor(off)=HexEditor", "Tail File=TailFile", "Text Editor=TextEditor",
                                      "XML Editor(off)=XMLEditor"}));
         QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens
         MenuIcons::load(&menu);
