@@ -149,9 +149,9 @@ class BulkPublishChurnBrokerTest : public QObject {
         const QString id = QStringLiteral("sub%1").arg(++clients);
         QProcess subscriber;
         subscriber.setStandardOutputFile(out);
-        subscriber.start(QStringLiteral("mosquitto_sub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()),
-                                                           "-i", id, "-V", "mqttv5", "-q", "1", "-t", dst, "-F",
-                                                           "%C|%P|%D|%p"});
+        subscriber.start(QStringLiteral("mosquitto_sub"),
+                         {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id, "-V", "mqttv5", "-q",
+                          "1", "-t", dst, "-F", "%C|%P|%D|%p"});
         if (!subscriber.waitForStarted() || !broker.waitForLog(QStringLiteral("Received SUBSCRIBE from ") + id))
             return got;
         RecordingListener done;
