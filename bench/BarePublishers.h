@@ -1,23 +1,22 @@
 #pragma once
 
-// The ceiling of the client library: each of its three forms publishing the same numbered messages
-// as fast as it can, with nothing around it, a window of deliveries under way, each confirmed in
-// order. Each returns the nanoseconds from the first publish to the last confirmation, -1 on failure.
+// The ceiling of the client library: its C and C++ asynchronous forms publishing the same numbered
+// messages as fast as they can, with nothing around them, a window of deliveries under way, each
+// confirmed in order. Each returns the nanoseconds from the first publish to the last confirmation,
+// -1 on failure. (The synchronous form is a library of its own, which shares names with this one:
+// the two are never loaded into one process.)
 #include <MQTTAsync.h>
-#include <MQTTClient.h>
 #include <mqtt/async_client.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace bare {
 
@@ -25,7 +24,6 @@ using Payload = std::function<QByteArray(int)>;
 
 // Each form at its best settings: no formatting of every packet into the library's trace.
 inline void quietTrace() {
-    MQTTClient_setTraceLevel(MQTTCLIENT_TRACE_ERROR);
     MQTTAsync_setTraceLevel(MQTTASYNC_TRACE_ERROR);
 }
 
@@ -174,79 +172,5 @@ private:
     int state = 0;
     int done = 0;
 };
-
-// The C synchronous client, single-threaded: it reads the acknowledgements while the caller asks it
-// to (receive without waiting) and tells which deliveries are still under way.
-inline qint64 cSync(quint16 port, const std::string& topic, int version, int qos, int count, int window,
-                    const Payload& payload) {
-    quietTrace();
-    MQTTClient handle = nullptr;
-    MQTTClient_createOptions create = MQTTClient_createOptions_initializer;
-    create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
-    MQTTClient_createWithOptions(&handle, url(port).c_str(), "bare-c-sync", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
-                                 &create);
-    MQTTClient_connectOptions options = forVersion<MQTTClient_connectOptions>(
-        version, MQTTClient_connectOptions_initializer, MQTTClient_connectOptions_initializer5);
-    options.maxInflightMessages = window;
-    int rc = 0;
-    if (version == 5) {
-        MQTTResponse response = MQTTClient_connect5(handle, &options, nullptr, nullptr);
-        rc = response.reasonCode;
-        MQTTResponse_free(response);
-    } else {
-        rc = MQTTClient_connect(handle, &options);
-    }
-    if (rc != 0) {
-        std::fprintf(stderr, "C sync: connect %d\n", rc);
-        MQTTClient_destroy(&handle);
-        return -1;
-    }
-    std::deque<int> inFlight;
-    const auto settle = [&] {
-        char* topic = nullptr;
-        int length = 0;
-        MQTTClient_message* arrived = nullptr;
-        MQTTClient_receive(handle, &topic, &length, &arrived, 0);
-        MQTTClient_deliveryToken* pending = nullptr;
-        MQTTClient_getPendingDeliveryTokens(handle, &pending);
-        std::vector<int> still;
-        for (int i = 0; pending && pending[i] != -1; ++i)
-            still.push_back(pending[i]);
-        MQTTClient_free(pending);
-        while (!inFlight.empty() && std::find(still.begin(), still.end(), inFlight.front()) == still.end())
-            inFlight.pop_front();
-        return MQTTClient_isConnected(handle) != 0;
-    };
-    QElapsedTimer t;
-    t.start();
-    bool ok = true;
-    for (int i = 0; i < count && ok; ++i) {
-        while (ok && int(inFlight.size()) >= window)
-            ok = settle();
-        const QByteArray p = payload(i);
-        MQTTClient_deliveryToken token = 0;
-        if (version == 5) {
-            MQTTClient_message message = MQTTClient_message_initializer;
-            message.payload = const_cast<char*>(p.constData());
-            message.payloadlen = int(p.size());
-            message.qos = qos;
-            MQTTResponse response = MQTTClient_publishMessage5(handle, topic.c_str(), &message, &token);
-            ok = ok && response.reasonCode == 0;
-            MQTTResponse_free(response);
-        } else {
-            ok = ok && MQTTClient_publish(handle, topic.c_str(), int(p.size()), p.constData(), qos, 0, &token) == 0;
-        }
-        if (qos > 0)
-            inFlight.push_back(token);
-    }
-    while (ok && !inFlight.empty())
-        ok = settle();
-    const qint64 ns = t.nsecsElapsed();
-    MQTTClient_disconnect(handle, 1000);
-    MQTTClient_destroy(&handle);
-    if (!ok)
-        std::fprintf(stderr, "C sync: connection lost\n");
-    return ok ? ns : -1;
-}
 
 } // namespace bare

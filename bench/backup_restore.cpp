@@ -1,11 +1,14 @@
 // Backup and restore of 100,000 messages of 100 bytes, each next to what the standard tools do with
 // the same rows and messages on the same machine: sqlite3 inserting the rows in one transaction; for
-// the restore, each form of the client library publishing bare (its ceiling) and mosquitto_pub, at
-// the same QoS to the same broker. Every publishing figure counts what a subscriber received; each
-// is the best of three rounds, every round delivering every message.
+// the restore, the C and C++ asynchronous forms of the client library publishing bare (its ceiling)
+// with the restore's window, and mosquitto_pub, at the same QoS to the same broker. Every publishing
+// figure counts what a subscriber received; each is the best of three rounds, every round delivering
+// every message.
 #include "BarePublishers.h"
 #include "BenchReport.h"
 #include "CountingSubscriber.h"
+#include "mqtt/PahoGlobalState.h"
+#include "mqttcmn/BulkPublishWindow.h"
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
@@ -48,6 +51,8 @@ LanguageBundle::Ptr labels() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does: the library's global state lives from the start to the exit.
+    const PahoGlobalState paho;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     bench::keepConsole(dir.path());
@@ -140,7 +145,9 @@ int main(int argc, char** argv) {
                 return best;
             };
             const auto numbered = [](int i) { return payload(i); };
-            const int window = 20; // the broker's Receive Maximum; MQTT 3.x brokers drop beyond it unseen
+            // The restore's window: the broker's Receive Maximum (20, as the MQTT 3.x window), and at
+            // QoS 0 the window that bounds the client's queue.
+            const int window = qos == 0 ? BulkPublishWindow::QOS0_WINDOW : 20;
             const double restoreRate = measure("restore", [&](const QString& topic) -> qint64 {
                 tolvex::test::RecordingListener done;
                 auto profile = tolvex::test::testProfile(broker.plainPort(), version, "bench_restore" + q);
@@ -160,15 +167,12 @@ int main(int argc, char** argv) {
                 return done.commands.size() == 1 ? ns : -1;
             });
             const double cppRate = measure("bare C++ async", [&](const QString& topic) {
-                return bare::cppAsync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES,
-                                      qos == 0 ? 64 : window, numbered);
+                return bare::cppAsync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES, window,
+                                      numbered);
             });
             const double cAsyncRate = measure("bare C async", [&](const QString& topic) {
-                return bare::CAsync::run(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES,
-                                         qos == 0 ? 64 : window, numbered);
-            });
-            const double cSyncRate = measure("bare C sync", [&](const QString& topic) {
-                return bare::cSync(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES, window, numbered);
+                return bare::CAsync::run(broker.plainPort(), topic.toStdString(), version, qos, MESSAGES, window,
+                                         numbered);
             });
             // mosquitto_pub's message ids wrap at 65,535 and it then stops early with success:
             // two runs of half the lines each deliver every message. The broker may interleave the
@@ -180,14 +184,13 @@ int main(int argc, char** argv) {
                     return bench::publishLineHalves(dir.path(), broker.plainPort(), topic, version, qos, 60000);
                 },
                 false);
-            const double ceiling = qMax(cppRate, qMax(cAsyncRate, cSyncRate));
-            say(QStringLiteral("restore msgs QoS %1 MQTT %2: %3 delivered per s; bare Paho C++ async %4, C async %5, "
-                               "C sync %6; mosquitto_pub %7; ratio to the fastest bare Paho %8, to mosquitto_pub %9")
+            const double ceiling = qMax(cppRate, cAsyncRate);
+            say(QStringLiteral("restore msgs QoS %1 MQTT %2: %3 delivered per s; bare Paho C++ async %4, C async %5; "
+                               "mosquitto_pub %6; ratio to the faster bare Paho %7, to mosquitto_pub %8")
                     .arg(q, protocol)
                     .arg(restoreRate, 0, 'f', 0)
                     .arg(cppRate, 0, 'f', 0)
                     .arg(cAsyncRate, 0, 'f', 0)
-                    .arg(cSyncRate, 0, 'f', 0)
                     .arg(pubRate, 0, 'f', 0)
                     .arg(restoreRate / ceiling, 0, 'f', 2)
                     .arg(restoreRate / pubRate, 0, 'f', 2));

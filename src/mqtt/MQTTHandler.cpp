@@ -38,6 +38,7 @@ void unregister(MQTTHandler* worker) {
     const std::lock_guard<std::mutex> lock(registry().mutex);
     registry().workers.erase(worker);
 }
+
 } // namespace
 
 MQTTHandler::MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent)
@@ -305,7 +306,10 @@ bool MQTTHandler::connectClient(const mqtt::connect_options& options) {
         throw MqttWorkerError(QStringLiteral("client is null"));
     const mqtt::token_ptr token = c->connect(options);
     beforeConnectWait(options);
-    return waitForConnect(token);
+    if (!waitForConnect(token))
+        return false;
+    connectAccepted(*token);
+    return true;
 }
 
 bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {

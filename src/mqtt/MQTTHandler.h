@@ -78,12 +78,8 @@ protected:
     void runAsyncJob();
     virtual void beforeConnectWait(const mqtt::connect_options&) {}
     virtual void afterConnectWait(const mqtt::connect_options&) {}
-    // Makes the client of a connect and hands it the callback; a worker that publishes through
-    // another form of the client library makes its own.
-    virtual void prepareClient(const QString& url, mqtt::callback& callback);
-    // Connects the client made by prepareClient with the options: true when connected, false when a
-    // stop was asked for first; throws mqtt::exception (or MqttWorkerError) on failure or timeout.
-    virtual bool connectClient(const mqtt::connect_options& options);
+    // The broker accepted the connect of this token (its answer, with MQTT 5 its properties).
+    virtual void connectAccepted(const mqtt::token&) {}
 
     // Waits for a token, never longer than the profile's connection timeout.
     void waitFor(const mqtt::token_ptr& token);
@@ -106,6 +102,11 @@ protected:
     LanguageBundle::Ptr labels;
 
 private:
+    // Makes the client of a connect and hands it the callback.
+    void prepareClient(const QString& url, mqtt::callback& callback);
+    // Connects the client made by prepareClient with the options: true when connected, false when a
+    // stop was asked for first; throws mqtt::exception (or MqttWorkerError) on failure or timeout.
+    bool connectClient(const mqtt::connect_options& options);
     std::unique_ptr<SSLSocketFactory> createSocketFactory() const;
     QString explainTlsFailure() const;
     // False when a stop was asked for before the connect ended; throws on failure or timeout.

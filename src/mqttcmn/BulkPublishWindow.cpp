@@ -2,49 +2,42 @@
 
 #include <mqtt/exception.h>
 
+#include <algorithm>
+
 namespace {
-// Polls without waiting this long, then waits a millisecond per round so that a far broker costs
-// little processor time. A wait of the library lasts at least that millisecond: a local broker on a
-// busy machine answers within the polling time and so never pays it.
-constexpr std::chrono::milliseconds BUSY_TIME(20);
+// How long a wait for the oldest delivery lasts before the connection is looked at: a lost
+// connection leaves the deliveries under way unanswered.
+constexpr std::chrono::milliseconds CONNECTION_CHECK(50);
+
+QString textOf(const mqtt::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 } // namespace
 
-BulkPublishWindow::BulkPublishWindow(SyncPublishClient& client, int window, std::chrono::milliseconds ackTimeout,
+BulkPublishWindow::BulkPublishWindow(mqtt::async_client& client, int window, std::chrono::milliseconds ackTimeout,
                                      FailureListener onFailure, DeliveryListener onDelivery)
     : client(client), window_(qMax(1, window)), ackTimeout(ackTimeout), onFailure(std::move(onFailure)),
       onDelivery(std::move(onDelivery)) {}
 
 bool BulkPublishWindow::send(const mqtt::message_ptr& message) {
-    if (end_ != End::None) {
-        ++counts_.unconfirmed;
-        return false;
-    }
     // Only deliveries of one QoS keep their order at the receiver while several are under way: the
     // ones before a change of QoS are confirmed first.
-    const bool ready =
-        (message->get_qos() == windowQos || flush()) && (int(inFlight.size()) < window_ || settleOldest());
-    if (!ready) {
+    const bool sameQos = end_ == End::None && (message->get_qos() == windowQos || flush());
+    if (sameQos)
+        windowQos = message->get_qos();
+    if (!sameQos || (int(inFlight.size()) >= limit() && !settleOldest())) {
         ++counts_.unconfirmed;
         return false;
     }
-    windowQos = message->get_qos();
-    int token = 0;
     try {
-        token = client.publish(*message);
+        inFlight.push_back(client.publish(message));
     } catch (const mqtt::exception& e) {
-        if (!client.isConnected()) {
+        if (!client.is_connected()) {
             ++counts_.unconfirmed;
-            return end(End::ConnectionLost, QString::fromUtf8(e.what()));
+            return end(End::ConnectionLost, textOf(e));
         }
         ++counts_.failed;
-        onFailure(QString::fromUtf8(e.what()));
-        return true;
-    }
-    if (message->get_qos() == 0) {
-        ++counts_.delivered;
-        onDelivery();
-    } else {
-        inFlight.push_back({token, message});
+        onFailure(textOf(e));
     }
     return true;
 }
@@ -57,17 +50,24 @@ bool BulkPublishWindow::flush() {
 }
 
 bool BulkPublishWindow::settleOldest() {
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + ackTimeout;
-    for (;;) {
-        client.pump(std::chrono::steady_clock::now() - start < BUSY_TIME ? 0 : 1);
-        if (settleReady())
-            return true;
-        if (!client.isConnected())
-            return end(End::ConnectionLost);
-        if (std::chrono::steady_clock::now() >= deadline)
+    const auto deadline = std::chrono::steady_clock::now() + ackTimeout;
+    while (!settleReady()) {
+        if (end_ != End::None)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
             return end(End::NoAcknowledgement);
+        bool settled = true;
+        try {
+            settled = inFlight.front()->wait_for(
+                std::min(CONNECTION_CHECK, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
+        } catch (const mqtt::exception&) {
+            // a refusal: settleReady reads it
+        }
+        if (!settled && !client.is_connected())
+            return end(End::ConnectionLost);
     }
+    return true;
 }
 
 // Settles the deliveries from the oldest on while they are settled; true when the oldest was.
@@ -75,12 +75,14 @@ bool BulkPublishWindow::settleReady() {
     bool any = false;
     while (!inFlight.empty()) {
         QString reason;
-        const SyncPublishClient::State state = client.state(inFlight.front().token, &reason);
-        if (state == SyncPublishClient::State::Waiting)
+        const State state = stateOf(inFlight.front(), reason);
+        if (state == State::Waiting)
             break;
+        if (state == State::Lost)
+            return end(End::ConnectionLost, reason);
         inFlight.pop_front();
         any = true;
-        if (state == SyncPublishClient::State::Delivered) {
+        if (state == State::Delivered) {
             ++counts_.delivered;
             onDelivery();
         } else {
@@ -89,6 +91,21 @@ bool BulkPublishWindow::settleReady() {
         }
     }
     return any;
+}
+
+BulkPublishWindow::State BulkPublishWindow::stateOf(const mqtt::delivery_token_ptr& token, QString& reason) const {
+    try {
+        return token->try_wait() ? State::Delivered : State::Waiting;
+    } catch (const mqtt::exception& e) {
+        // The broker's refusal (MQTT 5) carries its reason code; the library gives up a delivery when
+        // the connection is gone.
+        if (e.get_reason_code() >= MQTTREASONCODE_UNSPECIFIED_ERROR) {
+            reason = QString::fromStdString(e.get_reason_code_str());
+            return State::Refused;
+        }
+        reason = textOf(e);
+        return client.is_connected() ? State::Refused : State::Lost;
+    }
 }
 
 bool BulkPublishWindow::end(End reason, const QString& detail) {

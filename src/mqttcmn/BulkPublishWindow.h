@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mqtt/SyncPublishClient.h"
+#include <mqtt/async_client.h>
 
 #include <QString>
 
@@ -8,13 +8,17 @@
 #include <deque>
 #include <functional>
 
-// Deliveries of one bulk run under way on one connection, at most `window` at once, confirmed in the
-// order they were sent. Every message handed over ends counted once: delivered (QoS 0: accepted for
-// sending; QoS 1/2: acknowledged), failed (refused by the library or the broker) or unconfirmed (under
+// Deliveries of one bulk run under way on one connection of the asynchronous client, at most `window`
+// at once (QoS 0: QOS0_WINDOW, which bounds what waits in the client's queue), confirmed in the order
+// they were sent. Every message handed over ends counted once: delivered (QoS 0: written to the
+// connection; QoS 1/2: acknowledged), failed (refused by the library or the broker) or unconfirmed (under
 // way or never sent when the connection was lost or the broker stopped answering). Every wait is
-// bounded by the acknowledgement timeout.
+// bounded by the acknowledgement timeout. Used by one thread; the client's threads only complete tokens.
 class BulkPublishWindow {
 public:
+    // QoS 0 messages written but not yet reported as such by the client, at most.
+    static constexpr int QOS0_WINDOW = 64;
+
     enum class End { None, ConnectionLost, NoAcknowledgement };
     struct Counts {
         int delivered = 0;
@@ -25,7 +29,7 @@ public:
     using FailureListener = std::function<void(const QString&)>;
     using DeliveryListener = std::function<void()>;
 
-    BulkPublishWindow(SyncPublishClient& client, int window, std::chrono::milliseconds ackTimeout,
+    BulkPublishWindow(mqtt::async_client& client, int window, std::chrono::milliseconds ackTimeout,
                       FailureListener onFailure, DeliveryListener onDelivery);
 
     // Sends the message once there is room; false when the run cannot go on (see endReason()); the
@@ -41,22 +45,21 @@ public:
     const QString& endDetail() const { return endDetail_; }
 
 private:
-    struct Delivery {
-        int token;
-        mqtt::message_ptr message; // the library reads its texts until it is confirmed
-    };
+    enum class State { Waiting, Delivered, Refused, Lost };
 
     // Waits until the oldest delivery is settled, settling every later one that is too.
     bool settleOldest();
     bool settleReady();
+    State stateOf(const mqtt::delivery_token_ptr& token, QString& reason) const;
     bool end(End reason, const QString& detail = QString());
+    int limit() const { return windowQos == 0 ? QOS0_WINDOW : window_; }
 
-    SyncPublishClient& client;
+    mqtt::async_client& client;
     int window_;
     std::chrono::milliseconds ackTimeout;
     FailureListener onFailure;
     DeliveryListener onDelivery;
-    std::deque<Delivery> inFlight;
+    std::deque<mqtt::delivery_token_ptr> inFlight;
     int windowQos = -1;
     Counts counts_;
     End end_ = End::None;

@@ -2,7 +2,6 @@
 
 #include "mqtt/GuardedListener.h"
 #include "mqtt/MQTTHandler.h"
-#include "mqtt/SyncPublishClient.h"
 #include "mqtt/hdrs/TopicFilterCheck.h"
 #include "mqttcmn/BulkPublishWindow.h"
 #include "mqttv5/MQTTv5Handler.h"
@@ -19,8 +18,8 @@
 
 // The run every bulk publish worker shares (restore, import, duplicate, forward): connect once,
 // publish item after item, disconnect, stop the monitor. Items go out in order on the one connection
-// of the client library's synchronous form (the fastest it offers); a window of deliveries of the same
-// QoS may be under way at once, each confirmed (and counted on the monitor) in the order it was sent.
+// of the worker's client; a window of deliveries of the same QoS may be under way at once, each
+// confirmed (and counted on the monitor) in the order it was sent.
 // A refused item is reported and the next follows; a lost connection ends the run. When not every
 // message was delivered, one box at the end says how many were and why. The connect itself (profile
 // options, TLS material, password prompt) is the worker base's. The end event reaches the listener on the
@@ -30,8 +29,9 @@ public:
     // Deliveries under way at once with MQTT 3.x, whose client cannot learn the broker's limit and
     // whose messages beyond it a broker may drop unseen (a common default limit is 20).
     static constexpr int MQTT3_WINDOW = 20;
-    // The most with MQTT 5, below the broker's Receive Maximum.
-    static constexpr int MAX_WINDOW = 256;
+    // The most with MQTT 5, below the broker's Receive Maximum: the messages the client library lets
+    // wait for its sending thread (its default buffer of 100), so that it never refuses one.
+    static constexpr int MAX_WINDOW = 100;
     static constexpr bool MQTT5 = std::is_base_of_v<MQTTv5Handler, Handler>;
 
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
@@ -56,13 +56,19 @@ protected:
         dpm->start();
     }
 
-    void prepareClient(const QString& url, mqtt::callback&) override {
-        publisher = std::make_unique<SyncPublishClient>(url.toStdString(), this->getClientId().toStdString(), MQTT5);
+    mqtt::connect_options getMqttConnectOptions() override {
+        mqtt::connect_options options = Handler::getMqttConnectOptions();
+        options.set_max_inflight(MAX_WINDOW);
+        return options;
     }
-    bool connectClient(const mqtt::connect_options& options) override {
-        this->beforeConnectWait(options);
-        publisher->connect(options, MAX_WINDOW);
-        return true;
+    void connectAccepted(const mqtt::token& token) override {
+        receiveMaximum = 0;
+        if (!MQTT5)
+            return;
+        const mqtt::connect_response response = token.get_connect_response();
+        const mqtt::properties& props = response.get_properties();
+        if (props.contains(mqtt::property::RECEIVE_MAXIMUM))
+            receiveMaximum = mqtt::get<int>(props, mqtt::property::RECEIVE_MAXIMUM);
     }
 
     // Connect, publishItems(), confirm what is under way, disconnect, stop the monitor. A topic
@@ -82,8 +88,9 @@ protected:
             if (window)
                 reportOutcome(planned);
             window.reset();
+            client.reset();
         }
-        disconnectPublisher();
+        this->disconnectAndLog();
         afterDisconnect();
         dpm->setStop();
     }
@@ -107,12 +114,12 @@ protected:
 
 private:
     template <typename Items> void publishAll(Items& publishItems) {
-        connected(std::string());
-        windowSize = MQTT5 && publisher->receiveMaximum() > 0 ? qMin(publisher->receiveMaximum(), int(MAX_WINDOW))
-                     : MQTT5                                  ? int(MAX_WINDOW)
-                                                              : int(MQTT3_WINDOW);
+        windowSize = MQTT5 && receiveMaximum > 0 ? qMin(receiveMaximum, int(MAX_WINDOW))
+                     : MQTT5                     ? int(MAX_WINDOW)
+                                                 : int(MQTT3_WINDOW);
+        client = this->getClient();
         window = std::make_unique<BulkPublishWindow>(
-            *publisher, windowSize, std::chrono::seconds(this->connectionTimeoutSeconds()),
+            *client, windowSize, std::chrono::seconds(this->connectionTimeoutSeconds()),
             [this](const QString& reason) { this->reportError(reason); },
             [this] {
                 if (monitorCountsMessages)
@@ -130,8 +137,7 @@ private:
         const int total = qMax(planned, handed);
         QString text;
         if (window->endReason() == BulkPublishWindow::End::ConnectionLost) {
-            connection_lost(window->endDetail().toStdString());
-            text = QStringLiteral("[A] ") + this->labels->getString(QStringLiteral("popup.bulkconnectionlost")) + u' ';
+            text = this->labels->getString(QStringLiteral("popup.bulkconnectionlost")) + u' ';
         } else if (window->endReason() == BulkPublishWindow::End::NoAcknowledgement) {
             text = this->labels->format(QStringLiteral("popup.bulknoacknowledgement"),
                                         {QString::number(this->connectionTimeoutSeconds())}) +
@@ -146,21 +152,12 @@ private:
         this->reportError(text);
     }
 
-    // "Disconnecting", then "Disconnected" or "client is null"; deliveries are confirmed by now.
-    void disconnectPublisher() {
-        Logger::log(QStringLiteral("Disconnecting"));
-        if (publisher && publisher->isConnected()) {
-            publisher->disconnect(this->connectionTimeoutSeconds() * 1000);
-            Logger::log(QStringLiteral("Disconnected"));
-        } else {
-            Logger::log(QStringLiteral("client is null"));
-        }
-        publisher.reset();
-    }
-
-    std::unique_ptr<SyncPublishClient> publisher;
+    // The client the window publishes on, held while the window lives.
+    std::shared_ptr<mqtt::async_client> client;
     std::unique_ptr<BulkPublishWindow> window;
     BulkPublishWindow::Counts counts;
     int windowSize = 0;
+    // The broker's Receive Maximum (MQTT 5); 0 when it sent none.
+    int receiveMaximum = 0;
     bool monitorCountsMessages = true;
 };

@@ -598,12 +598,11 @@ private slots:
         QVERIFY(counts.delivered < COUNT);
         QCOMPARE(counts.failed, 0);
         QTRY_COMPARE(boxes.messages().size(), 1);
-        const QString expected =
-            QStringLiteral("[A] The connection to the MQTT Broker was lost. %1 of %2 messages were "
-                           "delivered: 0 were refused, %3 were not confirmed or not sent.")
-                .arg(counts.delivered)
-                .arg(COUNT)
-                .arg(COUNT - counts.delivered);
+        const QString expected = QStringLiteral("The connection to the MQTT Broker was lost. %1 of %2 messages were "
+                                                "delivered: 0 were refused, %3 were not confirmed or not sent.")
+                                     .arg(counts.delivered)
+                                     .arg(COUNT)
+                                     .arg(COUNT - counts.delivered);
         QCOMPARE(boxes.texts()[0], expected);
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mqtt/PahoGlobalState.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
@@ -23,6 +25,7 @@ private:
 
 #define TOLVEX_TEST_MAIN_IMPL(AppType, TestObject)                                                                     \
     int main(int argc, char** argv) {                                                                                  \
+        const PahoGlobalState paho; /* as the program's main: first made, last gone */                                 \
         tolvex::test::IsolatedHome home;                                                                               \
         AppType app(argc, argv);                                                                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
