@@ -1,6 +1,6 @@
 #include "app/MainTableFrame.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 
 #include "app/LogoBackgroundPaint.h"
 #include "app/MyJPanel.h"

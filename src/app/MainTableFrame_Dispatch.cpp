@@ -3,8 +3,8 @@
 
 #include "app/Tolvex.h"
 #include "app/TopicViewPanel.h"
-#include "dock/AddGroup.h"
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/AddGroup.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "objects/FavoriteMenuItem.h"

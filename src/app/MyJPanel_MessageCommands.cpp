@@ -10,15 +10,8 @@
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "models/MessageModel.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
-#include "mqttv3/MQTTv3DeleteRetainedMessage.h"
-#include "mqttv3/MQTTv3DuplicateTopicMessages.h"
-#include "mqttv3/MQTTv3ForwardTopicMessages.h"
-#include "mqttv3/MQTTv3NewTopicMessage.h"
-#include "mqttv5/MQTTv5DeleteRetainedMessage.h"
-#include "mqttv5/MQTTv5DuplicateTopicMessages.h"
-#include "mqttv5/MQTTv5ForwardTopicMessages.h"
-#include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
@@ -35,10 +28,6 @@ namespace {
 
 bool isFilter(const QString& topic) {
     return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
-}
-
-bool usesV3(const BrokerProfileObject& bpo) {
-    return bpo.mqttVersion == 3 || bpo.mqttVersion == 4;
 }
 
 } // namespace
@@ -320,17 +309,9 @@ void MyJPanel::removeMessages(const Selection& targets) {
 void MyJPanel::deleteRetained(const QStringList& topics) {
     if (topics.isEmpty())
         return;
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    MQTTDeleteRetainedMessage* deleter = nullptr;
-    if (usesV3(bpo))
-        deleter = new MQTTv3DeleteRetainedMessage(profile, labels, ownerWindow());
-    else
-        deleter = new MQTTv5DeleteRetainedMessage(profile, labels, ownerWindow());
-    const bool started = deleter->deleteRetainedMessagesAsync(topics, this, [](const MqttOutcome& outcome) {
+    workers().deleteRetained(topics, this, [](const MqttOutcome& outcome) {
         Logger::log(QStringLiteral("deleteRetainedMessages: ") + QString::number(int(outcome.kind())));
     });
-    if (!started)
-        delete deleter;
 }
 
 void MyJPanel::handlePasteMessage() {
@@ -364,25 +345,11 @@ void MyJPanel::handleDuplicateMessage() {
 
 // A duplicate (no destination) or forward run on the bulk publisher; its end reaches OkDuplicateMessage.
 void MyJPanel::startCopyWorker(const QString& destination, const QList<std::shared_ptr<MyMqttMessage>>& messages) {
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    QWidget* owner = ownerWindow();
     auto* done = new OkDuplicateMessage(this);
-    QThread* thread = nullptr;
-    auto wire = [&](auto* worker) {
-        worker->setCallBackListener(done);
-        thread = worker;
-    };
-    if (destination.isEmpty() && usesV3(bpo))
-        wire(new MQTTv3DuplicateTopicMessages(profile, ota, messages, labels, owner));
-    else if (destination.isEmpty())
-        wire(new MQTTv5DuplicateTopicMessages(profile, ota, messages, labels, owner));
-    else if (usesV3(bpo))
-        wire(new MQTTv3ForwardTopicMessages(profile, destination, messages, labels, owner));
+    if (destination.isEmpty())
+        mdtm = workers().duplicate(ota, messages, done).thread();
     else
-        wire(new MQTTv5ForwardTopicMessages(profile, destination, messages, labels, owner));
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    mdtm = thread;
-    thread->start();
+        mdtm = workers().forward(destination, messages, done).thread();
 }
 
 void MyJPanel::handleForwardMessage() {
@@ -508,37 +475,32 @@ void MyJPanel::withConcreteTopic(std::function<void(const OpenTopicAttributes&)>
 
 void MyJPanel::publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
                             const QByteArray& payload) {
-    startPublish(
-        [target, header, payload](MQTTNewTopicMessage& publisher, QObject* receiver, MqttOutcome::Callback done) {
-            return publisher.insertMessageAsync(target, header, payload, receiver, std::move(done));
-        });
+    startPublish([this, &target, &header, &payload](MqttOutcome::Callback done) {
+        return workers().publish(target, header, payload, this, std::move(done));
+    });
 }
 
 // In a wildcard tab the publisher sends each message to its own topic.
 void MyJPanel::publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& messages) {
-    startPublish([this, messages](MQTTNewTopicMessage& publisher, QObject* receiver, MqttOutcome::Callback done) {
-        return publisher.insertMessageAsync(ota, messages, receiver, std::move(done));
+    startPublish([this, &messages](MqttOutcome::Callback done) {
+        return workers().publish(ota, messages, this, std::move(done));
     });
 }
 
-void MyJPanel::startPublish(const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start) {
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    MQTTNewTopicMessage* publisher = nullptr;
-    if (usesV3(bpo))
-        publisher = new MQTTv3NewTopicMessage(profile, labels, ownerWindow());
-    else
-        publisher = new MQTTv5NewTopicMessage(profile, labels, ownerWindow());
+void MyJPanel::startPublish(const std::function<bool(MqttOutcome::Callback)>& start) {
     ++publishing;
     QPointer<MyJPanel> self(this);
-    const bool started = start(*publisher, this, [self](const MqttOutcome& outcome) {
+    const bool started = start([self](const MqttOutcome& outcome) {
         Logger::log(QStringLiteral("publish outcome: ") + QString::number(int(outcome.kind())));
         if (self)
             --self->publishing;
     });
-    if (!started) {
+    if (!started)
         --publishing;
-        delete publisher;
-    }
+}
+
+MQTTWorkerFactory MyJPanel::workers() const {
+    return MQTTWorkerFactory(bpo, labels, ownerWindow());
 }
 
 void MyJPanel::showError(const QString& text) const {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class MQTTWorkerFactory;
 class BrokerInfoDB;
 class MyJPanel;
 class QThread;
@@ -109,6 +110,7 @@ private:
     void showBox(const QString& text, const char* titleKey, int type, ActionListener* callback = nullptr);
     QWidget* owner() const;
     std::shared_ptr<BrokerProfileObject> profile() const;
+    MQTTWorkerFactory workers() const;
 
     MyJPanel* view;
     BrokerInfoDB* biDB;

@@ -1,20 +1,17 @@
 #include "frames/DiscoverTopicsFrame.h"
 
-#include "app/Tolvex.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "handlers/MenuIcons.h"
+#include "handlers/UserGuide.h"
 #include "images/Anchor.h"
-#include "mqttv3/MQTTv3DiscoverTopics.h"
-#include "mqttv5/MQTTv5DiscoverTopics.h"
-#include "objects/TolvexConstants.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "preferences/UserPreferences.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
-#include "tools/utils/UserGuide.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/handlers/FontUtils.h"
@@ -32,6 +29,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <atomic>
+
 // One run's receiver: a late end or late arrivals of an old run reach nothing but this object.
 class DiscoverTopicsFrame::Run : public QObject, public DiscoverTopicsView {
 public:
@@ -47,8 +46,13 @@ private:
     DiscoverTopicsFrame* frame_;
 };
 
+int DiscoverTopicsFrame::nextInstance() {
+    static std::atomic<int> instance{1};
+    return instance.fetch_add(1);
+}
+
 DiscoverTopicsFrame::DiscoverTopicsFrame()
-    : instance(Tolvex::getdiscoverTopicsInstance()), biDB(std::make_unique<BrokerInfoDB>()),
+    : instance(nextInstance()), biDB(std::make_unique<BrokerInfoDB>()),
       labels(LanguageBundle::load(LanguageBundle::MAIN)) {
     setAttribute(Qt::WA_DeleteOnClose);
     try {
@@ -225,24 +229,9 @@ void DiscoverTopicsFrame::startWatching() {
     seenInOrder_.clear();
     auto* run = new Run(this);
     currentRun = run;
-    auto profile = std::make_shared<BrokerProfileObject>(*bpo);
-    const int v = profile->mqttVersion;
-    QThread* thread;
-    if (v == TolvexConstants::MQTT_VERSION_VALUES[1] || v == TolvexConstants::MQTT_VERSION_VALUES[2]) {
-        auto* w = new MQTTv3DiscoverTopics(profile, *ota, labels, run);
-        mdt = w;
-        thread = w;
-    } else {
-        auto* w = new MQTTv5DiscoverTopics(profile, *ota, labels, run);
-        mdt = w;
-        thread = w;
-    }
-    mdtThread = thread;
-    // The worker goes once its thread has ended; its run's receiver with it.
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, run, &QObject::deleteLater);
     setRunning(true);
-    mdt->start();
+    // The worker goes once its thread has ended; its run's receiver with it.
+    mdt = MQTTWorkerFactory(*bpo, labels, this).onEnd(run, [run] { run->deleteLater(); }).discover(*ota, run);
 }
 
 void DiscoverTopicsFrame::updateMsgCount(const QString& topic, const QDateTime& arrived) {
@@ -263,7 +252,7 @@ void DiscoverTopicsFrame::updateMsgCount(const QString& topic, const QDateTime& 
 void DiscoverTopicsFrame::doneMsgWork(Run* run) {
     if (run != currentRun)
         return; // an older run ended late
-    mdt = nullptr;
+    mdt.reset();
     currentRun = nullptr;
     setRunning(false);
 }
@@ -271,12 +260,12 @@ void DiscoverTopicsFrame::doneMsgWork(Run* run) {
 void DiscoverTopicsFrame::handleStop() {
     if (mdt)
         mdt->setStop();
-    mdt = nullptr;
+    mdt.reset();
     currentRun = nullptr;
 }
 
 void DiscoverTopicsFrame::handleStopButton() {
-    const bool wasRunning = mdt != nullptr;
+    const bool wasRunning = bool(mdt);
     handleStop();
     setRunning(false);
     if (!wasRunning || !bpo)

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/MTFAbstract.h"
+#include "chooser/MTFAbstract.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "mqtt/DiscoverTopicsView.h"
+#include "mqtt/MQTTDiscoverTopics.h"
+#include "mqtt/MQTTWorker.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "preferences/GuiPreferences.h"
@@ -16,13 +18,11 @@
 #include <optional>
 
 class BrokerInfoDB;
-class MQTTDiscoverTopics;
 
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QThread;
 
 // Lists the topics in use on a broker: subscribes to a filter through a discovery worker and shows
 // each distinct topic once, with the time of its first message. Stop saves the run's topics for the
@@ -39,12 +39,15 @@ public:
     DiscoverTopicsFrame();
     ~DiscoverTopicsFrame() override;
 
+    // The process-wide number of the next window: 1 for the first, counted up on each call.
+    static int nextInstance();
+
     void handleStartButton();
     void handleStopButton();
     void dismiss();
     // A topic of the current run; listed on its first message only.
     void updateMsgCount(const QString& topic, const QDateTime& arrived);
-    bool isRunning() const { return mdt != nullptr; }
+    bool isRunning() const { return bool(mdt); }
     QStringList topicsOfRun() const { return seenInOrder_; }
     QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
     SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
@@ -83,8 +86,7 @@ private:
     std::optional<BrokerProfileObject> bpo;
     std::optional<OpenTopicAttributes> ota;
     int instance;
-    MQTTDiscoverTopics* mdt = nullptr;
-    QPointer<QThread> mdtThread;
+    MQTTWorker<MQTTDiscoverTopics> mdt;
     QPointer<Run> currentRun;
     std::unique_ptr<BrokerInfoDB> biDB;
     QSet<QString> ts_HT;

@@ -1,8 +1,8 @@
-#include "dock/AddGroup.h"
+#include "chooser/AddGroup.h"
 
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/DockPrompts.h"
 #include "db/BrokerInfoDB.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/DockPrompts.h"
 
 AddGroup::AddGroup(BrokerInfoDB* biDB, BrkrGroupPanel* bgp, const LanguageBundle::Ptr& labels, QWidget* myParent)
     : biDB(biDB), bgp(bgp), labels(labels), myParent(myParent) {}
