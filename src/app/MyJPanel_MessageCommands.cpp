@@ -16,6 +16,7 @@
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QItemSelectionModel>
@@ -220,7 +221,7 @@ QString MyJPanel::payloadTexts(const Selection& selection) {
     QString text;
     text.reserve(500000);
     for (const auto& message : selection.messages)
-        text += QString::fromUtf8(message->getPayload());
+        text += PayloadText::toText(message->getPayload());
     return text;
 }
 
@@ -400,12 +401,12 @@ void MyJPanel::handleXmlEditMessage() {
         return;
     const MessageHeaderAndPropertyOnly savedMP = model2->getMDOnly(*row);
     auto* dialog = new XMLEditorDialog(labels, ownerWindow());
-    dialog->setData(QString::fromUtf8(message->getPayload()));
+    dialog->setPayload(message->getPayload());
     dialog->setMPData(savedMP);
     dialog->addDocksToCWArea();
     dialog->setCallBackListener(
         new OkXMLEditMessage(this, dialog, publishTarget(message->getTopicString()), [dialog, savedMP] {
-            return std::pair{savedMP, dialog->getMsgText().toUtf8()};
+            return std::pair{savedMP, dialog->getPayload()};
         }));
     xmlED = dialog;
     dialog->showFrame();

@@ -12,6 +12,7 @@
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "panels/msgdata/PlainTextPanel.h"
+#include "support/HexTyping.h"
 #include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
@@ -41,22 +42,6 @@
 #include <QTreeView>
 
 using namespace tolvex::test;
-
-namespace {
-
-// Overtypes one byte of a hex table as a user does.
-void overtype(HexTable* table, int offset, const QString& digits) {
-    const QModelIndex cell = table->model()->index(offset / 16, offset % 16 + 1);
-    table->setCurrentIndex(cell);
-    table->edit(cell);
-    QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    editor->selectAll();
-    QTest::keyClicks(editor, digits);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-} // namespace
 
 class MyJPanelEditCommandsBrokerTest : public QObject {
     Q_OBJECT
@@ -170,7 +155,7 @@ private slots:
         auto* hexDialog = qobject_cast<HexEditDialog*>(view->getHexEditDialog());
         QVERIFY(hexDialog);
         QVERIFY(QTest::qWaitForWindowExposed(hexDialog));
-        overtype(hexDialog->getHexEditorPanel()->getHexTable(), 2, "4A");
+        overtypeHexByte(hexDialog->getHexEditorPanel()->getHexTable(), 2, "4A");
         QTRY_VERIFY(hexDialog->getPublishButton()->isEnabled());
         QByteArray edited = bytes;
         edited[2] = 0x4A;

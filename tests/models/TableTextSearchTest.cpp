@@ -99,6 +99,37 @@ private slots:
         model.appendRow(new QStandardItem("bottom")); // a row added at the end is still ahead
         QCOMPARE(position.cell(), (TableTextSearch::Cell{3, 0}));
     }
+
+    // Rows removed one after another, with no look at the position in between: it stays with its
+    // message, and when that goes, with the one that takes its place.
+    void positionFollowsRemovals_data() {
+        QTest::addColumn<int>("setRow");
+        QTest::addColumn<int>("setColumn");
+        QTest::addColumn<QList<int>>("removed"); // rows, one removal each, in this order
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("after the last row: a row above, then its message") << 5 << 0 << QList<int>{2, 3} << 3 << 0;
+        QTest::newRow("after the last row: its message alone") << 5 << 0 << QList<int>{4} << 4 << 0;
+        QTest::newRow("after the last row: every row") << 5 << 0 << QList<int>{0, 0, 0, 0, 0} << 0 << 0;
+        QTest::newRow("on a row: rows above, then its message") << 3 << 1 << QList<int>{0, 1, 1} << 1 << 1;
+        QTest::newRow("on a row: its message, then the one after it") << 3 << 1 << QList<int>{3, 3} << 3 << 0;
+        QTest::newRow("on the first row: rows above none, its message") << 0 << 1 << QList<int>{0, 0} << 0 << 1;
+    }
+    void positionFollowsRemovals() {
+        QFETCH(int, setRow);
+        QFETCH(int, setColumn);
+        QFETCH(QList<int>, removed);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QStandardItemModel model;
+        fill(model, {"r0aaaa", "r1aaaa", "r2aaaa", "r3aaaa", "r4aaaa"}, 4);
+        TableFindPosition position;
+        position.set(model, {setRow, setColumn});
+        for (int r : removed)
+            model.removeRow(r);
+        QCOMPARE(position.cell(), (TableTextSearch::Cell{row, column}));
+        QVERIFY(position.cell().row <= model.rowCount());
+    }
 };
 
 TOLVEX_TEST_MAIN_CORE(TableTextSearchTest)

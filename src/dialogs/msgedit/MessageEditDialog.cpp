@@ -18,6 +18,8 @@
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
@@ -40,6 +42,7 @@
 #include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/handlers/XmlDeclaration.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
@@ -359,6 +362,9 @@ void MessageEditDialog::actionPerformed(const ActionEvent& event) {
             forwardToDataPanel(event);
         } else if (command == u"SaveQ") {
             publish();
+        } else if (command == QLatin1String(ShowConfirmDialog::COMMAND) && confirm_) {
+            if (confirm_->getResponse() == OptionPaneDialog::YES_OPTION)
+                complete();
         } else if (command == u"EnableSaveQ") {
             notifyDirty();
         } else if (command == u"Print") {
@@ -415,6 +421,19 @@ void MessageEditDialog::forwardToDataPanel(const ActionEvent& event) {
 }
 
 void MessageEditDialog::publish() {
+    // An empty retained message clears what the broker keeps for the topic: only on purpose.
+    if (getByteData().isEmpty() && getMPData().isRetained()) {
+        confirm_ = std::make_unique<ShowConfirmDialog>(this, labels->getString("popup.emptyretainedmessage"),
+                                                       labels->getString("popup.warning"),
+                                                       OptionPaneDialog::YES_NO_OPTION, this);
+        return;
+    }
+    complete();
+}
+
+void MessageEditDialog::complete() {
+    if (hasEnded())
+        return;
     dialogCleanUp();
     if (al)
         al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QString::fromLatin1(COMMAND)));
@@ -455,6 +474,7 @@ void MessageEditDialog::showView(const QString& command) {
     }
     if (!firstDock || !initialMP)
         return;
+    carryHexEdit();
     applyFormat->clear();
     applyFormat->setEnabled(false);
     QWidget* view = buildView(command);
@@ -463,6 +483,15 @@ void MessageEditDialog::showView(const QString& command) {
     const int code = MessageEditCommandState::codeOfView(command);
     handleButtonsAndMenuItems(code);
     previousTab = command;
+}
+
+// Bytes overtyped in the hex view go with the user into every other view, and are what Publish sends.
+void MessageEditDialog::carryHexEdit() {
+    if (previousTab != u"HEXEDIT" || !hep)
+        return;
+    const QByteArray edited = hep->getByteData();
+    if (edited != initialMP->getMessageData())
+        initialMP->replaceMessageData(edited);
 }
 
 QWidget* MessageEditDialog::buildView(const QString& command) {
@@ -663,7 +692,9 @@ void MessageEditDialog::handleFormat() {
     const QString text = PayloadText::toText(initialMP->getMessageData());
     try {
         if (previousTab == u"XMLViewer") {
-            const QString pretty = XmlPrettyPrinter().prettyPrint(text);
+            // The declaration names the encoding the text view writes the text in.
+            const QString pretty = XmlDeclaration::agreeing(
+                XmlPrettyPrinter().prettyPrint(text), initialMP->isSourceUtf8(), XmlDeclaration::encodingOf(text));
             if (pretty != text) {
                 area->setText(pretty);
                 area->setCaretPosition(0);

@@ -31,6 +31,7 @@ class PlainTextPanel;
 class QAction;
 class QMenu;
 class SimplePrintableJTextArea;
+class ShowConfirmDialog;
 class SingleDock;
 class UserFormatsDB;
 class XmlViewerPanel;
@@ -38,8 +39,10 @@ class XmlViewerPanel;
 // The "Message Edit" window on one received message: its payload in a data dock whose view the view bar
 // switches (text, XML, JSON, fixed width, CSV, FIX, hex), its header and MQTT 5 properties in docks
 // beside it. Every view is built from the text view's bytes, which are the bytes that arrived until the
-// text is edited. "Publish to Topic" hides the window and sends "SAVEIT" to the callback, which reads
-// getMPData and getByteData; the dialog deletes itself after that callback (and after Close).
+// text is edited; bytes overtyped in the hex view become the text view's bytes when the user leaves it.
+// "Publish to Topic" hides the window and sends "SAVEIT" to the callback, which reads getMPData and
+// getByteData (an empty retained message is asked about first, as it clears the broker's retained
+// message); the dialog deletes itself after that callback (and after Close).
 //
 // Opened in this order: construct, setMyMqttMessage, setBrokerProfileParameters, setOTA,
 // setCallBackListener, showFrame, addDocksToCWArea.
@@ -123,6 +126,8 @@ private:
     void forwardToDataPanel(const ActionEvent& event);
     void setWrap(bool on);
     void publish();
+    void complete();
+    void carryHexEdit();
     void showError(const QString& text);
     QString messageTopic() const;
 
@@ -158,4 +163,5 @@ private:
     QAction* useFirstRowItem = nullptr;
     QAction* removeFirstRow = nullptr;
     QPointer<SimplePrintableJTextArea> printable_;
+    std::unique_ptr<ShowConfirmDialog> confirm_;
 };

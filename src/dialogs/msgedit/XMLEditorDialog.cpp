@@ -5,7 +5,9 @@
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/handlers/XmlDeclaration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,10 +144,17 @@ void XMLEditorDialog::buildPopups() {
     shortTablePopup->setLayoutDirection(QLocale().textDirection());
 }
 
+void XMLEditorDialog::setPayload(const QByteArray& bytes) {
+    payload_ = bytes;
+    payloadUtf8_ = PayloadText::isUtf8(bytes);
+    setData(PayloadText::toText(bytes, payloadUtf8_));
+}
+
 void XMLEditorDialog::setData(const QString& xml) {
     Logger::log(MY_NAME, "setData", "length=" + QString::number(xml.size()));
     xmlData = xml;
     xmlEd->readXml(xmlData);
+    readBack_ = getMsgText();
 }
 
 void XMLEditorDialog::addDocksToCWArea() {
@@ -161,6 +170,14 @@ bool XMLEditorDialog::hasDocument() const {
 
 QString XMLEditorDialog::getMsgText() {
     return xmlEd->getXmlData(true);
+}
+
+QByteArray XMLEditorDialog::getPayload() {
+    const QString text = getMsgText();
+    if (payload_ && text == readBack_)
+        return *payload_;
+    const QString declared = XmlDeclaration::encodingOf(xmlData);
+    return PayloadText::toBytes(XmlDeclaration::agreeing(text, payloadUtf8_, declared), payloadUtf8_);
 }
 
 void XMLEditorDialog::copyToClipboard(const QString& text) {

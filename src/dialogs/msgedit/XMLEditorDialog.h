@@ -2,7 +2,10 @@
 
 #include "dialogs/msgedit/MessageDockingDialog.h"
 
+#include <QByteArray>
 #include <QList>
+
+#include <optional>
 
 class MultipleDock;
 class MyCButton;
@@ -11,7 +14,8 @@ class QMenu;
 class XmlEditorPanel;
 
 // Edits one message's payload as an XML element tree. "Publish to Topic" closes the dialog and sends
-// "EXPORTMESSAGEDIALOG" to the callback, which reads getMsgText (UTF-8 text, as its declaration says) and
+// "EXPORTMESSAGEDIALOG" to the callback, which reads getPayload (the payload exactly as it came while the
+// tree is unchanged; else the document in the payload's own encoding, its declaration saying which) and
 // getMPData, the header of the message the dialog was opened on. Without a document (the payload was not
 // well-formed XML) Publish to Topic is refused with a box: an empty text would replace or delete the
 // message on the broker. The dialog deletes itself after its clean-up.
@@ -25,11 +29,15 @@ public:
     XMLEditorDialog(LanguageBundle::Ptr labels, QWidget* owner, const QString& title = {});
     ~XMLEditorDialog() override;
 
-    // Reads the payload text into the tree; text that is not well-formed is reported by the editor.
+    // Reads the payload by the payload text rule into the tree.
+    void setPayload(const QByteArray& bytes);
+    // Reads text into the tree; text that is not well-formed is reported by the editor.
     void setData(const QString& xml);
     void addDocksToCWArea();
-    // The edited document as text; empty when no document was loaded.
+    // The edited document as text (declaration "UTF-8"); empty when no document was loaded.
     QString getMsgText();
+    // The bytes to publish (see the class comment); from setData's text they are UTF-8.
+    QByteArray getPayload();
     bool hasDocument() const;
 
     void actionPerformed(const ActionEvent& event) override;
@@ -54,6 +62,9 @@ private:
     void copyToClipboard(const QString& text);
 
     QString xmlData;
+    QString readBack_; // the document as written right after it was read
+    std::optional<QByteArray> payload_;
+    bool payloadUtf8_ = true;
     XmlEditorPanel* xmlEd = nullptr;
     MultipleDock* firstDock = nullptr;
     MyCButton* saveQCButton = nullptr;

@@ -9,6 +9,7 @@
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/handlers/IO.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadLines.h"
 #include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -32,6 +33,7 @@ void MsgPanelAbstract::createTextArea(bool showLineNumbers, bool withPopup, cons
     connect(mjpJTA_->getMyJTA()->document(), &QTextDocument::contentsChange, this,
             [this](int, int, int) { textChanged(); });
     mjpJTA_->setFileLoader([this](const QString& path) { return loadPayloadFile(path); });
+    mjpJTA_->setFileBytes([this] { return getMessageData(); });
 }
 
 void MsgPanelAbstract::textChanged() {
@@ -48,15 +50,29 @@ void MsgPanelAbstract::setMessageData(const QByteArray& bytes) {
     original_ = bytes;
     originalUtf8_ = PayloadText::isUtf8(bytes);
     edited_ = false;
-    mjpJTA_->getMyJTA()->setText(PayloadText::toText(bytes));
-    mjpJTA_->getMyJTA()->setCaretPosition(0);
+    MyJTextArea* area = mjpJTA_->getMyJTA();
+    area->setText(PayloadText::toText(bytes, originalUtf8_));
+    area->setCaretPosition(0);
+    // Loading is no edit: Undo starts from the payload as it arrived.
+    area->myDiscardAllEdits();
     watchFields_ = true;
+}
+
+void MsgPanelAbstract::replaceMessageData(const QByteArray& bytes) {
+    setMessageData(bytes);
+    dirty_ = true;
+    if (notifyDirty_)
+        notifyDirty_();
 }
 
 QByteArray MsgPanelAbstract::getMessageData() const {
     if (!edited_)
         return original_;
-    return PayloadText::toBytes(mjpJTA_->getMyJTA()->getText(), originalUtf8_);
+    const QList<PayloadLines::Line> lines = PayloadLines::split(PayloadText::toText(original_, originalUtf8_));
+    const QStringList shown = mjpJTA_->getMyJTA()->getLines();
+    if (PayloadLines::same(lines, shown))
+        return original_;
+    return PayloadText::toBytes(PayloadLines::rejoin(lines, shown), originalUtf8_);
 }
 
 void MsgPanelAbstract::setDefaultValues() {
@@ -82,10 +98,7 @@ bool MsgPanelAbstract::loadPayloadFile(const QString& path) {
         showError(QStringLiteral("readFile: Exception: ") + QString::fromUtf8(e.what()));
         return false;
     }
-    setMessageData(bytes);
-    dirty_ = true;
-    if (notifyDirty_)
-        notifyDirty_();
+    replaceMessageData(bytes);
     return true;
 }
 

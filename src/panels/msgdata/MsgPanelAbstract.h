@@ -11,9 +11,11 @@
 class MyJPanelForJTA;
 
 // Base of the panels that show a payload as text. The bytes given to setMessageData come back from
-// getMessageData untouched until the text is edited, so a payload that is not valid text (or has mixed
-// line ends) survives a header-only edit; an edited text is encoded by the one payload text rule.
-// A file loaded through the text area becomes the payload the same way: its bytes exactly.
+// getMessageData untouched while the text is as it was loaded (also after edits undone), so a payload
+// that is not valid text (or has mixed line ends) survives a header-only edit; an edited text is
+// encoded by the one payload text rule, each untouched line keeping its own line end. A file loaded
+// through the text area becomes the payload the same way: its bytes exactly. Save to File writes
+// what getMessageData hands back.
 class MsgPanelAbstract : public QWidget, public ActionListener {
     Q_OBJECT
 public:
@@ -23,6 +25,12 @@ public:
 
     virtual void setMessageData(const QByteArray& bytes);
     virtual QByteArray getMessageData() const;
+    // Makes the bytes the payload as a change (a file loaded, the hex view's edit): handed back exactly
+    // until the text is edited.
+    void replaceMessageData(const QByteArray& bytes);
+    // Whether the payload's bytes were valid UTF-8: an edited text is written in the same encoding
+    // where it still fits (PayloadText).
+    bool isSourceUtf8() const { return originalUtf8_; }
     virtual void setDefaultValues();
     virtual void setWrapText(bool on);
     // Makes the file's bytes the payload (a change); false after a failure, which was shown in a box.
@@ -51,5 +59,5 @@ private:
     bool originalUtf8_ = true;
     bool watchFields_ = false;
     bool dirty_ = false;
-    bool edited_ = false; // the text was changed since original_ was set
+    bool edited_ = false; // the text was changed since original_ was set (perhaps back again)
 };

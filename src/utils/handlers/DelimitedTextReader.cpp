@@ -7,8 +7,9 @@ DelimitedTextReader::FieldTooLong::FieldTooLong(qsizetype record, qsizetype limi
                          " characters."),
       record(record), limit(limit) {}
 
-DelimitedTextReader::DelimitedTextReader(QStringView text, QChar delimiter, std::optional<QChar> recordDelimiter)
-    : text(text), delimiter(delimiter), recordDelimiter(recordDelimiter) {}
+DelimitedTextReader::DelimitedTextReader(QStringView text, QChar delimiter, std::optional<QChar> recordDelimiter,
+                                         Delimiter kind)
+    : text(text), delimiter(delimiter), recordDelimiter(recordDelimiter), kind(kind) {}
 
 bool DelimitedTextReader::readRecord(QList<QString>& fields) {
     fields.clear();
@@ -28,6 +29,13 @@ bool DelimitedTextReader::readRecord(QList<QString>& fields) {
                 return true;
             if (text[pos] == delimiter) {
                 ++pos;
+                if (kind == Delimiter::Ending && atRecordEnd()) {
+                    while (pos < n && isWhite(text[pos]))
+                        ++pos;
+                    if (pos < n)
+                        skipRecordEnd();
+                    return true;
+                }
                 if (pos >= n) {
                     fields.append(QString());
                     return true;
@@ -94,6 +102,13 @@ void DelimitedTextReader::skipRecordEnd() {
         pos += 2;
     else
         ++pos;
+}
+
+bool DelimitedTextReader::atRecordEnd() const {
+    qsizetype k = pos;
+    while (k < text.size() && isWhite(text[k]))
+        ++k;
+    return k >= text.size() || isRecordEnd(text[k]);
 }
 
 void DelimitedTextReader::checkLength(qsizetype length) const {

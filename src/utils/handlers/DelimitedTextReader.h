@@ -13,6 +13,9 @@
 // enclosed in double quotes, inside which delimiters and record ends are data and two quotes stand for
 // one; fields outside quotes lose their leading and trailing white space (U+0000 to U+0020). Records
 // without any character are skipped. The text is not copied: it must outlive the reader.
+//
+// In CSV the delimiter separates fields, so "a,b," holds three. In FIX it ends each field, the last one
+// included (Ending): a delimiter at the end of a record ends the last field and starts none.
 class DelimitedTextReader {
 public:
     // The longest field, in characters; a longer one fails the read.
@@ -26,7 +29,10 @@ public:
         qsizetype limit;
     };
 
-    DelimitedTextReader(QStringView text, QChar delimiter, std::optional<QChar> recordDelimiter = std::nullopt);
+    enum class Delimiter { Separating, Ending };
+
+    DelimitedTextReader(QStringView text, QChar delimiter, std::optional<QChar> recordDelimiter = std::nullopt,
+                        Delimiter kind = Delimiter::Separating);
 
     // The next record into fields (cleared first); false at the end of the text. Throws FieldTooLong.
     bool readRecord(QList<QString>& fields);
@@ -44,11 +50,14 @@ private:
     void readQuoted(QString& field);
     // Passes over the record end at pos (CR LF counts once).
     void skipRecordEnd();
+    // Whether only white space stands between pos and the end of the record (or text).
+    bool atRecordEnd() const;
     void checkLength(qsizetype length) const;
 
     QStringView text;
     QChar delimiter;
     std::optional<QChar> recordDelimiter;
+    Delimiter kind;
     qsizetype pos = 0;
     qsizetype records = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/handlers/PayloadText.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -73,7 +75,7 @@ template <typename Text, typename F> void EntitySizes::forEachReference(const Te
             ++end;
         if (end < n && text[end] == ';' && end > i + 1) {
             if constexpr (std::is_same_v<Text, QByteArray>)
-                f(QString::fromUtf8(text.mid(i + 1, end - i - 1)), end - i + 1);
+                f(PayloadText::toText(QByteArrayView(text).sliced(i + 1, end - i - 1), true), end - i + 1);
             else
                 f(text.mid(i + 1, end - i - 1), end - i + 1);
         }

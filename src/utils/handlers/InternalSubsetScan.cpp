@@ -1,6 +1,7 @@
 #include "utils/handlers/InternalSubsetScan.h"
 
 #include "utils/handlers/EntitySizes.h"
+#include "utils/handlers/PayloadText.h"
 
 #include <QStringView>
 
@@ -68,7 +69,7 @@ private:
     }
     QString toString(qsizetype from, qsizetype to) const {
         if constexpr (std::is_same_v<Text, QByteArray>)
-            return QString::fromUtf8(t_.mid(from, to - from));
+            return PayloadText::toText(QByteArrayView(t_).sliced(from, to - from), true); // U+FEFF may start a name
         else
             return t_.mid(from, to - from);
     }

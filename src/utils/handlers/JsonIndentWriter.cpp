@@ -29,7 +29,11 @@ std::optional<QString> JsonIndentWriter::reformat(const QString& text, QString* 
 
 QString JsonIndentWriter::quote(const QString& s) {
     QString out = QStringLiteral("\"");
-    for (const QChar c : s) {
+    const auto escape = [&out](QChar c) {
+        out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
         switch (c.unicode()) {
         case '"':
             out.append(QStringLiteral("\\\""));
@@ -57,13 +61,17 @@ QString JsonIndentWriter::quote(const QString& s) {
         case '&':
         case '=':
         case '\'':
-            out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            escape(c);
             break;
         default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
-                out.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-            else
+            if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+                out.append(c).append(s[++i]);
+            } else if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029 || c.isSurrogate()) {
+                // A surrogate without its partner is no character: only its escape survives being stored.
+                escape(c);
+            } else {
                 out.append(c);
+            }
         }
     }
     out.append(u'"');

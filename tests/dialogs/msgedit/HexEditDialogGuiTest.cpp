@@ -1,4 +1,6 @@
+#include "support/HexTyping.h"
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
 
 #include "dialogs/msgedit/HexEditDialog.h"
 #include "support/RecordingListener.h"
@@ -22,16 +24,7 @@
 
 using tolvex::test::RecordingListener;
 
-namespace {
-
-QByteArray allByteValues() {
-    QByteArray bytes(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
-
-} // namespace
+using tolvex::test::allByteValues;
 
 class HexEditDialogGuiTest : public QObject {
     Q_OBJECT
@@ -52,15 +45,7 @@ class HexEditDialogGuiTest : public QObject {
 
     // Overtypes the byte at offset with two hex digits, as a user does in the table.
     static void overtype(HexEditDialog* dialog, int offset, const QString& digits) {
-        HexTable* table = dialog->getHexEditorPanel()->getHexTable();
-        const QModelIndex cell = table->model()->index(offset / 16, offset % 16 + 1);
-        table->setCurrentIndex(cell);
-        table->edit(cell);
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        editor->selectAll();
-        QTest::keyClicks(editor, digits);
-        QTest::keyClick(editor, Qt::Key_Return);
+        tolvex::test::overtypeHexByte(dialog->getHexEditorPanel()->getHexTable(), offset, digits);
     }
 
     static QByteArray publish(HexEditDialog* dialog, RecordingListener& recorder) {

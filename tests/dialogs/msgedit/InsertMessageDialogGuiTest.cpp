@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
 
 #include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MessageHeaderPanel.h"
@@ -36,6 +37,8 @@
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
+using tolvex::test::allByteValues;
+
 namespace {
 // What the opener reads in its callback, as the topic view does.
 struct HandedBack {
@@ -43,12 +46,6 @@ struct HandedBack {
     QByteArray payload;
 };
 
-QByteArray allBytes() {
-    QByteArray bytes;
-    for (int i = 0; i < 256; ++i)
-        bytes.append(char(i));
-    return bytes;
-}
 } // namespace
 
 class InsertMessageDialogGuiTest : public QObject {
@@ -196,7 +193,7 @@ private slots:
 
     void loadedFileIsHandedBackByteIdentical_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("all byte values") << allBytes();
+        QTest::newRow("all byte values") << allByteValues();
         QTest::newRow("mixed line ends, no final one") << QByteArray("a\r\nb\nc\rd");
         QTest::newRow("windows text") << QByteArray("line 1\r\nline 2\r\n");
         QTest::newRow("utf-8 without final line end") << QString::fromUtf8("naïve").toUtf8();

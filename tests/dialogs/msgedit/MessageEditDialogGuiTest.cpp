@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
 
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/MessageEditViewBar.h"
@@ -8,6 +9,7 @@
 #include "panels/msgdata/PlainTextPanel.h"
 #include "preferences/UserPreferences.h"
 #include "support/FreshUserFormatsStore.h"
+#include "support/HexTyping.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/ShownTable.h"
@@ -52,14 +54,9 @@ using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 using FC = FormatColumnConstants;
 
-namespace {
+using tolvex::test::allByteValues;
 
-QByteArray allByteValues() {
-    QByteArray bytes(256, '\0');
-    for (int i = 0; i < 256; ++i)
-        bytes[i] = char(i);
-    return bytes;
-}
+namespace {
 
 MyMqttMessage message(const QString& topic, const QByteArray& payload) {
     return MyMqttMessage(topic, payload, 1, false, 17, false, QString(), QDateTime::currentDateTime());
@@ -343,26 +340,25 @@ private slots:
         QVERIFY(!handed.header.getProperties());
     }
 
-    void hexEditsAreHandedBackOnlyFromTheHexView() {
+    // An edit made in the hex view is the payload from then on, in every view: Publish never sends the
+    // bytes from before it.
+    void hexEditsGoIntoTheOtherViews() {
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "ABCD"), &recorder);
         view(dialog, "HEXEDIT");
         auto* hex = qobject_cast<HexEditorPanel*>(dialog->getCurrentView());
-        HexTable* table = hex->getHexTable();
-        const QModelIndex cell = table->model()->index(0, 2);
-        table->setCurrentIndex(cell);
-        table->edit(cell);
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        editor->selectAll();
-        QTest::keyClicks(editor, "7A");
-        QTest::keyClick(editor, Qt::Key_Return);
+        tolvex::test::overtypeHexByte(hex->getHexTable(), 1, "7A");
         QTRY_COMPARE(dialog->getByteData(), QByteArray("AzCD"));
         QVERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
-        // the text view keeps its own bytes
         view(dialog, "String");
-        QCOMPARE(dialog->getByteData(), QByteArray("ABCD"));
-        dialog->close();
+        QCOMPARE(dialog->getByteData(), QByteArray("AzCD"));
+        QCOMPARE(textArea(dialog)->getText(), QString("AzCD"));
+        view(dialog, "CSVViewer");
+        auto* csv = qobject_cast<CSVViewerPanel*>(dialog->getCurrentView());
+        csv->loadAll();
+        QCOMPARE(shown(csv).last(), QString("AzCD"));
+        const Handed handed = publish(dialog, recorder);
+        QCOMPARE(handed.bytes, QByteArray("AzCD"));
     }
 
     void applyFormatIsPreselectedByTheMessagesOwnTopic() {

@@ -10,6 +10,7 @@
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
+#include "utils/handlers/SafeXmlReader.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -93,6 +94,17 @@ class XMLEditorDialogGuiTest : public QObject {
                                                                           QItemSelectionModel::ClearAndSelect);
     }
 
+    // Edits a node's text through the Edit Element button, as a user does.
+    static void retype(XMLEditorDialog* dialog, const QString& from, const QString& to) {
+        select(dialog, from);
+        dialog->getElementButtons().at(1)->click();
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        editor->selectAll();
+        QTest::keyClicks(editor, to);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
     // Publishes and hands back what the opener reads in its callback.
     static QString publish(XMLEditorDialog* dialog, RecordingListener& recorder) {
         return recorder.readInCallback([dialog] { dialog->getPublishButton()->click(); },
@@ -162,18 +174,41 @@ private slots:
     void editedTextIsHandedBack() {
         RecordingListener recorder;
         QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
-        select(dialog, "Bolts");
-        dialog->getElementButtons().at(1)->click();
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        editor->selectAll();
-        QTest::keyClicks(editor, "Nuts <M8>");
-        QTest::keyClick(editor, Qt::Key_Return);
+        retype(dialog, "Bolts", "Nuts <M8>");
         QTRY_VERIFY(node(dialog, "Nuts <M8>"));
         const QString text = publish(dialog, recorder);
         QString expected = ORDER;
         expected.replace("Bolts", "Nuts &lt;M8>");
         COMPARE_DOCUMENTS(text, expected);
+    }
+
+    // A payload that is not UTF-8 is read one character per byte and, edited, written the same way under a
+    // declaration that says so; unedited it goes back as it came.
+    void editedPayloadKeepsItsEncoding() {
+        const QByteArray payload("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                                 "<order><item>Bolts</item><note>caf\xE9</note></order>");
+        const auto opened = [&](RecordingListener* recorder) {
+            auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+            dialog->setPayload(payload);
+            dialog->addDocksToCWArea();
+            dialog->setCallBackListener(recorder);
+            dialog->showFrame();
+            return QPointer<XMLEditorDialog>(dialog);
+        };
+        RecordingListener unchanged;
+        QPointer<XMLEditorDialog> dialog = opened(&unchanged);
+        QCOMPARE(unchanged.readInCallback([&] { dialog->getPublishButton()->click(); },
+                                          [&] { return dialog->getPayload(); }),
+                 payload);
+
+        RecordingListener recorder;
+        dialog = opened(&recorder);
+        retype(dialog, "Bolts", "Nuts");
+        const QByteArray bytes =
+            recorder.readInCallback([&] { dialog->getPublishButton()->click(); }, [&] { return dialog->getPayload(); });
+        QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), bytes.constData());
+        QVERIFY2(bytes.contains("<item>Nuts</item><note>caf\xE9</note>"), bytes.constData());
+        QCOMPARE(SafeXmlReader::parse(bytes).documentElement().text(), QString::fromUtf8("Nutscaf\xC3\xA9"));
     }
 
     // Publish to Topic takes no focus: a text typed but not confirmed with Return is still the user's edit

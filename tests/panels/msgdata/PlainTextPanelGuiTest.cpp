@@ -1,6 +1,7 @@
 #include "panels/msgdata/JSONViewerPanel.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/TestMain.h"
+#include "support/TestPayloads.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
@@ -9,15 +10,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 
+using tolvex::test::allByteValues;
+
 namespace {
-QByteArray allBytes() {
-    QByteArray bytes;
-    for (int i = 0; i < 256; ++i)
-        bytes.append(char(i));
-    return bytes;
-}
 
 void type(MsgPanelAbstract& panel, const QString& text) {
     MyJTextArea* area = panel.getMyJPanelForJTA()->getMyJTA();
@@ -42,7 +40,7 @@ private slots:
         QTest::newRow("accented utf-8") << QString::fromUtf8("Grüße, €5 中文").toUtf8();
         QTest::newRow("not utf-8") << QByteArray("\xff\xfe\x80 abc", 7);
         QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd");
-        QTest::newRow("all byte values") << allBytes();
+        QTest::newRow("all byte values") << allByteValues();
         QTest::newRow("empty") << QByteArray();
     }
     void unEditedPayloadComesBackByteForByte() {
@@ -75,6 +73,45 @@ private slots:
         QCOMPARE(panel.getMessageData(), expected);
     }
 
+    // The text area keeps only line breaks: an edit on one line keeps every other line's own end, and
+    // edits undone give back the bytes that were loaded.
+    void editsKeepOtherLinesEndsAndUndoGivesTheBytesBack_data() {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::newRow("cr lf, lf and cr")
+            << QByteArray("one\r\ntwo\nthree\rfour") << 2 << QByteArray("one\r\ntwo\nXthree\rfour");
+        QTest::newRow("last line") << QByteArray("a\r\nb") << 1 << QByteArray("a\r\nXb");
+        QTest::newRow("binary") << allByteValues() << 1 << QByteArray(allByteValues()).insert(11, 'X');
+        QTest::newRow("line and paragraph separators") << QString::fromUtf8("a\u2028b\u2029c\nd").toUtf8() << 2
+                                                       << QString::fromUtf8("a\u2028b\u2029c\nXd").toUtf8();
+    }
+    void editsKeepOtherLinesEndsAndUndoGivesTheBytesBack() {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, line);
+        QFETCH(QByteArray, edited);
+        PlainTextPanel panel(nullptr, labels());
+        panel.show();
+        panel.setMessageData(payload);
+        MyJTextArea* area = panel.getMyJPanelForJTA()->getMyJTA();
+        area->setFocus();
+        area->setTextCursor(QTextCursor(area->document()->findBlockByNumber(line)));
+        QTest::keyClicks(area, "X");
+        QCOMPARE(panel.getMessageData(), edited);
+        QTest::keyClick(area, Qt::Key_Return);
+        QTest::keyClick(area, Qt::Key_Backspace);
+        QCOMPARE(panel.getMessageData(), edited);
+        QVERIFY(area->myUndo() && area->myUndo() && area->myUndo());
+        QCOMPARE(panel.getMessageData(), payload);
+        QVERIFY(!area->myUndo()); // loading is no edit to undo
+        QCOMPARE(panel.getMessageData(), payload);
+        area->selectAll();
+        QTest::keyClick(area, Qt::Key_Delete);
+        QCOMPARE(panel.getMessageData(), QByteArray());
+        QVERIFY(area->myUndo());
+        QCOMPARE(panel.getMessageData(), payload);
+    }
+
     void defaultValuesAfterLoadingCountAsChange() {
         int notified = 0;
         PlainTextPanel panel([&] { ++notified; }, labels());
@@ -101,7 +138,7 @@ private slots:
         QTemporaryDir dir;
         QFile file(dir.filePath("payload.bin"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(allBytes());
+        file.write(allByteValues());
         file.close();
         int notified = 0;
         PlainTextPanel panel([&] { ++notified; }, labels());
@@ -110,9 +147,9 @@ private slots:
         QVERIFY(panel.getMyJPanelForJTA()->loadFile(file.fileName()));
         QCOMPARE(notified, 1);
         QVERIFY(panel.isDirty());
-        QCOMPARE(panel.getMessageData(), allBytes());
+        QCOMPARE(panel.getMessageData(), allByteValues());
         QVERIFY(!panel.getMyJPanelForJTA()->loadFile(dir.filePath("missing.bin")));
-        QCOMPARE(panel.getMessageData(), allBytes());
+        QCOMPARE(panel.getMessageData(), allByteValues());
     }
 
     void jsonPanelHasNoPopupMenu() {

@@ -12,8 +12,9 @@ namespace {
 
 using Records = QList<QStringList>;
 
-Records readAll(const QString& text, QChar delimiter, std::optional<QChar> recordDelimiter = std::nullopt) {
-    DelimitedTextReader reader(text, delimiter, recordDelimiter);
+Records readAll(const QString& text, QChar delimiter, std::optional<QChar> recordDelimiter = std::nullopt,
+                DelimitedTextReader::Delimiter kind = DelimitedTextReader::Delimiter::Separating) {
+    DelimitedTextReader reader(text, delimiter, recordDelimiter, kind);
     Records out;
     QList<QString> fields;
     while (reader.readRecord(fields))
@@ -109,13 +110,11 @@ private slots:
                                                     << ","
                                                     << ""
                                                     << "abcd/e";
-        QTest::newRow("FIX with SOH") << "8=FIX.4.4\x01"
-                                         "35=D\x01"
-                                         "55=IBM\x01"
-                                         "55=MSFT\x01\n"
-                                      << "\x01"
-                                      << ""
-                                      << "8=FIX.4.4/35=D/55=IBM/55=MSFT/";
+        QTest::newRow("SOH as a CSV delimiter") << "8=FIX.4.4\x01"
+                                                   "35=D\x01\n"
+                                                << "\x01"
+                                                << ""
+                                                << "8=FIX.4.4/35=D/";
     }
     void readsRecordsAndFields() {
         QFETCH(QString, text);
@@ -126,6 +125,36 @@ private slots:
             text, delimiter.at(0), recordDelimiter.isEmpty() ? std::nullopt : std::optional(recordDelimiter.at(0)));
         QStringList shown;
         for (const QStringList& r : records)
+            shown << r.join(u'/');
+        QCOMPARE(shown.join(u'|'), expected);
+    }
+
+    // FIX ends every field with the delimiter, the last one too: the final SOH starts no empty field.
+    void fixEndsEachFieldWithTheDelimiter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // records by "|", fields by "/"
+        QTest::newRow("one message") << "8=FIX.4.4\x01"
+                                        "35=D\x01"
+                                        "55=IBM\x01"
+                                        "55=MSFT\x01\n"
+                                     << "8=FIX.4.4/35=D/55=IBM/55=MSFT";
+        QTest::newRow("messages on CR LF lines") << "8=A\x01"
+                                                    "9=1\x01\r\n8=B\x01\r\n"
+                                                 << "8=A/9=1|8=B";
+        QTest::newRow("white space after the last SOH") << "8=A\x01 \n8=B\x01"
+                                                        << "8=A|8=B";
+        QTest::newRow("empty field inside") << "8=A\x01\x01"
+                                               "9=1\x01"
+                                            << "8=A//9=1";
+        QTest::newRow("last field without SOH") << "8=A\x01"
+                                                   "9=1"
+                                                << "8=A/9=1";
+    }
+    void fixEndsEachFieldWithTheDelimiter() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QStringList shown;
+        for (const QStringList& r : readAll(text, QChar(1), std::nullopt, DelimitedTextReader::Delimiter::Ending))
             shown << r.join(u'/');
         QCOMPARE(shown.join(u'|'), expected);
     }

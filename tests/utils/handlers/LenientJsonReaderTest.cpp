@@ -97,6 +97,31 @@ private slots:
         QCOMPARE(node->kind, JsonNode::Kind::Null);
     }
 
+    // A surrogate without its partner is written as its escape, so the text survives being stored as
+    // UTF-8; a pair is one character and stays as it is.
+    void unpairedSurrogatesAreEscaped_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("high alone") << R"(["\ud800"])"
+                                    << "[\n  \"\\ud800\"\n]";
+        QTest::newRow("low alone, then text") << R"(["\udc00x"])"
+                                              << "[\n  \"\\udc00x\"\n]";
+        QTest::newRow("two highs") << R"(["\ud800\ud800"])"
+                                   << "[\n  \"\\ud800\\ud800\"\n]";
+        QTest::newRow("a pair") << R"(["\ud83d\ude00"])" << QString::fromUtf8("[\n  \"\xF0\x9F\x98\x80\"\n]");
+    }
+    void unpairedSurrogatesAreEscaped() {
+        QFETCH(QString, input);
+        QFETCH(QString, written);
+        const std::optional<QString> text = JsonIndentWriter::reformat(input);
+        QVERIFY(text);
+        QCOMPARE(*text, written);
+        const auto before = LenientJsonReader(input).read();
+        const auto after = LenientJsonReader(QString::fromUtf8(text->toUtf8())).read();
+        QVERIFY(before && after);
+        QCOMPARE(after->elements.first().text, before->elements.first().text);
+    }
+
     void deepNestingIsRefusedNotACrash() {
         const QString deep = QString(100000, u'[') + QString(100000, u']');
         LenientJsonReader reader(deep);

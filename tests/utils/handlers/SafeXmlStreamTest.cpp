@@ -1,5 +1,7 @@
 #include "utils/handlers/SafeXmlStream.h"
 #include "support/TestMain.h"
+#include "utils/handlers/EntitySizes.h"
+#include "utils/handlers/InternalSubsetScan.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -111,6 +113,24 @@ private slots:
         QVERIFY(refused > 0);
         QVERIFY(refused < ROUNDS);
         qInfo("%d of %d refused in %lld ms", refused, ROUNDS, total.elapsed());
+    }
+
+    // A name may start with U+FEFF: read from UTF-8 bytes it is the name read from the text, so the
+    // bounds count each entity under its own name.
+    void namesStartingWithAByteOrderMarkKeepIt() {
+        const QString bom(QChar(0xFEFF));
+        const QString text = "<!DOCTYPE d [<!ENTITY % " + bom + "p 'x'><!ENTITY % p 'yy'> %" + bom + "p; %p;]><d/>";
+        const InternalSubsetScan fromBytes = InternalSubsetScan::of(text.toUtf8());
+        const InternalSubsetScan fromText = InternalSubsetScan::of(text);
+        QCOMPARE(fromBytes.parameterEntities, fromText.parameterEntities);
+        QCOMPARE(fromBytes.references, fromText.references);
+        QCOMPARE(fromBytes.references, QStringList({bom + "p", "p"}));
+        QCOMPARE(fromBytes.parameterEntities.first().first, bom + "p");
+
+        QStringList names;
+        EntitySizes::forEachReference(("<d>&" + bom + "e;</d>").toUtf8(), '&',
+                                      [&](const QString& name, qsizetype) { names << name; });
+        QCOMPARE(names, QStringList{bom + "e"});
     }
 };
 

@@ -150,8 +150,8 @@ void MyJTextArea::apply(const Edit& edit, bool forward) {
     cursor.setPosition(edit.position + int(drop.size()), QTextCursor::KeepAnchor);
     if (put.isEmpty())
         cursor.removeSelectedText();
-    else
-        cursor.insertText(toPlain(put));
+    else // block breaks become breaks again; a line separator inside a line stays one
+        cursor.insertText(QString(put).replace(QChar::ParagraphSeparator, u'\n'));
     applying_ = false;
     setTextCursor(cursor);
     ensureCursorVisible();
@@ -198,6 +198,10 @@ void MyJTextArea::unSelectText() {
 
 QString MyJTextArea::getDocumentText() const {
     return toPlain(shadow_);
+}
+
+QStringList MyJTextArea::getLines() const {
+    return shadow_.split(QChar::ParagraphSeparator);
 }
 
 QString MyJTextArea::getText() const {

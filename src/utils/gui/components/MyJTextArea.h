@@ -50,6 +50,8 @@ public:
 
     // The text as the document holds it, line ends as "\n"; offsets match the caret's.
     QString getDocumentText() const;
+    // The lines as the document holds them; a line separator (U+2028) stays a character of its line.
+    QStringList getLines() const;
     // The text with the area's line separator: what was set comes back unchanged when its line ends
     // were all "\r\n" or all "\n" (the document itself keeps only line breaks).
     QString getText() const;

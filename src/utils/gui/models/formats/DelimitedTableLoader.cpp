@@ -12,7 +12,7 @@ constexpr QStringView ALPHABET = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 DelimitedTableLoader::DelimitedTableLoader(QString payloadText, Settings readerSettings)
     : text(std::move(payloadText)), settings(std::move(readerSettings)),
-      reader(text, settings.delimiter, settings.recordDelimiter) {}
+      reader(text, settings.delimiter, settings.recordDelimiter, settings.kind) {}
 
 DelimitedTableLoader::Settings DelimitedTableLoader::settingsFor(qint8 fieldDelimiter, qint8 recordSeparator) {
     Settings s;

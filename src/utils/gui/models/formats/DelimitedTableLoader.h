@@ -19,6 +19,8 @@ public:
         QChar delimiter = u',';
         // None: CR, LF and CR LF each end a record.
         std::optional<QChar> recordDelimiter;
+        // FIX ends every field with the delimiter; CSV separates fields with it.
+        DelimitedTextReader::Delimiter kind = DelimitedTextReader::Delimiter::Separating;
         bool firstRowAsNames = false;
         bool dropFirstRow = false;
         // The user format's names, or the ones an earlier build worked out.

@@ -1,5 +1,6 @@
 #include "utils/gui/models/formats/FixedWidthTableLoader.h"
 
+#include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
@@ -20,8 +21,9 @@ std::uint64_t unsignedOf(QByteArrayView bytes, int width, int endianness) {
     return value;
 }
 
-QString textOf(QByteArrayView bytes) {
-    return StringUtils::trimControl(QString::fromLocal8Bit(bytes)).toString();
+QString textOf(QByteArrayView bytes, std::optional<bool> utf8) {
+    const bool valid = utf8 ? *utf8 : PayloadText::isUtf8(bytes.toByteArray());
+    return StringUtils::trimControl(PayloadText::toText(bytes, valid)).toString();
 }
 
 } // namespace
@@ -38,7 +40,8 @@ int FixedWidthTableLoader::recordLengthOf(const QList<FixedWidthColumnObject>& f
     return end;
 }
 
-QVariant FixedWidthTableLoader::decodeField(QByteArrayView record, const FixedWidthColumnObject& field) {
+QVariant FixedWidthTableLoader::decodeField(QByteArrayView record, const FixedWidthColumnObject& field,
+                                            std::optional<bool> utf8) {
     const qsizetype start = qsizetype(field.getStartPos()) - 1;
     const qsizetype length = field.getLength();
     if (start < 0 || length <= 0 || start + length > record.size())
@@ -47,7 +50,7 @@ QVariant FixedWidthTableLoader::decodeField(QByteArrayView record, const FixedWi
     const int type = field.getDisplayType();
     const int width = FormatColumnConstants::byteLengthOfType(type);
     if (!UserFormatTableModel::isNumericType(type))
-        return textOf(bytes);
+        return textOf(bytes, utf8);
     // A numeric field must hold exactly its type's bytes: fewer would make a value up.
     if (length != width)
         return {};
@@ -74,6 +77,7 @@ void FixedWidthTableLoader::begin(UserFormatTableModel& model) {
         types << f.getDisplayType();
     }
     model.reset(names, types, nullptr);
+    utf8 = PayloadText::isUtf8(payload);
     recordLength = recordLengthOf(fields);
     // Without a separator an empty payload, or a layout without bytes, has no records.
     if (separator == UserFormatsConstants::FIXED_WIDTH_RECORD_SEPARATOR_NONE)
@@ -108,7 +112,7 @@ bool FixedWidthTableLoader::nextRow(QList<QVariant>& cells) {
     if (!record.isEmpty() && record.size() < recordLength)
         ++shortRecords;
     for (const FixedWidthColumnObject& f : fields)
-        cells.append(decodeField(record, f));
+        cells.append(decodeField(record, f, utf8));
     return true;
 }
 

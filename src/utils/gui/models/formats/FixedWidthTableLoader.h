@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <optional>
+
 // Cuts a payload into records, at a separator byte or, without one, into slices as long as the end of the
 // furthest field, and each record into its fields, decoded by display type and byte order. A field the
 // record does not wholly hold is an empty cell.
@@ -17,8 +19,10 @@ public:
 
     // The bytes a record without separator takes: the largest start + length - 1 of the fields.
     static int recordLengthOf(const QList<FixedWidthColumnObject>& fields);
-    // One field's cell; invalid when the record does not hold it or its length does not fit its type.
-    static QVariant decodeField(QByteArrayView record, const FixedWidthColumnObject& field);
+    // One field's cell; invalid when the record does not hold it or its length does not fit its type. Text
+    // fields follow the payload text rule: UTF-8 when the payload (utf8) or else the field is valid UTF-8.
+    static QVariant decodeField(QByteArrayView record, const FixedWidthColumnObject& field,
+                                std::optional<bool> utf8 = std::nullopt);
 
     QString getNote() const override;
 
@@ -37,4 +41,5 @@ private:
     qsizetype pos = 0;
     bool more = true;
     qsizetype shortRecords = 0;
+    bool utf8 = true;
 };

@@ -10,14 +10,13 @@
 #include "utils/handlers/IO.h"
 #include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -187,12 +186,8 @@ void MyJPanelForJTA::Save_FC::actionPerformed(const ActionEvent&) {
 
 MyJPanelForJTA::FileText MyJPanelForJTA::decode(const QByteArray& bytes) {
     FileText out;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        out.utf8 = false;
-        text = QString::fromLatin1(bytes);
-    }
+    out.utf8 = PayloadText::isUtf8(bytes);
+    QString text = PayloadText::toText(bytes, out.utf8);
     out.lineSeparator = MyJTextArea::lineSeparatorOf(text);
     // Every line ends with a line feed, the last one too.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -204,13 +199,7 @@ MyJPanelForJTA::FileText MyJPanelForJTA::decode(const QByteArray& bytes) {
 }
 
 QByteArray MyJPanelForJTA::encode(const QString& text, bool utf8) {
-    if (!utf8) {
-        QStringEncoder latin1(QStringEncoder::Latin1);
-        const QByteArray bytes = latin1.encode(text);
-        if (!latin1.hasError())
-            return bytes;
-    }
-    return text.toUtf8();
+    return PayloadText::toBytes(text, utf8);
 }
 
 bool MyJPanelForJTA::loadFile(const QString& path) {
@@ -232,7 +221,7 @@ bool MyJPanelForJTA::loadFile(const QString& path) {
 
 bool MyJPanelForJTA::saveFile(const QString& path) {
     try {
-        IO::writeFile(path, encode(myJTA_->getText(), fileUtf8_), false);
+        IO::writeFile(path, fileBytes_ ? fileBytes_() : encode(myJTA_->getText(), fileUtf8_), false);
         ShowMessageDialog(myParent_ ? myParent_.data() : window(), labels_->getString("popup.filesuccessfullysaved"),
                           labels_->getString("popup.success"), INFORMATION_MESSAGE, nullptr);
         return true;

@@ -24,7 +24,7 @@ class SimplePrintableJTextArea;
 //
 // A loaded file is read in UTF-8 when it is valid UTF-8, else one byte per character; saving writes the
 // text back in the encoding it was read with (UTF-8 when that cannot hold every character) and with the
-// file's line ends, so no character is lost.
+// file's line ends, so no character is lost. A holder of payload bytes loads and saves them itself.
 class MyJPanelForJTA : public QWidget, public ActionListener {
     Q_OBJECT
 public:
@@ -51,6 +51,9 @@ public:
     // instead of having its text inserted; it shows its own failures and answers whether it loaded.
     using FileLoader = std::function<bool(const QString& path)>;
     void setFileLoader(FileLoader loader) { fileLoader_ = std::move(loader); }
+    // Such a holder also gives the bytes Save to File writes, so an unedited payload is saved as it came.
+    using FileBytes = std::function<QByteArray()>;
+    void setFileBytes(FileBytes bytes) { fileBytes_ = std::move(bytes); }
     bool saveFile(const QString& path);
 
     QMenu* getPopup() const { return popup_; }
@@ -103,4 +106,5 @@ private:
     Save_FC saveFC_{this};
     bool fileUtf8_ = true;
     FileLoader fileLoader_;
+    FileBytes fileBytes_;
 };

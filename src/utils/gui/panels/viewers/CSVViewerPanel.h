@@ -3,6 +3,7 @@
 #include "utils/gui/objects/format/CSVFIXColumnObject.h"
 #include "utils/gui/objects/format/CSVFIXFormatObject.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
+#include "utils/handlers/DelimitedTextReader.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,8 @@
 
 // Shows delimited payload text as a table: one row per record, one column per field position. Column
 // names come from the first record, a user format's columns, or are made up (A, B ... AA ...); a user
-// format's typed columns show and sort as numbers. The FIX viewer is the same with its own name.
+// format's typed columns show and sort as numbers. The FIX viewer is the same with its own name, and
+// reads the delimiter as the end of each field (FIX ends the last field with it too).
 class CSVViewerPanel : public PayloadTableViewerPanel {
     Q_OBJECT
 public:
@@ -33,11 +35,13 @@ public:
     bool isRemoveFirstRow() const { return removeFirstRow; }
 
 protected:
-    CSVViewerPanel(const char* myName, const QString& dataStr, QWidget* parent, ActionListener* parentAL);
+    CSVViewerPanel(const char* myName, const QString& dataStr, QWidget* parent, ActionListener* parentAL,
+                   DelimitedTextReader::Delimiter kind = DelimitedTextReader::Delimiter::Separating);
     void tableFinished() override;
 
 private:
     QString dataStr;
+    DelimitedTextReader::Delimiter kind;
     bool useFirstRowAsHeader = false;
     bool removeFirstRow = false;
     qint8 fieldDelimiter = 0x2C;

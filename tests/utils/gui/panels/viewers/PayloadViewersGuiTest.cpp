@@ -117,8 +117,9 @@ private slots:
                                            "35=F\x01\n");
         FIXViewerPanel viewer(fix, nullptr, nullptr);
         viewer.parse(false, 0x01, 0x0A);
+        // SOH ends each field, the last one too: no empty field after it.
         QCOMPARE(shown(viewer),
-                 QStringList({"A|B|C|D|E|F|G", "8=FIX.4.4|9=65|35=D|55=IBM|55=MSFT|10=123|", "8=FIX.4.4|35=F|||||"}));
+                 QStringList({"A|B|C|D|E|F", "8=FIX.4.4|9=65|35=D|55=IBM|55=MSFT|10=123", "8=FIX.4.4|35=F||||"}));
     }
 
     void largePayloadShowsFirstRowsThenTheRest() {
@@ -155,6 +156,25 @@ private slots:
         QCOMPARE(shown(viewer), QStringList({"code", "AB", "CD", ""}));
         viewer.actionPerformed(command("SomethingElse"));
         QCOMPARE(shown(viewer).size(), 4);
+    }
+
+    // A number shows as the shortest text that reads back as the same value of its own type; text fields
+    // follow the payload text rule (a payload that is not UTF-8 is one character per byte).
+    void fixedWidthShowsValuesAsTheirTypeReadsThem() {
+        const int F = FC::DISPLAY_TYPE_FLOAT, D = FC::DISPLAY_TYPE_DOUBLE;
+        const QList<FixedWidthColumnObject> fields = {
+            FixedWidthColumnObject(-1, 1, "f32le", F, 0, 1, 4, F),
+            FixedWidthColumnObject(-1, 1, "f32be", F, 1, 5, 4, F),
+            FixedWidthColumnObject(-1, 1, "f64be", D, 1, 9, 8, D),
+            FixedWidthColumnObject(-1, 1, "text", FC::DISPLAY_TYPE_STRING, 0, 17, 4, FC::DISPLAY_TYPE_STRING)};
+        const QByteArray record = QByteArray::fromHex("6666863f"
+                                                      "3f866666"
+                                                      "3ff0cccccccccccd") +
+                                  QByteArray("caf\xE9");
+        FixedWidthViewerPanel viewer(record, nullptr, nullptr);
+        viewer.parse(false, FixedWidthFormatObject(1, "f", 0x00, "", false), fields);
+        QCOMPARE(shown(viewer),
+                 QStringList({"f32le|f32be|f64be|text", QString::fromUtf8("1.05|1.05|1.05|caf\xC3\xA9")}));
     }
 
     void formatsReadFromTheStoreDriveTheViewers() {
