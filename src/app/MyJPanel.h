@@ -161,7 +161,6 @@ private:
     class OkXMLEditMessage;
     class OkHexEditMessage;
     class OkInsertMessage;
-    class TopicAnswered;
 
     Selection selectedMessages() const;
     std::optional<int> firstSelectedRow() const;

@@ -4,6 +4,7 @@
 #include "app/MyJPanel.h"
 
 #include "app/MainTableFrame.h"
+#include "dialogs/ConcreteTopicQuestion.h"
 #include "dialogs/ForwardMessageToTopicDialog.h"
 #include "dialogs/msgedit/HexEditDialog.h"
 #include "dialogs/msgedit/InsertMessageDialog.h"
@@ -12,6 +13,7 @@
 #include "models/MessageModel.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
@@ -25,13 +27,7 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isFilter(const QString& topic) {
-    return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
-}
-
-} // namespace
+namespace {} // namespace
 
 // A callback of one command: a QObject, so a box or worker answering after it went reaches nothing. It
 // belongs to the view, or to the dialog it answers (a cancelled dialog takes it along), and goes once
@@ -136,34 +132,6 @@ protected:
 
     QPointer<ForwardMessageToTopicDialog> dialog;
     Selection targets;
-};
-
-// The answer to "which topic?" in a wildcard tab.
-class MyJPanel::TopicAnswered : public MessageCommandCallback {
-public:
-    TopicAnswered(MyJPanel* view, std::function<void(const OpenTopicAttributes&)> publish)
-        : MessageCommandCallback(view), publish(std::move(publish)) {}
-
-protected:
-    void run(const ActionEvent&) override {
-        const std::shared_ptr<ShowInputDialog> question = std::move(view->topicQuestion);
-        if (!question || question->getResponse() != OptionPaneDialog::OK_OPTION)
-            return;
-        const QString topic = question->getText().value_or(QString()).trimmed();
-        if (topic.isEmpty()) {
-            view->showError(view->labels->getString(QStringLiteral("popup.publishnotopic")));
-            return;
-        }
-        if (isFilter(topic)) {
-            view->showError(view->labels->format(QStringLiteral("popup.publishtofilter"), {topic}));
-            return;
-        }
-        OpenTopicAttributes target = view->ota;
-        target.setTopicString(topic);
-        publish(target);
-    }
-
-    std::function<void(const OpenTopicAttributes&)> publish;
 };
 
 // The edits and the insert: what the dialog hands back is read while it still lives and published to
@@ -447,7 +415,7 @@ void MyJPanel::handleInsertMessage() {
 }
 
 bool MyJPanel::isFilterTab() const {
-    return isFilter(ota.getTopicString());
+    return TopicFilterCheck::hasWildcard(ota.getTopicString());
 }
 
 OpenTopicAttributes MyJPanel::publishTarget(const QString& messageTopic) const {
@@ -458,20 +426,7 @@ OpenTopicAttributes MyJPanel::publishTarget(const QString& messageTopic) const {
 }
 
 void MyJPanel::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> publish) {
-    if (!isFilterTab()) {
-        publish(ota);
-        return;
-    }
-    // The levels before the first wildcard start the answer.
-    const QString filter = ota.getTopicString();
-    qsizetype levels = filter.size();
-    for (QChar wildcard : {QLatin1Char('+'), QLatin1Char('#')})
-        if (const qsizetype at = filter.indexOf(wildcard); at >= 0)
-            levels = std::min(levels, at);
-    topicQuestion = std::make_shared<ShowInputDialog>(
-        ownerWindow(), labels->format(QStringLiteral("popup.publishtopicquestion"), {filter}),
-        labels->getString(QStringLiteral("popup.publishtopictitle")), StandardBoxes::QUESTION_MESSAGE, QStringList(),
-        filter.left(levels), new TopicAnswered(this, std::move(publish)));
+    topicQuestion = ConcreteTopicQuestion::ask(ownerWindow(), this, labels, ota, std::move(publish));
 }
 
 void MyJPanel::publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,

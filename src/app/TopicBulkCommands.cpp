@@ -3,6 +3,7 @@
 #include "app/MyJPanel.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BackupDialog.h"
+#include "dialogs/ConcreteTopicQuestion.h"
 #include "dialogs/ExportMessageDialog.h"
 #include "dialogs/ImportFileDialog.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
@@ -27,13 +28,7 @@
 
 #include <vector>
 
-namespace {
-
-bool isFilter(const QString& topic) {
-    return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
-}
-
-} // namespace
+namespace {} // namespace
 
 TopicBulkCommands::TopicBulkCommands(MyJPanel* view, BrokerInfoDB* biDB, LanguageBundle::Ptr labels, QWidget* window)
     : QObject(view), view(view), biDB(biDB), labels(std::move(labels)), parent(window),
@@ -123,36 +118,7 @@ void TopicBulkCommands::startFileWorker(QThread* worker) {
 }
 
 void TopicBulkCommands::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go) {
-    const OpenTopicAttributes ota = view->getOTA();
-    if (!isFilter(ota.getTopicString())) {
-        go(ota);
-        return;
-    }
-    // A broker refuses a publish to a filter: ask for the topic the messages go to.
-    afterTopic = std::move(go);
-    topicQuestion = std::make_unique<ShowInputDialog>(
-        owner(), labels->format(QStringLiteral("popup.concretetopic"), {ota.getTopicString()}),
-        labels->getString(QStringLiteral("popup.warning")), StandardBoxes::QUESTION_MESSAGE, QStringList(), QString(),
-        &ConcreteTopic);
-}
-
-void TopicBulkCommands::concreteTopicAnswered() {
-    if (!topicQuestion)
-        return;
-    const std::optional<QString> typed = topicQuestion->getText();
-    auto go = std::move(afterTopic);
-    afterTopic = nullptr;
-    if (!typed || !go)
-        return;
-    const QString topic = typed->trimmed();
-    if (topic.isEmpty() || isFilter(topic)) {
-        showBox(labels->format(QStringLiteral("popup.wildcardtopic"), {topic}), "popup.error",
-                StandardBoxes::ERROR_MESSAGE);
-        return;
-    }
-    OpenTopicAttributes concrete = view->getOTA();
-    concrete.setTopicString(topic);
-    go(concrete);
+    topicQuestion = ConcreteTopicQuestion::ask(owner(), this, labels, view->getOTA(), std::move(go));
 }
 
 // ---- Import

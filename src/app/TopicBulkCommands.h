@@ -101,7 +101,6 @@ private:
 
     // The tab's topic for a publish: a filter asks the user for a concrete topic first.
     void withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go);
-    void concreteTopicAnswered();
     void startFileWorker(QThread* worker);
     void releaseCapturedWith(QObject* dialog);
     void watchEnd(QThread* worker);
@@ -141,8 +140,7 @@ private:
     QColor currentBGColor;
     bool finding = false;
     QString printBuffer;
-    std::unique_ptr<ShowInputDialog> topicQuestion;
-    std::function<void(const OpenTopicAttributes&)> afterTopic;
+    std::shared_ptr<ShowInputDialog> topicQuestion;
 
     Callback Import_FC{[this](const ActionEvent&) { importFilesChosen(); }};
     Callback Import_FC2{[this](const ActionEvent&) { importOptionsConfirmed(); }};
@@ -154,6 +152,5 @@ private:
     Callback OkReportMessage{[this](const ActionEvent&) { reportConfirmed(); }};
     Callback OkFindMessage{[this](const ActionEvent&) { findConfirmed(); }};
     Callback CancelFindMessage{[this](const ActionEvent&) { findCancelled(); }};
-    Callback ConcreteTopic{[this](const ActionEvent&) { concreteTopicAnswered(); }};
     Callback UpdateDB{[this](const ActionEvent&) { topicsSaved(); }};
 };

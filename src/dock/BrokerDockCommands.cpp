@@ -62,14 +62,13 @@ void BrokerDockCommands::addBrokerProfile(BrkrGroupPanel& chooser) {
     if (titles.isEmpty())
         return;
     const QString prompt = text(chooser, "popup.selectgroupfornewbrkr");
-    DockPrompts::askText(chooser.owner(), prompt, prompt, titles,
-                         [self = QPointer(&chooser)](const QString& choice) {
-                             if (!self)
-                                 return;
-                             Logger::log(QStringLiteral("getText=") + choice);
-                             if (FoldPanel* fp = self->section(choice))
-                                 handleAddBrokerProfile(*self, fp);
-                         });
+    DockPrompts::askText(chooser.owner(), prompt, prompt, titles, [self = QPointer(&chooser)](const QString& choice) {
+        if (!self)
+            return;
+        Logger::log(QStringLiteral("getText=") + choice);
+        if (FoldPanel* fp = self->section(choice))
+            handleAddBrokerProfile(*self, fp);
+    });
 }
 
 QMenu* BrokerDockCommands::buildGroupMenu(BrkrGroupPanel& chooser, FoldPanel* fp) {
@@ -153,36 +152,38 @@ void BrokerDockCommands::deleteGroup(BrkrGroupPanel& chooser, FoldPanel* fp) {
     const QString name = titleOf(fp);
     QPointer<FoldPanel> target = fp;
     QPointer<BrkrGroupPanel> self = &chooser;
-    DockPrompts::confirm(
-        chooser.owner(), text(chooser, "popup.confirmdelete") + QLatin1Char('\n') + text(chooser, "popup.noundofunction"),
-        text(chooser, "popup.delete") + QStringLiteral(" - ") + name, [self, target, name] {
-            if (!self || !target)
-                return;
-            BrokerInfoDB* db = self->store();
-            const QList<BrokerProfileObject> profiles = listOf(target)->model()->elements();
-            const QString def = QLatin1String(BrkrGroupPanel::DEFAULT_GROUP_NAME);
-            if (!profiles.isEmpty()) {
-                if (db->getGroupId(def) < 0 && !self->stored(db->addGroup(def).has_value()))
-                    return;
-                if (!self->stored(db->moveBrokersToNewGroup(name, def)))
-                    return;
-                if (FoldPanel* defaultFp = self->section(def, Qt::CaseInsensitive)) {
-                    for (const BrokerProfileObject& p : profiles)
-                        listOf(defaultFp)->addProfile(p);
-                } else {
-                    self->addStoredSection(def);
-                }
-            }
-            if (!self->stored(db->deleteGroup(name)))
-                return;
-            self->removeSection(target);
-            self->notifyMainTableFrame();
-        });
+    DockPrompts::confirm(chooser.owner(),
+                         text(chooser, "popup.confirmdelete") + QLatin1Char('\n') +
+                             text(chooser, "popup.noundofunction"),
+                         text(chooser, "popup.delete") + QStringLiteral(" - ") + name, [self, target, name] {
+                             if (!self || !target)
+                                 return;
+                             BrokerInfoDB* db = self->store();
+                             const QList<BrokerProfileObject> profiles = listOf(target)->model()->elements();
+                             const QString def = QLatin1String(BrkrGroupPanel::DEFAULT_GROUP_NAME);
+                             if (!profiles.isEmpty()) {
+                                 if (db->getGroupId(def) < 0 && !self->stored(db->addGroup(def).has_value()))
+                                     return;
+                                 if (!self->stored(db->moveBrokersToNewGroup(name, def)))
+                                     return;
+                                 if (FoldPanel* defaultFp = self->section(def, Qt::CaseInsensitive)) {
+                                     for (const BrokerProfileObject& p : profiles)
+                                         listOf(defaultFp)->addProfile(p);
+                                 } else {
+                                     self->addStoredSection(def);
+                                 }
+                             }
+                             if (!self->stored(db->deleteGroup(name)))
+                                 return;
+                             self->removeSection(target);
+                             self->notifyMainTableFrame();
+                         });
 }
 
 // ---- profiles
 
-QMenu* BrokerDockCommands::buildProfileMenu(BrkrGroupPanel& chooser, FoldPanel* fp, const BrokerProfileObject& profile) {
+QMenu* BrokerDockCommands::buildProfileMenu(BrkrGroupPanel& chooser, FoldPanel* fp,
+                                            const BrokerProfileObject& profile) {
     auto* menu = new QMenu(&chooser);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Every entry acts on the profile under the menu when it opened.
@@ -296,8 +297,8 @@ public:
         : chooser_(chooser), profile_(profile), dialog_(dialog) {}
     void actionPerformed(const ActionEvent&) override {
         if (chooser_ && dialog_ && dialog_->getTopicStrings())
-            chooser_->stored(
-                chooser_->store()->saveAllDiscoveredTopics(profile_.brkrID, *dialog_->getTopicStrings()) >= 0);
+            chooser_->stored(chooser_->store()->saveAllDiscoveredTopics(profile_.brkrID, *dialog_->getTopicStrings()) >=
+                             0);
         if (dialog_)
             dialog_->deleteLater();
     }
@@ -310,8 +311,8 @@ private:
 
 OrganizeDiscoveredTopicsDialog* BrokerDockCommands::organizeDiscoveredTopics(BrkrGroupPanel& chooser,
                                                                              const BrokerProfileObject& profile) {
-    auto* d =
-        new OrganizeDiscoveredTopicsDialog(chooser.bundle(), chooser.owner(), text(chooser, "menu.organizediscoveredtopics"));
+    auto* d = new OrganizeDiscoveredTopicsDialog(chooser.bundle(), chooser.owner(),
+                                                 text(chooser, "menu.organizediscoveredtopics"));
     auto* listener = new UpdateDB(&chooser, profile, d);
     QObject::connect(d, &QObject::destroyed, [listener] { delete listener; });
     d->setBrokerProfileParameters(profile);
@@ -360,22 +361,21 @@ void BrokerDockCommands::moveRecentTopics(const QString& oldName, const QString&
 void BrokerDockCommands::renameProfile(BrkrGroupPanel& chooser, FoldPanel* fp, const BrokerProfileObject& profile) {
     QPointer<FoldPanel> target = fp;
     QPointer<BrkrGroupPanel> self = &chooser;
-    DockPrompts::askText(chooser.owner(), text(chooser, "popup.renamebrokerprofilenamequestion"),
-                         text(chooser, "popup.renamebrokerprofilenametitle"), {},
-                         [self, target, profile](const QString& name) {
-                             if (!self || !target ||
-                                 !self->nameAccepted(name, "popup.specifyrenamecommprofilename",
-                                                     "popup.uniquecommprofile", false))
-                                 return;
-                             BrokerProfileObject renamed = profile;
-                             renamed.brkrProfileName = name;
-                             if (!self->stored(self->store()->renameBroker(profile.brkrProfileName, renamed)))
-                                 return;
-                             listOf(target)->removeProfile(profile.brkrProfileName);
-                             listOf(target)->addProfile(renamed);
-                             moveRecentTopics(profile.brkrProfileName, name);
-                             self->notifyMainTableFrame();
-                         });
+    DockPrompts::askText(
+        chooser.owner(), text(chooser, "popup.renamebrokerprofilenamequestion"),
+        text(chooser, "popup.renamebrokerprofilenametitle"), {}, [self, target, profile](const QString& name) {
+            if (!self || !target ||
+                !self->nameAccepted(name, "popup.specifyrenamecommprofilename", "popup.uniquecommprofile", false))
+                return;
+            BrokerProfileObject renamed = profile;
+            renamed.brkrProfileName = name;
+            if (!self->stored(self->store()->renameBroker(profile.brkrProfileName, renamed)))
+                return;
+            listOf(target)->removeProfile(profile.brkrProfileName);
+            listOf(target)->addProfile(renamed);
+            moveRecentTopics(profile.brkrProfileName, name);
+            self->notifyMainTableFrame();
+        });
 }
 
 void BrokerDockCommands::moveProfile(BrkrGroupPanel& chooser, FoldPanel* fp, const BrokerProfileObject& profile,
@@ -392,7 +392,8 @@ void BrokerDockCommands::deleteProfile(BrkrGroupPanel& chooser, FoldPanel* fp, c
     QPointer<FoldPanel> target = fp;
     QPointer<BrkrGroupPanel> self = &chooser;
     DockPrompts::confirm(
-        chooser.owner(), text(chooser, "popup.confirmdelete") + QLatin1Char('\n') + text(chooser, "popup.noundofunction"),
+        chooser.owner(),
+        text(chooser, "popup.confirmdelete") + QLatin1Char('\n') + text(chooser, "popup.noundofunction"),
         text(chooser, "popup.delete") + QStringLiteral(" - ") + profile.brkrProfileName, [self, target, profile] {
             if (!self || !target || !self->stored(self->store()->deleteBroker(profile)))
                 return;

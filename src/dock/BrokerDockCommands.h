@@ -27,13 +27,13 @@ public:
     static QMenu* buildProfileMenu(BrkrGroupPanel& chooser, FoldPanel* section, const BrokerProfileObject& profile);
     static void handleAddBrokerProfile(BrkrGroupPanel& chooser, FoldPanel* section);
     static ListOfDiscoveredTopicsDialog* listDiscoveredTopics(BrkrGroupPanel& chooser, FoldPanel* section,
-                                                       const BrokerProfileObject& profile);
+                                                              const BrokerProfileObject& profile);
     static OrganizeDiscoveredTopicsDialog* organizeDiscoveredTopics(BrkrGroupPanel& chooser,
-                                                             const BrokerProfileObject& profile);
+                                                                    const BrokerProfileObject& profile);
     static void editProfile(BrkrGroupPanel& chooser, FoldPanel* section, const BrokerProfileObject& profile);
     static void renameProfile(BrkrGroupPanel& chooser, FoldPanel* section, const BrokerProfileObject& profile);
     static void moveProfile(BrkrGroupPanel& chooser, FoldPanel* section, const BrokerProfileObject& profile,
-                     const QString& target);
+                            const QString& target);
     static void deleteProfile(BrkrGroupPanel& chooser, FoldPanel* section, const BrokerProfileObject& profile);
     static void renameGroup(BrkrGroupPanel& chooser, FoldPanel* section);
     static void deleteGroup(BrkrGroupPanel& chooser, FoldPanel* section);

@@ -72,8 +72,9 @@ template <typename V3, typename V5, typename Call> bool MQTTWorkerFactory::runOn
 
 MQTTWorker<MQTTBrowseTopicMessages> MQTTWorkerFactory::browse(const OpenTopicAttributes& ota, TopicMessageView* view,
                                                               ActionListener* subscribed) const {
-    return startTwin<MQTTBrowseTopicMessages, MQTTv3BrowseTopicMessages, MQTTv5BrowseTopicMessages>(
-        [&](auto twin) { return new typename decltype(twin)::type(profile_, ota, labels_, view, window_, subscribed); });
+    return startTwin<MQTTBrowseTopicMessages, MQTTv3BrowseTopicMessages, MQTTv5BrowseTopicMessages>([&](auto twin) {
+        return new typename decltype(twin)::type(profile_, ota, labels_, view, window_, subscribed);
+    });
 }
 
 MQTTWorker<MQTTDiscoverTopics> MQTTWorkerFactory::discover(const OpenTopicAttributes& ota,
@@ -98,9 +99,8 @@ MQTTWorker<MQTTImportFilesforTopic> MQTTWorkerFactory::importFiles(const OpenTop
     });
 }
 
-MQTTWorker<MQTTDuplicateTopicMessages> MQTTWorkerFactory::duplicate(const OpenTopicAttributes& ota,
-                                                                    const Messages& messages,
-                                                                    ActionListener* done) const {
+MQTTWorker<MQTTDuplicateTopicMessages>
+MQTTWorkerFactory::duplicate(const OpenTopicAttributes& ota, const Messages& messages, ActionListener* done) const {
     return startTwin<MQTTDuplicateTopicMessages, MQTTv3DuplicateTopicMessages, MQTTv5DuplicateTopicMessages>(
         [&](auto twin) {
             auto* worker = new typename decltype(twin)::type(profile_, ota, messages, labels_, window_);
@@ -111,12 +111,11 @@ MQTTWorker<MQTTDuplicateTopicMessages> MQTTWorkerFactory::duplicate(const OpenTo
 
 MQTTWorker<MQTTForwardTopicMessages> MQTTWorkerFactory::forward(const QString& topic, const Messages& messages,
                                                                 ActionListener* done) const {
-    return startTwin<MQTTForwardTopicMessages, MQTTv3ForwardTopicMessages, MQTTv5ForwardTopicMessages>(
-        [&](auto twin) {
-            auto* worker = new typename decltype(twin)::type(profile_, topic, messages, labels_, window_);
-            worker->setCallBackListener(done);
-            return worker;
-        });
+    return startTwin<MQTTForwardTopicMessages, MQTTv3ForwardTopicMessages, MQTTv5ForwardTopicMessages>([&](auto twin) {
+        auto* worker = new typename decltype(twin)::type(profile_, topic, messages, labels_, window_);
+        worker->setCallBackListener(done);
+        return worker;
+    });
 }
 
 bool MQTTWorkerFactory::publish(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,
