@@ -1,18 +1,22 @@
 #include "mqtt/MQTTWorkerFactory.h"
 
+#include "mqttv3/MQTTv3BrokerStatusMonitor.h"
 #include "mqttv3/MQTTv3BrowseTopicMessages.h"
 #include "mqttv3/MQTTv3DeleteRetainedMessage.h"
 #include "mqttv3/MQTTv3DiscoverTopics.h"
 #include "mqttv3/MQTTv3DuplicateTopicMessages.h"
+#include "mqttv3/MQTTv3FindRetainedMessages.h"
 #include "mqttv3/MQTTv3ForwardTopicMessages.h"
 #include "mqttv3/MQTTv3ImportFilesforTopic.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
 #include "mqttv3/MQTTv3TestBrkr.h"
+#include "mqttv5/MQTTv5BrokerStatusMonitor.h"
 #include "mqttv5/MQTTv5BrowseTopicMessages.h"
 #include "mqttv5/MQTTv5DeleteRetainedMessage.h"
 #include "mqttv5/MQTTv5DiscoverTopics.h"
 #include "mqttv5/MQTTv5DuplicateTopicMessages.h"
+#include "mqttv5/MQTTv5FindRetainedMessages.h"
 #include "mqttv5/MQTTv5ForwardTopicMessages.h"
 #include "mqttv5/MQTTv5ImportFilesforTopic.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
@@ -81,6 +85,18 @@ MQTTWorker<MQTTDiscoverTopics> MQTTWorkerFactory::discover(const OpenTopicAttrib
                                                            DiscoverTopicsView* view) const {
     return startTwin<MQTTDiscoverTopics, MQTTv3DiscoverTopics, MQTTv5DiscoverTopics>(
         [&](auto twin) { return new typename decltype(twin)::type(profile_, ota, labels_, view); });
+}
+
+MQTTWorker<MQTTBrokerStatusMonitor> MQTTWorkerFactory::brokerStatus(BrokerStatusView* view) const {
+    return startTwin<MQTTBrokerStatusMonitor, MQTTv3BrokerStatusMonitor, MQTTv5BrokerStatusMonitor>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, labels_, window_, view); });
+}
+
+MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStringList& filters, int qos, int listenMs,
+                                                                     FindRetainedView* view) const {
+    return startTwin<MQTTFindRetainedMessages, MQTTv3FindRetainedMessages, MQTTv5FindRetainedMessages>([&](auto twin) {
+        return new typename decltype(twin)::type(profile_, filters, qos, listenMs, labels_, window_, view);
+    });
 }
 
 MQTTWorker<MQTTRestoreTopic> MQTTWorkerFactory::restore(const OpenTopicAttributes& ota, const QString& backupFile,

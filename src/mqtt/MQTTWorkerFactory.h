@@ -1,9 +1,13 @@
 #pragma once
 
+#include "mqtt/BrokerStatusView.h"
 #include "mqtt/DiscoverTopicsView.h"
+#include "mqtt/FindRetainedView.h"
+#include "mqtt/MQTTBrokerStatusMonitor.h"
 #include "mqtt/MQTTBrowseTopicMessages.h"
 #include "mqtt/MQTTDiscoverTopics.h"
 #include "mqtt/MQTTDuplicateTopicMessages.h"
+#include "mqtt/MQTTFindRetainedMessages.h"
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
 #include "mqtt/MQTTRestoreTopic.h"
@@ -56,6 +60,12 @@ public:
                                                ActionListener* subscribed) const;
     // Reports every topic arriving on ota's filter to view (whose object also owns the boxes).
     MQTTWorker<MQTTDiscoverTopics> discover(const OpenTopicAttributes& ota, DiscoverTopicsView* view) const;
+    // The broker status monitor: the broker's $SYS statistics to view until stopped.
+    MQTTWorker<MQTTBrokerStatusMonitor> brokerStatus(BrokerStatusView* view) const;
+    // The topics holding a retained message under filters, to view; until stopped, or for listenMs once
+    // subscribed (0 and above).
+    MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
+                                                      FindRetainedView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -1,6 +1,7 @@
 #include "tools/utils/MQTTToolLauncher.h"
 
 #include "objects/TolvexConstants.h"
+#include "tools/broker/BrkrStatusMonFrame.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
     // Launch order; the menu shows them in its own order (CreateMQTTToolsMenu).
@@ -24,6 +25,13 @@ ToolLaunchTable& MQTTToolLauncher::table() {
              "menu.visualizemessagedata", "images/16/visualize_message_data.png"},
         },
         QStringLiteral("MQTTToolLauncher.startNative: "));
+    // The tools whose windows exist; the others stay disabled in the menus.
+    static const bool registered = [] {
+        tools.setWindowFactory(TolvexConstants::BrokerStatusMonitorCmd,
+                               [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
+        return true;
+    }();
+    (void)registered;
     return tools;
 }
 
