@@ -7,6 +7,7 @@
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
 #include "db/BrokerInfoDB.h"
+#include "handlers/FirstPaintReport.h"
 #include "images/Anchor.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -41,16 +42,7 @@
 
 #include <exception>
 
-#include <time.h>
-
 namespace {
-
-// The clock the start-up benchmark reads too, so both sides compare.
-qint64 monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // The field column as wide as its names, from least up to 170 pixels; longer names are elided.
 void fitFieldColumn(QTableView* table, int least) {
@@ -318,14 +310,8 @@ void MainTableFrame::paintEvent(QPaintEvent* event) {
         return;
     firstPaintReported = true;
     // The start-up benchmark: the monotonic time of the first paint, then a normal exit.
-    const QString file = qEnvironmentVariable("TOLVEX_FIRST_PAINT_FILE");
-    if (file.isEmpty())
-        return;
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly))
-        out.write(QByteArray::number(monotonicNanoseconds()));
-    out.close();
-    QTimer::singleShot(0, this, [this] { close(); });
+    if (FirstPaintReport::writeIfAsked())
+        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void MainTableFrame::saveWindowSettings() {

@@ -105,9 +105,11 @@ private slots:
         QVERIFY(QFile::exists(run.home + "/Brantwick/UserFormats.db"));
     }
 
-    // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
-    // with a box, and the process ends without a window. All codes run at once.
+    // A tool code opens that tool alone, and closing it ends the process with 0; a tool whose window is
+    // not part of the program yet is refused with a box, and the process ends without a window. All
+    // codes run at once.
     void toolCodes() {
+        const QStringList builtTools{"BrokerStatusMonitor"};
         const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
                                                       {"HE", "HexEditor"},
                                                       {"TF", "TailFile"},
@@ -135,6 +137,13 @@ private slots:
             const QByteArray what = (code + ": " + run.log.right(1500)).toUtf8();
             QVERIFY2(run.log.contains("Post translation : argCmd=" + tool + "\n"), what.constData());
             QVERIFY2(!run.log.contains("MainTableFrame()"), what.constData());
+            if (builtTools.contains(tool)) {
+                // Its window alone: painted, then closed, and the process ends normally.
+                QVERIFY2(QFile::exists(run.home + "/painted"), what.constData());
+                QVERIFY2(!run.log.contains("is not available"), what.constData());
+                QVERIFY2(run.exitCode == 0, what.constData());
+                continue;
+            }
             QVERIFY2(!QFile::exists(run.home + "/painted"), what.constData());
             QVERIFY2(run.log.contains("StartupBox: show: Error: The tool " + tool + " is not available"),
                      what.constData());

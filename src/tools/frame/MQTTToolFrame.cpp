@@ -2,6 +2,7 @@
 
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "handlers/UserGuide.h"
 #include "images/Anchor.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -204,4 +206,13 @@ void MQTTToolFrame::closeEvent(QCloseEvent* event) {
     saveWindowSettings();
     dismiss();
     event->accept();
+}
+
+void MQTTToolFrame::paintEvent(QPaintEvent* event) {
+    MTFAbstract::paintEvent(event);
+    if (firstPaintReported_)
+        return;
+    firstPaintReported_ = true;
+    if (FirstPaintReport::writeIfAsked())
+        QTimer::singleShot(0, this, [this] { close(); });
 }

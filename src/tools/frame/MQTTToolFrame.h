@@ -87,6 +87,7 @@ protected:
     void showError(const QString& message);
 
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     LanguageBundle::Ptr labels;
     GuiPreferences gP;
@@ -102,6 +103,7 @@ private:
     int extraWidth_ = 0;
     bool running_ = false;
     bool dismissed_ = false;
+    bool firstPaintReported_ = false;
     QPointer<QObject> run_;
     QAction* startItem_ = nullptr;
     QAction* stopItem_ = nullptr;
