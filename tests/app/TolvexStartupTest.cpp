@@ -109,7 +109,7 @@ private slots:
     // not part of the program yet is refused with a box, and the process ends without a window. All
     // codes run at once.
     void toolCodes() {
-        const QStringList builtTools{"BrokerStatusMonitor"};
+        const QStringList builtTools{"BrokerStatusMonitor", "FindDeleteRetainedMessages"};
         const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
                                                       {"HE", "HexEditor"},
                                                       {"TF", "TailFile"},

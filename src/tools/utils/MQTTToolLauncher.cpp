@@ -2,6 +2,7 @@
 
 #include "objects/TolvexConstants.h"
 #include "tools/broker/BrkrStatusMonFrame.h"
+#include "tools/find/FindRetainedMessagesFrame.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
     // Launch order; the menu shows them in its own order (CreateMQTTToolsMenu).
@@ -29,6 +30,8 @@ ToolLaunchTable& MQTTToolLauncher::table() {
     static const bool registered = [] {
         tools.setWindowFactory(TolvexConstants::BrokerStatusMonitorCmd,
                                [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::FindDeleteRetainedMessagesCmd,
+                               [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
         return true;
     }();
     (void)registered;
