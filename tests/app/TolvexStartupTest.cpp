@@ -108,6 +108,7 @@ private slots:
     // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
     // with a box, and the process ends without a window. All codes run at once.
     void toolCodes() {
+        const QStringList openingTools{"TextEditor", "TailFile"};
         const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
                                                       {"HE", "HexEditor"},
                                                       {"TF", "TailFile"},
@@ -135,6 +136,13 @@ private slots:
             const QByteArray what = (code + ": " + run.log.right(1500)).toUtf8();
             QVERIFY2(run.log.contains("Post translation : argCmd=" + tool + "\n"), what.constData());
             QVERIFY2(!run.log.contains("MainTableFrame()"), what.constData());
+            if (openingTools.contains(tool)) {
+                // The tool's window alone: it paints, closes itself, and its closing ends the process.
+                QVERIFY2(QFile::exists(run.home + "/painted"), what.constData());
+                QVERIFY2(!run.log.contains("is not available"), what.constData());
+                QVERIFY2(run.exitCode == 0, what.constData());
+                continue;
+            }
             QVERIFY2(!QFile::exists(run.home + "/painted"), what.constData());
             QVERIFY2(run.log.contains("StartupBox: show: Error: The tool " + tool + " is not available"),
                      what.constData());
