@@ -1,5 +1,7 @@
 #include "app/MainTableFrame.h"
 
+#include "handlers/FirstPaintReport.h"
+
 #include "chooser/BrkrGroupPanel.h"
 
 #include "app/LogoBackgroundPaint.h"
@@ -7,13 +9,13 @@
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
 #include "db/BrokerInfoDB.h"
-#include "handlers/FirstPaintReport.h"
 #include "images/Anchor.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/StatusModel.h"
 #include "objects/TolvexConstants.h"
 #include "preferences/LastAccessPreferences.h"
+#include "utils/gui/components/FieldValueTableFit.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"
 #include "utils/gui/dockingframes/DockGrid.h"
@@ -23,6 +25,7 @@
 #include "utils/gui/dockingframes/MyColorBridge.h"
 #include "utils/gui/dockingframes/SingleDock.h"
 #include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SystemProperties.h"
 #include "utils/objects/constants/UtilsConstants.h"
@@ -42,13 +45,15 @@
 
 #include <exception>
 
+
 namespace {
 
-// The field column as wide as its names, from least up to 170 pixels; longer names are elided.
-void fitFieldColumn(QTableView* table, int least) {
-    table->resizeColumnToContents(0);
-    table->setColumnWidth(0, qBound(least, table->columnWidth(0), 170));
-}
+// Values of bounded length each side dock shows whole: a client id (at most 23 characters), the time of
+// day and date of a message, the largest numbers of the header and of the MQTT 5 properties.
+const QStringList statusSamples{QString(23, QLatin1Char('0')), QStringLiteral("tcp://localhost:1883")};
+const QStringList headerSamples{QStringLiteral("00:00:00.000"), QStringLiteral("0000-00-00"),
+                                QStringLiteral("268435455")};
+const QStringList propertySamples{QStringLiteral("4294967295"), QStringLiteral("application/json")};
 
 } // namespace
 
@@ -151,19 +156,20 @@ void MainTableFrame::createPanelLayout() {
     if (uP.isShowStatus()) {
         sm = new StatusModel(labels, this);
         // The design's 75 pixels (85 on macOS), widened where the font's field names would be cut.
-        statusDockMFT =
-            addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm, isMac ? 85 : 75);
+        statusDockMFT = addTableDock("status", "dialog.status", "images/16/Actions-games-difficult-icon.png", sm,
+                                     isMac ? 85 : 75, statusSamples);
         addDockToPosition(grid, statusDockMFT, uP.getShowStatusPosition(), left, right);
     }
     grid.add(left, 0, 100 - left - right, 100, cwAreaMTF);
     if (uP.isShowMH()) {
         mhm = new MHModel(labels, this);
-        msgHeaderDockMFT = addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75);
+        msgHeaderDockMFT = addTableDock("mqmd", "dialog.messageheader", "images/16/header.png", mhm, 75, headerSamples);
         addDockToPosition(grid, msgHeaderDockMFT, uP.getShowMHPosition(), left, right);
     }
     if (uP.isShowMP()) {
         mpm = new MPModel(labels, this);
-        msgPropDockMFT = addTableDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", mpm, 75);
+        msgPropDockMFT = addTableDock("named_prop", "dialog.messageproperties", "images/16/properties.gif", mpm, 75,
+                                      propertySamples);
         addDockToPosition(grid, msgPropDockMFT, uP.getShowMPPosition(), left, right);
     }
     baseMTF->deploy(grid);
@@ -175,9 +181,12 @@ void MainTableFrame::createPanelLayout() {
 }
 
 SingleDock* MainTableFrame::addTableDock(const QString& id, const QString& titleKey, const QString& icon,
-                                         QAbstractItemModel* model, int leastFieldWidth) {
+                                         QAbstractItemModel* model, int leastFieldWidth,
+                                         const QStringList& valueSamples) {
     QTableView* table = handleSimpleTableCreation(model);
-    fitFieldColumn(table, leastFieldWidth);
+    // In the reading direction the window has now, so both directions are sized alike.
+    table->setLayoutDirection(layoutDirection());
+    FieldValueTableFit::apply(table, leastFieldWidth, valueSamples);
     return addSideDock(id, titleKey, icon, table);
 }
 
@@ -256,12 +265,12 @@ QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model)
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setWordWrap(false);
+    table->setItemDelegate(new OwnDirectionTextDelegate(table));
     // The value column takes the rest of the dock's width, however narrow the dock is.
     table->horizontalHeader()->setMinimumSectionSize(30);
     table->horizontalHeader()->setDefaultSectionSize(60);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return table;
 }
@@ -310,7 +319,7 @@ void MainTableFrame::paintEvent(QPaintEvent* event) {
         return;
     firstPaintReported = true;
     // The start-up benchmark: the monotonic time of the first paint, then a normal exit.
-    if (FirstPaintReport::writeIfAsked())
+    if (FirstPaintReport::write())
         QTimer::singleShot(0, this, [this] { close(); });
 }
 

@@ -223,8 +223,9 @@ private:
     SingleDock* addSideDock(const QString& id, const QString& titleKey, const QString& icon, QWidget* content);
     void addDockToPosition(DockGrid& grid, Dockable* dock, int position, int leftWidth, int rightWidth);
     // A side dock with a two-column table over the model.
+    // A field/value side dock sized to its field names and to the value samples at the window's font.
     SingleDock* addTableDock(const QString& id, const QString& titleKey, const QString& icon, QAbstractItemModel* model,
-                             int leastFieldWidth);
+                             int leastFieldWidth, const QStringList& valueSamples);
     void installBackground();
     void unInstallBackground();
     void listenToTab(Dockable* dock, TopicViewPanel* view);

@@ -1,6 +1,7 @@
 #include "dialogs/BPButtonPanel.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -22,10 +23,11 @@ BPButtonPanel::BPButtonPanel(ActionListener* dialog, const LanguageBundle::Ptr& 
                                      QStringLiteral("Cancel"), this);
     test_ = new MyJButtonWithImage(testText, dialog, QStringLiteral("images/16/lighting.png"), size, true,
                                    QStringLiteral("Test"), this);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(save_, DialogButtonRow::AcceptRole);
+    buttons->add(test_, DialogButtonRow::ActionRole);
+    buttons->add(cancel_, DialogButtonRow::RejectRole);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(save_);
-    row->addWidget(cancel_);
-    row->addWidget(test_);
+    row->addWidget(buttons);
 }

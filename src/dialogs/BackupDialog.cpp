@@ -4,6 +4,7 @@
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
@@ -48,15 +49,14 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
     handling->addWidget(create_RB);
     handling->addWidget(append_RB);
 
-    QVBoxLayout* buttons = controls.buttons;
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(filePane, 0, 0, 1, 2);
-    grid->addWidget(handlingPane, 1, 0);
-    grid->addLayout(buttons, 1, 1, Qt::AlignTrailing | Qt::AlignBottom);
+    grid->addWidget(handlingPane, 1, 0, 1, 2);
+    grid->addWidget(controls.buttons, 2, 0, 1, 2);
 
     installKeys([this](QObject* watched) {
-        if (watched == files.saveButton)
+        // Return in the file-name field runs the default action, as on the Save button.
+        if (watched == files.saveButton || watched == fileName)
             handleSaveButton();
         else if (watched == files.cancelButton)
             dialogCleanUp();

@@ -1,6 +1,7 @@
 #include "dialogs/BulkDialog.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 
@@ -133,10 +134,9 @@ BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, 
                                           size, true, "SaveFile");
     c.cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
                                             size, true, "Cancel");
-    c.buttons = new QVBoxLayout;
-    c.buttons->addStretch();
-    c.buttons->addWidget(c.saveButton);
-    c.buttons->addWidget(c.cancelButton);
+    c.buttons = new DialogButtonRow;
+    c.buttons->add(c.saveButton, DialogButtonRow::AcceptRole);
+    c.buttons->add(c.cancelButton, DialogButtonRow::RejectRole);
     files = c;
     return c;
 }

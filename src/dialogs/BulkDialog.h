@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class DialogButtonRow;
 class DialogKeyFilter;
 class QGroupBox;
 class QLineEdit;
@@ -46,12 +47,12 @@ public:
 
 protected:
     // The parts the file dialogs share: a titled group with the file-name label, field and Browse,
-    // and the Save and Cancel column, all buttons of one size.
+    // and the Save and Cancel row in the platform's order, all buttons of one size.
     struct FileControls {
         QGroupBox* filePane;
         QLineEdit* fileName;
         MyJButtonWithImage* browseButton;
-        QVBoxLayout* buttons;
+        DialogButtonRow* buttons;
         MyJButtonWithImage* saveButton;
         MyJButtonWithImage* cancelButton;
     };

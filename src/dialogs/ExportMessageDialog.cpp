@@ -5,6 +5,7 @@
 #include "preferences/UserPreferences.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/handlers/StringUtils.h"
@@ -50,13 +51,11 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     trailer->addWidget(trailerData);
     trailer->addWidget(hint);
 
-    QVBoxLayout* buttons = controls.buttons;
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(filePane, 0, 0, 1, 2);
-    grid->addWidget(handlingPane, 1, 0);
-    grid->addWidget(trailerPane, 2, 0);
-    grid->addLayout(buttons, 1, 1, 2, 1, Qt::AlignTrailing | Qt::AlignBottom);
+    grid->addWidget(handlingPane, 1, 0, 1, 2);
+    grid->addWidget(trailerPane, 2, 0, 1, 2);
+    grid->addWidget(controls.buttons, 3, 0, 1, 2);
 
     installKeys([this](QObject* watched) {
         if (watched == files.cancelButton)

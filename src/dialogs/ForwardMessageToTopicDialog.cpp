@@ -2,6 +2,7 @@
 #include "mqtt/hdrs/TopicFilterCheck.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
@@ -40,13 +41,13 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
         new MyJButtonWithImage(labels->getString("button.ok"), this, "images/16/dialog-apply.png", size, true, "Ok");
     cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
                                           size, true, "Cancel");
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(okButton, DialogButtonRow::AcceptRole);
+    buttons->add(cancelButton, DialogButtonRow::RejectRole);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(topicPane, 0, 0, 1, 2);
-    grid->addLayout(buttons, 1, 1, Qt::AlignTrailing | Qt::AlignBottom);
+    grid->addWidget(buttons, 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
     installKeys([this](QObject* watched) {

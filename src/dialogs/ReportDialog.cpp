@@ -4,6 +4,7 @@
 #include "preferences/UserPreferences.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/handlers/StringUtils.h"
@@ -62,13 +63,11 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     format->addWidget(textPane);
     format->addWidget(includeMP, 0, Qt::AlignLeading | Qt::AlignTop);
 
-    QVBoxLayout* buttons = controls.buttons;
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(typePane, 0, 0, 1, 2);
     grid->addWidget(filePane, 1, 0, 1, 2);
-    grid->addWidget(formatPane, 2, 0);
-    grid->addLayout(buttons, 2, 1, Qt::AlignTrailing | Qt::AlignBottom);
+    grid->addWidget(formatPane, 2, 0, 1, 2);
+    grid->addWidget(controls.buttons, 3, 0, 1, 2);
 
     installKeys([this](QObject* watched) {
         if (watched == files.cancelButton)

@@ -1,21 +1,18 @@
 #include "handlers/FirstPaintReport.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QString>
 
-#include <ctime>
+#include <time.h>
 
-namespace {
-
-// The clock the start-up benchmark reads too, so both sides compare.
-qint64 monotonicNanoseconds() {
+long long FirstPaintReport::monotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-} // namespace
-
-bool FirstPaintReport::writeIfAsked() {
+bool FirstPaintReport::write() {
     const QString file = qEnvironmentVariable("TOLVEX_FIRST_PAINT_FILE");
     if (file.isEmpty())
         return false;

@@ -1,11 +1,10 @@
 #pragma once
 
-// The start-up benchmark's hook: when TOLVEX_FIRST_PAINT_FILE names a file, the first window painted
-// writes the monotonic time (nanoseconds) into it and then closes normally.
+// The start-up benchmark's and start-up test's hook: when TOLVEX_FIRST_PAINT_FILE names a file, a
+// window's first paint writes the monotonic time (nanoseconds) there, and the window then closes itself.
 class FirstPaintReport {
 public:
-    FirstPaintReport() = delete;
-
-    // True when the file was asked for (the window then closes itself).
-    static bool writeIfAsked();
+    // True when the file was asked for (and written, when it could be).
+    static bool write();
+    static long long monotonicNanoseconds();
 };

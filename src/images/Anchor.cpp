@@ -45,13 +45,17 @@ bool isBrokerIcon(const ParsedPath& p) {
     return p.folder == QLatin1String("brkrs16") && BrokerIcons::icons.contains(p.fileName);
 }
 
+bool isLarge(const ImageEntry& entry) {
+    return entry.kind == ImageEntry::Kind::Picture || entry.kind == ImageEntry::Kind::Brand;
+}
+
 // The row of a path, or nullptr; broker icons have no row of their own.
 const ImageEntry* entryOf(const ParsedPath& p) {
     if (p.folder == QLatin1String("brkrs16"))
         return nullptr;
     const ImageEntry* entry = ImageTable::find(p.stem);
     // Large pictures exist at their own size only.
-    if (entry && entry->kind == ImageEntry::Kind::Picture && !p.folder.isEmpty())
+    if (entry && isLarge(*entry) && !p.folder.isEmpty())
         return nullptr;
     return entry;
 }
@@ -81,6 +85,8 @@ QImage render(const ParsedPath& p, int size) {
         return ImageDrawing::logo(size);
     case ImageEntry::Kind::Picture:
         return ImageDrawing::picture(entry->stem, entry->width);
+    case ImageEntry::Kind::Brand:
+        return ImageDrawing::brand(entry->label, entry->width);
     case ImageEntry::Kind::Blank:
         return ImageDrawing::blank(size);
     }
@@ -130,7 +136,7 @@ QIcon Anchor::getIcon(const QString& path) {
     QIcon icon;
     const auto parsed = parse(path);
     const ImageEntry* entry = parsed ? entryOf(*parsed) : nullptr;
-    if (entry && entry->kind == ImageEntry::Kind::Picture) {
+    if (entry && isLarge(*entry)) {
         icon.addPixmap(getPixmap(path));
     } else if (entry || (parsed && isBrokerIcon(*parsed))) {
         // Every size, the nominal one too, is drawn only when first shown: most icons sit in menus
@@ -172,6 +178,8 @@ QSize Anchor::sizeOf(const QString& path) {
     const ImageEntry* entry = entryOf(*parsed);
     if (entry && entry->kind == ImageEntry::Kind::Picture)
         return {entry->width, entry->width * 3 / 4};
+    if (entry && entry->kind == ImageEntry::Kind::Brand)
+        return ImageDrawing::brandSize(entry->width);
     const int size = nominalSize(*parsed, entry);
     return {size, size};
 }
@@ -180,7 +188,7 @@ QStringList Anchor::tablePaths() {
     QStringList paths;
     for (const ImageEntry& entry : ImageTable::entries()) {
         paths << QStringLiteral("images/") + entry.stem + QStringLiteral(".png");
-        if (entry.kind != ImageEntry::Kind::Picture) {
+        if (!isLarge(entry)) {
             paths << QStringLiteral("images/16/") + entry.stem + QStringLiteral(".png");
             paths << QStringLiteral("images/24/") + entry.stem + QStringLiteral(".png");
         }

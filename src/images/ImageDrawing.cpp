@@ -15,8 +15,9 @@ QImage canvas(int width, int height) {
     return image;
 }
 
-// Writes text centred in box, shrinking the font until it fits.
-void drawFitted(QPainter& painter, const QRectF& box, const QString& text, qreal startPixels) {
+// Writes text into box (centred unless told), shrinking the font until it fits.
+void drawFitted(QPainter& painter, const QRectF& box, const QString& text, qreal startPixels,
+                Qt::Alignment alignment = Qt::AlignCenter) {
     QFont font = painter.font();
     font.setBold(true);
     qreal pixels = startPixels;
@@ -28,7 +29,7 @@ void drawFitted(QPainter& painter, const QRectF& box, const QString& text, qreal
     }
     font.setPixelSize(qMax(4, qRound(pixels)));
     painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawText(box, alignment, text);
 }
 
 } // namespace
@@ -131,6 +132,27 @@ QImage ImageDrawing::picture(const QString& name, int width) {
     painter.setPen(base.darker(160));
     drawFitted(painter, box.adjusted(width * 0.1, height * 0.15, -width * 0.1, -height * 0.15), initials(name),
                height * 0.5);
+    return image;
+}
+
+QSize ImageDrawing::brandSize(int width) {
+    return {width, width / 3};
+}
+
+QImage ImageDrawing::brand(const QString& name, int width) {
+    const QSize size = brandSize(width);
+    QImage image = canvas(size.width(), size.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int mark = size.height() * 9 / 10;
+    const int top = (size.height() - mark) / 2;
+    painter.drawImage(QPoint(top, top), logo(mark));
+    // The name in the mark's darker colour, as large as the space beside the mark allows.
+    const QRectF text(top + mark + size.height() * 0.12, 0, size.width() - mark - top * 2 - size.height() * 0.12,
+                      size.height());
+    painter.setPen(QColor(21, 101, 192));
+    drawFitted(painter, text, name, size.height() * 0.62, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 

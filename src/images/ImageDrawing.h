@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // Our own pictures for names the icon theme has nothing fitting for. Everything is drawn from the name,
@@ -19,5 +20,8 @@ public:
     static QImage logo(int size);
     // A large picture of width x (width * 3 / 4): a soft card in the name's colour with its initials.
     static QImage picture(const QString& name, int width);
+    // The logo mark with the program's name beside it, on a transparent ground: brandSize(width).
+    static QImage brand(const QString& name, int width);
+    static QSize brandSize(int width);
     static QImage blank(int size);
 };

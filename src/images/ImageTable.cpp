@@ -15,6 +15,9 @@ ImageEntry badge(const char* stem, const char* label = "") {
 ImageEntry picture(const char* stem, int width) {
     return {QString::fromUtf8(stem), Kind::Picture, {}, {}, width};
 }
+ImageEntry brand(const char* stem, int width, const char* name) {
+    return {QString::fromUtf8(stem), Kind::Brand, {}, QString::fromUtf8(name), width};
+}
 ImageEntry logo(const char* stem) {
     return {QString::fromUtf8(stem), Kind::Logo, {}, {}, 0};
 }
@@ -119,7 +122,7 @@ QList<ImageEntry> buildEntries() {
         theme("log", "text-x-log"),
         theme("main_window", "preferences-system-windows"),
         theme("media-floppy-3.5-2", "media-floppy"),
-        picture("mouse_green", 300),
+        brand("mouse_green", 360, "Tolvex"), // the built-in background of the main window's work area
         badge("mqtt", "MQ"),
         theme("nodropcursor", "process-stop"),
         theme("opentopic", "tab-new"),

@@ -12,14 +12,15 @@ struct ImageEntry {
         Badge,   // rounded badge with a short label in a colour derived from the stem
         Logo,    // the program's logo mark
         Picture, // a large picture (window backgrounds, tool logos) of the given width
+        Brand,   // the logo mark with the program's name (label) beside it, of the given width
         Blank,   // fully transparent
     };
 
     QString stem;
     Kind kind = Kind::Badge;
     QString themeName; // Theme only
-    QString label;     // Badge: the text shown; empty for initials of the stem
-    int width = 0;     // Picture only
+    QString label;     // Badge: the text shown, empty for initials of the stem; Brand: the name
+    int width = 0;     // Picture and Brand only
 };
 
 class ImageTable {

@@ -1,4 +1,6 @@
+#include "filetools/te/TextEditorFrame.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownWhole.h"
 #include "support/TestMain.h"
 
 #include "app/LogoBackgroundPaint.h"
@@ -6,6 +8,11 @@
 #include "app/ProgramExit.h"
 #include "app/StartupDatabases.h"
 #include "app/TopicViewPanel.h"
+#include "images/ImageDrawing.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/StatusModel.h"
+#include "mqtt/hdrs/InquireTopicAtrributes.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
@@ -19,6 +26,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
@@ -129,9 +137,15 @@ private slots:
         QVERIFY(brokers && status && header && props);
         QCOMPARE(frame.dockById("brkrs")->getTitleText(), QString("MQTT Brokers"));
         QCOMPARE(frame.dockById("named_prop")->getTitleText(), QString("Message Properties"));
-        QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 21) <= 1);
-        QVERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 27) <= 1);
-        QVERIFY(qAbs(percent(frame.workArea()->width(), frame.width()) - 52) <= 2);
+        // The design's shares (21 and 27) unless a dock's content needs more at the font.
+        QTRY_VERIFY(frame.dockWidgetById("brkrs")->width() >=
+                    std::max(frame.width() * 21 / 100 - 10, frame.dockWidgetById("status")->minimumSizeHint().width()));
+        QTRY_VERIFY(frame.dockWidgetById("mqmd")->width() >=
+                    std::max(frame.width() * 27 / 100 - 10, props->minimumSizeHint().width()));
+        QVERIFY(frame.dockWidgetById("brkrs")->width() <=
+                std::max(frame.width() * 22 / 100, frame.dockWidgetById("status")->minimumSizeHint().width()));
+        QVERIFY(frame.dockWidgetById("mqmd")->width() <=
+                std::max(frame.width() * 28 / 100, props->minimumSizeHint().width()));
         // Left column: brokers above status, split 71/29; right column: header above properties, 36/64.
         QCOMPARE(brokers->x(), status->x());
         QVERIFY(brokers->y() < status->y());
@@ -139,11 +153,9 @@ private slots:
         QCOMPARE(header->x(), props->x());
         QVERIFY(header->y() < props->y());
         QVERIFY(header->x() > frame.workArea()->x());
-        const int leftHeight = brokers->height() + status->height();
-        QVERIFY2(qAbs(percent(brokers->height(), leftHeight) - 71) <= 3,
-                 qPrintable(QString::number(brokers->height())));
-        const int rightHeight = header->height() + props->height();
-        QVERIFY(qAbs(percent(header->height(), rightHeight) - 36) <= 3);
+        // The heights settle with the widths.
+        QTRY_VERIFY(qAbs(percent(brokers->height(), brokers->height() + status->height()) - 71) <= 3);
+        QTRY_VERIFY(qAbs(percent(header->height(), header->height() + props->height()) - 36) <= 3);
         for (QDockWidget* dock : {brokers, status, header, props})
             QVERIFY(!(dock->features() & (QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable)));
         QCOMPARE(frame.windowTitle(), QString("Tolvex"));
@@ -163,7 +175,8 @@ private slots:
             QCOMPARE(frame.size(), QSize(1200, 800));
             QCOMPARE(frame.pos(), QPoint(30, 40));
             QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 25) <= 1);
-            QVERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 30) <= 1);
+            // The right column may settle a moment after the left one.
+            QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 30) <= 1);
             frame.saveWindowSettings();
             // Stored back as read: a width does not creep from start to start.
             QCOMPARE(UserPreferences().getLeftDockWidth(), 25);
@@ -194,9 +207,29 @@ private slots:
         QVERIFY(brokers->y() < status->y());
         QVERIFY(props->x() < frame.workArea()->x());
         QVERIFY(props->y() < header->y());
-        QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("named_prop")) - 27) <= 1);
-        QVERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 21) <= 1);
+        QTRY_VERIFY(props->width() >= std::max(frame.width() * 27 / 100 - 10, props->minimumSizeHint().width()));
+        QTRY_VERIFY(brokers->width() >= std::max(frame.width() * 21 / 100 - 10, status->minimumSizeHint().width()));
         QCOMPARE(frame.toolbarEdge(), Qt::RightToolBarArea);
+    }
+
+    // A toolbar along the top reads from the right under a right-to-left locale, as the menus do.
+    void rightToLeftToolbarIsMirrored() {
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(0);
+        MainTableFrame frame;
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.toolbarEdge(), Qt::TopToolBarArea);
+        QList<MyCButton*> buttons;
+        for (MyCButton* b : frame.findChildren<MyCButton*>())
+            if (b->getActionCommand() == "OpenTopic" || b->getActionCommand() == "Help")
+                buttons << b;
+        QCOMPARE(buttons.size(), 2);
+        MyCButton* open = buttons.at(0)->getActionCommand() == "OpenTopic" ? buttons.at(0) : buttons.at(1);
+        MyCButton* help = open == buttons.at(0) ? buttons.at(1) : buttons.at(0);
+        QTRY_VERIFY(open->mapTo(&frame, QPoint(0, 0)).x() > help->mapTo(&frame, QPoint(0, 0)).x());
+        QVERIFY(open->mapTo(&frame, QPoint(open->width(), 0)).x() > frame.width() / 2);
+        QCOMPARE(open->parentWidget()->layoutDirection(), Qt::RightToLeft);
     }
 
     void toolbarPosition_data() {
@@ -243,8 +276,12 @@ private slots:
         QVERIFY(frame.isBackgroundInstalled());
         const QRect drawn = LogoBackgroundPaint::pictureRect(frame.getBackGroundImage().size(), work->width());
         const QImage shown = work->grab().toImage();
-        QCOMPARE(shown.pixelColor(drawn.center()),
-                 frame.getBackGroundImage().pixelColor(frame.getBackGroundImage().rect().center()));
+        // A point inside the logo mark, which is opaque.
+        const QImage picture = frame.getBackGroundImage();
+        const QPoint inMark(picture.height() / 2, picture.height() / 4);
+        QCOMPARE(shown.pixelColor(drawn.topLeft() + QPoint(inMark.x() * drawn.width() / picture.width(),
+                                                           inMark.y() * drawn.height() / picture.height())),
+                 picture.pixelColor(inMark));
 
         auto* view = new FakeTopicView;
         frame.addTopicTab(view, "a/b @ local", true);
@@ -260,6 +297,78 @@ private slots:
         MainTableFrame plain;
         QVERIFY(!plain.isEnableBackGround());
         QVERIFY(!plain.isBackgroundInstalled());
+    }
+
+    // The built-in background used to be a card with the initials of a picture's file name ("MG").
+    void builtInBackgroundIsTheLogoMarkWithTheName() {
+        MainTableFrame frame;
+        const QImage picture = frame.getBackGroundImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(picture.width() >= 2 * picture.height()); // the mark with the name beside it
+        const int mark = picture.height() * 9 / 10;
+        const int top = (picture.height() - mark) / 2;
+        QCOMPARE(picture.copy(top, top, mark, mark), ImageDrawing::logo(mark).convertToFormat(QImage::Format_ARGB32));
+        // The name is written right of the mark in the mark's blue.
+        int namePixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = top + mark; x < picture.width(); ++x)
+                namePixels += picture.pixelColor(x, y) == QColor(21, 101, 192);
+        QVERIFY2(namePixels > picture.height() * 10, qPrintable(QString::number(namePixels)));
+        // Nothing of the name is cut at the picture's edge.
+        for (int y = 0; y < picture.height(); ++y)
+            QCOMPARE(picture.pixelColor(picture.width() - 1, y).alpha(), 0);
+    }
+
+    // The side docks at a desktop font, filled as a topic tab fills them: no field name and no value of
+    // bounded length is cut and no dock scrolls sideways, in either reading direction.
+    void sideDocksShowTheirContentWhole_data() {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void sideDocksShowTheirContentWhole() {
+        QFETCH(bool, rightToLeft);
+        const QLocale before;
+        const QFont beforeFont = QApplication::font();
+        QFont desktop(QStringLiteral("DejaVu Sans"));
+        desktop.setPointSize(10);
+        QApplication::setFont(desktop);
+        if (rightToLeft)
+            QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        MainTableFrame frame;
+        QLocale::setDefault(before);
+        QApplication::setFont(beforeFont);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+        InquireTopicAtrributes ita;
+        ita.setClientId(QStringLiteral("Tolvex-Line 2 bro_04711")); // 23 characters, the most a profile makes
+        ita.setURL(QStringLiteral("tcp://localhost:1883"));
+        ita.setMqttVersion(QStringLiteral("5.0"));
+        ita.setTopicString(QStringLiteral("plant/#"));
+        MyMqttMessage message(QStringLiteral("plant/a"), QByteArray("21.5"), 1, true, 4711, false,
+                              QStringLiteral("UTC"), QDateTime(QDate(2026, 12, 27), QTime(23, 58, 59, 987), Qt::UTC));
+        auto props = std::make_shared<MqttProperties>();
+        props->addString(MqttProperties::ContentType, QStringLiteral("application/json"));
+        props->addNumber(MqttProperties::MessageExpiryInterval, 4294967295u);
+        message.setProperties(props);
+        for (const char* id : {"status", "mqmd", "named_prop"}) {
+            auto* table = frame.dockWidgetById(QString::fromLatin1(id))->findChild<QTableView*>();
+            QVERIFY(table);
+            if (auto* status = qobject_cast<StatusModel*>(table->model()))
+                status->setTableData(ita);
+            else if (auto* header = qobject_cast<MHModel*>(table->model()))
+                header->setTableData(message);
+            else
+                qobject_cast<MPModel*>(table->model())->setTableData(message);
+        }
+        QTest::qWait(50);
+        for (const char* id : {"status", "mqmd", "named_prop"}) {
+            auto* table = frame.dockWidgetById(QString::fromLatin1(id))->findChild<QTableView*>();
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), id);
+            QCOMPARE(tableCellsCut(table), QStringList{});
+            QCOMPARE(table->layoutDirection(), frame.layoutDirection());
+        }
     }
 
     void commandStates() {
@@ -428,10 +537,21 @@ private slots:
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
-        send(frame, "TextEditor");
+        send(frame, "HexEditor");
         QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
-                                             "The tool TextEditor is not available in this version of Tolvex yet."}));
+                                             "The tool HexEditor is not available in this version of Tolvex yet."}));
         boxes.clear();
+        // A tool with a window opens it in this process, beside the main window.
+        send(frame, "TextEditor");
+        QPointer<TextEditorFrame> editor;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<TextEditorFrame*>(w))
+                editor = e;
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(editor->close());
+        QTRY_VERIFY(!editor);
+        QVERIFY(frame.isVisible());
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(frame.isVisible());

@@ -109,7 +109,7 @@ private slots:
     // not part of the program yet is refused with a box, and the process ends without a window. All
     // codes run at once.
     void toolCodes() {
-        const QStringList builtTools{"BrokerStatusMonitor", "FindDeleteRetainedMessages"};
+        const QStringList openingTools{"TextEditor", "TailFile", "BrokerStatusMonitor", "FindDeleteRetainedMessages"};
         const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
                                                       {"HE", "HexEditor"},
                                                       {"TF", "TailFile"},
@@ -137,8 +137,8 @@ private slots:
             const QByteArray what = (code + ": " + run.log.right(1500)).toUtf8();
             QVERIFY2(run.log.contains("Post translation : argCmd=" + tool + "\n"), what.constData());
             QVERIFY2(!run.log.contains("MainTableFrame()"), what.constData());
-            if (builtTools.contains(tool)) {
-                // Its window alone: painted, then closed, and the process ends normally.
+            if (openingTools.contains(tool)) {
+                // The tool's window alone: it paints, closes itself, and its closing ends the process.
                 QVERIFY2(QFile::exists(run.home + "/painted"), what.constData());
                 QVERIFY2(!run.log.contains("is not available"), what.constData());
                 QVERIFY2(run.exitCode == 0, what.constData());

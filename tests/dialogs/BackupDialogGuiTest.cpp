@@ -205,14 +205,20 @@ private slots:
         QVERIFY(frame_->isEnabled());
     }
 
-    void enterOnSaveSaves() {
+    void enterSaves_data() {
+        QTest::addColumn<bool>("inField");
+        QTest::newRow("Return in the file-name field") << true;
+        QTest::newRow("Return on Save") << false;
+    }
+    void enterSaves() {
+        QFETCH(bool, inField);
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
         dialog->getFileNameField()->setText(dir_.filePath("enter.vovuri"));
-        QTest::keyClick(dialog->getFileNameField(), Qt::Key_Return); // Enter in the field does nothing
-        QVERIFY(recorder.commands.isEmpty());
-        QTest::keyClick(dialog->getSaveButton(), Qt::Key_Return);
+        QWidget* target = inField ? static_cast<QWidget*>(dialog->getFileNameField()) : dialog->getSaveButton();
+        QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
+        QCOMPARE(dialog->getFileName(), dir_.filePath("enter.vovuri"));
     }
 
     void browseTakesOnlyBackupFiles() {

@@ -1,6 +1,8 @@
 #include "Screenshot.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,6 +13,14 @@ namespace tolvex::shot {
 QString outputDir() {
     const QString dir = qEnvironmentVariable("TOLVEX_SHOT_DIR");
     return dir.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : dir;
+}
+
+void useDesktopFont() {
+    const QString wanted = qEnvironmentVariable("TOLVEX_SHOT_FONT");
+    QFont font;
+    if (!wanted.isEmpty() && font.fromString(wanted))
+        QApplication::setFont(font);
+    std::printf("font: %s\n", qPrintable(QApplication::font().toString()));
 }
 
 bool save(QWidget* widget, const QString& name) {

@@ -11,9 +11,12 @@ namespace tolvex::shot {
 // Folder the PNGs go to: $TOLVEX_SHOT_DIR, else "screenshots" below the working folder.
 QString outputDir();
 
-// Lays the widget out at its size, shows it offscreen, lets queued work run, and writes <name>.png.
+// Lays the widget out at its size, shows it, lets queued work run, and writes <name>.png.
 // Returns false (and says why on stderr) when the file could not be written.
 bool save(QWidget* widget, const QString& name);
+
+// The desktop font the windows are drawn in: $TOLVEX_SHOT_FONT ("DejaVu Sans,10"), else the platform's.
+void useDesktopFont();
 
 } // namespace tolvex::shot
 
@@ -24,5 +27,6 @@ bool save(QWidget* widget, const QString& name);
         tolvex::test::IsolatedHome home;                                                                               \
         QApplication app(argc, argv);                                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        tolvex::shot::useDesktopFont();                                                                                \
         return function() == 0 ? 0 : 1;                                                                                \
     }

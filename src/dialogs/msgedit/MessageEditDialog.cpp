@@ -51,6 +51,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -223,9 +224,13 @@ void MessageEditDialog::addViewDock() {
     auto* scroll = new QScrollArea;
     scroll->setWidget(viewBar);
     scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Wide enough for the widest caption with the vertical scroll bar a short window needs, so the
+    // bar is never cut and never scrolls sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumWidth(viewBar->sizeHint().width() +
+                            scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
     viewDock = new SingleDock(QStringLiteral("view"), labels->getString("menu.view"), QIcon(), scroll);
     DockTabColors::apply(*viewDock);
     viewDock->setLocked();
@@ -235,8 +240,10 @@ void MessageEditDialog::addViewDock() {
 
 int MessageEditDialog::calculateViewDockWidth() const {
     QToolButton probe;
-    const int wanted = std::max(MessageEditViewBar::widestText(*labels, probe.font()) + 55, 125);
-    return wanted * 100 / std::max(width(), 1) + 1;
+    int wanted = std::max(MessageEditViewBar::widestText(*labels, probe.font()) + 55, 125);
+    if (viewDock && viewDock->getPage())
+        wanted = std::max(wanted, viewDock->getPage()->minimumSizeHint().width());
+    return wanted * 100 / std::max(width(), MIN_WIDTH) + 1;
 }
 
 void MessageEditDialog::connectFocus(MultipleDock* dock, int code) {

@@ -1,9 +1,13 @@
 #include "filetools/handlers/ToolLauncher.h"
 
 #include "filetools/objects/ToolsConstants.h"
+#include "filetools/te/TextEditorFrame.h"
+#include "filetools/tf/TailFileFrame.h"
 
-ToolLaunchTable& ToolLauncher::table() {
-    static ToolLaunchTable tools(
+namespace {
+
+ToolLaunchTable makeTable() {
+    ToolLaunchTable tools(
         {
             {ToolsConstants::CompareFileToFileCmd, ToolsConstants::VisualDifferenceAbbrv, "menu.filetofile",
              "images/16/comparefile.gif"},
@@ -16,6 +20,15 @@ ToolLaunchTable& ToolLauncher::table() {
             {ToolsConstants::XMLEditorCmd, ToolsConstants::XMLEditorAbbrv, "menu.xmleditor", "images/16/x.gif"},
         },
         QStringLiteral("IOException: "));
+    tools.setWindowFactory(ToolsConstants::TextEditorCmd, [](int, bool) { return new TextEditorFrame(); });
+    tools.setWindowFactory(ToolsConstants::TailFileCmd, [](int, bool) { return new TailFileFrame(); });
+    return tools;
+}
+
+} // namespace
+
+ToolLaunchTable& ToolLauncher::table() {
+    static ToolLaunchTable tools = makeTable();
     return tools;
 }
 

@@ -2,6 +2,7 @@
 
 #include "utils/gui/components/MyJButton.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/handlers/FontUtils.h"
 
 #include <QHBoxLayout>
@@ -24,10 +25,11 @@ PrefButtonPanel::PrefButtonPanel(ActionListener* dialog, ActionListener* page, c
         new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
     defaults_ = new MyJButton(defaultsText, page, QSize(defaultsWidth, 25), true, "Default");
 
+    auto* buttons = new DialogButtonRow;
+    buttons->add(save_, DialogButtonRow::AcceptRole);
+    buttons->add(cancel_, DialogButtonRow::RejectRole);
+    buttons->add(defaults_, DialogButtonRow::ResetRole);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch(1);
-    layout->addWidget(save_);
-    layout->addWidget(cancel_);
-    layout->addWidget(defaults_);
+    layout->addWidget(buttons);
 }

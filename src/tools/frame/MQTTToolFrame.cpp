@@ -213,6 +213,6 @@ void MQTTToolFrame::paintEvent(QPaintEvent* event) {
     if (firstPaintReported_)
         return;
     firstPaintReported_ = true;
-    if (FirstPaintReport::writeIfAsked())
+    if (FirstPaintReport::write())
         QTimer::singleShot(0, this, [this] { close(); });
 }

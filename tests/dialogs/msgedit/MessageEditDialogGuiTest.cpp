@@ -45,6 +45,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -495,6 +497,38 @@ private slots:
         // the bar is wide enough for its widest caption
         for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons())
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+        dialog->close();
+    }
+
+    // A window shorter than the bar shows a vertical scroll bar beside it: that bar's room must not be
+    // taken from the captions (they were cut and scrolled sideways), at any desktop font.
+    void viewBarIsNeverCutWhenItScrolls_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+        QTest::newRow("14 pt") << 14;
+    }
+    void viewBarIsNeverCutWhenItScrolls() {
+        QFETCH(int, pointSize);
+        const QFont before = QApplication::font();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        RecordingListener recorder;
+        QPointer<MessageEditDialog> dialog = open(message("plant/a", "x"), &recorder);
+        QApplication::setFont(before);
+        QScrollArea* scroll = nullptr;
+        for (QWidget* w = dialog->getViewBar(); w && !scroll; w = w->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(w);
+        QVERIFY(scroll);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // as a short window shows it
+        QTest::qWait(50);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons()) {
+            const int right = b->mapTo(scroll->viewport(), QPoint(b->width(), 0)).x();
+            QVERIFY2(right <= scroll->viewport()->width(), qPrintable(b->text()));
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+        }
         dialog->close();
     }
 

@@ -46,8 +46,8 @@ private slots:
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
+    // The text editor and tail file have windows; the tools still without one are disabled.
     void menu() {
-        ToolLauncher::table().setWindowFactory("TextEditor", [](int, bool) { return new QWidget; });
         NoOpListener listener;
         QMenu menu;
         CreateToolsMenu().createIt(&menu, &listener);
@@ -55,7 +55,7 @@ private slots:
         for (QAction* a : menu.actions())
             items << a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a);
         QCOMPARE(items, (QStringList{"Compare File to a File(off)=CompareFileToFile", "Hex Converter=HexConverter",
-                                     "Hex Editor(off)=HexEditor", "Tail File(off)=TailFile", "Text Editor=TextEditor",
+                                     "Hex Editor(off)=HexEditor", "Tail File=TailFile", "Text Editor=TextEditor",
                                      "XML Editor(off)=XMLEditor"}));
         QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens
         MenuIcons::load(&menu);

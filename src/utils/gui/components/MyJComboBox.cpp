@@ -31,6 +31,8 @@ MyJComboBox::MyJComboBox(const QStringList& items, ActionListener* listener, int
                          bool enabled, QWidget* parent)
     : QComboBox(parent), preferredSize_(size) {
     setEditable(false);
+    // Entries added later (and a font change) count as well.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const bool rtl = QLocale().textDirection() == Qt::RightToLeft;
     const Qt::Alignment align = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     for (const QString& item : items) {
@@ -49,6 +51,12 @@ MyJComboBox::MyJComboBox(const QStringList& items, ActionListener* listener, int
             listener->actionPerformed(ActionEvent(this, command));
         });
     }
+}
+
+QSize MyJComboBox::sizeHint() const {
+    if (count() == 0)
+        return preferredSize_; // nothing to show yet: no room reserved for entries to come
+    return preferredSize_.expandedTo(QComboBox::sizeHint());
 }
 
 void MyJComboBox::setPreferredSize(QSize size) {

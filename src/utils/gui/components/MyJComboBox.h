@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // A non-editable combo box with a default preferred size (50 x 25) whose entries follow the locale's
-// reading direction. A listener is told of every change of the selection (command "comboBoxChanged"
+// reading direction. The preferred size is a least size: the box grows to show its longest entry whole at
+// its font. A listener is told of every change of the selection (command "comboBoxChanged"
 // unless the box carries another).
 class MyJComboBox : public QComboBox {
     Q_OBJECT
@@ -31,8 +32,8 @@ public:
     bool isReadOnly() const { return readOnly_; }
 
     void setPreferredSize(QSize size);
-    QSize sizeHint() const override { return preferredSize_; }
-    QSize minimumSizeHint() const override { return preferredSize_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
     void showPopup() override;
 
 protected:

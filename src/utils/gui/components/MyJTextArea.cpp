@@ -113,6 +113,8 @@ QString MyJTextArea::rawRange(int from, int length) const {
 
 void MyJTextArea::contentsChanged(int position, int charsRemoved, int charsAdded) {
     Q_UNUSED(charsAdded);
+    if (loading_)
+        return;
     // The counts may include the document's closing separator when the whole text is replaced, so the
     // lengths decide what was really removed and added.
     const int oldLength = int(shadow_.size());
@@ -231,6 +233,24 @@ void MyJTextArea::setText(const QString& text) {
         cursor.insertText(plain);
     cursor.setPosition(0);
     setTextCursor(cursor);
+}
+
+void MyJTextArea::loadText(const QString& text) {
+    loading_ = true;
+    setPlainText(text);
+    loading_ = false;
+    shadow_ = document()->toRawText();
+    if (shadow_.size() > document()->characterCount() - 1)
+        shadow_.chop(1); // the document's closing separator
+    myDiscardAllEdits();
+    _dirty = false;
+    caretUpdate();
+}
+
+QString MyJTextArea::getFileText() const {
+    QString text = shadow_;
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
 
 void MyJTextArea::setCaretPosition(int position) {

@@ -31,6 +31,7 @@ public:
     QString getStatusText() const { return statusText_; }
 
     bool isDirty() const { return _dirty; }
+    void setDirty(bool dirty) { _dirty = dirty; }
     bool isOvertypeMode() const { return isOvertypeMode_; }
     void setOvertypeMode(bool overtype);
 
@@ -56,6 +57,12 @@ public:
     // were all "\r\n" or all "\n" (the document itself keeps only line breaks).
     QString getText() const;
     void setText(const QString& text);
+    // Replaces the whole text in one step, as a file just read: line ends must already be "\n"; no undo
+    // entry, not dirty, the caret at the start.
+    void loadText(const QString& text);
+    // The text as a file holds it: only the document's line breaks become "\n"; a line separator
+    // character typed or read stays one.
+    QString getFileText() const;
     // "\r\n" for text that used it throughout, else "\n".
     static QString lineSeparatorOf(const QString& text);
     const QString& getLineSeparator() const { return lineSeparator_; }
@@ -99,6 +106,7 @@ private:
     FancyCaret* caret_ = nullptr;
     QString shadow_; // the document's raw text, to know what an edit removed
     bool applying_ = false;
+    bool loading_ = false;
     QString statusText_;
     QString lineSeparator_ = "\n";
 };

@@ -1,12 +1,12 @@
 #include "utils/gui/dialogs/FindDialog.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/handlers/Logger.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -30,19 +30,17 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     cancelButton_ =
         new MyJButtonWithImage(cancelText, this, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
 
-    pane3_ = new QWidget;
-    auto* buttons = new QHBoxLayout(pane3_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(10);
-    buttons->addWidget(findButton_);
-    buttons->addWidget(cancelButton_);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(findButton_, DialogButtonRow::AcceptRole);
+    buttons->add(cancelButton_, DialogButtonRow::RejectRole);
+    pane3_ = buttons;
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->addWidget(findWhatLabel_, 0, 0, Qt::AlignLeading);
     grid->addWidget(findWhat_, 0, 1, 1, 3);
     grid->addWidget(caseSensitive_, 1, 1, 1, 3, Qt::AlignLeading);
-    grid->addWidget(pane3_, 2, 2, 1, 2, Qt::AlignTrailing);
+    grid->addWidget(pane3_, 2, 0, 1, 4);
     grid->setRowMinimumHeight(2, 25);
     grid->setVerticalSpacing(5);
 

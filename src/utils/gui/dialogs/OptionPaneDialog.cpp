@@ -1,6 +1,7 @@
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 
 #include "images/Anchor.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -35,6 +36,14 @@ const char* iconOf(int messageType) {
     }
 }
 
+// A text that starts with the word "Warning" is a warning, whichever type its caller passed.
+int typeOf(const QString& text, int messageType) {
+    const QString word = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))->getString("popup.warning");
+    const bool warning = !word.isEmpty() && text.startsWith(word) &&
+                         (text.size() == word.size() || !text.at(word.size()).isLetterOrNumber());
+    return warning ? StandardBoxes::WARNING_MESSAGE : messageType;
+}
+
 QLabel* plainLabel(const QString& text) {
     auto* label = new QLabel;
     // Text from outside (payloads, broker errors) is never taken for markup.
@@ -55,7 +64,7 @@ OptionPaneDialog::OptionPaneDialog(QWidget* parent, const QString& message, cons
     : QDialog(parent ? parent->window() : nullptr) {
     messageLabel_ = plainLabel(message);
     setWindowTitle(title);
-    build(messageLabel_, messageType, optionType);
+    build(messageLabel_, typeOf(message, messageType), optionType);
 }
 
 OptionPaneDialog::OptionPaneDialog(QWidget* parent, QWidget* message, const QString& title, int messageType,
@@ -72,9 +81,9 @@ void OptionPaneDialog::build(QWidget* message, int messageType, int optionType) 
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     if (const char* icon = iconOf(messageType)) {
-        auto* iconLabel = new QLabel;
-        iconLabel->setPixmap(Anchor::getPixmap(QLatin1String(icon)));
-        top->addWidget(iconLabel, 0, Qt::AlignTop);
+        iconLabel_ = new QLabel;
+        iconLabel_->setPixmap(Anchor::getPixmap(QLatin1String(icon)));
+        top->addWidget(iconLabel_, 0, Qt::AlignTop);
     }
     auto* centre = new QVBoxLayout;
     centre->addWidget(message);
@@ -85,42 +94,38 @@ void OptionPaneDialog::build(QWidget* message, int messageType, int optionType) 
     centre->addWidget(inputArea_);
     top->addLayout(centre, 1);
 
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
+    buttonBox_ = new DialogButtonRow;
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(top);
     outer->addSpacing(8);
-    outer->addLayout(row);
+    outer->addWidget(buttonBox_);
 
     switch (optionType) {
     case YES_NO_OPTION:
-        addButton(YES_OPTION, "button.yes", "images/16/Thumbs_up.png");
-        addButton(NO_OPTION, "button.no", "images/16/Thumbs_down.png");
+        addButton(YES_OPTION, "button.yes", "images/16/Thumbs_up.png", QDialogButtonBox::YesRole);
+        addButton(NO_OPTION, "button.no", "images/16/Thumbs_down.png", QDialogButtonBox::NoRole);
         break;
     case YES_NO_CANCEL_OPTION:
-        addButton(YES_OPTION, "button.yes", "images/16/Thumbs_up.png");
-        addButton(NO_OPTION, "button.no", "images/16/Thumbs_down.png");
-        addButton(CANCEL_OPTION, "button.cancel", "images/16/dialog-disable.png");
+        addButton(YES_OPTION, "button.yes", "images/16/Thumbs_up.png", QDialogButtonBox::YesRole);
+        addButton(NO_OPTION, "button.no", "images/16/Thumbs_down.png", QDialogButtonBox::NoRole);
+        addButton(CANCEL_OPTION, "button.cancel", "images/16/dialog-disable.png", QDialogButtonBox::RejectRole);
         break;
     case OK_CANCEL_OPTION:
-        addButton(OK_OPTION, "button.ok", "images/16/dialog-apply.png");
-        addButton(CANCEL_OPTION, "button.cancel", "images/16/dialog-disable.png");
+        addButton(OK_OPTION, "button.ok", "images/16/dialog-apply.png", QDialogButtonBox::AcceptRole);
+        addButton(CANCEL_OPTION, "button.cancel", "images/16/dialog-disable.png", QDialogButtonBox::RejectRole);
         break;
     default:
-        addButton(OK_OPTION, "button.ok", "images/16/dialog-apply.png");
+        addButton(OK_OPTION, "button.ok", "images/16/dialog-apply.png", QDialogButtonBox::AcceptRole);
         break;
     }
-    for (QPushButton* b : std::as_const(buttons_))
-        row->addWidget(b);
-    if (QPushButton* first = buttons_.value(0))
-        first->setDefault(true);
 }
 
-void OptionPaneDialog::addButton(int value, const QString& textKey, const char* iconPath) {
+void OptionPaneDialog::addButton(int value, const QString& textKey, const char* iconPath,
+                                 QDialogButtonBox::ButtonRole role) {
     const auto labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS));
     auto* b = new QPushButton(Anchor::getIcon(QLatin1String(iconPath)), labels->getString(textKey));
-    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, [this, value] { answer(value); });
+    buttonBox_->add(b, role); // yes or OK becomes the default, wherever the platform's order puts it
     buttons_.insert(value, b);
 }
 
@@ -158,6 +163,10 @@ void OptionPaneDialog::showBox() {
     activateWindow();
     if (textField_)
         textField_->setFocus();
+    else if (choiceBox_)
+        choiceBox_->setFocus();
+    else if (QPushButton* affirmative = buttons_.value(YES_OPTION))
+        affirmative->setFocus(); // an auto-default button with the focus is what Enter presses
 }
 
 void OptionPaneDialog::answer(int value) {

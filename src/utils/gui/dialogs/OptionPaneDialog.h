@@ -3,21 +3,25 @@
 #include "utils/objects/ActionListener.h"
 
 #include <QDialog>
-#include <QHash>
+#include <QDialogButtonBox>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class DialogButtonRow;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The window behind the standard boxes: icon, message, an optional input and a row of buttons. It is
-// window-modal over its parent (the caller is not blocked) and answers exactly once: a button, Enter in
-// the input, Escape or the close control (-1), then hides and calls onAnswer.
+// The window behind the standard boxes: icon, message, an optional input and a row of buttons in the
+// platform's order, yes or OK the default. It is window-modal over its parent (the caller is not blocked)
+// and answers exactly once: a button, Enter (the default button), Escape or the close control (-1), then
+// hides and calls onAnswer. A text that starts with the word "Warning" gets the warning icon whatever
+// type the caller passed.
 class OptionPaneDialog : public QDialog {
     Q_OBJECT
 public:
@@ -48,9 +52,12 @@ public:
 
     bool isAnswered() const { return answered_; }
     QPushButton* button(int value) const { return buttons_.value(value); }
+    DialogButtonRow* buttonBox() const { return buttonBox_; }
     QLineEdit* textField() const { return textField_; }
     QComboBox* choiceBox() const { return choiceBox_; }
     QLabel* messageLabel() const { return messageLabel_; }
+    // The message type's icon; nullptr for a plain box.
+    QLabel* iconLabel() const { return iconLabel_; }
 
     // Runs fn on the GUI thread: at once when called there, else queued.
     static void onGuiThread(std::function<void()> fn);
@@ -88,10 +95,13 @@ protected:
 
 private:
     void build(QWidget* message, int messageType, int optionType);
-    void addButton(int value, const QString& textKey, const char* iconPath);
+    void addButton(int value, const QString& textKey, const char* iconPath, QDialogButtonBox::ButtonRole role);
 
-    QHash<int, QPushButton*> buttons_;
+    // The platform's button order comes from the box's roles, never from the answer values.
+    DialogButtonRow* buttonBox_ = nullptr;
+    QMap<int, QPushButton*> buttons_;
     QLabel* messageLabel_ = nullptr;
+    QLabel* iconLabel_ = nullptr;
     QWidget* inputArea_ = nullptr;
     QLineEdit* textField_ = nullptr;
     QComboBox* choiceBox_ = nullptr;

@@ -1,6 +1,7 @@
 #include "utils/gui/dialogs/PromptForPasswordDialog.h"
 
 #include "images/Anchor.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/handlers/Logger.h"
 
@@ -64,10 +65,8 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
     const QSize buttonSize = QLocale().language() == QLocale::English ? QSize(70, 25) : QSize(80, 25);
     okButton = new QPushButton(Anchor::getIcon("images/16/dialog-apply.png"), l.getString("button.ok"));
     cancelButton = new QPushButton(Anchor::getIcon("images/16/dialog-disable.png"), l.getString("button.cancel"));
-    for (QPushButton* b : {okButton, cancelButton}) {
+    for (QPushButton* b : {okButton, cancelButton})
         b->setMinimumSize(buttonSize);
-        b->setAutoDefault(false);
-    }
     connect(okButton, &QPushButton::clicked, this, [this] { actionPerformed(ActionEvent(okButton, "OK")); });
     connect(cancelButton, &QPushButton::clicked, this,
             [this] { actionPerformed(ActionEvent(cancelButton, "Cancel")); });
@@ -89,11 +88,10 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
     grid->addWidget(brkrName, 5, 1, 1, 2);
     grid->addWidget(label("pane.connectionname"), 6, 0);
     grid->addWidget(conName, 6, 1, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(2, 2, 2, 2);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    grid->addLayout(buttons, 7, 1, 1, 2, Qt::AlignTrailing);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(okButton, DialogButtonRow::AcceptRole);
+    buttons->add(cancelButton, DialogButtonRow::RejectRole);
+    grid->addWidget(buttons, 7, 0, 1, 3);
 
     auto* keys = new DialogKeyFilter(
         this, [this] { handleCancelButton(); },

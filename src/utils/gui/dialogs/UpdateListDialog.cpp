@@ -4,6 +4,7 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/components/RequestFocusListener.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/handlers/Logger.h"
@@ -122,19 +123,25 @@ void UpdateListDialog::initCommon(const QString& values, const QString& title, c
     grid->addWidget(list_, 1, 0);
     createList(values);
 
+    // The list commands stand beside the list; Save and Cancel close the dialog from the row below.
     auto* column = new QVBoxLayout;
     column->addSpacing(40);
+    auto* row = new DialogButtonRow;
     int i = 0;
     for (const ButtonSpec& b : BUTTONS) {
-        if (i == 3 || i == 5)
-            column->addSpacing(20);
         auto* button = new MyJButtonWithImage(labels_->getString(b.key), this, b.icon, size, true, b.command);
         buttons_.append(button);
-        column->addWidget(button, 0, Qt::AlignHCenter);
+        if (i == 3)
+            column->addSpacing(20);
+        if (i < 5)
+            column->addWidget(button, 0, Qt::AlignHCenter);
+        else
+            row->add(button, i == 5 ? DialogButtonRow::AcceptRole : DialogButtonRow::RejectRole);
         ++i;
     }
     column->addStretch();
     grid->addLayout(column, 1, 1);
+    grid->addWidget(row, 2, 0, 1, 2);
 
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { setButtonsAndItems(); });
     list_->viewport()->installEventFilter(this);

@@ -7,7 +7,7 @@
 #include "utils/gui/dockingframes/Dockable.h"
 
 #include <QDockWidget>
-#include <QGuiApplication>
+#include <QLocale>
 #include <QMap>
 #include <QResizeEvent>
 #include <QTimer>
@@ -54,7 +54,7 @@ void DockContentArea::deploy(const DockGrid& grid) {
     const QRectF work = grid.workingAreaCell();
     if (DockWorkingArea* area = grid.workingArea()) {
         setCentralWidget(area);
-        area->setLayoutDirection(QGuiApplication::layoutDirection());
+        area->setLayoutDirection(QLocale().textDirection());
     }
     columns_.clear();
     // Per side, cells in reading order; equal cells share a column entry as tabs.
@@ -143,7 +143,7 @@ QDockWidget* DockContentArea::ensureDockWidget(Dockable* dock) {
     widget->setObjectName(dock->getUniqueId());
     widget->setTitleBarWidget(new DockTitleBar(dock, widget));
     widget->setWidget(dock->getPage());
-    widget->setLayoutDirection(QGuiApplication::layoutDirection());
+    widget->setLayoutDirection(QLocale().textDirection());
     dock->setDockWidget(widget);
     widget->hide();
     connect(widget, &QDockWidget::visibilityChanged, dock, [dock](bool showing) {
@@ -185,7 +185,7 @@ QToolBar* DockContentArea::getToolbar(DockToolbarLocation::Side side, int group,
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
-    bar->setLayoutDirection(QGuiApplication::layoutDirection());
+    bar->setLayoutDirection(QLocale().textDirection());
     static const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::RightToolBarArea, Qt::BottomToolBarArea,
                                             Qt::LeftToolBarArea};
     addToolBar(areas[int(side)], bar);

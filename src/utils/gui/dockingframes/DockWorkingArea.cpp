@@ -127,7 +127,7 @@ void DockWorkingArea::refreshTab(Dockable* dock) {
         QPointer<Dockable> guarded(dock);
         connect(close, &QToolButton::clicked, this, [guarded] {
             if (guarded)
-                guarded->setVisible(false);
+                guarded->requestClose();
         });
         tabBar_->setTabButton(index, QTabBar::RightSide, close);
     } else if (!dock->isCloseable() && existing) {

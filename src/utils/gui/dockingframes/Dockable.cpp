@@ -131,6 +131,13 @@ void Dockable::setVisible(bool visible) {
         control_->removeDockable(this);
 }
 
+bool Dockable::requestClose() {
+    if (closeGuard_ && !closeGuard_(this))
+        return false;
+    setVisible(false);
+    return true;
+}
+
 bool Dockable::isShowing() const {
     if (!visible_ || !page_)
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "utils/gui/dockingframes/DockColorMap.h"
 
 #include <QIcon>
@@ -73,6 +75,11 @@ public:
 
     // Shows the dock at its place, or closes it: hiding a visible dock sends closing, then closed.
     void setVisible(bool visible);
+    // Asked before the dock's own close control closes it; false keeps the dock (an unsaved document).
+    using CloseGuard = std::function<bool(Dockable*)>;
+    void setCloseGuard(CloseGuard guard) { closeGuard_ = std::move(guard); }
+    // Closes the dock unless its guard refuses; true when it is closed.
+    bool requestClose();
     bool isVisible() const { return visible_; }
     // Visible and not hidden behind another tab.
     bool isShowing() const;
@@ -124,6 +131,7 @@ private:
     bool maximizable_ = false;
     bool stackable_ = true;
     bool removeOnClose_ = false;
+    CloseGuard closeGuard_;
     bool visible_ = false;
     bool sideShowing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/RecordingListener.h"
+#include "support/ShownWhole.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/BlankIcon.h"
 #include "utils/gui/components/LayoutUtils.h"
@@ -237,7 +238,8 @@ private slots:
         MyJComboBox box(items, &l, index);
         QCOMPARE(box.currentIndex(), expected);
         QVERIFY(!box.isEditable());
-        QCOMPARE(box.sizeHint(), QSize(50, 25));
+        QCOMPARE(box.sizeHint().width(), 50); // short entries keep the least width
+        QVERIFY(box.sizeHint().height() >= 25);
         QVERIFY(l.commands.isEmpty()); // building it tells nobody
         if (box.count() > 1) {
             box.setCurrentIndex(1 - qMin(expected, 1));
@@ -251,9 +253,40 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         MyJComboBox ltr({"one"}, nullptr, QSize(80, 20));
         QVERIFY(!rtl.isEnabled());
-        QCOMPARE(ltr.sizeHint(), QSize(80, 20));
+        QCOMPARE(ltr.sizeHint().width(), 80);
         QVERIFY(Qt::Alignment(rtl.itemData(0, Qt::TextAlignmentRole).toInt()) & Qt::AlignRight);
         QVERIFY(Qt::Alignment(ltr.itemData(0, Qt::TextAlignmentRole).toInt()) & Qt::AlignLeft);
+    }
+
+    // At a desktop's font the design's fixed sizes cut entries ("Defaul", "At most once (" ...): the
+    // preferred size is a least size and the box grows to its longest entry, also one added later.
+    void comboBoxShowsEveryEntryWhole_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QSize>("preferred");
+        QTest::addColumn<QStringList>("later");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("MQTT versions") << QStringList{"Default", "3.1", "3.1.1", "5.0"} << QSize(80, 25)
+                                       << QStringList{} << 11;
+        QTest::newRow("QoS") << QStringList{"At most once (0)", "At least once (1)", "Exactly once (2)"}
+                             << QSize(130, 25) << QStringList{} << 11;
+        QTest::newRow("entries added later")
+            << QStringList{} << QSize(80, 25) << QStringList{"Default", "Version 5.0 with properties"} << 10;
+        QTest::newRow("large font") << QStringList{"Yes", "No"} << QSize(60, 25) << QStringList{} << 20;
+    }
+    void comboBoxShowsEveryEntryWhole() {
+        QFETCH(QStringList, items);
+        QFETCH(QSize, preferred);
+        QFETCH(QStringList, later);
+        QFETCH(int, pointSize);
+        QWidget holder;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize);
+        holder.setFont(font);
+        auto* box = new MyJComboBox(items, nullptr, 0, preferred, &holder);
+        box->addItems(later);
+        QCOMPARE(tolvex::test::comboEntriesCut(box), QStringList{});
+        QVERIFY(box->sizeHint().width() >= preferred.width());
+        QCOMPARE(box->minimumSizeHint(), box->sizeHint()); // a layout never squeezes it below
     }
 
     void readOnlyComboBoxDoesNotOpen() {

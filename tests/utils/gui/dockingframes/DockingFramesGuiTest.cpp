@@ -170,7 +170,9 @@ private slots:
     }
 
     void rightToLeftIsNotMirroredTwice() {
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        // The locale decides the direction, as the program's windows choose it.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         {
             DockingTestWindow window(1);
             window.show();
@@ -185,8 +187,9 @@ private slots:
             // what the docks show follows the locale
             QCOMPARE(window.leftEdit->layoutDirection(), Qt::RightToLeft);
             QCOMPARE(window.work->layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(bar->layoutDirection(), Qt::RightToLeft);
         }
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(before);
     }
 
     void lockedDocksOfferNoCloseOrFloat() {

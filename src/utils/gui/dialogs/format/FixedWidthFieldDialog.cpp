@@ -1,6 +1,7 @@
 #include "utils/gui/dialogs/format/FixedWidthFieldDialog.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/gui/models/format/FixedWidthColumnModel.h"
@@ -100,11 +101,10 @@ void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
     cancelButton =
         new MyJButtonWithImage(labels->getString(QStringLiteral("button.cancel")), this,
                                QStringLiteral("images/16/dialog-disable.png"), size, true, QStringLiteral("CloseCmd"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addStretch();
-    grid->addLayout(buttons, row, 1);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(okButton, DialogButtonRow::AcceptRole);
+    buttons->add(cancelButton, DialogButtonRow::RejectRole);
+    grid->addWidget(buttons, row, 0, 1, 2);
 }
 
 void FixedWidthFieldDialog::fill(const FixedWidthColumnObject& fwco) {

@@ -1,6 +1,7 @@
 #include "utils/gui/dialogs/format/ImportCobolCopybookDialog.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
@@ -92,11 +93,10 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
                                         true, QStringLiteral("Load"));
     cancelButton = new MyJButtonWithImage(text("button.cancel"), this, QStringLiteral("images/16/dialog-disable.png"),
                                           size, true, QStringLiteral("CloseCmd"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(loadButton);
-    buttons->addWidget(cancelButton);
-    outer->addLayout(buttons);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(loadButton, DialogButtonRow::AcceptRole);
+    buttons->add(cancelButton, DialogButtonRow::RejectRole);
+    outer->addWidget(buttons);
 
     auto* keys = new DialogKeyFilter(
         this, [this] { dialogCleanUp(); },
@@ -105,10 +105,10 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
                 dialogCleanUp();
             else if (watched == browseButton)
                 handleBrowseButton();
-            else if (watched == loadButton)
-                handleLoadButton();
+            else if (watched == loadButton || watched == fileName)
+                handleLoadButton(); // Return in the file-name field runs the default action
         });
-    keys->watch({browseButton, loadButton, cancelButton});
+    keys->watch({fileName, browseButton, loadButton, cancelButton});
     setWindowModality(Qt::WindowModal);
     setLayoutDirection(QLocale().textDirection());
     adjustSize();

@@ -357,6 +357,11 @@ private slots:
                                                                 "either '.cob', '.cbl', '.cpy', or '.ccp'.")});
         OpenBoxes::answerAll(0);
         QVERIFY(d->isVisible());
+        // Return in the file-name field runs Load, the default action.
+        QTest::keyClick(d->fileNameField(), Qt::Key_Return);
+        QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Invalid file extension: notes.txt\nIt must end with "
+                                                                "either '.cob', '.cbl', '.cpy', or '.ccp'.")});
+        OpenBoxes::answerAll(0);
         d->chooserApproved(QStringLiteral("/tmp/BOOK.CPY"), QStringLiteral("/tmp"));
         QCOMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::answerAll(0);

@@ -1,0 +1,505 @@
+#include "filetools/FileToolFrame.h"
+
+#include "filetools/handlers/CreateToolsMenu.h"
+#include "filetools/handlers/TabIcon.h"
+#include "filetools/handlers/ToolLauncher.h"
+#include "handlers/FirstPaintReport.h"
+#include "handlers/MenuIcons.h"
+#include "images/Anchor.h"
+#include "handlers/UserGuide.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/dockingframes/DF_TB_Utils.h"
+#include "utils/gui/dockingframes/DockContentArea.h"
+#include "utils/gui/dockingframes/DockController.h"
+#include "utils/gui/dockingframes/DockGrid.h"
+#include "utils/gui/dockingframes/DockTabColors.h"
+#include "utils/gui/dockingframes/DockToolbarLocation.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+#include "utils/gui/dockingframes/MultipleDock.h"
+#include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/dockingframes/MyColorBridge.h"
+#include "utils/gui/lang/MyJMenuLanguage.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+// The open chooser answers here, so the window's own dispatcher never sees its command.
+class FileToolFrame::OpenChoice : public ActionListener {
+public:
+    explicit OpenChoice(FileToolFrame& frame) : frame_(frame) {}
+    void actionPerformed(const ActionEvent&) override {
+        ShowFileChooserDialog* chooser = frame_.sfcd;
+        if (!chooser)
+            return;
+        const QString path = chooser->getSelectedFile();
+        frame_.guiDB.setLastUserDir(chooser->getCurrentDirectory());
+        chooser->dialogCleanUp();
+        frame_.sfcd = nullptr;
+        if (path.isEmpty())
+            return;
+        frame_.handleRecentFiles(path);
+    }
+
+private:
+    FileToolFrame& frame_;
+};
+
+FileToolFrame::FileToolFrame(const Spec& spec, QWidget* parent)
+    : QMainWindow(parent), spec_(spec), guiDB(QLatin1String(spec.identity)), openChoice_(new OpenChoice(*this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+FileToolFrame::~FileToolFrame() {
+    delete control; // docks before the areas that show them
+    control = nullptr;
+    delete openChoice_;
+}
+
+void FileToolFrame::build() {
+    setMyLang(guiDB.getMyLocale().toQLocale());
+    QSize size = guiDB.getMainWindowSize(spec_.defaultSize.width(), spec_.defaultSize.height());
+    size = size.expandedTo(spec_.minimumSize);
+    if (spec_.maxWidthAtOpening > 0)
+        size.setWidth(qMin(size.width(), spec_.maxWidthAtOpening));
+    resize(size);
+    move(guiDB.getMainWindowLocation(spec_.defaultLocation.x(), spec_.defaultLocation.y()));
+    setWindowTitle(titleWhileEmpty());
+    setWindowIcon(Anchor::getIcon(QLatin1String(spec_.icon)));
+    items_.clear();
+    buildMenus(QMainWindow::menuBar());
+    addPopup();
+    createPanelLayout();
+    setLayoutDirection(QLocale().textDirection());
+    show();
+}
+
+void FileToolFrame::setMyLang(const QLocale& locale) {
+    QLocale::setDefault(locale);
+    labels = LanguageBundle::load(LanguageBundle::FILETOOLS, locale);
+}
+
+QString FileToolFrame::titleWhileEmpty() const {
+    return text(spec_.titleKey) + QStringLiteral(" v") + QLatin1String(VERSION);
+}
+
+QString FileToolFrame::nameOf(const QString& path) const {
+    const qsizetype slash = path.lastIndexOf(QDir::separator());
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+void FileToolFrame::createPanelLayout() {
+    control = new DockController();
+    control->setTheme(DockController::THEME_ECLIPSE);
+    MyColorBridge::install(*control);
+    base = control->createContentArea(QStringLiteral("base"), this);
+    setCentralWidget(base);
+    cwArea = control->createWorkingArea(QStringLiteral("work"));
+    installBackground();
+    buttons_.clear();
+    buildToolBar();
+    DockGrid grid;
+    grid.add(0, 0, 100, 100, cwArea);
+    base->deploy(grid);
+}
+
+void FileToolFrame::installBackground() {
+    const QString logo = QLatin1String(spec_.logo);
+    cwArea->setBackgroundPainter([logo](QPainter& painter, QWidget* area) {
+        const QPixmap image = Anchor::getPixmap(logo);
+        painter.drawPixmap((area->width() - image.width()) / 2, 28, image);
+    });
+}
+
+QAction* FileToolFrame::addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator,
+                                bool enabled, bool dots) {
+    QString label = text(key);
+    if (dots)
+        label += QStringLiteral("...");
+    QAction* item = MyMenuItem::createMenuItem(label, this, QLatin1String(command), 0, accelerator, enabled, menu);
+    MenuIcons::setLater(item, icon ? QLatin1String(icon) : QString());
+    menu->addAction(item);
+    return item;
+}
+
+QAction* FileToolFrame::addCheckItem(QMenu* menu, const char* key, const char* command) {
+    QAction* item = MyMenuItem::createJCheckBoxMenuItem(text(key), this, QLatin1String(command), 0, 0, false, menu);
+    menu->addAction(item);
+    return item;
+}
+
+MyCButton* FileToolFrame::addButton(int position, const char* key, const char* icon, const char* command,
+                                    bool enabled) {
+    auto* button =
+        new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), enabled, this);
+    DF_TB_Utils::addItemToToolbar(*control, DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position),
+                                  position, button);
+    buttons_.insert(QLatin1String(command), button);
+    return button;
+}
+
+QAction* FileToolFrame::keep(QAction* action) {
+    items_.insert(ActionCommand::get(action), action);
+    return action;
+}
+
+void FileToolFrame::setEnabled(const QStringList& commands, bool on) {
+    for (const QString& command : commands) {
+        if (QAction* action = items_.value(command))
+            action->setEnabled(on);
+        if (MyCButton* toolbarButton = buttons_.value(command))
+            toolbarButton->setEnabled(on);
+    }
+}
+
+QMenu* FileToolFrame::newPopup() {
+    delete popup;
+    popup = new QMenu(this);
+    return popup;
+}
+
+void FileToolFrame::addPopupItem(const char* key, const char* icon, const char* command) {
+    popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this, QLatin1String(command), 0,
+                                                        0, true, popup));
+}
+
+void FileToolFrame::attachPopup(QWidget* area) {
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint& at) {
+        if (popup)
+            popup->popup(area->mapToGlobal(at));
+    });
+}
+
+void FileToolFrame::addSeparator(int position) {
+    DF_TB_Utils::addSeparatorToToolbar(
+        *control, DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position), position);
+}
+
+void FileToolFrame::addFileMenuEnd(QMenu* file) {
+    recentFilesMenu = file->addMenu(text("menu.recentfiles"));
+    loadRecentFilesMenuItems();
+    file->addSeparator();
+    addItem(file, "menu.exit", "images/16/exit.gif", "Exit", 0, true);
+}
+
+void FileToolFrame::addLanguagesMenu(QMenu* view) {
+    delete languages_;
+    languages_ = new MyJMenuLanguage(this, QLatin1String(spec_.identity), this);
+    QMenu* langs = view->addMenu(text("menu.languages"));
+    languages_->addMenuLanguageItems(langs);
+}
+
+QAction* FileToolFrame::addResetViewItem(QMenu* view) {
+    return addItem(view, "menu.resetgui", nullptr, "ResetView", 0, true);
+}
+
+void FileToolFrame::addToolsAndHelpMenus(QMenuBar* bar) {
+    QMenu* tools = bar->addMenu(text("menu.tools"));
+    CreateToolsMenu().createIt(tools, this);
+    MenuIcons::loadOnShow(tools);
+    QMenu* help = bar->addMenu(text("menu.help"));
+    QAction* helpItem = addItem(help, "menu.help", "images/16/help2.png", "Help", 0, true, true);
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
+    addItem(help, "menu.about", spec_.aboutIcon, "About", 0, true, true);
+    MenuIcons::loadOnShow(help);
+}
+
+QList<Dockable*> FileToolFrame::tabs() const {
+    return cwArea ? cwArea->dockables() : QList<Dockable*>();
+}
+
+QWidget* FileToolFrame::currentPanel() const {
+    return currentDMCD ? currentDMCD->getComponent() : nullptr;
+}
+
+void FileToolFrame::actionPerformed(const ActionEvent& event) {
+    QString command = event.getActionCommand();
+    if (auto* button = qobject_cast<MyCButton*>(event.getSource()))
+        command = button->getActionCommand();
+    Logger::log(QLatin1String(spec_.myName), "actionPerformed", "actionCmd=" + command);
+    try {
+        if (handleToolCommand(command, event))
+            return;
+        if (command == QLatin1String("OpenFile")) {
+            handleOpenFile();
+        } else if (command == QLatin1String("RecentFile")) {
+            const auto* item = qobject_cast<const QAction*>(event.getSource());
+            if (item)
+                handleRecentFiles(item->data().toString());
+        } else if (command == QLatin1String("CloseFile")) {
+            handleCloseFile();
+        } else if (command == QLatin1String("CloseAllFiles")) {
+            handleCloseAllFiles();
+        } else if (command == QLatin1String("ResetView")) {
+            handleResetView();
+        } else if (ToolLauncher::launchIt(true, command)) {
+            return;
+        } else if (command == QLatin1String("About")) {
+            handleAbout();
+        } else if (command == QLatin1String("Help")) {
+            UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN));
+        } else if (command == QLatin1String("Exit")) {
+            close();
+        } else {
+            Logger::log(QLatin1String(spec_.myName), "actionPerformed", command + " - NOT defined!!!");
+        }
+    } catch (const std::exception& e) {
+        Logger::log(QLatin1String(spec_.myName), "actionPerformed", QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+void FileToolFrame::showError(const QString& message) {
+    ShowMessageDialog(this, message, text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
+}
+
+void FileToolFrame::showFileDoesNotExist(const QString& path) {
+    showError(text("popup.filedoesnotexist") + u'\n' + path);
+}
+
+void FileToolFrame::focusLater(QWidget* widget) {
+    QPointer<QWidget> target(widget);
+    QTimer::singleShot(0, this, [target] {
+        if (target)
+            target->setFocus();
+    });
+}
+
+void FileToolFrame::handleOpenFile() {
+    if (sfcd)
+        sfcd->dialogCleanUp();
+    sfcd = new ShowFileChooserDialog(this, openChoice_);
+    sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
+    QString dir = guiDB.getLastUserDir();
+    sfcd->setCurrentDirectory(dir.isEmpty() ? QDir::homePath() : dir);
+}
+
+void FileToolFrame::handleRecentFiles(const QString& path) {
+    updateRecentFiles(path);
+    if (!QFileInfo::exists(path)) {
+        showFileDoesNotExist(path);
+        return;
+    }
+    commonForOpen(path);
+}
+
+void FileToolFrame::updateRecentFiles(const QString& path) {
+    // Paths compare as the file system does: case matters here.
+    QStringList files{path};
+    for (const QString& file : guiDB.getRecentFiles())
+        if (!file.isEmpty() && file != path)
+            files.append(file);
+    guiDB.setRecentFiles(files);
+    loadRecentFilesMenuItems();
+}
+
+void FileToolFrame::loadRecentFilesMenuItems() {
+    if (!recentFilesMenu)
+        return;
+    recentFilesMenu->clear();
+    for (const QString& file : guiDB.getRecentFiles()) {
+        if (file.isEmpty())
+            continue;
+        QAction* item =
+            MyMenuItem::createMenuItem(file, this, QStringLiteral("RecentFile"), 0, 0, true, recentFilesMenu);
+        item->setData(file);
+        recentFilesMenu->addAction(item);
+    }
+}
+
+Dockable* FileToolFrame::createNewDock(const QString& path, QWidget* panel) {
+    auto* dock = new MultipleDock(nameOf(path), TabIcon::getIcon(path), panel);
+    dock->setTitleToolTip(path);
+    dock->setCloseable(true);
+    dock->setExternalizable(false);
+    dock->setRemoveOnClose(true);
+    DockTabColors::apply(*dock);
+    connectTab(dock, panel);
+    try {
+        cwArea->show(dock);
+    } catch (const std::exception& e) {
+        Logger::log(QLatin1String(spec_.myName), "createNewDock",
+                    "Exception : cwArea.show : " + QString::fromUtf8(e.what()));
+    }
+    currentDMCD = dock;
+    dock->toFront();
+    setNewState();
+    return dock;
+}
+
+void FileToolFrame::connectTab(Dockable* dock, QWidget* panel) {
+    const int index = countDMCD++;
+    QPointer<QWidget> guarded(panel);
+    dock->setCloseGuard([this, guarded](Dockable*) { return !guarded || confirmClose(guarded); });
+    connect(dock, &Dockable::closing, this, [this, guarded](Dockable* closing) {
+        if (guarded)
+            closingWork(guarded);
+        if (currentDMCD == closing)
+            currentDMCD = nullptr;
+    });
+    connect(dock, &Dockable::focusGained, this, &FileToolFrame::tabGainedFocus);
+    connect(dock, &Dockable::visibilityChanged, this, [this](Dockable*, bool visible) {
+        if (!visible)
+            QTimer::singleShot(0, this, &FileToolFrame::afterTabClosed);
+    });
+    connect(dock, &Dockable::closed, this, [this, index](Dockable*) {
+        Logger::log(QLatin1String(spec_.myName), "MyDockableListener", "closed " + QString::number(index));
+    });
+}
+
+void FileToolFrame::tabGainedFocus(Dockable* dock) {
+    currentDMCD = dock;
+    setNewState();
+}
+
+void FileToolFrame::afterTabClosed() {
+    if (cwArea && cwArea->count() == 0)
+        disableButtonsAndItems();
+}
+
+void FileToolFrame::setNewState() {
+    if (!currentDMCD)
+        return;
+    currentTitle = currentDMCD->getTitleToolTip();
+    setWindowTitle(currentTitle);
+}
+
+void FileToolFrame::disableButtonsAndItems() {
+    setWindowTitle(titleWhileEmpty());
+}
+
+bool FileToolFrame::closeTab(Dockable* dock) {
+    currentDMCD = dock;
+    if (!dock->requestClose())
+        return false;
+    currentDMCD = nullptr;
+    return true;
+}
+
+bool FileToolFrame::handleCloseFile() {
+    if (!currentDMCD)
+        return true;
+    if (!closeTab(currentDMCD))
+        return false;
+    for (Dockable* dock : tabs()) {
+        if (!dock->isVisible())
+            continue;
+        currentDMCD = dock;
+    }
+    if (currentDMCD) {
+        currentDMCD->toFront();
+        updatetButtonsAndItems();
+        focusLater(currentDMCD->getComponent());
+        setNewState();
+    } else {
+        disableButtonsAndItems();
+    }
+    return true;
+}
+
+bool FileToolFrame::handleCloseAllFiles() {
+    // A snapshot: the question of one tab may not change which tabs are asked about.
+    const QList<QPointer<Dockable>> snapshot = [this] {
+        QList<QPointer<Dockable>> docks;
+        for (Dockable* dock : tabs())
+            docks.append(dock);
+        return docks;
+    }();
+    Logger::log(QLatin1String(spec_.myName), "handleCloseAllFiles", "tc=" + QString::number(snapshot.size()));
+    for (qsizetype i = snapshot.size() - 1; i >= 0; --i) {
+        Dockable* dock = snapshot.at(i);
+        if (!dock)
+            continue;
+        if (cwArea)
+            cwArea->setCurrentDockable(dock);
+        if (!closeTab(dock)) {
+            setNewState();
+            return false;
+        }
+    }
+    currentDMCD = nullptr;
+    disableButtonsAndItems();
+    return true;
+}
+
+void FileToolFrame::handleAbout() {
+    auto* about = new AboutBoxDialog(this, text(spec_.titleKey), QLatin1String(VERSION), QLatin1String(RELEASE_DATE),
+                                     QLatin1String(COPYRIGHT_YEARS), QLatin1String(spec_.icon), QString());
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->showDialog();
+}
+
+void FileToolFrame::handleResetView() {
+    guiDB.removePreferences();
+    resetDisplayForLanguage();
+    ShowMessageDialog(this, text("popup.resetpreferences"), text("popup.resetpreferences"),
+                      StandardBoxes::INFORMATION_MESSAGE, nullptr);
+}
+
+void FileToolFrame::resetDisplayForLanguage() {
+    if (!handleCloseAllFiles())
+        return;
+    hide();
+    delete control;
+    control = nullptr;
+    cwArea = nullptr;
+    base = nullptr;
+    delete takeCentralWidget();
+    setMyLang(QLocale());
+    dropLanguageDialogs();
+    setWindowTitle(titleWhileEmpty());
+    recentFilesMenu = nullptr;
+    items_.clear();
+    auto* bar = new QMenuBar(this);
+    setMenuBar(bar); // the old bar and its menus go
+    buildMenus(bar);
+    addPopup();
+    createPanelLayout();
+    disableButtonsAndItems();
+    setLayoutDirection(QLocale().textDirection());
+    show();
+}
+
+void FileToolFrame::saveWindowSettings() {
+    guiDB.setMainWindowSize(qMax(0, width()), qMax(0, height()));
+    guiDB.setMainWindowLocation(qMax(0, x()), qMax(0, y()));
+}
+
+void FileToolFrame::closeEvent(QCloseEvent* event) {
+    saveWindowSettings();
+    if (!handleCloseAllFiles()) {
+        event->ignore();
+        return;
+    }
+    if (sfcd)
+        sfcd->dialogCleanUp();
+    event->accept();
+}
+
+void FileToolFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QSize bounded = size().expandedTo(spec_.minimumSize);
+    if (bounded != size())
+        resize(bounded);
+}
+
+void FileToolFrame::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (firstPaintReported_)
+        return;
+    firstPaintReported_ = true;
+    if (FirstPaintReport::write())
+        QTimer::singleShot(0, this, [this] { close(); });
+}

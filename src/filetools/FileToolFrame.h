@@ -1,0 +1,168 @@
+#pragma once
+
+#include "preferences/GuiPreferences.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/dockingframes/Dockable.h"
+#include "utils/lang/LanguageBundle.h"
+#include "utils/objects/ActionListener.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+
+class DockContentArea;
+class DockController;
+class DockWorkingArea;
+class MyCButton;
+class MyJMenuLanguage;
+class QAction;
+class QMenu;
+
+// The window of the file tools that keep one tab per file (text editor, tail file, XML and hex editors):
+// menu bar, docking toolbar, a working area with a closeable tab per file and the tool's logo while none
+// is open, recent files, the open chooser, Languages, Reset View, About, Help, Exit and the stored window
+// bounds, all in the preference node of the tool's identity class. A tool derives from it, fills in its
+// Spec, builds its menus, toolbar and tab panels in the hooks below and calls build() at the end of its
+// constructor. GUI thread only.
+class FileToolFrame : public QMainWindow, public ActionListener {
+    Q_OBJECT
+
+public:
+    static constexpr const char* VERSION = "3.0.0";
+    static constexpr const char* RELEASE_DATE = "2019/11/28";
+    static constexpr const char* COPYRIGHT_YEARS = "2019-2026";
+
+    struct Spec {
+        const char* identity;  // the identity class's full name: keys the preference node
+        const char* myName;    // the class name given to the logger
+        const char* titleKey;  // "jframe.texteditor"
+        const char* icon;      // window icon, "images/textedit.gif"
+        const char* aboutIcon; // 16-pixel icon of the About item
+        const char* logo;      // shown centred in the empty working area
+        QSize defaultSize;
+        QPoint defaultLocation;
+        QSize minimumSize;
+        int maxWidthAtOpening = 0; // 0: no upper bound
+    };
+
+    ~FileToolFrame() override;
+
+    void actionPerformed(const ActionEvent& event) override;
+
+    // The tabs of the working area in their order.
+    QList<Dockable*> tabs() const;
+    Dockable* currentTab() const { return currentDMCD; }
+    QWidget* currentPanel() const;
+    DockWorkingArea* workArea() const { return cwArea; }
+    LanguageBundle::Ptr getLabels() const { return labels; }
+    const GuiPreferences& preferences() const { return guiDB; }
+    QMenu* recentFiles() const { return recentFilesMenu; }
+    QString titleWhileEmpty() const;
+    QAction* item(const QString& command) const { return items_.value(command); }
+    MyCButton* button(const QString& command) const { return buttons_.value(command); }
+    QMenu* getPopup() const { return popup; }
+
+    // The file commands; false when a tab's closing work refused (Cancel) and the tab stayed.
+    bool handleCloseFile();
+    bool handleCloseAllFiles();
+    void handleOpenFile();
+    void handleRecentFiles(const QString& path);
+    // Opens the path as the open chooser does (the tool builds the tab); no recent-files change.
+    void openPath(const QString& path) { commonForOpen(path); }
+
+protected:
+    FileToolFrame(const Spec& spec, QWidget* parent = nullptr);
+    // Builds and shows the window; the tool's constructor calls it last.
+    void build();
+
+    // Hooks of the tool. handleToolCommand: true when the command was the tool's own.
+    virtual bool handleToolCommand(const QString& command, const ActionEvent& event) = 0;
+    virtual void buildMenus(QMenuBar* bar) = 0;
+    virtual void buildToolBar() = 0;
+    virtual void addPopup() {}
+    // Opens an existing file into a new tab (createNewDock); the path exists.
+    virtual void commonForOpen(const QString& path) = 0;
+    // Before a tab closes: false keeps it (the user cancelled, or a save failed).
+    virtual bool confirmClose(QWidget* panel) {
+        Q_UNUSED(panel);
+        return true;
+    }
+    // While a tab closes (stop reading, release the document).
+    virtual void closingWork(QWidget* panel) { Q_UNUSED(panel); }
+    virtual void enableButtonsAndItems() {}
+    virtual void disableButtonsAndItems();
+    virtual void updatetButtonsAndItems() {}
+    // A tab became current.
+    virtual void setNewState();
+    // Reset View drops the tool's dialogs that hold the old language.
+    virtual void dropLanguageDialogs() {}
+
+    Dockable* createNewDock(const QString& path, QWidget* panel);
+    void updateRecentFiles(const QString& path);
+    void loadRecentFilesMenuItems();
+    void showError(const QString& message);
+    void showFileDoesNotExist(const QString& path);
+    void focusLater(QWidget* widget);
+
+    // Menu and toolbar builders: the bundle text of key, "..." when dots, an icon path (empty: blank).
+    QAction* addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator, bool enabled,
+                     bool dots = false);
+    QAction* addCheckItem(QMenu* menu, const char* key, const char* command);
+    // A toolbar button, kept under its command (button()).
+    MyCButton* addButton(int position, const char* key, const char* icon, const char* command, bool enabled);
+    // A menu item kept under its command (item()), so the document commands can be switched together.
+    QAction* keep(QAction* action);
+    void setEnabled(const QStringList& commands, bool on);
+    // A new popup menu; addPopupItem adds its items (with 16-pixel icons, enabled).
+    QMenu* newPopup();
+    void addPopupItem(const char* key, const char* icon, const char* command);
+    // A right click on the text area shows the popup.
+    void attachPopup(QWidget* area);
+    void addSeparator(int position);
+    // The Recent Files submenu, a separator and Exit: the end of every File menu.
+    void addFileMenuEnd(QMenu* file);
+    // The Languages submenu at the top of the View menu.
+    void addLanguagesMenu(QMenu* view);
+    QAction* addResetViewItem(QMenu* view);
+    void addToolsAndHelpMenus(QMenuBar* bar);
+
+    QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
+    QString nameOf(const QString& path) const;
+
+    const Spec spec_;
+    GuiPreferences guiDB;
+    LanguageBundle::Ptr labels;
+    DockController* control = nullptr;
+    DockContentArea* base = nullptr;
+    DockWorkingArea* cwArea = nullptr;
+    QPointer<Dockable> currentDMCD;
+    int countDMCD = 0;
+    QString currentTitle;
+    QPointer<ShowFileChooserDialog> sfcd;
+    QMenu* recentFilesMenu = nullptr;
+    MyJMenuLanguage* languages_ = nullptr;
+    QHash<QString, QAction*> items_;
+    QHash<QString, MyCButton*> buttons_;
+    QMenu* popup = nullptr;
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setMyLang(const QLocale& locale);
+    void createPanelLayout();
+    void installBackground();
+    void resetDisplayForLanguage();
+    void handleResetView();
+    void handleAbout();
+    void saveWindowSettings();
+    bool closeTab(Dockable* dock);
+    void connectTab(Dockable* dock, QWidget* panel);
+    void tabGainedFocus(Dockable* dock);
+    void afterTabClosed();
+    class OpenChoice;
+    OpenChoice* openChoice_ = nullptr;
+    bool firstPaintReported_ = false;
+};

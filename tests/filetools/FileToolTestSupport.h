@@ -1,0 +1,58 @@
+#pragma once
+
+#include "filetools/dialogs/UnsavedChangesQuestion.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace tolvex::test {
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes, bool append = false) {
+    QFile file(path);
+    if (!file.open(append ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate)))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the unsaved-changes questions as the user would, by clicking a button of each box that
+// appears, in the order given (the last answer repeats); remembers every question's text.
+class QuestionAnswerer : public QObject {
+public:
+    explicit QuestionAnswerer(QList<int> answers) : answers_(std::move(answers)) {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, [this] { answerOne(); });
+        timer_.start();
+    }
+    const QStringList& questions() const { return questions_; }
+    int asked() const { return int(questions_.size()); }
+
+private:
+    void answerOne() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<OptionPaneDialog*>(widget);
+            if (!box || !box->isVisible() || box->isAnswered() ||
+                box->objectName() != QLatin1String(UnsavedChangesQuestion::OBJECT_NAME))
+                continue;
+            const int answer = answers_.value(qMin(int(questions_.size()), int(answers_.size()) - 1));
+            questions_.append(box->messageLabel() ? box->messageLabel()->text() : QString());
+            if (QPushButton* button = box->button(answer))
+                button->click();
+            return;
+        }
+    }
+    QList<int> answers_;
+    QStringList questions_;
+    QTimer timer_;
+};
+
+} // namespace tolvex::test

@@ -1,0 +1,98 @@
+#include "filetools/dialogs/FontDialog.h"
+#include "filetools/dialogs/OpenList.h"
+#include "support/TestMain.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+class FontDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    QMainWindow owner_;
+    QPlainTextEdit* area_ = nullptr;
+
+    static QString firstFamily() { return QFontDatabase::families().value(0); }
+
+private slots:
+    void init() {
+        area_ = new QPlainTextEdit;
+        owner_.setCentralWidget(area_);
+        owner_.show();
+        QFont font(firstFamily(), 12);
+        font.setBold(true);
+        area_->setFont(font);
+    }
+
+    void opensOnTheAreasFont() {
+        auto* dialog = new FontDialog(area_, &owner_);
+        dialog->show();
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->familyList()->getSelected(), firstFamily());
+        QCOMPARE(dialog->sizeList()->list()->currentItem()->text(), QString("12"));
+        QVERIFY(dialog->boldBox()->isChecked());
+        QVERIFY(!dialog->italicBox()->isChecked());
+        QStringList sizes;
+        for (int i = 0; i < dialog->sizeList()->list()->count(); ++i)
+            sizes << dialog->sizeList()->list()->item(i)->text();
+        QCOMPARE(sizes, (QStringList{"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36",
+                                     "48", "72"}));
+        dialog->dialogCleanUp();
+    }
+
+    void typedPrefixSelectsAFamilyAndOkApplies() {
+        QPointer<FontDialog> dialog = new FontDialog(area_, &owner_);
+        const QString family = QFontDatabase::families().last();
+        dialog->familyList()->field()->setText(family.left(3).toUpper());
+        QTest::keyClick(dialog->familyList()->field(), Qt::Key_Return);
+        QVERIFY(dialog->familyList()->getSelected().toLower().startsWith(family.left(3).toLower()));
+        dialog->sizeList()->list()->setCurrentRow(15);
+        dialog->italicBox()->setChecked(true);
+        QCOMPARE(dialog->previewLabel()->font().pointSize(), 72);
+        QVERIFY(dialog->previewLabel()->font().italic());
+        const QString chosen = dialog->familyList()->getSelected();
+        dialog->handleOK();
+        QCOMPARE(area_->font().family(), QFont(chosen).family());
+        QCOMPARE(area_->font().pointSize(), 72);
+        QVERIFY(area_->font().italic());
+        QTRY_VERIFY(!dialog);
+    }
+
+    void unusableSizesKeepOrClampTheFont_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("letters keep the font") << "big" << 12;
+        QTest::addRow("zero keeps the font") << "0" << 12;
+        QTest::addRow("too large is the largest") << "500" << 72;
+        QTest::addRow("too small is the smallest") << "3" << 8;
+    }
+    void unusableSizesKeepOrClampTheFont() {
+        QFETCH(QString, size);
+        QFETCH(int, expected);
+        auto* dialog = new FontDialog(area_, &owner_);
+        const int previewBefore = dialog->previewLabel()->font().pointSize();
+        dialog->sizeList()->field()->setText(size);
+        dialog->updatePreview();
+        if (expected == 12)
+            QCOMPARE(dialog->previewLabel()->font().pointSize(), previewBefore);
+        dialog->handleOK();
+        QCOMPARE(area_->font().pointSize(), expected);
+    }
+
+    void cancelLeavesTheArea() {
+        auto* dialog = new FontDialog(area_, &owner_);
+        dialog->italicBox()->setChecked(true);
+        dialog->sizeList()->setSelected("36");
+        dialog->dialogCleanUp(); // what Cancel and the close control run
+        QCOMPARE(area_->font().pointSize(), 12);
+        QVERIFY(!area_->font().italic());
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(FontDialogGuiTest)
+#include "FontDialogGuiTest.moc"
