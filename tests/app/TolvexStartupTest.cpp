@@ -109,7 +109,8 @@ private slots:
     // not part of the program yet is refused with a box, and the process ends without a window. All
     // codes run at once.
     void toolCodes() {
-        const QStringList openingTools{"TextEditor", "TailFile", "BrokerStatusMonitor", "FindDeleteRetainedMessages"};
+        const QStringList openingTools{"TextEditor", "TailFile", "CompareFileToFile", "BrokerStatusMonitor",
+                                       "FindDeleteRetainedMessages"};
         const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
                                                       {"HE", "HexEditor"},
                                                       {"TF", "TailFile"},
