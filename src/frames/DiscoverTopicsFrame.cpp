@@ -3,14 +3,11 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "filetools/handlers/CreateToolsMenu.h"
-#include "filetools/handlers/ToolLauncher.h"
 #include "handlers/MenuIcons.h"
-#include "handlers/UserGuide.h"
 #include "images/Anchor.h"
 #include "mqtt/MQTTWorkerFactory.h"
-#include "preferences/UserPreferences.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
-#include "tools/utils/MQTTToolLauncher.h"
+#include "tools/utils/OtherToolCommands.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -66,24 +63,8 @@ DiscoverTopicsFrame::DiscoverTopicsFrame()
     buildMenuBar();
     buildToolBar();
 
-    auto* panel = new QWidget;
-    auto* layout = new QVBoxLayout(panel);
-    auto* what = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker"));
-    what->setTextFormat(Qt::PlainText);
-    topicAndBrkr = new QLineEdit;
-    topicAndBrkr->setReadOnly(true);
-    auto* found = new QLabel(text("dialog.topicsdiscovered") + QStringLiteral(": "));
-    found->setTextFormat(Qt::PlainText);
-    listOftopicsData = new QPlainTextEdit;
-    listOftopicsData->setReadOnly(true);
-    listOftopicsData->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    listOftopicsData->setMinimumSize(600, 370);
-    layout->addWidget(what);
-    layout->addWidget(topicAndBrkr);
-    layout->addSpacing(8);
-    layout->addWidget(found);
-    layout->addWidget(listOftopicsData, 1);
-    setCentralWidget(panel);
+    found_ = new FoundTopicsPanel(labels, "dialog.topicsdiscovered", 600);
+    setCentralWidget(found_);
     resize(MIN_WIDTH, MIN_HEIGHT);
     // Only the place is restored; every window opens at its minimum size.
     move(gP.getMainWindowLocation(0, 0));
@@ -200,13 +181,7 @@ void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
             handleStopButton();
         else if (command == QLatin1String("CloseCmd"))
             close();
-        else if (MQTTToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
-            return;
-        else if (ToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
-            return;
-        else if (command == QLatin1String("Help"))
-            UserGuide::open(labels);
-        else
+        else if (!OtherToolCommands::dispatch(command, labels))
             Logger::log(command + QStringLiteral(" - NOT defined!!!"));
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
@@ -223,10 +198,7 @@ void DiscoverTopicsFrame::startWatching() {
     otfdtd = nullptr;
     if (!ota || !bpo)
         return;
-    topicAndBrkr->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
-    listOftopicsData->clear();
-    ts_HT.clear();
-    seenInOrder_.clear();
+    found_->startRun(ota->getTopicString(), bpo->brkrProfileName);
     auto* run = new Run(this);
     currentRun = run;
     setRunning(true);
@@ -235,18 +207,7 @@ void DiscoverTopicsFrame::startWatching() {
 }
 
 void DiscoverTopicsFrame::updateMsgCount(const QString& topic, const QDateTime& arrived) {
-    if (ts_HT.contains(topic))
-        return;
-    ts_HT.insert(topic);
-    seenInOrder_ << topic;
-    const QString line = arrived.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")) + QLatin1Char(' ') + topic;
-    if (UserPreferences().isNewMessageAtTop()) {
-        QTextCursor c(listOftopicsData->document());
-        c.movePosition(QTextCursor::Start);
-        c.insertText(line + QLatin1Char('\n'));
-    } else {
-        listOftopicsData->appendPlainText(line);
-    }
+    found_->addTopic(topic, arrived);
 }
 
 void DiscoverTopicsFrame::doneMsgWork(Run* run) {
@@ -273,7 +234,7 @@ void DiscoverTopicsFrame::handleStopButton() {
     odtd = new OrganizeDiscoveredTopicsDialog(labels, this, text("dialog.topicsdiscovered"));
     odtd->setAttribute(Qt::WA_DeleteOnClose);
     odtd->setBrokerProfileParameters(*bpo);
-    odtd->setTopicStrings(seenInOrder_, true);
+    odtd->setTopicStrings(found_->topicsInOrder(), true);
     odtd->setCallBackListener(this);
     odtd->setWindowModality(Qt::WindowModal);
     odtd->show();

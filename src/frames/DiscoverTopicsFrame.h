@@ -8,6 +8,7 @@
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "preferences/GuiPreferences.h"
+#include "tools/utils/FoundTopicsPanel.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -48,8 +49,8 @@ public:
     // A topic of the current run; listed on its first message only.
     void updateMsgCount(const QString& topic, const QDateTime& arrived);
     bool isRunning() const { return bool(mdt); }
-    QStringList topicsOfRun() const { return seenInOrder_; }
-    QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
+    QStringList topicsOfRun() const { return found_->topicsInOrder(); }
+    QPlainTextEdit* listOfTopics() const { return found_->list(); }
     SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
     OrganizeDiscoveredTopicsDialog* organizeDialog() const { return odtd; }
     QPushButton* startButton() const { return startButton_; }
@@ -89,8 +90,6 @@ private:
     MQTTWorker<MQTTDiscoverTopics> mdt;
     QPointer<Run> currentRun;
     std::unique_ptr<BrokerInfoDB> biDB;
-    QSet<QString> ts_HT;
-    QStringList seenInOrder_;
     GuiPreferences gP{QLatin1String(CLASS_NAME)};
     QAction* startItem = nullptr;
     QAction* stopItem = nullptr;
@@ -99,7 +98,6 @@ private:
     QMenu* toolsMenu_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
-    QLineEdit* topicAndBrkr;
-    QPlainTextEdit* listOftopicsData;
+    FoundTopicsPanel* found_;
     LanguageBundle::Ptr labels;
 };

@@ -2,17 +2,11 @@
 
 #include "db/BrokerInfoDB.h"
 #include "mqtt/MQTTWorkerFactory.h"
-#include "preferences/UserPreferences.h"
-#include "utils/gui/components/HexTable.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QDateTime>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 // How long the check listens once subscribed: the broker sends a kept retained message at once.
@@ -94,24 +88,8 @@ FindRetainedMessagesFrame::FindRetainedMessagesFrame(int instance)
     buildMenuBar(true);
     buildToolBar();
 
-    auto* panel = new QWidget;
-    auto* layout = new QVBoxLayout(panel);
-    auto* what = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker") + ' ');
-    what->setTextFormat(Qt::PlainText);
-    topicAndBrkr = new QLineEdit;
-    topicAndBrkr->setReadOnly(true);
-    auto* found = new QLabel(text("lbl.topicswithretainedmsgs") + QStringLiteral(": "));
-    found->setTextFormat(Qt::PlainText);
-    listOftopicsData = new QPlainTextEdit;
-    listOftopicsData->setReadOnly(true);
-    listOftopicsData->setFont(HexTable::fixedWidthFont());
-    listOftopicsData->setMinimumSize(720, 370);
-    layout->addWidget(what);
-    layout->addWidget(topicAndBrkr);
-    layout->addSpacing(8);
-    layout->addWidget(found);
-    layout->addWidget(listOftopicsData, 1);
-    setCentralWidget(panel);
+    found_ = new FoundTopicsPanel(labels, "lbl.topicswithretainedmsgs", 720);
+    setCentralWidget(found_);
     finishConstruction(QSize(MIN_WIDTH, MIN_HEIGHT), QSize(MIN_WIDTH, MIN_HEIGHT),
                        QStringLiteral("images/findretainedmsgs.png"));
 }
@@ -166,27 +144,14 @@ void FindRetainedMessagesFrame::startWatching() {
     sfttd = nullptr;
     if (!ota || !bpo)
         return;
-    topicAndBrkr->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
-    listOftopicsData->clear();
-    ts_HT.clear();
+    found_->startRun(ota->getTopicString(), bpo->brkrProfileName);
     setIdle(false);
     Run* run = beginRun(new Run(this));
     mdt = MQTTWorkerFactory(*bpo, labels, this).findRetained({ota->getTopicString()}, ota->getQoS(), -1, run);
 }
 
 void FindRetainedMessagesFrame::updateMsgCount(const QString& topic) {
-    if (ts_HT.contains(topic))
-        return;
-    ts_HT.insert(topic);
-    const QString line =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")) + QLatin1Char(' ') + topic;
-    if (UserPreferences().isNewMessageAtTop()) {
-        QTextCursor c(listOftopicsData->document());
-        c.movePosition(QTextCursor::Start);
-        c.insertText(line + QLatin1Char('\n'));
-    } else {
-        listOftopicsData->appendPlainText(line);
-    }
+    found_->addTopic(topic, QDateTime::currentDateTime());
 }
 
 void FindRetainedMessagesFrame::doneMsgWork(bool) {
@@ -202,7 +167,7 @@ void FindRetainedMessagesFrame::handleStop() {
     setIdle(true);
     ltwrmd = new ListTopicsWithRetainedMessagesDialog(labels, this, text("lbl.topicswithretainedmsgs"));
     ltwrmd->setBPO(*bpo);
-    ltwrmd->createMainPanel(QStringList(ts_HT.begin(), ts_HT.end()));
+    ltwrmd->createMainPanel(found_->topicsInOrder());
     ltwrmd->setCallBackListener(this);
     ltwrmd->show();
 }

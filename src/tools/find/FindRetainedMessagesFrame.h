@@ -7,6 +7,7 @@
 #include "objects/OpenTopicAttributes.h"
 #include "tools/dialogs/ListTopicsWithRetainedMessagesDialog.h"
 #include "tools/frame/MQTTToolFrame.h"
+#include "tools/utils/FoundTopicsPanel.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 
@@ -17,8 +18,6 @@
 #include <optional>
 
 class BrokerInfoDB;
-class QLineEdit;
-class QPlainTextEdit;
 
 // Finds the topics holding a retained message under a filter and deletes the ones the user marks:
 // Start picks profile and filter, Stop lists what was found; the deletion runs on a worker, and a
@@ -36,8 +35,8 @@ public:
     SelectForTopicTreeDialog* selectionDialog() const { return sfttd; }
     ListTopicsWithRetainedMessagesDialog* listDialog() const { return ltwrmd; }
     ShowConfirmDialog* confirmDialog() const { return scd.get(); }
-    QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
-    QLineEdit* topicAndBroker() const { return topicAndBrkr; }
+    QPlainTextEdit* listOfTopics() const { return found_->list(); }
+    QLineEdit* topicAndBroker() const { return found_->topicAndBroker(); }
     bool isDeleting() const { return deleting_; }
 
     // Worker reports, on the GUI thread.
@@ -72,9 +71,7 @@ private:
     std::optional<BrokerProfileObject> bpo;
     std::optional<OpenTopicAttributes> ota;
     MQTTWorker<MQTTFindRetainedMessages> mdt;
-    QSet<QString> ts_HT;
-    QLineEdit* topicAndBrkr = nullptr;
-    QPlainTextEdit* listOftopicsData = nullptr;
+    FoundTopicsPanel* found_ = nullptr;
     QString baseTitle_;
     bool deleting_ = false;
 };

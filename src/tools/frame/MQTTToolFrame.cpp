@@ -1,14 +1,11 @@
 #include "tools/frame/MQTTToolFrame.h"
 
 #include "filetools/handlers/CreateToolsMenu.h"
-#include "filetools/handlers/ToolLauncher.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
-#include "handlers/UserGuide.h"
 #include "images/Anchor.h"
-#include "preferences/UserPreferences.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
-#include "tools/utils/MQTTToolLauncher.h"
+#include "tools/utils/OtherToolCommands.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/AnimatedLabel.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -172,13 +169,7 @@ void MQTTToolFrame::actionPerformed(const ActionEvent& event) {
             handleStop();
         else if (command == QLatin1String("CloseCmd"))
             close();
-        else if (MQTTToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
-            return;
-        else if (ToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
-            return;
-        else if (command == QLatin1String("Help"))
-            UserGuide::open(labels);
-        else
+        else if (!OtherToolCommands::dispatch(command, labels))
             Logger::log(unknownCommandText(command));
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
