@@ -45,7 +45,6 @@
 
 #include <exception>
 
-
 namespace {
 
 // Values of bounded length each side dock shows whole: a client id (at most 23 characters), the time of
