@@ -46,8 +46,7 @@ const QStringList& topicCommands() {
 } // namespace
 
 const QStringList& MainTableFrame::unavailableCommands() {
-    // Comparing a message with a file needs the visual difference window of the file tools.
-    static const QStringList commands = {"CompareMsgToFile"};
+    static const QStringList commands;
     return commands;
 }
 

@@ -67,6 +67,7 @@ const PopupItem popupItems[] = {
     {"menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg"},
     {"menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg"},
     {"menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg"},
+    {"menu.msgtofile", false, "images/16/comparemsg.gif", "CompareMsgToFile"},
     {nullptr, false, nullptr, nullptr},
     {"menu.find", true, "images/16/find.gif", "Find"},
     {"menu.findnext", true, "", "FindNext"},

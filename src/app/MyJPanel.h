@@ -93,7 +93,7 @@ public:
     void handleOrganizeDiscoveredTopics() override;
     void handleImportMessage() override;
     void handleExportMessage() override;
-    void handleCompareMsgToFile() override { notDefined(QStringLiteral("CompareMsgToFile")); }
+    void handleCompareMsgToFile() override;
     void handlePrint() override;
     void handleReportMessage() override;
     void handleFindText(bool first) override;

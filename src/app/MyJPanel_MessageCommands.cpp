@@ -10,6 +10,8 @@
 #include "dialogs/msgedit/InsertMessageDialog.h"
 #include "dialogs/msgedit/MessageEditDialog.h"
 #include "dialogs/msgedit/XMLEditorDialog.h"
+#include "filetools/objects/ToolsConstants.h"
+#include "filetools/vd/VisualDiffFrame.h"
 #include "models/MessageModel.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
@@ -472,4 +474,14 @@ MainTableFrame* MyJPanel::mainWindow() const {
     if (auto* main = dynamic_cast<MainTableFrame*>(parentAL))
         return main;
     return qobject_cast<MainTableFrame*>(window());
+}
+
+// The first selected message's payload, as it is now, against a file the window asks for.
+void MyJPanel::handleCompareMsgToFile() {
+    const std::optional<int> row = firstSelectedRow();
+    const MyMqttMessage* message = row ? model2->getMyMqttMessage(*row) : nullptr;
+    if (!message)
+        return;
+    auto* window = new VisualDiffFrame(message->getPayload());
+    window->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, ToolsConstants::CompareGetFile2Cmd));
 }

@@ -420,7 +420,7 @@ private slots:
         for (const QString& command : needATopic)
             QVERIFY2(enabled(command), qPrintable(command));
         QVERIFY(frame.actionFor("FollowTable")->isChecked());
-        QVERIFY(!enabled("CompareMsgToFile"));
+        QVERIFY(enabled("CompareMsgToFile"));
         send(frame, "CloseAllTopic");
         for (const QString& command : needATopic)
             QVERIFY2(!enabled(command), qPrintable(command));
@@ -454,6 +454,11 @@ private slots:
         QTest::newRow("print, two") << "Print" << 2 << oneRow << "";
         QTest::newRow("print, none") << "Print" << 0 << edit << "";
         QTest::newRow("report, none") << "Report" << 0 << edit << "";
+        QTest::newRow("compare, none") << "CompareMsgToFile" << 0
+                                       << "You must select a row before clicking the compare button."
+                                       << "";
+        QTest::newRow("compare, two") << "CompareMsgToFile" << 2 << ""
+                                      << "handleCompareMsgToFile";
         QTest::newRow("report, two") << "Report" << 2 << ""
                                      << "handleReportMessage";
         QTest::newRow("backup, none") << "Backup" << 0 << exportText << "";

@@ -108,7 +108,7 @@ private slots:
     // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
     // with a box, and the process ends without a window. All codes run at once.
     void toolCodes() {
-        const QStringList openingTools{"TextEditor", "TailFile"};
+        const QStringList openingTools{"TextEditor", "TailFile", "CompareFileToFile"};
         const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
                                                       {"HE", "HexEditor"},
                                                       {"TF", "TailFile"},

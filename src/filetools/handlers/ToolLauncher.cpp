@@ -3,6 +3,7 @@
 #include "filetools/objects/ToolsConstants.h"
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/tf/TailFileFrame.h"
+#include "filetools/vd/VisualDiffFrame.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ ToolLaunchTable makeTable() {
             {ToolsConstants::XMLEditorCmd, ToolsConstants::XMLEditorAbbrv, "menu.xmleditor", "images/16/x.gif"},
         },
         QStringLiteral("IOException: "));
+    // Opened from a running program, the window asks for its first file at once; alone in its process
+    // it waits for File > Compare File to a File.
+    tools.setWindowFactory(ToolsConstants::CompareFileToFileCmd, [](int, bool standAlone) {
+        auto* window = new VisualDiffFrame();
+        if (!standAlone)
+            window->actionPerformed(ActionEvent(window, ToolsConstants::CompareGetFile1Cmd));
+        return window;
+    });
     tools.setWindowFactory(ToolsConstants::TextEditorCmd, [](int, bool) { return new TextEditorFrame(); });
     tools.setWindowFactory(ToolsConstants::TailFileCmd, [](int, bool) { return new TailFileFrame(); });
     return tools;

@@ -46,7 +46,7 @@ private slots:
         qDeleteAll(QApplication::topLevelWidgets());
     }
 
-    // The text editor and tail file have windows; the tools still without one are disabled.
+    // The visual difference, text editor and tail file have windows; the tools still without one are disabled.
     void menu() {
         NoOpListener listener;
         QMenu menu;
@@ -54,7 +54,7 @@ private slots:
         QStringList items;
         for (QAction* a : menu.actions())
             items << a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a);
-        QCOMPARE(items, (QStringList{"Compare File to a File(off)=CompareFileToFile", "Hex Converter=HexConverter",
+        QCOMPARE(items, (QStringList{"Compare File to a File=CompareFileToFile", "Hex Converter=HexConverter",
                                      "Hex Editor(off)=HexEditor", "Tail File=TailFile", "Text Editor=TextEditor",
                                      "XML Editor(off)=XMLEditor"}));
         QVERIFY(menu.actions().first()->icon().isNull()); // loaded when the menu first opens

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "utils/handlers/diff/ScriptBuilder.h"
+
+// Builds the chain in descending line order.
+class ReverseScript : public ScriptBuilder {
+public:
+    std::unique_ptr<Change> build_script(const std::vector<char>& changed0, int len0, const std::vector<char>& changed1,
+                                         int len1) const override;
+};
