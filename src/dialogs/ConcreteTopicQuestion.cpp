@@ -11,9 +11,8 @@ ConcreteTopicQuestion::ConcreteTopicQuestion(QWidget* parent, QObject* guard, La
                                              OpenTopicAttributes tab, Go go)
     : QObject(guard), parent_(parent), labels_(std::move(labels)), tab_(std::move(tab)), go_(std::move(go)) {}
 
-std::shared_ptr<ShowInputDialog> ConcreteTopicQuestion::ask(QWidget* parent, QObject* guard,
-                                                            LanguageBundle::Ptr labels, const OpenTopicAttributes& tab,
-                                                            Go go) {
+std::shared_ptr<ShowInputDialog> ConcreteTopicQuestion::ask(QWidget* parent, QObject* guard, LanguageBundle::Ptr labels,
+                                                            const OpenTopicAttributes& tab, Go go) {
     const QString filter = tab.getTopicString();
     if (!TopicFilterCheck::hasWildcard(filter)) {
         go(tab);
@@ -48,8 +47,8 @@ void ConcreteTopicQuestion::actionPerformed(const ActionEvent&) {
     else if (TopicFilterCheck::hasWildcard(topic))
         error = labels_->format(QStringLiteral("popup.publishtofilter"), {topic});
     if (!error.isEmpty()) {
-        StandardBoxes::showMessage(
-            {parent_, error, labels_->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+        StandardBoxes::showMessage({parent_, error, labels_->getString(QStringLiteral("popup.error")),
+                                    StandardBoxes::ERROR_MESSAGE, nullptr, 0});
         return;
     }
     OpenTopicAttributes concrete = tab_;

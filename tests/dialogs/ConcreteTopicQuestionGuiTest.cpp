@@ -26,8 +26,8 @@ private slots:
     void concreteTabIsNotAsked() {
         QList<OpenTopicAttributes> went;
         const OpenTopicAttributes tab("plant/line1", "Broker", 3, 2, true);
-        const auto question = ConcreteTopicQuestion::ask(nullptr, this, labels, tab,
-                                                         [&](const OpenTopicAttributes& t) { went << t; });
+        const auto question =
+            ConcreteTopicQuestion::ask(nullptr, this, labels, tab, [&](const OpenTopicAttributes& t) { went << t; });
         QVERIFY(!question);
         QCOMPARE(went.size(), 1);
         QCOMPARE(went.first().toString(), QString("plant/line1"));
@@ -36,10 +36,14 @@ private slots:
     void prefixBeforeTheFirstWildcard_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("multi-level") << "plant/#" << "plant/";
-        QTest::newRow("single before multi") << "a/+/c/#" << "a/";
-        QTest::newRow("only a wildcard") << "#" << "";
-        QTest::newRow("Latin-1 levels") << QString::fromLatin1("H\xe4lle/\xd6l/+") << QString::fromLatin1("H\xe4lle/\xd6l/");
+        QTest::newRow("multi-level") << "plant/#"
+                                     << "plant/";
+        QTest::newRow("single before multi") << "a/+/c/#"
+                                             << "a/";
+        QTest::newRow("only a wildcard") << "#"
+                                         << "";
+        QTest::newRow("Latin-1 levels") << QString::fromLatin1("H\xe4lle/\xd6l/+")
+                                        << QString::fromLatin1("H\xe4lle/\xd6l/");
     }
     void prefixBeforeTheFirstWildcard() {
         QFETCH(QString, filter);
@@ -52,11 +56,14 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("wentTo");
         QTest::addColumn<QString>("errorKey");
-        QTest::newRow("concrete, trimmed") << " plant/a/x " << int(OptionPaneDialog::OK_OPTION) << "plant/a/x" << "";
-        QTest::newRow("empty") << "  " << int(OptionPaneDialog::OK_OPTION) << "" << "popup.publishnotopic";
+        QTest::newRow("concrete, trimmed") << " plant/a/x " << int(OptionPaneDialog::OK_OPTION) << "plant/a/x"
+                                           << "";
+        QTest::newRow("empty") << "  " << int(OptionPaneDialog::OK_OPTION) << ""
+                               << "popup.publishnotopic";
         QTest::newRow("still a filter") << "plant/+/x" << int(OptionPaneDialog::OK_OPTION) << ""
                                         << "popup.publishtofilter";
-        QTest::newRow("cancelled") << "plant/a" << int(OptionPaneDialog::CANCEL_OPTION) << "" << "";
+        QTest::newRow("cancelled") << "plant/a" << int(OptionPaneDialog::CANCEL_OPTION) << ""
+                                   << "";
     }
     void answers() {
         QFETCH(QString, typed);
@@ -67,8 +74,8 @@ private slots:
         QWidget window;
         QList<OpenTopicAttributes> went;
         const OpenTopicAttributes tab("plant/#", "Broker", 3, 1, true);
-        const auto question = ConcreteTopicQuestion::ask(&window, &window, labels, tab,
-                                                         [&](const OpenTopicAttributes& t) { went << t; });
+        const auto question =
+            ConcreteTopicQuestion::ask(&window, &window, labels, tab, [&](const OpenTopicAttributes& t) { went << t; });
         QVERIFY(question);
         OptionPaneDialog* box = shown(question);
         QVERIFY(box);
@@ -89,9 +96,8 @@ private slots:
         if (errorKey.isEmpty()) {
             QVERIFY(boxes.texts().isEmpty());
         } else {
-            const QString expected = errorKey == "popup.publishtofilter"
-                                         ? labels->format(errorKey, {typed.trimmed()})
-                                         : labels->getString(errorKey);
+            const QString expected = errorKey == "popup.publishtofilter" ? labels->format(errorKey, {typed.trimmed()})
+                                                                         : labels->getString(errorKey);
             QCOMPARE(boxes.texts(), QStringList{expected});
             QCOMPARE(boxes.messages().first().parent, static_cast<QObject*>(&window));
         }
@@ -100,9 +106,9 @@ private slots:
     void answerAfterTheCommandWentReachesNothing() {
         QList<OpenTopicAttributes> went;
         auto* owner = new QObject;
-        const auto question = ConcreteTopicQuestion::ask(nullptr, owner, labels,
-                                                         OpenTopicAttributes("a/#", "Broker", 1, 0, false),
-                                                         [&](const OpenTopicAttributes& t) { went << t; });
+        const auto question =
+            ConcreteTopicQuestion::ask(nullptr, owner, labels, OpenTopicAttributes("a/#", "Broker", 1, 0, false),
+                                       [&](const OpenTopicAttributes& t) { went << t; });
         OptionPaneDialog* box = shown(question);
         QVERIFY(box);
         delete owner;
