@@ -18,7 +18,7 @@ namespace {
 // included by all of them.
 const QMap<QString, int>& uiRanks() {
     static const QMap<QString, int> ranks{
-        {"app", 6},     {"dock", 5},   {"frames", 4},   {"tools", 3},     {"filetools", 3},
+        {"app", 7},     {"dock", 6},   {"frames", 5},   {"tools", 4},     {"filetools", 3},
         {"dialogs", 2}, {"panels", 1}, {"handlers", 1}, {"renderers", 1}, {"chooser", 0},
     };
     return ranks;
@@ -159,8 +159,8 @@ private slots:
         writeSource(root, "filetools/F.cpp", "#include \"tools/T.h\"\n#include \"utils/gui/W.h\"\n");
         writeSource(root, "mqtt/MQTTWorkerFactory.cpp", "#include \"mqttv3/MQTTv3X.h\"\n");
         const IncludeGraph graph(dir.path());
-        QCOMPARE(graph.upwardIncludes(), (QStringList{"dialogs/A.cpp: dock/Hub.h", "filetools/F.cpp: tools/T.h",
-                                                      "tools/T.cpp: filetools/F.h"}));
+        // The MQTT tools carry the file tools' menu: only the way back up is a fault.
+        QCOMPARE(graph.upwardIncludes(), (QStringList{"dialogs/A.cpp: dock/Hub.h", "filetools/F.cpp: tools/T.h"}));
         QStringList cycles = graph.cycles();
         cycles.sort();
         QCOMPARE(cycles, (QStringList{"dialogs -> dock -> dialogs", "filetools -> tools -> filetools"}));
