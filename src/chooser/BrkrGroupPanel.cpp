@@ -2,6 +2,7 @@
 
 #include "chooser/BrkrJList.h"
 #include "chooser/ChooserCommands.h"
+#include "chooser/DockNameCheck.h"
 #include "chooser/DockPrompts.h"
 #include "chooser/FP_MouseHandler.h"
 #include "chooser/JL_MouseHandler.h"
@@ -178,21 +179,8 @@ void BrkrGroupPanel::addBrokerProfile(bool) {
 }
 
 bool BrkrGroupPanel::nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup) {
-    const QString title = text("popup.warning");
-    if (name.isEmpty()) {
-        DockPrompts::warn(myParent, text(emptyKey), title);
-        return false;
-    }
-    if (name.contains(QLatin1Char(';'))) {
-        DockPrompts::warn(myParent, QStringLiteral("NO semi-colons \";\" "), title);
-        return false;
-    }
-    // A failed lookup (-2) counts as taken too: nothing is stored on a guess.
-    if ((isGroup ? biDB->getGroupId(name) : biDB->getBrokerId(name)) != -1) {
-        DockPrompts::warn(myParent, text(takenKey), title);
-        return false;
-    }
-    return true;
+    return DockNameCheck::accepted(*biDB, *labels, myParent, name, emptyKey, takenKey,
+                                   isGroup ? DockNameCheck::Kind::Group : DockNameCheck::Kind::Profile);
 }
 
 void BrkrGroupPanel::addGroup(const QString& name) {

@@ -3,6 +3,7 @@
 #include "objects/TolvexConstants.h"
 #include "tools/broker/BrkrStatusMonFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
+#include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
     // Launch order; the menu shows them in its own order (CreateMQTTToolsMenu).
@@ -25,7 +26,7 @@ ToolLaunchTable& MQTTToolLauncher::table() {
             {TolvexConstants::VisualizeMessageDataCmd, TolvexConstants::VisualizeMessageDataAbbrv,
              "menu.visualizemessagedata", "images/16/visualize_message_data.png"},
         },
-        QStringLiteral("MQTTToolLauncher.startNative: "));
+        QStringLiteral("MQTTToolLauncher.startNative: "), LanguageBundle::MAIN);
     // The tools whose windows exist; the others stay disabled in the menus.
     static const bool registered = [] {
         tools.setWindowFactory(TolvexConstants::BrokerStatusMonitorCmd,
