@@ -1,6 +1,7 @@
-// Rows into a topic's message table model, at the top and at the end, with and without a table view
-// on it. Prints the total time and the cost per row around 10,000 and around 100,000 rows: the cost of
-// one arrival must not grow with the number of rows already there.
+// Rows into a topic's message table model through the topic view's own road (addArrivedRows, one
+// batch per table update), at the top and at the end, with and without a table view on it. Prints the
+// total time and the cost per row around 10,000 and around 100,000 rows: the cost of one arrival must
+// not grow with the number of rows already there.
 #include "models/MessageModel.h"
 #include "utils/handlers/Logger.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int ROWS = 100000;
 constexpr int WINDOW = 1000; // rows timed around each mark
+// Messages per table update: about what one update carries at a few thousand messages a second.
+constexpr int BATCH = 100;
 
 FILE* out = stdout;
 
@@ -41,13 +44,14 @@ Result run(bool atTop, bool withView) {
     QElapsedTimer total;
     QElapsedTimer window;
     total.start();
-    for (int i = 0; i < ROWS; ++i) {
+    for (int i = 0; i < ROWS; i += BATCH) {
         if (i == 10000 - WINDOW / 2 || i == ROWS - WINDOW)
             window.start();
-        model.addRowToTableData(message, atTop);
-        if (i == 10000 + WINDOW / 2 - 1)
+        QList<MyMqttMessage> batch(BATCH, message);
+        model.addArrivedRows(std::move(batch), atTop);
+        if (i + BATCH == 10000 + WINDOW / 2)
             r.perRowAt10k = double(window.nsecsElapsed()) / WINDOW / 1000.0;
-        if (i == ROWS - 1)
+        if (i + BATCH == ROWS)
             r.perRowAt100k = double(window.nsecsElapsed()) / WINDOW / 1000.0;
         if (withView && i % 1000 == 0)
             QCoreApplication::processEvents();
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
     QTemporaryDir logDir;
     Logger::setupLogFile("bench.log", logDir.path(), false, nullptr);
     QApplication app(argc, argv);
-    std::fprintf(out, "MessageModel: %d rows of 100 bytes\n", ROWS);
+    std::fprintf(out, "MessageModel: %d rows of 100 bytes in batches of %d\n", ROWS, BATCH);
     print("model, at top", run(true, false));
     print("model, at end", run(false, false));
     print("model+view, at top", run(true, true));

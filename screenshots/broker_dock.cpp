@@ -2,6 +2,8 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/Screenshot.h"
 
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
@@ -10,8 +12,6 @@
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "objects/BrokerIcons.h"
 #include "preferences/MQTTPreferences.h"

@@ -2,10 +2,10 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/Screenshot.h"
 
+#include "chooser/BrkrGroupPanel.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dialogs/OpenTopicDialog.h"
-#include "dock/BrkrGroupPanel.h"
 #include "objects/BrokerIcons.h"
 #include "preferences/LastAccessPreferences.h"
 #include "preferences/MQTTPreferences.h"

@@ -2,7 +2,7 @@
 
 #include "handlers/FirstPaintReport.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 
 #include "app/LogoBackgroundPaint.h"
 #include "app/MyJPanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MTFAbstract.h"
 #include "app/TopicViewPanel.h"
+#include "chooser/MTFAbstract.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"

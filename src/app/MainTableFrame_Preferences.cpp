@@ -1,7 +1,7 @@
 // The main window's side of the preferences dialog.
 #include "app/MainTableFrame.h"
 
-#include "dock/DockPrompts.h"
+#include "chooser/DockPrompts.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dockingframes/DockController.h"

@@ -7,8 +7,7 @@
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
-#include "mqttv3/MQTTv3BrowseTopicMessages.h"
-#include "mqttv5/MQTTv5BrowseTopicMessages.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "objects/TolvexConstants.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -170,30 +169,14 @@ void MyJPanel::buildTable() {
 }
 
 void MyJPanel::startWorker() {
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    QThread* thread = nullptr;
-    if (bpo.mqttVersion == 3 || bpo.mqttVersion == 4) {
-        auto* worker = new MQTTv3BrowseTopicMessages(profile, ota, labels, this, parentWindow, &connectedAction);
-        mbtm = worker;
-        thread = worker;
-    } else {
-        auto* worker = new MQTTv5BrowseTopicMessages(profile, ota, labels, this, parentWindow, &connectedAction);
-        mbtm = worker;
-        thread = worker;
-    }
-    workerThread = thread;
     // The worker outlives a closed tab until it has disconnected; then it goes.
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    mbtm->start();
+    mbtm = MQTTWorkerFactory(bpo, labels, parentWindow).browse(ota, this, &connectedAction);
 }
 
 void MyJPanel::stopPlease() {
-    if (!mbtm)
-        return;
-    if (workerThread)
+    if (mbtm)
         mbtm->stopPlease();
-    mbtm = nullptr;
-    workerThread = nullptr;
+    mbtm.reset();
 }
 
 void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records) {

@@ -3,6 +3,7 @@
 #include "app/TopicViewPanel.h"
 #include "models/TopicColorTable.h"
 #include "mqtt/MQTTBrowseTopicMessages.h"
+#include "mqtt/MQTTWorker.h"
 #include "mqtt/MqttOutcome.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/InquireTopicAtrributes.h"
@@ -28,7 +29,7 @@
 class BrokerInfoDB;
 class MainTableFrame;
 class MessageHeaderAndPropertyOnly;
-class MQTTNewTopicMessage;
+class MQTTWorkerFactory;
 class ShowConfirmDialog;
 class ShowInputDialog;
 class ColorTableCellRendererAbstract;
@@ -71,7 +72,7 @@ public:
     const QList<int>& getRowMarker() const { return rowMarker; }
     ColorTableCellRendererAbstract* getRenderer() const { return ctcr; }
     // The running worker's thread; null once stopped.
-    QThread* getWorkerThread() const { return workerThread; }
+    QThread* getWorkerThread() const { return mbtm.thread(); }
     // Messages received but not yet in the table.
     int pendingCount() const { return int(pending.size()); }
 
@@ -163,7 +164,6 @@ private:
     class OkXMLEditMessage;
     class OkHexEditMessage;
     class OkInsertMessage;
-    class TopicAnswered;
 
     Selection selectedMessages() const;
     std::optional<int> firstSelectedRow() const;
@@ -182,7 +182,9 @@ private:
     void publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
                       const QByteArray& payload);
     void publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& messages);
-    void startPublish(const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start);
+    void startPublish(const std::function<bool(MqttOutcome::Callback)>& start);
+    // Makes the workers of this view's commands for the profile as it is now.
+    MQTTWorkerFactory workers() const;
     void showError(const QString& text) const;
     QWidget* ownerWindow() const;
     MainTableFrame* mainWindow() const;
@@ -229,8 +231,7 @@ private:
     QList<std::shared_ptr<MyMqttMessage>> pending;
     QTimer flushTimer;
     QElapsedTimer sinceFlush;
-    MQTTBrowseTopicMessages* mbtm = nullptr;
-    QPointer<QThread> workerThread;
+    MQTTWorker<MQTTBrowseTopicMessages> mbtm;
     SuccessfullyConnectedAction connectedAction{this};
     // Message commands.
     std::shared_ptr<ShowConfirmDialog> scd;

@@ -5,6 +5,7 @@
 #include "app/SelectedRows.h"
 
 #include "app/MainTableFrame.h"
+#include "dialogs/ConcreteTopicQuestion.h"
 #include "dialogs/ForwardMessageToTopicDialog.h"
 #include "dialogs/msgedit/HexEditDialog.h"
 #include "dialogs/msgedit/InsertMessageDialog.h"
@@ -13,15 +14,9 @@
 #include "filetools/objects/ToolsConstants.h"
 #include "filetools/vd/VisualDiffFrame.h"
 #include "models/MessageModel.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
-#include "mqttv3/MQTTv3DeleteRetainedMessage.h"
-#include "mqttv3/MQTTv3DuplicateTopicMessages.h"
-#include "mqttv3/MQTTv3ForwardTopicMessages.h"
-#include "mqttv3/MQTTv3NewTopicMessage.h"
-#include "mqttv5/MQTTv5DeleteRetainedMessage.h"
-#include "mqttv5/MQTTv5DuplicateTopicMessages.h"
-#include "mqttv5/MQTTv5ForwardTopicMessages.h"
-#include "mqttv5/MQTTv5NewTopicMessage.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
@@ -35,17 +30,7 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isFilter(const QString& topic) {
-    return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
-}
-
-bool usesV3(const BrokerProfileObject& bpo) {
-    return bpo.mqttVersion == 3 || bpo.mqttVersion == 4;
-}
-
-} // namespace
+namespace {} // namespace
 
 // A callback of one command: a QObject, so a box or worker answering after it went reaches nothing. It
 // belongs to the view, or to the dialog it answers (a cancelled dialog takes it along), and goes once
@@ -150,34 +135,6 @@ protected:
 
     QPointer<ForwardMessageToTopicDialog> dialog;
     Selection targets;
-};
-
-// The answer to "which topic?" in a wildcard tab.
-class MyJPanel::TopicAnswered : public MessageCommandCallback {
-public:
-    TopicAnswered(MyJPanel* view, std::function<void(const OpenTopicAttributes&)> publish)
-        : MessageCommandCallback(view), publish(std::move(publish)) {}
-
-protected:
-    void run(const ActionEvent&) override {
-        const std::shared_ptr<ShowInputDialog> question = std::move(view->topicQuestion);
-        if (!question || question->getResponse() != OptionPaneDialog::OK_OPTION)
-            return;
-        const QString topic = question->getText().value_or(QString()).trimmed();
-        if (topic.isEmpty()) {
-            view->showError(view->labels->getString(QStringLiteral("popup.publishnotopic")));
-            return;
-        }
-        if (isFilter(topic)) {
-            view->showError(view->labels->format(QStringLiteral("popup.publishtofilter"), {topic}));
-            return;
-        }
-        OpenTopicAttributes target = view->ota;
-        target.setTopicString(topic);
-        publish(target);
-    }
-
-    std::function<void(const OpenTopicAttributes&)> publish;
 };
 
 // The edits and the insert: what the dialog hands back is read while it still lives and published to
@@ -324,17 +281,9 @@ void MyJPanel::removeMessages(const Selection& targets) {
 void MyJPanel::deleteRetained(const QStringList& topics) {
     if (topics.isEmpty())
         return;
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    MQTTDeleteRetainedMessage* deleter = nullptr;
-    if (usesV3(bpo))
-        deleter = new MQTTv3DeleteRetainedMessage(profile, labels, ownerWindow());
-    else
-        deleter = new MQTTv5DeleteRetainedMessage(profile, labels, ownerWindow());
-    const bool started = deleter->deleteRetainedMessagesAsync(topics, this, [](const MqttOutcome& outcome) {
+    workers().deleteRetained(topics, this, [](const MqttOutcome& outcome) {
         Logger::log(QStringLiteral("deleteRetainedMessages: ") + QString::number(int(outcome.kind())));
     });
-    if (!started)
-        delete deleter;
 }
 
 void MyJPanel::handlePasteMessage() {
@@ -368,25 +317,11 @@ void MyJPanel::handleDuplicateMessage() {
 
 // A duplicate (no destination) or forward run on the bulk publisher; its end reaches OkDuplicateMessage.
 void MyJPanel::startCopyWorker(const QString& destination, const QList<std::shared_ptr<MyMqttMessage>>& messages) {
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    QWidget* owner = ownerWindow();
     auto* done = new OkDuplicateMessage(this);
-    QThread* thread = nullptr;
-    auto wire = [&](auto* worker) {
-        worker->setCallBackListener(done);
-        thread = worker;
-    };
-    if (destination.isEmpty() && usesV3(bpo))
-        wire(new MQTTv3DuplicateTopicMessages(profile, ota, messages, labels, owner));
-    else if (destination.isEmpty())
-        wire(new MQTTv5DuplicateTopicMessages(profile, ota, messages, labels, owner));
-    else if (usesV3(bpo))
-        wire(new MQTTv3ForwardTopicMessages(profile, destination, messages, labels, owner));
+    if (destination.isEmpty())
+        mdtm = workers().duplicate(ota, messages, done).thread();
     else
-        wire(new MQTTv5ForwardTopicMessages(profile, destination, messages, labels, owner));
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    mdtm = thread;
-    thread->start();
+        mdtm = workers().forward(destination, messages, done).thread();
 }
 
 void MyJPanel::handleForwardMessage() {
@@ -477,7 +412,7 @@ void MyJPanel::handleInsertMessage() {
 }
 
 bool MyJPanel::isFilterTab() const {
-    return isFilter(ota.getTopicString());
+    return TopicFilterCheck::hasWildcard(ota.getTopicString());
 }
 
 OpenTopicAttributes MyJPanel::publishTarget(const QString& messageTopic) const {
@@ -488,55 +423,37 @@ OpenTopicAttributes MyJPanel::publishTarget(const QString& messageTopic) const {
 }
 
 void MyJPanel::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> publish) {
-    if (!isFilterTab()) {
-        publish(ota);
-        return;
-    }
-    // The levels before the first wildcard start the answer.
-    const QString filter = ota.getTopicString();
-    qsizetype levels = filter.size();
-    for (QChar wildcard : {QLatin1Char('+'), QLatin1Char('#')})
-        if (const qsizetype at = filter.indexOf(wildcard); at >= 0)
-            levels = std::min(levels, at);
-    topicQuestion = std::make_shared<ShowInputDialog>(
-        ownerWindow(), labels->format(QStringLiteral("popup.publishtopicquestion"), {filter}),
-        labels->getString(QStringLiteral("popup.publishtopictitle")), StandardBoxes::QUESTION_MESSAGE, QStringList(),
-        filter.left(levels), new TopicAnswered(this, std::move(publish)));
+    topicQuestion = ConcreteTopicQuestion::ask(ownerWindow(), this, labels, ota, std::move(publish));
 }
 
 void MyJPanel::publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
                             const QByteArray& payload) {
-    startPublish(
-        [target, header, payload](MQTTNewTopicMessage& publisher, QObject* receiver, MqttOutcome::Callback done) {
-            return publisher.insertMessageAsync(target, header, payload, receiver, std::move(done));
-        });
+    startPublish([this, &target, &header, &payload](MqttOutcome::Callback done) {
+        return workers().publish(target, header, payload, this, std::move(done));
+    });
 }
 
 // In a wildcard tab the publisher sends each message to its own topic.
 void MyJPanel::publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& messages) {
-    startPublish([this, messages](MQTTNewTopicMessage& publisher, QObject* receiver, MqttOutcome::Callback done) {
-        return publisher.insertMessageAsync(ota, messages, receiver, std::move(done));
+    startPublish([this, &messages](MqttOutcome::Callback done) {
+        return workers().publish(ota, messages, this, std::move(done));
     });
 }
 
-void MyJPanel::startPublish(const std::function<bool(MQTTNewTopicMessage&, QObject*, MqttOutcome::Callback)>& start) {
-    auto profile = std::make_shared<BrokerProfileObject>(bpo);
-    MQTTNewTopicMessage* publisher = nullptr;
-    if (usesV3(bpo))
-        publisher = new MQTTv3NewTopicMessage(profile, labels, ownerWindow());
-    else
-        publisher = new MQTTv5NewTopicMessage(profile, labels, ownerWindow());
+void MyJPanel::startPublish(const std::function<bool(MqttOutcome::Callback)>& start) {
     ++publishing;
     QPointer<MyJPanel> self(this);
-    const bool started = start(*publisher, this, [self](const MqttOutcome& outcome) {
+    const bool started = start([self](const MqttOutcome& outcome) {
         Logger::log(QStringLiteral("publish outcome: ") + QString::number(int(outcome.kind())));
         if (self)
             --self->publishing;
     });
-    if (!started) {
+    if (!started)
         --publishing;
-        delete publisher;
-    }
+}
+
+MQTTWorkerFactory MyJPanel::workers() const {
+    return MQTTWorkerFactory(bpo, labels, ownerWindow());
 }
 
 void MyJPanel::showError(const QString& text) const {

@@ -3,6 +3,7 @@
 #include "app/MainTableFrame.h"
 #include "app/StartupBox.h"
 #include "app/StartupDatabases.h"
+#include "dock/BrokerDockCommands.h"
 #include "filetools/HC.h"
 #include "filetools/HE.h"
 #include "filetools/TE.h"
@@ -10,6 +11,7 @@
 #include "filetools/VD.h"
 #include "filetools/XE.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "frames/DiscoverTopicsFrame.h"
 #include "images/Anchor.h"
 #include "images/IconTheme.h"
 #include "mqtt/ClientIdCounter.h"
@@ -100,8 +102,7 @@ int Tolvex::getClientIdIndex() {
 }
 
 int Tolvex::getdiscoverTopicsInstance() {
-    static std::atomic<int> instance{1};
-    return instance.fetch_add(1);
+    return DiscoverTopicsFrame::nextInstance();
 }
 
 Tolvex::Tolvex(const QString& toolName) {
@@ -126,6 +127,7 @@ Tolvex::Tolvex(const QString& toolName) {
     MyOptionPane::setIconsForSystemDialogs();
     GuiStandardBoxes::install();
     DisplayProgressMonitor::install();
+    BrokerDockCommands::install();
     StartupBox::installForLogger();
     prepareDirectories(settingsDir, reportDir);
     Logger::setupLogFile(LOG_FILE, settingsDir, false, labels.get());

@@ -3,18 +3,16 @@
 #include "app/MyJPanel.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BackupDialog.h"
+#include "dialogs/ConcreteTopicQuestion.h"
 #include "dialogs/ExportMessageDialog.h"
 #include "dialogs/ImportFileDialog.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "dialogs/ReportDialog.h"
 #include "models/MessageModel.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "mqttcmn/MQTTReportForTopic.h"
 #include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
-#include "mqttv3/MQTTv3ImportFilesforTopic.h"
-#include "mqttv3/MQTTv3RestoreTopic.h"
-#include "mqttv5/MQTTv5ImportFilesforTopic.h"
-#include "mqttv5/MQTTv5RestoreTopic.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -30,17 +28,7 @@
 
 #include <vector>
 
-namespace {
-
-bool isFilter(const QString& topic) {
-    return topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#'));
-}
-
-bool isMqtt3(const BrokerProfileObject& profile) {
-    return profile.mqttVersion == 3 || profile.mqttVersion == 4;
-}
-
-} // namespace
+namespace {} // namespace
 
 TopicBulkCommands::TopicBulkCommands(MyJPanel* view, BrokerInfoDB* biDB, LanguageBundle::Ptr labels, QWidget* window)
     : QObject(view), view(view), biDB(biDB), labels(std::move(labels)), parent(window),
@@ -68,6 +56,10 @@ QWidget* TopicBulkCommands::owner() const {
 
 std::shared_ptr<BrokerProfileObject> TopicBulkCommands::profile() const {
     return std::make_shared<BrokerProfileObject>(view->getBPP());
+}
+
+MQTTWorkerFactory TopicBulkCommands::workers() const {
+    return MQTTWorkerFactory(profile(), labels, owner());
 }
 
 TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
@@ -146,36 +138,7 @@ void TopicBulkCommands::startFileWorker(QThread* worker) {
 }
 
 void TopicBulkCommands::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go) {
-    const OpenTopicAttributes ota = view->getOTA();
-    if (!isFilter(ota.getTopicString())) {
-        go(ota);
-        return;
-    }
-    // A broker refuses a publish to a filter: ask for the topic the messages go to.
-    afterTopic = std::move(go);
-    topicQuestion = std::make_unique<ShowInputDialog>(
-        owner(), labels->format(QStringLiteral("popup.concretetopic"), {ota.getTopicString()}),
-        labels->getString(QStringLiteral("popup.warning")), StandardBoxes::QUESTION_MESSAGE, QStringList(), QString(),
-        &ConcreteTopic);
-}
-
-void TopicBulkCommands::concreteTopicAnswered() {
-    if (!topicQuestion)
-        return;
-    const std::optional<QString> typed = topicQuestion->getText();
-    auto go = std::move(afterTopic);
-    afterTopic = nullptr;
-    if (!typed || !go)
-        return;
-    const QString topic = typed->trimmed();
-    if (topic.isEmpty() || isFilter(topic)) {
-        showBox(labels->format(QStringLiteral("popup.wildcardtopic"), {topic}), "popup.error",
-                StandardBoxes::ERROR_MESSAGE);
-        return;
-    }
-    OpenTopicAttributes concrete = view->getOTA();
-    concrete.setTopicString(topic);
-    go(concrete);
+    topicQuestion = ConcreteTopicQuestion::ask(owner(), this, labels, view->getOTA(), std::move(go));
 }
 
 // ---- Import
@@ -215,30 +178,16 @@ void TopicBulkCommands::importOptionsConfirmed() {
         // The header chosen in the dialog says how the messages go out.
         ota.setQoS(header.getQoS());
         ota.setRetained(header.isRetained());
-        QThread* worker = nullptr;
-        if (isMqtt3(view->getBPP()))
-            worker = new MQTTv3ImportFilesforTopic(profile(), ota, files, options, labels, owner(),
-                                                   &MQActionImportMessagesDone);
-        else
-            worker = new MQTTv5ImportFilesforTopic(profile(), ota, files, options, labels, owner(),
-                                                   &MQActionImportMessagesDone);
-        mifft = worker;
-        watchEnd(worker);
-        worker->start();
+        mifft = workers().importFiles(ota, files, options, &MQActionImportMessagesDone).thread();
     });
 }
 
 void TopicBulkCommands::importEnded(const ActionEvent& event) {
-    BulkPublishWindow::Counts counts{};
-    if (auto* v3 = dynamic_cast<MQTTv3ImportFilesforTopic*>(event.getSource()))
-        counts = v3->getCounts();
-    else if (auto* v5 = dynamic_cast<MQTTv5ImportFilesforTopic*>(event.getSource()))
-        counts = v5->getCounts();
-    else
-        counts.delivered = -1; // the worker is gone: nothing to tell
+    // Without the worker there is nothing to tell.
+    const auto* worker = dynamic_cast<const MQTTImportFilesforTopic*>(event.getSource());
     mifft = nullptr;
     // Failures were reported by the worker; a run that found nothing to publish says so here.
-    if (counts.delivered == 0 && counts.failed == 0 && counts.unconfirmed == 0)
+    if (worker && worker->publishedNothing())
         showBox(labels->getString(QStringLiteral("popup.import.nothingpublished")), "popup.warning",
                 StandardBoxes::WARNING_MESSAGE);
 }
@@ -312,14 +261,7 @@ void TopicBulkCommands::restoreFileChosen() {
     }
     rememberDirectory(dir);
     withConcreteTopic([this, path](const OpenTopicAttributes& ota) {
-        QThread* worker = nullptr;
-        if (isMqtt3(view->getBPP()))
-            worker = new MQTTv3RestoreTopic(profile(), ota, path, labels, owner(), &MQActionRestoreTopicDone);
-        else
-            worker = new MQTTv5RestoreTopic(profile(), ota, path, labels, owner(), &MQActionRestoreTopicDone);
-        mrt = worker;
-        watchEnd(worker);
-        worker->start();
+        mrt = workers().restore(ota, path, &MQActionRestoreTopicDone).thread();
     });
 }
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class MQTTWorkerFactory;
 class BrokerInfoDB;
 class MyJPanel;
 class QThread;
@@ -104,7 +105,6 @@ private:
 
     // The tab's topic for a publish: a filter asks the user for a concrete topic first.
     void withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go);
-    void concreteTopicAnswered();
     void startFileWorker(QThread* worker);
     void releaseCapturedWith(QObject* dialog);
     void watchEnd(QThread* worker);
@@ -113,6 +113,7 @@ private:
     void showBox(const QString& text, const char* titleKey, int type, ActionListener* callback = nullptr);
     QWidget* owner() const;
     std::shared_ptr<BrokerProfileObject> profile() const;
+    MQTTWorkerFactory workers() const;
 
     MyJPanel* view;
     BrokerInfoDB* biDB;
@@ -144,8 +145,7 @@ private:
     QColor currentBGColor;
     bool finding = false;
     QString printBuffer;
-    std::unique_ptr<ShowInputDialog> topicQuestion;
-    std::function<void(const OpenTopicAttributes&)> afterTopic;
+    std::shared_ptr<ShowInputDialog> topicQuestion;
 
     Callback Import_FC{[this](const ActionEvent&) { importFilesChosen(); }};
     Callback Import_FC2{[this](const ActionEvent&) { importOptionsConfirmed(); }};
@@ -157,6 +157,5 @@ private:
     Callback OkReportMessage{[this](const ActionEvent&) { reportConfirmed(); }};
     Callback OkFindMessage{[this](const ActionEvent&) { findConfirmed(); }};
     Callback CancelFindMessage{[this](const ActionEvent&) { findCancelled(); }};
-    Callback ConcreteTopic{[this](const ActionEvent&) { concreteTopicAnswered(); }};
     Callback UpdateDB{[this](const ActionEvent&) { topicsSaved(); }};
 };

@@ -5,9 +5,7 @@
 #include "dialogs/LWTBPPanel.h"
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
-#include "mqttv3/MQTTv3TestBrkr.h"
-#include "mqttv5/MQTTv5TestBrkr.h"
-#include "objects/TolvexConstants.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
 #include "utils/gui/buttonbar/GreenishButtonBarUI.h"
@@ -119,19 +117,13 @@ void BrokerProfileDialog::setTestButtonsEnabled(bool enabled) {
 bool BrokerProfileDialog::handleTestButton() {
     if (testRunning_ || !validInput())
         return false;
-    auto profile = std::make_shared<BrokerProfileObject>(getBrokerProfileValues());
-    const int version = profile->mqttVersion;
     MqttOutcome::Callback done = [dialog = QPointer<BrokerProfileDialog>(this)](const MqttOutcome&) {
         if (dialog) {
             dialog->testRunning_ = false;
             dialog->setTestButtonsEnabled(true);
         }
     };
-    bool started;
-    if (version == TolvexConstants::MQTT_VERSION_VALUES[1] || version == TolvexConstants::MQTT_VERSION_VALUES[2])
-        started = (new MQTTv3TestBrkr(profile, labels, this))->testBrokerAsync(this, std::move(done));
-    else
-        started = (new MQTTv5TestBrkr(profile, labels, this))->testBrokerAsync(this, std::move(done));
+    const bool started = MQTTWorkerFactory(getBrokerProfileValues(), labels, this).testBroker(this, std::move(done));
     if (started) {
         testRunning_ = true;
         setTestButtonsEnabled(false);

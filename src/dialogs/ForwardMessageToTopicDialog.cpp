@@ -1,4 +1,5 @@
 #include "dialogs/ForwardMessageToTopicDialog.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
@@ -79,7 +80,7 @@ QString ForwardMessageToTopicDialog::destinationError(const QString& topic) cons
     const QString trimmed = topic.trimmed();
     if (trimmed.isEmpty())
         return labels->getString("popup.forwardnotopic");
-    if (trimmed.contains(u'+') || trimmed.contains(u'#'))
+    if (TopicFilterCheck::hasWildcard(trimmed))
         return labels->format("popup.forwardtofilter", {trimmed});
     return {};
 }

@@ -1,4 +1,5 @@
 #include "dialogs/LWTBPPanel.h"
+#include "mqtt/hdrs/TopicFilterCheck.h"
 
 #include "objects/BrokerProfileObject.h"
 #include "utils/gui/components/MyJComboBox.h"
@@ -37,7 +38,7 @@ void LWTBPPanel::setBrokerProfileValues(const BrokerProfileObject& p) {
 
 bool LWTBPPanel::validInput() {
     const QString topic = getTopicStringLWT();
-    if (topic.contains(QLatin1Char('+')) || topic.contains(QLatin1Char('#')))
+    if (TopicFilterCheck::hasWildcard(topic))
         return warn(text("popup.lwttopicwildcard"));
     return true;
 }

@@ -1,10 +1,10 @@
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 
+#include "handlers/UserGuide.h"
 #include "images/Anchor.h"
 #include "models/ListOfDiscoveredTopicsModel.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
-#include "tools/utils/UserGuide.h"
 #include "utils/gui/dockingframes/DF_TB_Utils.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"

@@ -1,12 +1,12 @@
 // The Open Topic dialog: building, the command dispatcher and the chooser dock.
 #include "dialogs/OpenTopicDialog.h"
 
-#include "app/MTFAbstract.h"
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
+#include "chooser/DockPrompts.h"
+#include "chooser/MTFAbstract.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
-#include "dock/DockPrompts.h"
 #include "images/Anchor.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"

@@ -1,7 +1,7 @@
 // The topic form of the Open Topic dialog: its widgets and the entries of the topic and mask lists.
 #include "dialogs/OpenTopicDialog.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "preferences/LastAccessPreferences.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"

@@ -1,9 +1,9 @@
 // Open and List of the Open Topic dialog: the checks, what is remembered, and the discovered-topics list.
 #include "dialogs/OpenTopicDialog.h"
 
+#include "chooser/BrkrGroupPanel.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
-#include "dock/BrkrGroupPanel.h"
 #include "mqtt/hdrs/TopicFilterCheck.h"
 #include "preferences/LastAccessPreferences.h"
 #include "utils/gui/components/MyJComboBox.h"

@@ -1,6 +1,6 @@
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 
-#include "dock/DockPrompts.h"
+#include "chooser/DockPrompts.h"
 #include "models/OrganizeTopicsModel.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/handlers/StandardBoxes.h"

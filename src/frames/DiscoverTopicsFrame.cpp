@@ -1,20 +1,14 @@
 #include "frames/DiscoverTopicsFrame.h"
 
-#include "app/Tolvex.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "filetools/handlers/CreateToolsMenu.h"
-#include "filetools/handlers/ToolLauncher.h"
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
-#include "mqttv3/MQTTv3DiscoverTopics.h"
-#include "mqttv5/MQTTv5DiscoverTopics.h"
-#include "objects/TolvexConstants.h"
-#include "preferences/UserPreferences.h"
+#include "mqtt/MQTTWorkerFactory.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
-#include "tools/utils/MQTTToolLauncher.h"
+#include "tools/utils/OtherToolCommands.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
-#include "tools/utils/UserGuide.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/handlers/FontUtils.h"
@@ -32,6 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <atomic>
+
 // One run's receiver: a late end or late arrivals of an old run reach nothing but this object.
 class DiscoverTopicsFrame::Run : public QObject, public DiscoverTopicsView {
 public:
@@ -47,8 +43,13 @@ private:
     DiscoverTopicsFrame* frame_;
 };
 
+int DiscoverTopicsFrame::nextInstance() {
+    static std::atomic<int> instance{1};
+    return instance.fetch_add(1);
+}
+
 DiscoverTopicsFrame::DiscoverTopicsFrame()
-    : instance(Tolvex::getdiscoverTopicsInstance()), biDB(std::make_unique<BrokerInfoDB>()),
+    : instance(nextInstance()), biDB(std::make_unique<BrokerInfoDB>()),
       labels(LanguageBundle::load(LanguageBundle::MAIN)) {
     setAttribute(Qt::WA_DeleteOnClose);
     try {
@@ -62,24 +63,8 @@ DiscoverTopicsFrame::DiscoverTopicsFrame()
     buildMenuBar();
     buildToolBar();
 
-    auto* panel = new QWidget;
-    auto* layout = new QVBoxLayout(panel);
-    auto* what = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker"));
-    what->setTextFormat(Qt::PlainText);
-    topicAndBrkr = new QLineEdit;
-    topicAndBrkr->setReadOnly(true);
-    auto* found = new QLabel(text("dialog.topicsdiscovered") + QStringLiteral(": "));
-    found->setTextFormat(Qt::PlainText);
-    listOftopicsData = new QPlainTextEdit;
-    listOftopicsData->setReadOnly(true);
-    listOftopicsData->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    listOftopicsData->setMinimumSize(600, 370);
-    layout->addWidget(what);
-    layout->addWidget(topicAndBrkr);
-    layout->addSpacing(8);
-    layout->addWidget(found);
-    layout->addWidget(listOftopicsData, 1);
-    setCentralWidget(panel);
+    found_ = new FoundTopicsPanel(labels, "dialog.topicsdiscovered", 600);
+    setCentralWidget(found_);
     resize(MIN_WIDTH, MIN_HEIGHT);
     // Only the place is restored; every window opens at its minimum size.
     move(gP.getMainWindowLocation(0, 0));
@@ -196,13 +181,7 @@ void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
             handleStopButton();
         else if (command == QLatin1String("CloseCmd"))
             close();
-        else if (MQTTToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
-            return;
-        else if (ToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
-            return;
-        else if (command == QLatin1String("Help"))
-            UserGuide::open(labels);
-        else
+        else if (!OtherToolCommands::dispatch(command, labels))
             Logger::log(command + QStringLiteral(" - NOT defined!!!"));
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
@@ -219,51 +198,22 @@ void DiscoverTopicsFrame::startWatching() {
     otfdtd = nullptr;
     if (!ota || !bpo)
         return;
-    topicAndBrkr->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
-    listOftopicsData->clear();
-    ts_HT.clear();
-    seenInOrder_.clear();
+    found_->startRun(ota->getTopicString(), bpo->brkrProfileName);
     auto* run = new Run(this);
     currentRun = run;
-    auto profile = std::make_shared<BrokerProfileObject>(*bpo);
-    const int v = profile->mqttVersion;
-    QThread* thread;
-    if (v == TolvexConstants::MQTT_VERSION_VALUES[1] || v == TolvexConstants::MQTT_VERSION_VALUES[2]) {
-        auto* w = new MQTTv3DiscoverTopics(profile, *ota, labels, run);
-        mdt = w;
-        thread = w;
-    } else {
-        auto* w = new MQTTv5DiscoverTopics(profile, *ota, labels, run);
-        mdt = w;
-        thread = w;
-    }
-    mdtThread = thread;
-    // The worker goes once its thread has ended; its run's receiver with it.
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, run, &QObject::deleteLater);
     setRunning(true);
-    mdt->start();
+    // The worker goes once its thread has ended; its run's receiver with it.
+    mdt = MQTTWorkerFactory(*bpo, labels, this).onEnd(run, [run] { run->deleteLater(); }).discover(*ota, run);
 }
 
 void DiscoverTopicsFrame::updateMsgCount(const QString& topic, const QDateTime& arrived) {
-    if (ts_HT.contains(topic))
-        return;
-    ts_HT.insert(topic);
-    seenInOrder_ << topic;
-    const QString line = arrived.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")) + QLatin1Char(' ') + topic;
-    if (UserPreferences().isNewMessageAtTop()) {
-        QTextCursor c(listOftopicsData->document());
-        c.movePosition(QTextCursor::Start);
-        c.insertText(line + QLatin1Char('\n'));
-    } else {
-        listOftopicsData->appendPlainText(line);
-    }
+    found_->addTopic(topic, arrived);
 }
 
 void DiscoverTopicsFrame::doneMsgWork(Run* run) {
     if (run != currentRun)
         return; // an older run ended late
-    mdt = nullptr;
+    mdt.reset();
     currentRun = nullptr;
     setRunning(false);
 }
@@ -271,12 +221,12 @@ void DiscoverTopicsFrame::doneMsgWork(Run* run) {
 void DiscoverTopicsFrame::handleStop() {
     if (mdt)
         mdt->setStop();
-    mdt = nullptr;
+    mdt.reset();
     currentRun = nullptr;
 }
 
 void DiscoverTopicsFrame::handleStopButton() {
-    const bool wasRunning = mdt != nullptr;
+    const bool wasRunning = bool(mdt);
     handleStop();
     setRunning(false);
     if (!wasRunning || !bpo)
@@ -284,7 +234,7 @@ void DiscoverTopicsFrame::handleStopButton() {
     odtd = new OrganizeDiscoveredTopicsDialog(labels, this, text("dialog.topicsdiscovered"));
     odtd->setAttribute(Qt::WA_DeleteOnClose);
     odtd->setBrokerProfileParameters(*bpo);
-    odtd->setTopicStrings(seenInOrder_, true);
+    odtd->setTopicStrings(found_->topicsInOrder(), true);
     odtd->setCallBackListener(this);
     odtd->setWindowModality(Qt::WindowModal);
     odtd->show();

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "app/MTFAbstract.h"
+#include "chooser/MTFAbstract.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "mqtt/DiscoverTopicsView.h"
+#include "mqtt/MQTTDiscoverTopics.h"
+#include "mqtt/MQTTWorker.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "preferences/GuiPreferences.h"
+#include "tools/utils/FoundTopicsPanel.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -16,13 +19,11 @@
 #include <optional>
 
 class BrokerInfoDB;
-class MQTTDiscoverTopics;
 
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QThread;
 
 // Lists the topics in use on a broker: subscribes to a filter through a discovery worker and shows
 // each distinct topic once, with the time of its first message. Stop saves the run's topics for the
@@ -39,14 +40,17 @@ public:
     DiscoverTopicsFrame();
     ~DiscoverTopicsFrame() override;
 
+    // The process-wide number of the next window: 1 for the first, counted up on each call.
+    static int nextInstance();
+
     void handleStartButton();
     void handleStopButton();
     void dismiss();
     // A topic of the current run; listed on its first message only.
     void updateMsgCount(const QString& topic, const QDateTime& arrived);
-    bool isRunning() const { return mdt != nullptr; }
-    QStringList topicsOfRun() const { return seenInOrder_; }
-    QPlainTextEdit* listOfTopics() const { return listOftopicsData; }
+    bool isRunning() const { return bool(mdt); }
+    QStringList topicsOfRun() const { return found_->topicsInOrder(); }
+    QPlainTextEdit* listOfTopics() const { return found_->list(); }
     SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
     OrganizeDiscoveredTopicsDialog* organizeDialog() const { return odtd; }
     QPushButton* startButton() const { return startButton_; }
@@ -83,12 +87,9 @@ private:
     std::optional<BrokerProfileObject> bpo;
     std::optional<OpenTopicAttributes> ota;
     int instance;
-    MQTTDiscoverTopics* mdt = nullptr;
-    QPointer<QThread> mdtThread;
+    MQTTWorker<MQTTDiscoverTopics> mdt;
     QPointer<Run> currentRun;
     std::unique_ptr<BrokerInfoDB> biDB;
-    QSet<QString> ts_HT;
-    QStringList seenInOrder_;
     GuiPreferences gP{QLatin1String(CLASS_NAME)};
     QAction* startItem = nullptr;
     QAction* stopItem = nullptr;
@@ -97,7 +98,6 @@ private:
     QMenu* toolsMenu_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
-    QLineEdit* topicAndBrkr;
-    QPlainTextEdit* listOftopicsData;
+    FoundTopicsPanel* found_;
     LanguageBundle::Ptr labels;
 };

@@ -53,43 +53,6 @@ void MessageModel::createColumnNames() {
     }
 }
 
-void MessageModel::raiseMaxMsgLength(const MyMqttMessage& message) {
-    const int length = int(message.getPayload().size());
-    if (length > maxMsgLength)
-        maxMsgLength = length;
-    if (Logger::isTracing())
-        Logger::trace("maxMsgLength=" + QString::number(maxMsgLength) + " - msgLength=" + QString::number(length));
-}
-
-void MessageModel::addRowToTableData(const MyMqttMessage& message, bool atTop) {
-    const int at = atTop ? 0 : int(tableData.size());
-    beginInsertRows(QModelIndex(), at, at);
-    if (atTop)
-        tableData.prepend(message);
-    else
-        tableData.append(message);
-    endInsertRows();
-    const int before = maxMsgLength;
-    raiseMaxMsgLength(message);
-    if (maxMsgLength != before)
-        createColumnNames();
-}
-
-void MessageModel::addRowsToTableData(const QList<MyMqttMessage>& messages) {
-    Logger::log("al.size()=" + QString::number(messages.size()));
-    if (messages.isEmpty())
-        return;
-    const int first = int(tableData.size());
-    beginInsertRows(QModelIndex(), first, first + int(messages.size()) - 1);
-    tableData.append(messages);
-    endInsertRows();
-    // Also when rows were there already: a longer loaded payload must get its columns, or it would
-    // show only as far as the old columns reach.
-    for (const MyMqttMessage& message : messages)
-        raiseMaxMsgLength(message);
-    createColumnNames();
-}
-
 void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
     if (messages.isEmpty())
         return;
@@ -130,27 +93,6 @@ std::optional<QString> MessageModel::getMessageText(int row) const {
 
 MyMqttMessage* MessageModel::getMyMqttMessage(int row) {
     return validRow(row) ? &tableData[row] : nullptr;
-}
-
-std::optional<QList<QVariant>> MessageModel::getRowData(int row) const {
-    Logger::log("r=" + QString::number(row));
-    if (!validRow(row))
-        return std::nullopt;
-    const MyMqttMessage& message = tableData.at(row);
-    const QByteArray& payload = message.getPayload();
-    const qint64 size = effectiveColumnSize();
-    QList<QVariant> out;
-    out.reserve(columnNames.size());
-    for (int col = 0; col < columnNames.size(); ++col) {
-        if (col < headerColumnCount()) {
-            out << getValueAt(row, col);
-            continue;
-        }
-        const qint64 start = qint64(col - headerColumnCount()) * size;
-        // Each slice is decoded on its own, so a character cut at a slice border shows as two halves.
-        out << (start < payload.size() ? QVariant(QString::fromUtf8(payload.mid(start, size))) : QVariant());
-    }
-    return out;
 }
 
 void MessageModel::remove(int row) {

@@ -14,8 +14,11 @@
 #include <optional>
 
 // The messages of one open topic tab, one row each: optionally the chosen header columns, then the
-// payload cut into data columns of `columnSize` bytes. Rows arrive at the top or the end in constant
-// time; columns only grow while messages arrive, and the model tells its views exactly what changed.
+// payload in data columns. There are as many data columns as the longest payload has `columnSize`
+// byte slices; data column k shows the payload's text from character k × `columnSize`, `columnSize`
+// characters long (every reader goes through data()). Rows arrive at the top or the end in constant
+// time (addArrivedRows); columns only grow while messages arrive, and the model tells its views
+// exactly what changed.
 class MessageModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,8 +33,6 @@ public:
     // The cell text; no value outside the table.
     QVariant getValueAt(int row, int col) const;
 
-    virtual void addRowToTableData(const MyMqttMessage& message, bool atTop);
-    virtual void addRowsToTableData(const QList<MyMqttMessage>& messages);
     // Arrived messages, in arrival order, as one insertion; with atTop the newest ends up in row 0.
     // Columns are announced only when a payload needs more of them.
     void addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop);
@@ -43,7 +44,6 @@ public:
     virtual std::optional<QString> getMessageText(int row) const;
     // The row's record itself; null beyond the row count.
     virtual MyMqttMessage* getMyMqttMessage(int row);
-    virtual std::optional<QList<QVariant>> getRowData(int row) const;
     virtual void remove(int row);
     // count rows from row in one removal.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
@@ -71,7 +71,6 @@ private:
     // Rebuilds the titles; when only data columns were added at the end, announces just those.
     void createColumnNames();
     QString parseMDandMessageCell(const MyMqttMessage& message, int col) const;
-    void raiseMaxMsgLength(const MyMqttMessage& message);
 
     BrokerProfileObject bpo;
     QStringList columnNames;

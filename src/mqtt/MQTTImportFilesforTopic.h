@@ -7,4 +7,7 @@ class MQTTImportFilesforTopic {
 public:
     virtual ~MQTTImportFilesforTopic() = default;
     virtual void start(QThread::Priority priority = QThread::InheritPriority) = 0;
+    // After the end event: the last run found nothing to publish (nothing delivered, refused or left
+    // unconfirmed).
+    virtual bool publishedNothing() const = 0;
 };

@@ -27,6 +27,10 @@ public:
     ~ImportFilesBase() override { this->finishBeforeDestruction(); }
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
+    bool publishedNothing() const override {
+        const BulkPublishWindow::Counts counts = this->getCounts();
+        return counts.delivered == 0 && counts.failed == 0 && counts.unconfirmed == 0;
+    }
 
     // The pieces between delimiters, without the delimiters and without empty pieces. A delimiter
     // found inside the one just matched does not count again.

@@ -10,7 +10,7 @@
 #include "app/ProgramExit.h"
 #include "app/StartupDatabases.h"
 #include "app/TopicViewPanel.h"
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "images/ImageDrawing.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -548,11 +548,11 @@ private slots:
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
-        send(frame, "BrokerStatusMonitor");
+        send(frame, "SubscribeServer");
         // The box names the tool as its menu does, never by its internal name.
         QCOMPARE(boxes.texts(),
                  (QStringList{"The tool Ping Broker is not available in this version of Tolvex yet.",
-                              "The tool Broker Status Monitor is not available in this version of Tolvex yet."}));
+                              "The tool Subscribe Server is not available in this version of Tolvex yet."}));
         boxes.clear();
         // A tool with a window opens it in this process, beside the main window.
         send(frame, "TextEditor");

@@ -6,11 +6,11 @@
 
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dialogs/OpenTopicDialog.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
 #include "models/MessageModel.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
 #include "preferences/LastAccessPreferences.h"

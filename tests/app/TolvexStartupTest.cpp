@@ -105,11 +105,12 @@ private slots:
         QVERIFY(QFile::exists(run.home + "/Brantwick/UserFormats.db"));
     }
 
-    // A tool code opens that tool alone; a tool whose window is not part of the program yet is refused
-    // with a box, and the process ends without a window. All codes run at once.
+    // A tool code opens that tool alone, and closing it ends the process with 0; a tool whose window is
+    // not part of the program yet is refused with a box, and the process ends without a window. All
+    // codes run at once.
     void toolCodes() {
-        const QStringList openingTools{"TextEditor",   "TailFile",  "CompareFileToFile",
-                                       "HexConverter", "HexEditor", "XMLEditor"};
+        const QStringList openingTools{"TextEditor", "TailFile",  "CompareFileToFile",   "HexConverter",
+                                       "HexEditor",  "XMLEditor", "BrokerStatusMonitor", "FindDeleteRetainedMessages"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {
             QString code, name, shown;

@@ -3,25 +3,29 @@
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
-#include "app/MTFAbstract.h"
+#include "chooser/AddGroup.h"
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
+#include "chooser/ChooserCommands.h"
+#include "chooser/MTFAbstract.h"
 #include "dialogs/BPButtonPanel.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
-#include "dock/AddGroup.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
+#include "dock/BrokerDockCommands.h"
 #include "preferences/LastAccessPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
+#include "utils/gui/foldingpanels/FoldTitle.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 
 using namespace tolvex::test;
@@ -34,6 +38,20 @@ public:
     QList<OpenTopicAttributes> opened;
     void actionPerformed(const ActionEvent& e) override { commands << e.getActionCommand(); }
     void openTopic(const BrokerProfileObject&, const OpenTopicAttributes& t, bool, bool) override { opened << t; }
+};
+
+// Commands that note what a chooser asked of them.
+class RecordingCommands : public ChooserCommands {
+public:
+    QStringList asked;
+    void openGroupMenu(BrkrGroupPanel& c, FoldPanel* section, const QPoint&) override {
+        asked << "group " + c.titleOf(section);
+    }
+    void openProfileMenu(BrkrGroupPanel& c, FoldPanel* section, const QPoint&) override {
+        asked << "profile " + c.getSelectedBPO().value_or(BrokerProfileObject()).brkrProfileName + " in " +
+                     c.titleOf(section);
+    }
+    void addBrokerProfile(BrkrGroupPanel&) override { asked << "add"; }
 };
 
 BrokerProfileDialog* openProfileDialog() {
@@ -141,10 +159,39 @@ private slots:
         QVERIFY(owner->commands.isEmpty());
     }
 
+    // Every chooser, also one embedded in a dialog, runs the commands the program installed; without
+    // any, a secondary click only selects.
+    void clicksRunTheInstalledCommands() {
+        addProfile("one", "default");
+        MQTTPreferences().setLastAccessFoldPanel("default");
+        RecordingCommands commands;
+        ChooserCommands* before = BrkrGroupPanel::commands();
+        BrkrGroupPanel::setCommands(&commands);
+        const auto restore = qScopeGuard([before] { BrkrGroupPanel::setCommands(before); });
+        BrkrGroupPanel inDialog(db.get(), owner.get(), false, nullptr, 155, LanguageBundle::load(LanguageBundle::MAIN));
+        inDialog.resize(200, 300);
+        inDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inDialog));
+        FoldPanel* section = inDialog.section("default");
+        QVERIFY(!section->isFolded());
+        QTest::mouseClick(section->getFoldTitle(), Qt::RightButton, {}, QPoint(20, 5));
+        BrkrJList* list = BrkrGroupPanel::listOf(section);
+        const QPoint onOne = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onOne);
+        inDialog.addBrokerProfile(true);
+        QCOMPARE(commands.asked, (QStringList{"group default", "profile one in default", "add"}));
+
+        BrkrGroupPanel::setCommands(nullptr);
+        list->clearSelection();
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, onOne);
+        QCOMPARE(inDialog.getSelectedBPO()->brkrProfileName, QString("one"));
+        QCOMPARE(commands.asked.size(), 3);
+    }
+
     void groupMenuDeleteEntry() {
         auto c = chooser();
         auto deleteEnabled = [&] {
-            std::unique_ptr<QMenu> menu(c->buildGroupMenu(c->section("default")));
+            std::unique_ptr<QMenu> menu(BrokerDockCommands::buildGroupMenu(*c, c->section("default")));
             for (QAction* a : menu->actions())
                 if (a->data().toString() == "DeleteGroup")
                     return a->isEnabled();
@@ -161,7 +208,7 @@ private slots:
         addProfile("p", "default");
         auto c = chooser();
         const BrokerProfileObject p = *db->getBroker("p");
-        std::unique_ptr<QMenu> menu(c->buildProfileMenu(c->section("default"), p));
+        std::unique_ptr<QMenu> menu(BrokerDockCommands::buildProfileMenu(*c, c->section("default"), p));
         QMenu* open = menu->actions().first()->menu();
         QVERIFY(open);
         QCOMPARE(open->actions().size(), 1);
@@ -179,7 +226,8 @@ private slots:
             targets << a->text();
         QCOMPARE(targets, QStringList{"Alpha"});
         BrkrGroupPanel inDialog(db.get(), owner.get(), false, nullptr, 155, LanguageBundle::load(LanguageBundle::MAIN));
-        std::unique_ptr<QMenu> dialogMenu(inDialog.buildProfileMenu(inDialog.section("default"), p));
+        std::unique_ptr<QMenu> dialogMenu(
+            BrokerDockCommands::buildProfileMenu(inDialog, inDialog.section("default"), p));
         QVERIFY(!dialogMenu->actions().first()->menu());
     }
 
@@ -189,7 +237,8 @@ private slots:
         const BrokerProfileObject p = *db->getBroker("p");
         QCOMPARE(db->saveDiscoveredTopics(p.brkrID, {"z/1", "a/2"}), 0);
         auto c = chooser();
-        QPointer<ListOfDiscoveredTopicsDialog> d = c->listDiscoveredTopics(c->section("default"), p);
+        QPointer<ListOfDiscoveredTopicsDialog> d =
+            BrokerDockCommands::listDiscoveredTopics(*c, c->section("default"), p);
         QCOMPARE(d->getTable()->model()->rowCount(), 2);
         d->handleSelectButton();
         QCOMPARE(owner->opened.size(), 1);
@@ -204,13 +253,13 @@ private slots:
         const BrokerProfileObject p = *db->getBroker("p");
         QCOMPARE(db->saveDiscoveredTopics(p.brkrID, {"z/1", "a/2"}), 0);
         auto c = chooser();
-        OrganizeDiscoveredTopicsDialog* d = c->organizeDiscoveredTopics(p);
+        OrganizeDiscoveredTopicsDialog* d = BrokerDockCommands::organizeDiscoveredTopics(*c, p);
         d->getTable()->selectAll();
         d->handleDelete();
         d->addTopicString("new/1");
         d->handleSave();
         QCOMPARE(sqlite(store->dbPath(), "SELECT TopicString FROM DiscoveredTopics"), QStringList{"new/1"});
-        d = c->organizeDiscoveredTopics(p);
+        d = BrokerDockCommands::organizeDiscoveredTopics(*c, p);
         d->getTable()->selectAll();
         d->handleDelete();
         d->handleSave();
@@ -233,7 +282,7 @@ private slots:
         addProfile("taken", "default");
         RecordingBoxes boxes;
         auto c = chooser();
-        c->handleAddBrokerProfile(c->section("default"));
+        BrokerDockCommands::handleAddBrokerProfile(*c, c->section("default"));
         answerBox(name);
         QTRY_COMPARE(boxes.texts(), QStringList{warning});
         QVERIFY(!openProfileDialog());
@@ -245,7 +294,7 @@ private slots:
     void profileLifecycleInTheFile() {
         QVERIFY(db->addGroup("Alpha"));
         auto c = chooser();
-        c->handleAddBrokerProfile(c->section("Alpha"));
+        BrokerDockCommands::handleAddBrokerProfile(*c, c->section("Alpha"));
         answerBox("  Plant A ");
         QTRY_VERIFY(openProfileDialog());
         BrokerProfileDialog* d = openProfileDialog();
@@ -259,7 +308,7 @@ private slots:
         QTRY_VERIFY(owner->commands.contains("RebuildBrkrDock"));
 
         sqlite(file, "UPDATE Brokers SET BrkrVendorName = 'Acme' WHERE BrkrProfileName = 'Plant A'");
-        c->editProfile(c->section("Alpha"), *db->getBroker("Plant A"));
+        BrokerDockCommands::editProfile(*c, c->section("Alpha"), *db->getBroker("Plant A"));
         QTRY_VERIFY(openProfileDialog());
         d = openProfileDialog();
         d->generalPage()->_portNumberStr->setText("1884");
@@ -273,7 +322,7 @@ private slots:
         LastAccessPreferences::SubscriptionSlots subs{OpenSubscriptionAttributes()};
         subs[0]->setSubscriptionName("plant/sub");
         before.setLastAccessedSubscriptions(subs);
-        c->renameProfile(c->section("Alpha"), *db->getBroker("Plant A"));
+        BrokerDockCommands::renameProfile(*c, c->section("Alpha"), *db->getBroker("Plant A"));
         answerBox("Plant B");
         QTRY_COMPARE(sqlite(file, kGroupOfProfile), QStringList{"Plant B|Alpha"});
         const LastAccessPreferences after("Plant B");
@@ -281,12 +330,12 @@ private slots:
         QCOMPARE(after.getLastAccessedSubscriptions().at(0)->getSubscriptionName(), QString("plant/sub"));
         QCOMPARE(namesIn(*c, "Alpha"), QStringList{"Plant B"});
 
-        c->moveProfile(c->section("Alpha"), *db->getBroker("Plant B"), "default");
+        BrokerDockCommands::moveProfile(*c, c->section("Alpha"), *db->getBroker("Plant B"), "default");
         QCOMPARE(sqlite(file, kGroupOfProfile), QStringList{"Plant B|default"});
         QCOMPARE(namesIn(*c, "default"), QStringList{"Plant B"});
         QVERIFY(namesIn(*c, "Alpha").isEmpty());
 
-        c->deleteProfile(c->section("default"), *db->getBroker("Plant B"));
+        BrokerDockCommands::deleteProfile(*c, c->section("default"), *db->getBroker("Plant B"));
         answerBox(QString());
         QTRY_COMPARE(sqlite(file, "SELECT count(*) FROM Brokers"), QStringList{"0"});
         QVERIFY(namesIn(*c, "default").isEmpty());
@@ -297,7 +346,7 @@ private slots:
         addProfile("one", "Alpha");
         addProfile("two", "Alpha");
         auto c = chooser();
-        c->deleteGroup(c->section("Alpha"));
+        BrokerDockCommands::deleteGroup(*c, c->section("Alpha"));
         answerBox(QString());
         QTRY_COMPARE(c->getFoldPanelTitles(), QStringList{"default"});
         QCOMPARE(namesIn(*c, "default"), (QStringList{"one", "two"}));
@@ -312,7 +361,7 @@ private slots:
         AddGroup(db.get(), c.get(), LanguageBundle::load(LanguageBundle::MAIN), owner.get()).doIt();
         answerBox(" Line 1 ");
         QTRY_COMPARE(c->getFoldPanelTitles(), (QStringList{"Line 1", "default"}));
-        c->renameGroup(c->section("Line 1"));
+        BrokerDockCommands::renameGroup(*c, c->section("Line 1"));
         answerBox("Hall");
         QTRY_COMPARE(c->getFoldPanelTitles(), (QStringList{"Hall", "default"}));
         QCOMPARE(sqlite(store->dbPath(), "SELECT Name FROM Groups ORDER BY Name"), (QStringList{"Hall", "default"}));
@@ -331,12 +380,12 @@ private slots:
         RecordingBoxes boxes;
         auto c = chooser();
         const QStringList before = sqlite(file, kGroupOfProfile);
-        c->moveProfile(c->section("Alpha"), *db->getBroker("one"), "default");
-        c->renameProfile(c->section("Alpha"), *db->getBroker("one"));
+        BrokerDockCommands::moveProfile(*c, c->section("Alpha"), *db->getBroker("one"), "default");
+        BrokerDockCommands::renameProfile(*c, c->section("Alpha"), *db->getBroker("one"));
         answerBox("renamed");
-        c->deleteProfile(c->section("Alpha"), *db->getBroker("one"));
+        BrokerDockCommands::deleteProfile(*c, c->section("Alpha"), *db->getBroker("one"));
         answerBox(QString());
-        c->deleteGroup(c->section("Alpha"));
+        BrokerDockCommands::deleteGroup(*c, c->section("Alpha"));
         answerBox(QString());
         QTRY_COMPARE(boxes.messages().size(), 4);
         for (const auto& m : boxes.messages())
@@ -345,7 +394,7 @@ private slots:
         QCOMPARE(namesIn(*c, "Alpha"), QStringList{"one"});
         QCOMPARE(c->getFoldPanelTitles(), (QStringList{"Alpha", "default"}));
 
-        c->handleAddBrokerProfile(c->section("default"));
+        BrokerDockCommands::handleAddBrokerProfile(*c, c->section("default"));
         answerBox("new one");
         QTRY_VERIFY(openProfileDialog());
         BrokerProfileDialog* d = openProfileDialog();

@@ -3,9 +3,9 @@
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 

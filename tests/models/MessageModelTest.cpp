@@ -29,6 +29,15 @@ QStringList rowTexts(const MessageModel& model, int row) {
     return out;
 }
 
+// One arrival, through the road the topic view takes.
+void arrive(MessageModel& model, const MyMqttMessage& message, bool atTop) {
+    model.addArrivedRows({message}, atTop);
+}
+
+QVariant cell(const MessageModel& model, int row, int col) {
+    return model.data(model.index(row, col));
+}
+
 std::unique_ptr<MessageModel> newModel(int columnSize = 50) {
     return std::make_unique<MessageModel>(QList<MyMqttMessage>{}, false, QList<int>{0, 1, 2, 3, 4, 5, 6, 7}, columnSize,
                                           BrokerProfileObject(), english());
@@ -61,7 +70,7 @@ private slots:
         auto model = newModel(columnSize);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (int length : lengths)
-            model->addRowToTableData(message(QByteArray(length, 'x')), true);
+            arrive(*model, message(QByteArray(length, 'x')), true);
         QCOMPARE(titles(*model), expectedTitles);
         QCOMPARE(model->getRowCount(), lengths.size());
     }
@@ -70,8 +79,8 @@ private slots:
         auto model = newModel();
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QByteArray longer = QByteArray(50, 'a') + QByteArray(50, 'b') + QByteArray(20, 'c');
-        model->addRowToTableData(message(longer), false);
-        model->addRowToTableData(message(QByteArray(30, 'z')), false);
+        arrive(*model, message(longer), false);
+        arrive(*model, message(QByteArray(30, 'z')), false);
         QCOMPARE(rowTexts(*model, 0), (QStringList{QString(50, 'a'), QString(50, 'b'), QString(20, 'c')}));
         QCOMPARE(rowTexts(*model, 1), (QStringList{QString(30, 'z'), "", ""}));
         QVERIFY(!model->getValueAt(2, 0).isValid());
@@ -83,9 +92,9 @@ private slots:
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
-        model->addRowToTableData(message("first"), true);
-        model->addRowToTableData(message("second"), true);
-        model->addRowToTableData(message("last"), false);
+        arrive(*model, message("first"), true);
+        arrive(*model, message("second"), true);
+        arrive(*model, message("last"), false);
         QCOMPARE(model->getMessageText(0).value(), QString("second"));
         QCOMPARE(model->getMessageText(1).value(), QString("first"));
         QCOMPARE(model->getMessageText(2).value(), QString("last"));
@@ -98,10 +107,10 @@ private slots:
     void longerArrivalAddsColumnsWithoutReset() {
         auto model = newModel(10);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model->addRowToTableData(message(QByteArray(5, 'x')), true);
+        arrive(*model, message(QByteArray(5, 'x')), true);
         QSignalSpy columns(model.get(), &QAbstractItemModel::columnsInserted);
         QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
-        model->addRowToTableData(message(QByteArray(35, 'y')), true);
+        arrive(*model, message(QByteArray(35, 'y')), true);
         QCOMPARE(model->getColumnCount(), 4);
         QCOMPARE(columns.count(), 1);
         QCOMPARE(columns.at(0).at(1).toInt(), 1);
@@ -111,20 +120,20 @@ private slots:
 
     void removeAllDropsColumns() {
         auto model = newModel();
-        model->addRowToTableData(message(QByteArray(120, 'x')), true);
+        arrive(*model, message(QByteArray(120, 'x')), true);
         model->removeAll();
         QCOMPARE(model->getColumnCount(), 0);
         QCOMPARE(model->getMaxMsgLength(), 0);
-        model->addRowToTableData(message(""), true);
+        arrive(*model, message(""), true);
         QCOMPARE(model->getColumnCount(), 0);
-        model->addRowToTableData(message("1"), true);
+        arrive(*model, message("1"), true);
         QCOMPARE(titles(*model), QStringList{"Data 1 - 50"});
     }
 
     void removingLongestKeepsColumns() {
         auto model = newModel();
-        model->addRowToTableData(message(QByteArray(120, 'x')), true);
-        model->addRowToTableData(message("short"), true);
+        arrive(*model, message(QByteArray(120, 'x')), true);
+        arrive(*model, message("short"), true);
         model->remove(1);
         QCOMPARE(model->getRowCount(), 1);
         QCOMPARE(model->getColumnCount(), 3);
@@ -133,11 +142,11 @@ private slots:
     void loadingRows() {
         auto model = newModel();
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model->addRowsToTableData({message("a"), message(QByteArray(70, 'b')), message("c")});
+        model->addArrivedRows({message("a"), message(QByteArray(70, 'b')), message("c")}, false);
         QCOMPARE(model->getColumnCount(), 2);
         QCOMPARE(model->getMessageText(2).value(), QString("c"));
-        // A longer payload loaded into a model with rows gets its columns too.
-        model->addRowsToTableData({message(QByteArray(160, 'd'))});
+        // A longer payload added to a model with rows gets its columns too.
+        model->addArrivedRows({message(QByteArray(160, 'd'))}, false);
         QCOMPARE(model->getColumnCount(), 4);
         QCOMPARE(model->getValueAt(3, 3).toString(), QString(10, 'd'));
     }
@@ -146,7 +155,7 @@ private slots:
         auto model = newModel();
         const QByteArray payload = QString(30, QChar(0x00e9)).toUtf8(); // 60 bytes, 30 characters
         QCOMPARE(payload.size(), 60);
-        model->addRowToTableData(message(payload), true);
+        arrive(*model, message(payload), true);
         QCOMPARE(model->getColumnCount(), 2);
         QCOMPARE(model->getValueAt(0, 0).toString(), QString(30, QChar(0x00e9)));
         QCOMPARE(model->getValueAt(0, 1).toString(), QString());
@@ -157,28 +166,25 @@ private slots:
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         MyMqttMessage m = message("hello", "x/y");
         m.setQoS(2);
-        model->addRowToTableData(m, true);
+        arrive(*model, m, true);
         model->setMPStatus(true, {8, 4});
         QCOMPARE(titles(*model), (QStringList{"Topic String", "QoS", "Data 1 - 50"}));
         QCOMPARE(rowTexts(*model, 0), (QStringList{"x/y", "2", "hello"}));
-        const auto row = model->getRowData(0).value();
-        QCOMPARE(row.size(), 3);
-        QCOMPARE(row.at(2).toString(), QString("hello"));
+        QCOMPARE(model->columnCount(), 3);
+        QCOMPARE(cell(*model, 0, 2).toString(), QString("hello"));
         model->setMPStatus(false, {8, 4});
         QCOMPARE(titles(*model), QStringList{"Data 1 - 50"});
     }
 
-    void rowDataSlicesAndAccessors() {
+    void dataSlicesAndAccessors() {
         auto model = newModel(4);
-        model->addRowToTableData(message("abcdefghij"), true);
-        model->addRowToTableData(message("xy"), false);
-        const auto longRow = model->getRowData(0).value();
-        QCOMPARE(longRow.size(), 3);
-        QCOMPARE(longRow.at(2).toString(), QString("ij"));
-        const auto shortRow = model->getRowData(1).value();
-        QCOMPARE(shortRow.at(0).toString(), QString("xy"));
-        QVERIFY(!shortRow.at(1).isValid());
-        QVERIFY(!model->getRowData(2).has_value());
+        arrive(*model, message("abcdefghij"), true);
+        arrive(*model, message("xy"), false);
+        QCOMPARE(model->columnCount(), 3);
+        QCOMPARE(cell(*model, 0, 2).toString(), QString("ij"));
+        QCOMPARE(cell(*model, 1, 0).toString(), QString("xy"));
+        QVERIFY(cell(*model, 1, 1).toString().isEmpty());
+        QVERIFY(!cell(*model, 2, 0).isValid());
         QVERIFY(!model->getMessage(5).has_value());
         QVERIFY(model->getMyMqttMessage(5) == nullptr);
         QCOMPARE(model->getMyMqttMessage(1)->getPayload(), QByteArray("xy"));
@@ -196,7 +202,7 @@ private slots:
     void replacingARow() {
         auto model = newModel();
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model->addRowToTableData(message("short"), true);
+        arrive(*model, message("short"), true);
         model->setMyMqttMessage(0, message(QByteArray(80, 'q')));
         QCOMPARE(model->getColumnCount(), 2);
         model->setMyMqttMessage(3, message("ignored"));

@@ -168,6 +168,11 @@ bool MosquittoFixture::writeConfig() {
     };
     listener(plainPort_);
     config += "allow_anonymous true\n";
+    if (!options_.plainAcl.isEmpty()) {
+        if (!writeFile(path(QStringLiteral("plain.acl")), options_.plainAcl))
+            return false;
+        config += "acl_file " + path(QStringLiteral("plain.acl")).toLocal8Bit() + "\n";
+    }
     listener(passwordPort_);
     config += "allow_anonymous false\npassword_file " + path(QStringLiteral("passwd")).toLocal8Bit() + "\n";
     listener(tlsPort_);

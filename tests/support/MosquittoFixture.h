@@ -17,6 +17,8 @@ public:
     struct Options {
         // Every client connect, subscription and message in the broker's log (tests read it back).
         bool verboseLog = true;
+        // Access rules (mosquitto acl_file lines) for the anonymous plain listener; empty: everything allowed.
+        QByteArray plainAcl;
     };
 
     MosquittoFixture();

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "dock/BrokerDockCommands.h"
+
 #include <cstdlib>
 
 namespace tolvex::test {
@@ -14,6 +16,10 @@ IsolatedHome::IsolatedHome() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/.config");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void wireWindowsAsTheProgramDoes() {
+    BrokerDockCommands::install();
 }
 
 } // namespace tolvex::test

@@ -21,6 +21,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// What the program's start-up wires for its windows (the broker choosers' menu commands), so that the
+// windows a test drives behave as the program's do.
+void wireWindowsAsTheProgramDoes();
+
 } // namespace tolvex::test
 
 #define TOLVEX_TEST_MAIN_IMPL(AppType, TestObject)                                                                     \
@@ -29,6 +33,7 @@ private:
         tolvex::test::IsolatedHome home;                                                                               \
         AppType app(argc, argv);                                                                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        tolvex::test::wireWindowsAsTheProgramDoes();                                                                   \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

@@ -1,6 +1,6 @@
 #include "tools/utils/BrkrStatusMonitorDialog.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,8 @@
 #include "tools/utils/MQTTToolLauncher.h"
 
 #include "objects/TolvexConstants.h"
+#include "tools/broker/BrkrStatusMonFrame.h"
+#include "tools/find/FindRetainedMessagesFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
@@ -25,6 +27,15 @@ ToolLaunchTable& MQTTToolLauncher::table() {
              "menu.visualizemessagedata", "images/16/visualize_message_data.png"},
         },
         QStringLiteral("MQTTToolLauncher.startNative: "), LanguageBundle::MAIN);
+    // The tools whose windows exist; the others stay disabled in the menus.
+    static const bool registered = [] {
+        tools.setWindowFactory(TolvexConstants::BrokerStatusMonitorCmd,
+                               [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::FindDeleteRetainedMessagesCmd,
+                               [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
+        return true;
+    }();
+    (void)registered;
     return tools;
 }
 

@@ -1,6 +1,6 @@
 #include "tools/utils/OpenTopicForPingDialog.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJComboBox.h"
 

@@ -1,6 +1,6 @@
 #include "tools/utils/SelectForTopicTreeDialog.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "tools/utils/TopicMaskList.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MTFAbstract.h"
+#include "chooser/MTFAbstract.h"
 #include "objects/BrokerProfileObject.h"
 #include "preferences/MQTTPreferences.h"
 #include "utils/gui/dockingframes/DockingDialogFrame.h"

@@ -1,6 +1,6 @@
 #include "tools/utils/TopicDataToMonitorDialog.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "preferences/LastAccessPreferences.h"
 #include "utils/gui/components/MyJComboBox.h"
 

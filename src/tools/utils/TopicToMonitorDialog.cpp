@@ -1,6 +1,6 @@
 #include "tools/utils/TopicToMonitorDialog.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "tools/utils/TopicMaskList.h"
 #include "utils/gui/components/ActionCommand.h"
 

@@ -123,7 +123,7 @@ private slots:
         for (QAction* a : menu.actions())
             items << (a->isSeparator() ? QString("|")
                                        : a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a));
-        QCOMPARE(items, (QStringList{"Find Retained Messages(off)=FindDeleteRetainedMessages", "|",
+        QCOMPARE(items, (QStringList{"Find Retained Messages=FindDeleteRetainedMessages", "|",
                                      "Visualize Message Data(off)=VisualizeMessageData", "|",
                                      "Message Moving Average(off)=MessageMovingAverage",
                                      "Visual Message Count=VisualMessageCount", "|", "Ping Broker=PingBroker",

@@ -5,9 +5,9 @@
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 
-#include "app/MTFAbstract.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
+#include "chooser/MTFAbstract.h"
 #include "preferences/LastAccessPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"

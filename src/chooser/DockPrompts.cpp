@@ -1,4 +1,4 @@
-#include "dock/DockPrompts.h"
+#include "chooser/DockPrompts.h"
 
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"

@@ -1,4 +1,4 @@
-#include "tools/utils/UserGuide.h"
+#include "handlers/UserGuide.h"
 
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/SystemProperties.h"

@@ -1,7 +1,7 @@
-#include "dock/BrkrJList.h"
+#include "chooser/BrkrJList.h"
 
+#include "chooser/BrkrListRenderer.h"
 #include "db/BrokerInfoDB.h"
-#include "dock/BrkrListRenderer.h"
 #include "objects/TolvexConstants.h"
 
 #include <QPalette>

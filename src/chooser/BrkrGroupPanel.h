@@ -12,16 +12,17 @@
 class ActionListener;
 class BrkrJList;
 class BrokerInfoDB;
+class ChooserCommands;
 class FoldContainer;
 class FoldPanel;
-class ListOfDiscoveredTopicsDialog;
-class OrganizeDiscoveredTopicsDialog;
 class MTFAbstract;
-class QMenu;
 
-// The chooser of broker profiles: one folding section per group, each with the group's profiles. The
-// store is lent by the owner; every stored change is told to the owner as "RebuildBrkrDock", queued, so
-// that the owner may replace this chooser without a handler running inside a deleted object.
+// The chooser of broker profiles that the broker dock, the open-topic dialog and the tool selection
+// dialogs embed: one folding section per group, each with the group's profiles, and the selection.
+// The store is lent by the owner; every stored change is told to the owner as "RebuildBrkrDock",
+// queued, so that the owner may replace this chooser without a handler running inside a deleted
+// object. Its menus run the commands the program installed (setCommands); without any, a secondary
+// click only selects.
 class BrkrGroupPanel : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,10 @@ public:
 
     BrkrGroupPanel(BrokerInfoDB* biDB, MTFAbstract* myParent, bool launchFromMF, ActionListener* popupAL, int maxWidth,
                    const LanguageBundle::Ptr& labels, QWidget* parent = nullptr);
+
+    // The commands of every chooser's menus in this program; GUI thread, before the first window.
+    static void setCommands(ChooserCommands* commands);
+    static ChooserCommands* commands();
 
     void addBrokerProfile(bool launchFromMF);
     void addGroup(const QString& name);
@@ -46,35 +51,32 @@ public:
     FoldPanel* section(const QString& title, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     static BrkrJList* listOf(FoldPanel* section);
     static QString titleOf(FoldPanel* section);
+    // A section of a group the store holds, filled from the store, in its sorted place.
+    FoldPanel* addStoredSection(const QString& name);
+    // Takes the section out and deletes it later.
+    void removeSection(FoldPanel* section);
 
-    // The flows behind the menus, public so that the owner's commands and tests reach them.
-    void handleAddBrokerProfile(FoldPanel* section);
+    // What the mouse handlers ask for.
     void openGroupMenu(FoldPanel* section, const QPoint& globalPos);
     void openProfileMenu(FoldPanel* section, const QPoint& globalPos);
-    QMenu* buildGroupMenu(FoldPanel* section);
-    QMenu* buildProfileMenu(FoldPanel* section, const BrokerProfileObject& profile);
     void profilePicked(FoldPanel* section);
 
-    ListOfDiscoveredTopicsDialog* listDiscoveredTopics(FoldPanel* section, const BrokerProfileObject& profile);
-    OrganizeDiscoveredTopicsDialog* organizeDiscoveredTopics(const BrokerProfileObject& profile);
-    void editProfile(FoldPanel* section, const BrokerProfileObject& profile);
-    void renameProfile(FoldPanel* section, const BrokerProfileObject& profile);
-    void moveProfile(FoldPanel* section, const BrokerProfileObject& profile, const QString& target);
-    void deleteProfile(FoldPanel* section, const BrokerProfileObject& profile);
-    void renameGroup(FoldPanel* section);
-    void deleteGroup(FoldPanel* section);
+    // Stores the profile and its section's group as the last used.
+    void remember(FoldPanel* section, const QString& profileName);
     // The name rules of profiles and groups; a refusal is shown and answers false.
     bool nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup);
+    // Passes the answer of a store write on; a refusal is shown.
+    bool stored(bool ok);
+
+    BrokerInfoDB* store() const { return biDB; }
+    // The window told of every stored change; the parent of the chooser's prompts and dialogs.
+    MTFAbstract* owner() const;
+    bool isLaunchedFromMF() const { return launchFromMF; }
+    const LanguageBundle::Ptr& bundle() const { return labels; }
 
 private:
-    class OpenFromList;
-    class UpdateDB;
     FoldPanel* buildSection(const QString& name, BrkrJList* list);
-    bool stored(bool ok);
-    void remember(FoldPanel* section, const QString& profileName);
-    void moveRecentTopics(const QString& oldName, const QString& newName);
     QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
-    QString dots(const char* key) const { return text(key) + QStringLiteral("..."); }
 
     QPointer<MTFAbstract> myParent;
     ActionListener* popupAL;

@@ -1,7 +1,7 @@
-#include "dock/JL_MouseHandler.h"
+#include "chooser/JL_MouseHandler.h"
 
-#include "dock/BrkrGroupPanel.h"
-#include "dock/BrkrJList.h"
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/BrkrJList.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 
 #include <QMouseEvent>

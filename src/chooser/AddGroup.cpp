@@ -1,9 +1,9 @@
-#include "dock/AddGroup.h"
+#include "chooser/AddGroup.h"
 
+#include "chooser/BrkrGroupPanel.h"
+#include "chooser/DockNameCheck.h"
+#include "chooser/DockPrompts.h"
 #include "db/BrokerInfoDB.h"
-#include "dock/BrkrGroupPanel.h"
-#include "dock/DockNameCheck.h"
-#include "dock/DockPrompts.h"
 
 AddGroup::AddGroup(BrokerInfoDB* biDB, BrkrGroupPanel* bgp, const LanguageBundle::Ptr& labels, QWidget* myParent)
     : biDB(biDB), bgp(bgp), labels(labels), myParent(myParent) {}

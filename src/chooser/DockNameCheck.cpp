@@ -1,7 +1,7 @@
-#include "dock/DockNameCheck.h"
+#include "chooser/DockNameCheck.h"
 
+#include "chooser/DockPrompts.h"
 #include "db/BrokerInfoDB.h"
-#include "dock/DockPrompts.h"
 
 bool DockNameCheck::accepted(BrokerInfoDB& store, const LanguageBundle& labels, QWidget* boxParent, const QString& name,
                              const char* emptyKey, const char* takenKey, Kind kind) {

@@ -1,6 +1,6 @@
-#include "dock/FP_MouseHandler.h"
+#include "chooser/FP_MouseHandler.h"
 
-#include "dock/BrkrGroupPanel.h"
+#include "chooser/BrkrGroupPanel.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/handlers/Logger.h"
 

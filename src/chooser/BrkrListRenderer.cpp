@@ -1,6 +1,6 @@
-#include "dock/BrkrListRenderer.h"
+#include "chooser/BrkrListRenderer.h"
 
-#include "dock/BrkrJList.h"
+#include "chooser/BrkrJList.h"
 #include "images/Anchor.h"
 #include "objects/BrokerIcons.h"
 

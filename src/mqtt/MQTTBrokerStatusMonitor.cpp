@@ -1,0 +1,41 @@
+#include "mqtt/MQTTBrokerStatusMonitor.h"
+
+const QStringList& MQTTBrokerStatusMonitor::brokerStatusTopics() {
+    static const QStringList topics{
+        "$SYS/broker/changeset",
+        "$SYS/broker/timestamp",
+        "$SYS/broker/uptime",
+        "$SYS/broker/version",
+        "$SYS/broker/subscriptions/count",
+        "$SYS/broker/bytes/received",
+        "$SYS/broker/bytes/sent",
+        "$SYS/broker/load/bytes/received",
+        "$SYS/broker/load/bytes/sent",
+        "$SYS/broker/clients/connected",
+        "$SYS/broker/clients/disconnected",
+        "$SYS/broker/clients/expired",
+        "$SYS/broker/clients/maximum",
+        "$SYS/broker/clients/total",
+        "$SYS/broker/messages/inflight",
+        "$SYS/broker/messages/stored",
+        "$SYS/broker/messages/retained/count",
+        "$SYS/broker/messages/received",
+        "$SYS/broker/messages/sent",
+        "$SYS/broker/messages/publish/received",
+        "$SYS/broker/messages/publish/sent",
+        "$SYS/broker/messages/publish/dropped",
+        "$SYS/broker/publish/messages/received",
+        "$SYS/broker/publish/messages/sent",
+        "$SYS/broker/publish/messages/dropped",
+        "$SYS/broker/load/bytes/received/+",
+        "$SYS/broker/load/bytes/sent/+",
+        "$SYS/broker/load/connections/+",
+        "$SYS/broker/load/messages/received/+",
+        "$SYS/broker/load/messages/sent/+",
+        "$SYS/broker/load/publish/dropped/+",
+        "$SYS/broker/load/publish/received/+",
+        "$SYS/broker/load/publish/sent/+",
+        "$SYS/broker/load/sockets/+",
+    };
+    return topics;
+}

@@ -1,0 +1,209 @@
+#include "tools/frame/MQTTToolFrame.h"
+
+#include "filetools/handlers/CreateToolsMenu.h"
+#include "handlers/FirstPaintReport.h"
+#include "handlers/MenuIcons.h"
+#include "images/Anchor.h"
+#include "tools/utils/CreateMQTTToolsMenu.h"
+#include "tools/utils/OtherToolCommands.h"
+#include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/AnimatedLabel.h"
+#include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/handlers/ScreenPlacement.h"
+#include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+MQTTToolFrame::MQTTToolFrame(int instance, const char* className, Family family)
+    : labels(LanguageBundle::load(LanguageBundle::MAIN)), gP(QLatin1String(className)), instance_(instance),
+      family_(family) {
+    extraWidth_ = gP.isLargeFont() ? 100 : 0;
+}
+
+MQTTToolFrame::~MQTTToolFrame() = default;
+
+QAction* MQTTToolFrame::fileItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled) {
+    QAction* item = MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this, QLatin1String(command), 0,
+                                                       0, enabled, menu);
+    menu->addAction(item);
+    return item;
+}
+
+void MQTTToolFrame::buildMenuBar(bool mergeToolsMenus) {
+    QMenu* file = menuBar()->addMenu(text("menu.file"));
+    startItem_ = fileItem(file, "button.start", "images/16/green_ball.gif", "StartCmd", family_ == Family::ToolBar);
+    stopItem_ = fileItem(file, "button.stop", "images/16/stop_sign_red.gif", "StopCmd", false);
+    closeItem_ = fileItem(file, "menu.close", "images/16/exit.gif", "CloseCmd", true);
+    if (!mergeToolsMenus) {
+        mqttToolsMenu_ = menuBar()->addMenu(text("menu.mqtttools"));
+        CreateMQTTToolsMenu(labels).createIt(mqttToolsMenu_, this);
+        MenuIcons::loadOnShow(mqttToolsMenu_);
+    }
+    toolsMenu_ = menuBar()->addMenu(text("menu.tools"));
+    if (mergeToolsMenus) {
+        CreateMQTTToolsMenu(labels).createIt(toolsMenu_, this);
+        toolsMenu_->addSeparator();
+    }
+    CreateToolsMenu().createIt(toolsMenu_, this);
+    MenuIcons::loadOnShow(toolsMenu_);
+    QMenu* help = menuBar()->addMenu(text("menu.help"));
+    helpItem_ = MyMenuItem::createMenuItemWithIcon(text("menu.help") + QStringLiteral("..."),
+                                                   QStringLiteral("images/16/help.gif"), this, QStringLiteral("Help"),
+                                                   0, 0, true, help);
+    helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 works wherever the focus is in the window, also with the menu closed.
+    helpItem_->setShortcutContext(Qt::WindowShortcut);
+    addAction(helpItem_);
+    help->addAction(helpItem_);
+}
+
+QPushButton* MQTTToolFrame::toolBarButton(const char* key, const char* icon, const char* command, bool enabled) {
+    auto* button = new QPushButton(Anchor::getIcon(QLatin1String(icon)), text(key));
+    button->setToolTip(text(key));
+    button->setFixedSize(std::max(90, FontUtils::getStringWidth(button->text(), button) + 55), 25);
+    button->setEnabled(enabled);
+    ActionCommand::set(button, QLatin1String(command));
+    ActionCommand::connect(button, this);
+    return button;
+}
+
+QToolBar* MQTTToolFrame::buildToolBar() {
+    bar_ = addToolBar(QString());
+    bar_->setMovable(false);
+    bar_->setFloatable(false);
+    startButton_ = toolBarButton("button.start", "images/16/green_ball.gif", "StartCmd", true);
+    stopButton_ = toolBarButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd", false);
+    bar_->addWidget(startButton_);
+    bar_->addSeparator();
+    bar_->addWidget(stopButton_);
+    return bar_;
+}
+
+AnimatedLabel* MQTTToolFrame::addClock() {
+    bar_->addWidget(new QLabel(QString(11, QLatin1Char(' '))));
+    auto* clock = new AnimatedLabel(QStringLiteral("clock"), 8);
+    bar_->addWidget(clock);
+    return clock;
+}
+
+QPushButton* MQTTToolFrame::formButton(const char* key, const char* icon, const char* command,
+                                       const QStringList& keys) {
+    auto* button = new QPushButton(Anchor::getIcon(QLatin1String(icon)), text(key));
+    int widest = 0;
+    for (const QString& k : keys)
+        widest = std::max(widest, FontUtils::getStringWidth(labels->getString(k), button));
+    button->setFixedSize(std::max(90, widest + 55), 25);
+    ActionCommand::set(button, QLatin1String(command));
+    ActionCommand::connect(button, this);
+    if (QLatin1String(command) == QLatin1String("StartCmd"))
+        startButton_ = button;
+    else if (QLatin1String(command) == QLatin1String("StopCmd"))
+        stopButton_ = button;
+    return button;
+}
+
+void MQTTToolFrame::finishConstruction(const QSize& initial, const QSize& minimum, const QString& iconPath) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (!iconPath.isEmpty())
+        setWindowIcon(Anchor::getIcon(iconPath));
+    setLayoutDirection(QLocale().textDirection());
+    if (!minimum.isEmpty())
+        setMinimumSize(minimum);
+    if (initial.isEmpty())
+        adjustSize(); // form windows: the size their content asks for
+    else
+        resize(initial);
+    // Only the place is read back; the window keeps its own size.
+    move(ScreenPlacement::visibleTopLeft(gP.getMainWindowLocation(0, 0), size()));
+    show();
+}
+
+void MQTTToolFrame::setIdle(bool idle) {
+    running_ = !idle;
+    if (startItem_)
+        startItem_->setEnabled(idle);
+    if (stopItem_)
+        stopItem_->setEnabled(!idle);
+    if (startButton_)
+        startButton_->setEnabled(idle);
+    if (stopButton_)
+        stopButton_->setEnabled(!idle);
+    if (idle)
+        endRun();
+    idleChanged(idle);
+}
+
+void MQTTToolFrame::adoptRun(QObject* run) {
+    endRun();
+    run->setParent(this);
+    run_ = run;
+}
+
+void MQTTToolFrame::endRun() {
+    if (run_)
+        run_->deleteLater();
+    run_ = nullptr;
+}
+
+void MQTTToolFrame::showError(const QString& message) {
+    StandardBoxes::showMessage({this, message, text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+}
+
+void MQTTToolFrame::actionPerformed(const ActionEvent& event) {
+    const QString command = event.getActionCommand();
+    try {
+        if (handleToolCommand(event))
+            return;
+        if (command == QLatin1String("StartCmd"))
+            handleStart();
+        else if (command == QLatin1String("StopCmd"))
+            handleStop();
+        else if (command == QLatin1String("CloseCmd"))
+            close();
+        else if (!OtherToolCommands::dispatch(command, labels))
+            Logger::log(unknownCommandText(command));
+    } catch (const std::exception& e) {
+        Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+void MQTTToolFrame::saveWindowSettings() {
+    gP.setMainWindowSize(std::max(0, width()), std::max(0, height()));
+    gP.setMainWindowLocation(std::max(0, x()), std::max(0, y()));
+}
+
+void MQTTToolFrame::dismiss() {
+    if (dismissed_)
+        return;
+    dismissed_ = true;
+    // Never waits: the worker disconnects on its own thread and goes when its thread has ended.
+    stopWorker();
+    endRun();
+    running_ = false;
+    releaseTool();
+}
+
+void MQTTToolFrame::closeEvent(QCloseEvent* event) {
+    saveWindowSettings();
+    dismiss();
+    event->accept();
+}
+
+void MQTTToolFrame::paintEvent(QPaintEvent* event) {
+    MTFAbstract::paintEvent(event);
+    if (firstPaintReported_)
+        return;
+    firstPaintReported_ = true;
+    if (FirstPaintReport::write())
+        QTimer::singleShot(0, this, [this] { close(); });
+}

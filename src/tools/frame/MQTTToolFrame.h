@@ -1,0 +1,117 @@
+#pragma once
+
+#include "chooser/MTFAbstract.h"
+#include "preferences/GuiPreferences.h"
+#include "utils/lang/LanguageBundle.h"
+
+#include <QPointer>
+#include <QSize>
+
+class AnimatedLabel;
+class QAction;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+// The frame every MQTT tool window is built on: title, icon, menus (File, MQTT Tools, Tools, Help
+// with F1), the tool bar (tool-bar family) or the form buttons (form family), the command dispatch
+// with the launchers behind it, one receiver object per run, the stored place (clamped to a visible
+// screen) and the closing steps. A tool adds its content, its Start and Stop, and how its worker stops.
+// GUI thread only; see docs/tool-windows.md.
+class MQTTToolFrame : public MTFAbstract {
+    Q_OBJECT
+public:
+    enum class Family { ToolBar, Form };
+
+    // className keys the window's own settings node (the tool's identity class).
+    MQTTToolFrame(int instance, const char* className, Family family);
+    ~MQTTToolFrame() override;
+
+    int getInstance() const { return instance_; }
+    bool isRunning() const { return running_; }
+    // The receiver of the current run; reports of an older run find another object and are dropped.
+    QObject* currentRun() const { return run_; }
+    bool isCurrentRun(const QObject* run) const { return run && run == run_; }
+
+    QAction* startMenuItem() const { return startItem_; }
+    QAction* stopMenuItem() const { return stopItem_; }
+    QAction* closeMenuItem() const { return closeItem_; }
+    QAction* helpMenuItem() const { return helpItem_; }
+    QMenu* mqttToolsMenu() const { return mqttToolsMenu_; }
+    QMenu* toolsMenu() const { return toolsMenu_; }
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
+
+    void actionPerformed(const ActionEvent& event) override;
+    void openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) override {}
+
+protected:
+    // The tool's own commands and worker events, before Start/Stop/Close and the launchers; true when handled.
+    virtual bool handleToolCommand(const ActionEvent&) { return false; }
+    virtual void handleStart() = 0;
+    virtual void handleStop() = 0;
+    // Stops the worker without waiting for it (closing); the run is forgotten by the frame afterwards.
+    virtual void stopWorker() = 0;
+    // Closes what the tool owns beside the worker (dialogs, its broker store).
+    virtual void releaseTool() {}
+    virtual QString unknownCommandText(const QString& command) const { return command + " - NOT defined!!!"; }
+    // Called after the idle state changed: form windows switch Select and Close here.
+    virtual void idleChanged(bool) {}
+
+    // Building, in the tool's constructor: first the menus (and, tool-bar family, the tool bar), then the
+    // content, then finishConstruction(), which places and shows the window.
+    // mergeToolsMenus: the MQTT tools go into the Tools menu before the file tools (no menu of their own).
+    void buildMenuBar(bool mergeToolsMenus = false);
+    QToolBar* buildToolBar();
+    // 11 blanks and the clock that plays once per setRunning(true).
+    AnimatedLabel* addClock();
+    QPushButton* toolBarButton(const char* key, const char* icon, const char* command, bool enabled);
+    // Form buttons share one width: the widest of the texts of keys + 55, at least 90, by 25.
+    QPushButton* formButton(const char* key, const char* icon, const char* command, const QStringList& keys);
+    // initial: the size it opens with; minimum: kept while resizing (empty: none).
+    void finishConstruction(const QSize& initial, const QSize& minimum, const QString& iconPath);
+
+    void setTitle(const QString& title) { setWindowTitle(title); }
+    // Idle: Start on, Stop off; running: the opposite. Both also end or keep the run's receiver.
+    void setIdle(bool idle);
+    // run becomes the receiver of the run that starts now (the frame owns it); the old one, and what
+    // still reports to it, is dropped.
+    template <typename Run> Run* beginRun(Run* run) {
+        adoptRun(run);
+        return run;
+    }
+    void endRun();
+    // 100 with the large-font flag of the window's node, else 0.
+    int extraWidth() const { return extraWidth_; }
+    QString text(const char* key) const { return labels->getString(QLatin1String(key)); }
+    void showError(const QString& message);
+
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    LanguageBundle::Ptr labels;
+    GuiPreferences gP;
+
+private:
+    void adoptRun(QObject* run);
+    void saveWindowSettings();
+    void dismiss();
+    QAction* fileItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled);
+
+    int instance_;
+    Family family_;
+    int extraWidth_ = 0;
+    bool running_ = false;
+    bool dismissed_ = false;
+    bool firstPaintReported_ = false;
+    QPointer<QObject> run_;
+    QAction* startItem_ = nullptr;
+    QAction* stopItem_ = nullptr;
+    QAction* closeItem_ = nullptr;
+    QAction* helpItem_ = nullptr;
+    QMenu* mqttToolsMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QToolBar* bar_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "support/RecordingBoxes.h"
+#include "support/RecordingListener.h"
+#include "support/TestMain.h"
+
+#include "tools/dialogs/ListTopicsWithRetainedMessagesDialog.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace tolvex::test;
+
+// The finder's list: marking rows, and which ways of closing tell the window.
+class ListTopicsWithRetainedMessagesDialogGuiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ListTopicsWithRetainedMessagesDialog> make(const QStringList& topics) {
+        auto d = std::make_unique<ListTopicsWithRetainedMessagesDialog>(LanguageBundle::load(LanguageBundle::MAIN),
+                                                                        nullptr, "Topics");
+        d->createMainPanel(topics);
+        d->show();
+        return d;
+    }
+    static QStringList rows(ListTopicsWithRetainedMessagesDialog* d) {
+        QStringList shown;
+        for (int r = 0; r < d->tableView()->model()->rowCount(); ++r)
+            shown << d->tableView()->model()->index(r, 0).data().toString();
+        return shown;
+    }
+    static void select(ListTopicsWithRetainedMessagesDialog* d, const QList<int>& rowsToMark) {
+        QTableView* t = d->tableView();
+        t->clearSelection();
+        for (int r : rowsToMark)
+            t->selectionModel()->select(t->model()->index(r, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+private slots:
+    void sortedByCharacterCodeAndTwoAdjacentRowsMarkedLaterFirst() {
+        auto d = make({"b", "a/\u00fcber", "Z", "a/x y", "a"});
+        QAbstractItemModelTester tester(d->tableView()->model());
+        QCOMPARE(rows(d.get()), (QStringList{"Z", "a", "a/x y", "a/\u00fcber", "b"}));
+        select(d.get(), {2, 3});
+        d->deleteButton()->click();
+        QCOMPARE(d->getRetainedMsgsToBeDeleted(), (QStringList{"a/\u00fcber", "a/x y"}));
+        QCOMPARE(rows(d.get()), (QStringList{"Z", "a", "b"}));
+        QCOMPARE(d->tableView()->selectionModel()->selectedRows().first().row(), 1); // the row above them
+        select(d.get(), {0, 1, 2});
+        d->deleteButton()->click();
+        QVERIFY(!d->deleteButton()->isEnabled());
+    }
+
+    void emptyListAndNoSelection() {
+        RecordingBoxes boxes;
+        auto empty = make({});
+        QVERIFY(!empty->deleteButton()->isEnabled());
+        auto d = make({"a"});
+        d->tableView()->clearSelection();
+        d->deleteButton()->click();
+        QCOMPARE(boxes.messages().size(), 1);
+        QCOMPARE(boxes.messages().first().title, QString("Warning"));
+        QVERIFY(d->getRetainedMsgsToBeDeleted().isEmpty());
+    }
+
+    void closeAndEscapeTellTheWindowTheCloseControlDoesNot_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Close") << "close" << true;
+        QTest::newRow("Escape") << "escape" << true;
+        QTest::newRow("close control") << "control" << false;
+    }
+    void closeAndEscapeTellTheWindowTheCloseControlDoesNot() {
+        QFETCH(QString, how);
+        QFETCH(bool, told);
+        RecordingListener listener;
+        auto d = make({"a", "b"});
+        d->setCallBackListener(&listener);
+        d->deleteButton()->click();
+        if (how == "close")
+            d->closeButton()->click();
+        else if (how == "escape")
+            QTest::keyClick(d->tableView(), Qt::Key_Escape);
+        else
+            d->close();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(listener.commands.size(), told ? 1 : 0);
+        if (told)
+            QCOMPARE(listener.commands.first(), QString("CompletedDeletedRetainedMsgs"));
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(ListTopicsWithRetainedMessagesDialogGuiTest)
+#include "ListTopicsWithRetainedMessagesDialogGuiTest.moc"

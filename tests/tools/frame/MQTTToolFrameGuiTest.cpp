@@ -1,0 +1,155 @@
+#include "support/TestMain.h"
+
+#include "preferences/GuiPreferences.h"
+#include "tools/frame/MQTTToolFrame.h"
+#include "tools/utils/MQTTToolLauncher.h"
+#include "utils/handlers/StandardBoxes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr const char* NODE = "tests.FrameTool";
+
+// The smallest tool on the frame: counts what the frame hands it.
+class FrameTool : public MQTTToolFrame {
+public:
+    explicit FrameTool(int instance, Family family = Family::ToolBar) : MQTTToolFrame(instance, NODE, family) {
+        setTitle(QStringLiteral("Frame Tool [FT") + QString::number(instance) + ']');
+        buildMenuBar();
+        if (family == Family::ToolBar)
+            buildToolBar();
+        setCentralWidget(new QWidget);
+        finishConstruction(QSize(400, 300), QSize(400, 300), QString());
+    }
+    void startRun() {
+        setIdle(false);
+        run = beginRun(new QObject);
+    }
+    int starts = 0, stops = 0, workerStops = 0, releases = 0;
+    QPointer<QObject> run;
+    using MQTTToolFrame::isCurrentRun;
+
+protected:
+    bool handleToolCommand(const ActionEvent& e) override { return e.getActionCommand() == "Own"; }
+    void handleStart() override { ++starts; }
+    void handleStop() override {
+        ++stops;
+        setIdle(true);
+    }
+    void stopWorker() override { ++workerStops; }
+    void releaseTool() override { ++releases; }
+};
+
+QStringList itemTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text() + (a->isEnabled() ? "" : "(off)");
+    return texts;
+}
+
+} // namespace
+
+class MQTTToolFrameGuiTest : public QObject {
+    Q_OBJECT
+
+    QList<StandardBoxes::Message> boxes;
+
+private slots:
+    void init() {
+        boxes.clear();
+        StandardBoxes::setMessageHandler([this](const StandardBoxes::Message& m) { boxes << m; });
+    }
+
+    void menusAndTheIdleStateOfBothFamilies() {
+        FrameTool bar(1);
+        QMenu* file = bar.menuBar()->actions().at(0)->menu();
+        QCOMPARE(itemTexts(file), (QStringList{"Start", "Stop(off)", "Close"}));
+        QVERIFY(bar.mqttToolsMenu());
+        QCOMPARE(bar.helpMenuItem()->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(bar.startButton()->isEnabled());
+        QVERIFY(!bar.stopButton()->isEnabled());
+        bar.startRun();
+        QVERIFY(bar.isRunning());
+        QVERIFY(!bar.startMenuItem()->isEnabled());
+        QVERIFY(bar.stopMenuItem()->isEnabled());
+        QVERIFY(!bar.startButton()->isEnabled());
+        QVERIFY(bar.stopButton()->isEnabled());
+
+        FrameTool form(2, MQTTToolFrame::Family::Form);
+        QVERIFY(!form.startMenuItem()->isEnabled()); // nothing selected yet
+        QVERIFY(!form.startButton());
+    }
+
+    void commandsGoToTheToolThenTheFrameThenTheLaunchers() {
+        FrameTool tool(1);
+        tool.actionPerformed(ActionEvent(nullptr, "Own"));
+        tool.actionPerformed(ActionEvent(nullptr, "StartCmd"));
+        tool.startButton()->click();
+        QCOMPARE(tool.starts, 2);
+        tool.startRun();
+        tool.stopButton()->click();
+        QCOMPARE(tool.stops, 1);
+        QVERIFY(!tool.isRunning());
+        tool.actionPerformed(ActionEvent(nullptr, "NoSuchCommand")); // only logged
+        QVERIFY(boxes.isEmpty());
+        // A tool without a window yet: the launcher's refusal is shown as the error box of the dispatcher.
+        tool.actionPerformed(ActionEvent(nullptr, "SubscribeServer"));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QString("Error"));
+    }
+
+    void anOldRunsReceiverIsDroppedWhenTheNextBeginsOrTheRunEnds() {
+        FrameTool tool(1);
+        tool.startRun();
+        QPointer<QObject> first = tool.run;
+        QVERIFY(tool.isCurrentRun(first));
+        tool.startRun();
+        QVERIFY(!tool.isCurrentRun(first));
+        QVERIFY(tool.isCurrentRun(tool.run));
+        tool.actionPerformed(ActionEvent(nullptr, "StopCmd"));
+        QVERIFY(!tool.isCurrentRun(tool.run));
+        QTRY_VERIFY(first.isNull());
+    }
+
+    void closingStopsTheWorkerAndStoresThePlaceTheNextWindowOpensAt() {
+        GuiPreferences node{QLatin1String(NODE)};
+        node.setMainWindowLocation(0, 0);
+        auto* tool = new FrameTool(1);
+        QPointer<FrameTool> guard(tool);
+        tool->startRun();
+        tool->move(120, 140);
+        tool->resize(500, 420);
+        QVERIFY(tool->close());
+        QCOMPARE(tool->workerStops, 1);
+        QTRY_VERIFY(guard.isNull()); // released
+        QCOMPARE(node.getMainWindowLocation(0, 0), QPoint(120, 140));
+
+        FrameTool next(2);
+        QCOMPARE(next.pos(), QPoint(120, 140));
+        QCOMPARE(next.size(), QSize(400, 300)); // the size is not read back
+    }
+
+    void aPlaceOffEveryScreenIsBroughtBack() {
+        GuiPreferences node{QLatin1String(NODE)};
+        node.setMainWindowLocation(60000, 40000);
+        FrameTool tool(1);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(tool.pos()), qPrintable(QString("%1,%2").arg(tool.x()).arg(tool.y())));
+    }
+
+    void theWindowIsNotMadeSmallerThanItsSmallestSize() {
+        FrameTool tool(1);
+        tool.resize(100, 100);
+        QCOMPARE(tool.size(), QSize(400, 300));
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(MQTTToolFrameGuiTest)
+#include "MQTTToolFrameGuiTest.moc"
