@@ -18,8 +18,8 @@ QDateTime at(int hour, int minute, int second, int ms) {
 // Both steps as a worker runs them: the run step once, then the message step for one message.
 QByteArray bothSteps(const QByteArray& templ, int thread, qint64 loop, const QString& topic = QStringLiteral("t/1"),
                      const std::optional<QString>& fileName = std::nullopt) {
-    const QByteArray run = ReplaceTokens::replaceRun(templ, DATE, at(9, 0, 0, 0), thread, QStringLiteral("Broker A"),
-                                                     topic, fileName);
+    const QByteArray run =
+        ReplaceTokens::replaceRun(templ, DATE, at(9, 0, 0, 0), thread, QStringLiteral("Broker A"), topic, fileName);
     return ReplaceTokens::replaceMessage(run, DATE, TIME, at(14, 5, 9, 42), loop);
 }
 } // namespace
@@ -52,8 +52,10 @@ private slots:
             << QByteArray("${BrokerName}=${QMgrName}") << t << QByteArray("Broker A=Broker A");
         QTest::newRow("host name") << QByteArray("${Hostname}") << t << QByteArray("host-1");
         QTest::newRow("at start and end") << QByteArray("${Thread}mid${Thread}") << t << QByteArray("2mid2");
-        QTest::newRow("binary around a token")
-            << QByteArray("\x00\xff${Thread}\r\n\x80", 14) << t << QByteArray("\x00\xff" "2\r\n\x80", 6);
+        QTest::newRow("binary around a token") << QByteArray("\x00\xff${Thread}\r\n\x80", 14) << t
+                                               << QByteArray("\x00\xff"
+                                                             "2\r\n\x80",
+                                                             6);
         QTest::newRow("UTF-8 topic") << QByteArray("${TopicString}") << QString::fromUtf8("m\xc3\xbcnchen/\xe2\x82\xac")
                                      << QByteArray("m\xc3\xbcnchen/\xe2\x82\xac");
         QTest::newRow("no file name handed over") << QByteArray("${FileName}") << t << QByteArray("${FileName}");
