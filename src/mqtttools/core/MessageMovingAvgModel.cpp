@@ -2,9 +2,8 @@
 
 namespace {
 const char* const COLUMN_KEYS[MessageMovingAvgModel::COLUMN_COUNT] = {
-    "dialog.topicname",         "lbl.table.oneminute",   "lbl.table.fiveminutes",
-    "lbl.table.tenminutes",     "lbl.table.fifteenminutes", "lbl.table.thrityminutes",
-    "lbl.table.fortyfiveminutes", "lbl.table.sixtyminutes"};
+    "dialog.topicname",         "lbl.table.oneminute",     "lbl.table.fiveminutes",      "lbl.table.tenminutes",
+    "lbl.table.fifteenminutes", "lbl.table.thrityminutes", "lbl.table.fortyfiveminutes", "lbl.table.sixtyminutes"};
 } // namespace
 
 MessageMovingAvgModel::MessageMovingAvgModel(LanguageBundle::Ptr labels, QObject* parent)
@@ -78,7 +77,8 @@ bool MessageMovingAvgModel::onlyAddsTopics(const QList<MovingAverageObject>& row
 // new topics is announced at the row where it lands.
 void MessageMovingAvgModel::insertNewTopics(const QList<MovingAverageObject>& rows) {
     auto sameAt = [&](int snapshotRow, int tableRow) {
-        return tableRow < tableData_.size() && rows.at(snapshotRow).getTopicName() == tableData_.at(tableRow).getTopicName();
+        return tableRow < tableData_.size() &&
+               rows.at(snapshotRow).getTopicName() == tableData_.at(tableRow).getTopicName();
     };
     int row = 0;
     while (row < rows.size()) {

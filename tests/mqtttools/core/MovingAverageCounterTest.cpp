@@ -16,7 +16,7 @@ struct FakeClock {
 };
 
 QList<int> sumsOf(const MovingAverageObject& o) {
-    return {o.getOneMinute(),    o.getFiveMinutes(),      o.getTenMinutes(),  o.getFifteenMinutes(),
+    return {o.getOneMinute(),     o.getFiveMinutes(),      o.getTenMinutes(),  o.getFifteenMinutes(),
             o.getThirtyMinutes(), o.getFortyFiveMinutes(), o.getSixtyMinutes()};
 }
 } // namespace
