@@ -31,8 +31,9 @@ QString cutToBytes(QString text, int maxBytes) {
 
 ToolDataFiles::ToolDataFiles(const QString& settingsDirectory, const QString& toolCode, const QString& profileName,
                              const QStringList& header)
-    : directory_(QDir(settingsDirectory).filePath(QStringLiteral("Tolvex/") + fileNameComponent(toolCode) +
-                                                  QLatin1Char('/') + fileNameComponent(profileName))),
+    : directory_(QDir(settingsDirectory)
+                     .filePath(QStringLiteral("Tolvex/") + fileNameComponent(toolCode) + QLatin1Char('/') +
+                               fileNameComponent(profileName))),
       header_(header) {}
 
 QString ToolDataFiles::fileNameComponent(const QString& name, int maxBytes) {
@@ -97,8 +98,7 @@ ToolDataFiles::WriteResult ToolDataFiles::writeMinute(const QString& time, const
         result.ok = false;
         if (!failureReported_) {
             failureReported_ = true;
-            result.firstFailure =
-                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+            result.firstFailure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         }
     }
     return result;

@@ -14,15 +14,14 @@ const QStringList MMA_HEADER{"\"Time\"",       "\"1 Minute\"",   "\"5 Minutes\""
 
 // Every file below root as Python's csv module reads it: relative path -> list of rows.
 QJsonObject readWithPython(const QString& root) {
-    const QString script = QStringLiteral(
-        "import csv, json, os, sys\n"
-        "out = {}\n"
-        "for d, _, files in os.walk(sys.argv[1]):\n"
-        "    for f in files:\n"
-        "        p = os.path.join(d, f)\n"
-        "        with open(p, newline='', encoding='utf-8') as h:\n"
-        "            out[os.path.relpath(p, sys.argv[1])] = list(csv.reader(h))\n"
-        "print(json.dumps(out))\n");
+    const QString script = QStringLiteral("import csv, json, os, sys\n"
+                                          "out = {}\n"
+                                          "for d, _, files in os.walk(sys.argv[1]):\n"
+                                          "    for f in files:\n"
+                                          "        p = os.path.join(d, f)\n"
+                                          "        with open(p, newline='', encoding='utf-8') as h:\n"
+                                          "            out[os.path.relpath(p, sys.argv[1])] = list(csv.reader(h))\n"
+                                          "print(json.dumps(out))\n");
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, root});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
@@ -57,18 +56,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("stem"); // the name before any "~" suffix
         QTest::addColumn<bool>("suffixed");
-        QTest::newRow("plain") << "sensors" << "sensors" << false;
-        QTest::newRow("underscores stay") << "a_b" << "a_b" << false;
-        QTest::newRow("separators, blank, colon") << "a/b c:d" << "a_b_c_d" << true;
-        QTest::newRow("percent") << "x%y" << "x_y" << true;
-        QTest::newRow("blank run") << "p  q" << "p_q" << true;
-        QTest::newRow("colon run") << "r::s" << "r_s" << true;
-        QTest::newRow("parent steps") << "a/../../b" << "a_____b" << true;
-        QTest::newRow("dots only") << ".." << "__" << true;
-        QTest::newRow("hidden") << ".x" << "_x" << true;
-        QTest::newRow("backslash and refused") << "c:\\w<*>?" << "c__w____" << true;
-        QTest::newRow("tilde cannot fake a suffix") << "a~1234abcd" << "a_1234abcd" << true;
-        QTest::newRow("empty") << "" << "_" << true;
+        QTest::newRow("plain") << "sensors"
+                               << "sensors" << false;
+        QTest::newRow("underscores stay") << "a_b"
+                                          << "a_b" << false;
+        QTest::newRow("separators, blank, colon") << "a/b c:d"
+                                                  << "a_b_c_d" << true;
+        QTest::newRow("percent") << "x%y"
+                                 << "x_y" << true;
+        QTest::newRow("blank run") << "p  q"
+                                   << "p_q" << true;
+        QTest::newRow("colon run") << "r::s"
+                                   << "r_s" << true;
+        QTest::newRow("parent steps") << "a/../../b"
+                                      << "a_____b" << true;
+        QTest::newRow("dots only") << ".."
+                                   << "__" << true;
+        QTest::newRow("hidden") << ".x"
+                                << "_x" << true;
+        QTest::newRow("backslash and refused") << "c:\\w<*>?"
+                                               << "c__w____" << true;
+        QTest::newRow("tilde cannot fake a suffix") << "a~1234abcd"
+                                                    << "a_1234abcd" << true;
+        QTest::newRow("empty") << ""
+                               << "_" << true;
     }
     void fileNameComponents() {
         QFETCH(QString, name);
