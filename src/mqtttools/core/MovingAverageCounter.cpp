@@ -52,7 +52,3 @@ MovingAverageObject MovingAverageCounter::sums(const QString& topic, const Bucke
     return MovingAverageObject(topic, clamp(total[0]), clamp(total[1]), clamp(total[2]), clamp(total[3]),
                                clamp(total[4]), clamp(total[5]), clamp(total[6]));
 }
-
-qint64 MovingAverageCounter::refreshIntervalMs(int refreshRateSeconds) {
-    return refreshRateSeconds <= 0 ? 1000 : qint64(refreshRateSeconds) * 1000;
-}

@@ -27,8 +27,6 @@ public:
     void count(const QString& topic);
     // One entry per topic seen, sorted by topic name, summed at the clock's current minute.
     QList<MovingAverageObject> snapshot() const;
-    // A refresh rate of 0 or less refreshes once per second.
-    static qint64 refreshIntervalMs(int refreshRateSeconds);
 
 private:
     struct Bucket {

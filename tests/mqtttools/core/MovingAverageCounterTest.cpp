@@ -113,12 +113,6 @@ private slots:
         QCOMPARE(sums.at(6), 600);
         QVERIFY(sums.at(0) < 600);
     }
-
-    void refreshInterval() {
-        QCOMPARE(MovingAverageCounter::refreshIntervalMs(0), 1000);
-        QCOMPARE(MovingAverageCounter::refreshIntervalMs(-5), 1000);
-        QCOMPARE(MovingAverageCounter::refreshIntervalMs(10), 10000);
-    }
 };
 
 TOLVEX_TEST_MAIN_CORE(MovingAverageCounterTest)

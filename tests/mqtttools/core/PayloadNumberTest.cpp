@@ -33,20 +33,19 @@ private slots:
         QTest::newRow("raw double sign") << Kind::Raw << QByteArray("+-1") << "" << none << "not a number";
         QTest::newRow("raw binary") << Kind::Raw << QByteArray("\x00\x31", 2) << "" << none << "not a number";
 
-        QTest::newRow("xml with attribute") << Kind::Xml << QByteArray("<r><temp unit=\"C\">21.5</temp></r>") << "temp"
-                                            << 21.5 << "";
+        QTest::newRow("xml with attribute")
+            << Kind::Xml << QByteArray("<r><temp unit=\"C\">21.5</temp></r>") << "temp" << 21.5 << "";
         QTest::newRow("xml longer tag only")
             << Kind::Xml << QByteArray("<r><temperature>3</temperature></r>") << "temp" << none << "not found";
-        QTest::newRow("xml empty element") << Kind::Xml << QByteArray("<r><temp></temp></r>") << "temp" << none
-                                           << "not a number";
+        QTest::newRow("xml empty element")
+            << Kind::Xml << QByteArray("<r><temp></temp></r>") << "temp" << none << "not a number";
         QTest::newRow("xml hex") << Kind::Xml << QByteArray("<temp>0x10</temp>") << "temp" << none << "not a number";
         QTest::newRow("xml blank field") << Kind::Xml << QByteArray("<temp>1</temp>") << "" << none << "blank field";
-        QTest::newRow("xml not well formed") << Kind::Xml << QByteArray("<temp>1</tmp>") << "temp" << none
-                                             << "not XML";
+        QTest::newRow("xml not well formed") << Kind::Xml << QByteArray("<temp>1</tmp>") << "temp" << none << "not XML";
         QTest::newRow("xml external entity refused")
             << Kind::Xml
-            << QByteArray("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><r><temp>&x;</temp></r>")
-            << "temp" << none << "";
+            << QByteArray("<!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><r><temp>&x;</temp></r>") << "temp"
+            << none << "";
 
         QTest::newRow("json number") << Kind::Json << QByteArray("{\"temp\": 21.5}") << "temp" << 21.5 << "";
         QTest::newRow("json lenient") << Kind::Json << QByteArray("{temp: -4, // note\n other: 1}") << "temp" << -4.0
