@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 
 MovingAverageCounter::MovingAverageCounter(Clock clock) : clock_(std::move(clock)) {
     if (!clock_)
