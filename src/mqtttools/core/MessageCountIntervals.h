@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+
+// Counts messages per topic for the message-count chart, one interval at a time. The charted topics are
+// fixed at the first interval that has any: the first MAX_CHARTED by name, in that order, for the whole
+// run, so a topic that turns up later and sorts earlier never takes another one's line. Every topic is
+// still counted (and written to the data files); the topics left off the chart are reported once.
+// count() runs on the MQTT delivery thread, takeInterval() on the thread that ends an interval.
+class MessageCountIntervals {
+public:
+    static constexpr int MAX_CHARTED = 30;
+
+    struct Interval {
+        // Every topic seen in the run, sorted by name, with its count in this interval.
+        QList<QPair<QString, qint64>> all;
+        // The counts of the charted topics, in the order of chartedTopics().
+        QList<qint64> charted;
+        // True in the interval that fixed the charted topics (the window builds its series then).
+        bool chartStarted = false;
+        // Topics counted but not charted; reportUncharted is true the first time there are any.
+        qint64 unchartedTopics = 0;
+        bool reportUncharted = false;
+    };
+
+    void count(const QString& topic);
+    Interval takeInterval();
+    QStringList chartedTopics() const;
+
+private:
+    mutable std::mutex mutex_;
+    QHash<QString, qint64> counts_;
+    QStringList charted_;
+    bool unchartedReported_ = false;
+};
