@@ -35,6 +35,7 @@ class ColorTableCellRendererAbstract;
 class MHModel;
 class MPModel;
 class MessageModel;
+class QLabel;
 class QMenu;
 class QTableView;
 class QThread;
@@ -73,6 +74,8 @@ public:
     QThread* getWorkerThread() const { return workerThread; }
     // Messages received but not yet in the table.
     int pendingCount() const { return int(pending.size()); }
+    // Why the tab no longer receives ("receiving stopped: ..."); empty while it receives.
+    const QString& getStopNote() const { return stopNote_; }
 
     QTableView* getTable() const override { return table; }
     int getSelectedRowCount() const;
@@ -187,6 +190,8 @@ private:
     void buildPopupMenu();
     void buildTable();
     void startWorker();
+    // The held-message budget is reached: keep the rows, disconnect, say why.
+    void stopReceiving();
     void applyArrivals();
     void markInsertedRows(int first, int last);
     void removeMarkers(int first, int last);
@@ -209,6 +214,8 @@ private:
     UserPreferences uP;
     MQTTPreferences mqttP;
     QTableView* table = nullptr;
+    QLabel* stopLabel_ = nullptr;
+    QString stopNote_;
     MessageModel* model2 = nullptr;
     ColorTableCellRendererAbstract* ctcr = nullptr;
     QMenu* popUp = nullptr;

@@ -23,6 +23,10 @@ public:
     MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
                  BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent = nullptr);
     explicit MessageModel(LanguageBundle::Ptr labels, QObject* parent = nullptr);
+    ~MessageModel() override;
+
+    // The bytes the rows hold, as counted against the held-message budget.
+    qint64 heldBytes() const { return heldBytes_; }
 
     int getRowCount() const { return int(tableData.size()); }
     int getColumnCount() const { return int(columnNames.size()); }
@@ -72,6 +76,10 @@ private:
     void createColumnNames();
     QString parseMDandMessageCell(const MyMqttMessage& message, int col) const;
     void raiseMaxMsgLength(const MyMqttMessage& message);
+    // Counts rows in or out of the held-message budget.
+    void hold(qint64 bytes);
+    void release(qint64 bytes);
+    qint64 sizeOf(const QList<MyMqttMessage>& rows, qsizetype from = 0, qsizetype count = -1) const;
 
     BrokerProfileObject bpo;
     QStringList columnNames;
@@ -83,4 +91,5 @@ private:
     int columnSize = 50;
     QList<int> columnsMP;
     bool rowNumbersDescending = false;
+    qint64 heldBytes_ = 0;
 };
