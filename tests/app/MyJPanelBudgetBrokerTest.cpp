@@ -97,8 +97,8 @@ private slots:
         QProcess pub;
         flood(QStringLiteral("budget/a"), 60000, pub);
         QTRY_VERIFY_WITH_TIMEOUT(!flooded->getStopNote().isEmpty(), 20000);
-        const QString note = QStringLiteral("receiving stopped: held messages reached %1 MB")
-                                 .arg(budget.limitMegabytes());
+        const QString note =
+            QStringLiteral("receiving stopped: held messages reached %1 MB").arg(budget.limitMegabytes());
         QCOMPARE(flooded->getStopNote(), note);
         QCOMPARE(other->getStopNote(), note);
         QVERIFY(budget.isReached());

@@ -15,8 +15,7 @@ inline constexpr qint64 ARRAY_HEADER = qint64(sizeof(QArrayData)) + 2;
 // The control block of a std::make_shared allocation (two counts and a vtable pointer).
 inline constexpr qint64 SHARED_BLOCK = 16;
 
-template <typename T>
-qint64 of(QArrayDataPointer<T>& d) {
+template <typename T> qint64 of(QArrayDataPointer<T>& d) {
     if (!d.d_ptr())
         return 0;
     return ARRAY_HEADER + qint64(d.constAllocatedCapacity()) * qint64(sizeof(T));

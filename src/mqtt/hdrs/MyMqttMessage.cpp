@@ -19,8 +19,8 @@ void MyMqttMessage::handleDateAndTime(const QDateTime& instant, const QString& t
 }
 
 qint64 MyMqttMessage::sizeInBytes() const {
-    qint64 bytes = qint64(sizeof(MyMqttMessage)) + HeldBytes::of(_topicString) + HeldBytes::of(_payload) +
-                   HeldBytes::of(_time);
+    qint64 bytes =
+        qint64(sizeof(MyMqttMessage)) + HeldBytes::of(_topicString) + HeldBytes::of(_payload) + HeldBytes::of(_time);
     if (_properties)
         bytes += HeldBytes::SHARED_BLOCK + HeldBytes::of(*_properties);
     return bytes;

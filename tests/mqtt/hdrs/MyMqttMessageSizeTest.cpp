@@ -9,15 +9,30 @@
 class MyMqttMessageSizeTest : public QObject {
     Q_OBJECT
 
-    static qint64 heapInUse() {
-        const struct mallinfo2 info = mallinfo2();
-        return qint64(info.uordblks) + qint64(info.hblkhd);
+    // What the allocator handed out for one block; none for no block.
+    static qint64 usable(const void* block) { return block ? qint64(malloc_usable_size(const_cast<void*>(block))) : 0; }
+    static qint64 usable(QByteArray bytes) { return usable(bytes.data_ptr().d_ptr()); }
+    static qint64 usable(QString text) { return usable(text.data_ptr().d_ptr()); }
+
+    // Every block the record holds, measured at the allocator: the record, its texts and payload, and
+    // the properties' shared block (the object follows the two counts and the vtable pointer), entry
+    // list (its header precedes the entries) and texts.
+    static qint64 allocated(const MyMqttMessage& message) {
+        qint64 bytes = usable(&message) + usable(message.getTopicString()) + usable(message.getPayload()) +
+                       usable(message.getReceivedTime());
+        if (const auto& set = message.getProperties()) {
+            bytes += usable(reinterpret_cast<const char*>(set.get()) - 16);
+            bytes += usable(reinterpret_cast<const char*>(set->entries().constData()) - sizeof(QArrayData));
+            for (const auto& entry : set->entries())
+                bytes += usable(entry.value) + usable(entry.value2);
+        }
+        return bytes;
     }
 
     static MyMqttMessage* make(int payloadBytes, bool properties) {
-        auto* message = new MyMqttMessage(QString::fromLatin1("sensors/room1/temperature"),
-                                          QByteArray(payloadBytes, 'p'), 1, false, 7, false, QStringLiteral("UTC"),
-                                          QDateTime::currentDateTimeUtc());
+        auto* message =
+            new MyMqttMessage(QString::fromLatin1("sensors/room1/temperature"), QByteArray(payloadBytes, 'p'), 1, false,
+                              7, false, QStringLiteral("UTC"), QDateTime::currentDateTimeUtc());
         if (properties) {
             auto set = std::make_shared<MqttProperties>();
             set->addString(MqttProperties::ContentType, QStringLiteral("application/json"));
@@ -47,14 +62,11 @@ private slots:
         QFETCH(int, payload);
         QFETCH(bool, properties);
         QFETCH(int, allocations);
-        delete make(payload, properties); // the day's date text and any first-use caches
-        const qint64 before = heapInUse();
-        MyMqttMessage* message = make(payload, properties);
-        const qint64 measured = heapInUse() - before;
+        std::unique_ptr<MyMqttMessage> message(make(payload, properties));
+        const qint64 measured = allocated(*message);
         const qint64 counted = message->sizeInBytes();
-        delete message;
-        // The allocator adds its own header and rounds each block up to 16 bytes: at most 32 bytes a block.
-        QVERIFY2(counted <= measured && measured - counted <= 32 * allocations,
+        // The allocator rounds each block up: less than 24 bytes more a block.
+        QVERIFY2(counted <= measured && measured - counted < 24 * allocations,
                  qPrintable(QStringLiteral("counted %1, allocated %2").arg(counted).arg(measured)));
         QVERIFY(counted >= payload);
     }
