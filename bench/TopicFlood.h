@@ -34,6 +34,8 @@ struct FloodReceiver {
     std::function<int()> rows;
     // Stops the subscription; the worker ends on its own thread.
     std::function<void()> close;
+    // What a user does meanwhile, run every 100 ms during the flood (may be empty).
+    std::function<void()> during = {};
 };
 
 // Opens a receiver on the topic with the profile's port; shown: the table is shown and following.
@@ -88,6 +90,8 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
         if (!tableDoneAt)
             lateness << std::max(0.0, (now - lastTick) / 1e6 - 10.0);
         lastTick = now;
+        if (receiver.during && !tableDoneAt && lateness.size() % 10 == 0)
+            receiver.during();
         if (!tableDoneAt && receiver.rows() >= FLOOD_COUNT)
             tableDoneAt = now;
     });
@@ -125,9 +129,40 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     return figures;
 }
 
+// A further run after the two standard ones: its title in the output, whether the table is shown,
+// and its own opener (which may fill the table first; rows() then counts the flood's rows only).
+struct FloodCase {
+    QString title;
+    bool shown = true;
+    OpenReceiver open;
+};
+
+inline bool sayFigures(const FloodFigures& f, bool withMemory) {
+    using ::bench::say;
+    if (!f.complete) {
+        say(QStringLiteral("incomplete run"));
+        return false;
+    }
+    say(QStringLiteral("last row in the table: %1 ms; mosquitto_sub -C %2: %3 ms; ratio %4 (target <= 1.5)")
+            .arg(f.tableMs, 0, 'f', 1)
+            .arg(FLOOD_COUNT)
+            .arg(f.subMs, 0, 'f', 1)
+            .arg(f.tableMs / f.subMs, 0, 'f', 2));
+    say(QStringLiteral("10 ms timer lateness: worst %1 ms (target < 100), 99th percentile %2 ms (target < 50)")
+            .arg(f.worstLateMs, 0, 'f', 1)
+            .arg(f.p99LateMs, 0, 'f', 1));
+    if (withMemory)
+        say(QStringLiteral("memory per held message: %1 bytes (target < %2)")
+                .arg(f.bytesPerMessage, 0, 'f', 0)
+                .arg(2 * FLOOD_PAYLOAD + 400));
+    return true;
+}
+
 // The whole program: an isolated home, the broker, the flood file, both runs and their figures.
-// setup runs once the application exists and gives the opener; into names the receiver in the output.
-inline int runTopicFloodBench(int argc, char** argv, const QString& into, const std::function<OpenReceiver()>& setup) {
+// setup runs once the application exists and gives the opener; into names the receiver in the output;
+// moreCases (made once the application exists) run after the two standard ones.
+inline int runTopicFloodBench(int argc, char** argv, const QString& into, const std::function<OpenReceiver()>& setup,
+                              const std::function<QList<FloodCase>()>& moreCases = {}) {
     tolvex::test::IsolatedHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -151,22 +186,16 @@ inline int runTopicFloodBench(int argc, char** argv, const QString& into, const 
     for (const bool shown : {false, true}) {
         const FloodFigures f = runFlood(broker, lines.fileName(), shown ? "bench/shown" : "bench/hidden", shown, open);
         say(shown ? QStringLiteral("-- table shown and following") : QStringLiteral("-- table not shown"));
-        if (!f.complete) {
-            say(QStringLiteral("incomplete run"));
+        if (!sayFigures(f, true))
             ++failures;
-            continue;
-        }
-        say(QStringLiteral("last row in the table: %1 ms; mosquitto_sub -C %2: %3 ms; ratio %4 (target <= 1.5)")
-                .arg(f.tableMs, 0, 'f', 1)
-                .arg(FLOOD_COUNT)
-                .arg(f.subMs, 0, 'f', 1)
-                .arg(f.tableMs / f.subMs, 0, 'f', 2));
-        say(QStringLiteral("10 ms timer lateness: worst %1 ms (target < 100), 99th percentile %2 ms (target < 50)")
-                .arg(f.worstLateMs, 0, 'f', 1)
-                .arg(f.p99LateMs, 0, 'f', 1));
-        say(QStringLiteral("memory per held message: %1 bytes (target < %2)")
-                .arg(f.bytesPerMessage, 0, 'f', 0)
-                .arg(2 * FLOOD_PAYLOAD + 400));
+    }
+    int run = 0;
+    for (const FloodCase& extra : moreCases ? moreCases() : QList<FloodCase>()) {
+        const FloodFigures f =
+            runFlood(broker, lines.fileName(), QStringLiteral("bench/case%1").arg(++run), extra.shown, extra.open);
+        say(QStringLiteral("-- ") + extra.title);
+        if (!sayFigures(f, false))
+            ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

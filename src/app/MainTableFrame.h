@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -90,6 +91,9 @@ public:
     void handlePreferences();
     // The open topic tabs.
     int getTopicTabCount() const;
+    // A language chosen in the View menu rebuilds the window: with topic tabs open, asks first (as the
+    // preferences dialog does before its rebuild); answered(true) goes on.
+    void askBeforeLanguageRebuild(std::function<void(bool)> answered);
     // Closes the store and the log, stops the workers and ends the process with status 0.
     void dismiss();
 

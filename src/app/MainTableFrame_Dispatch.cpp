@@ -1,6 +1,7 @@
 // The main window's command dispatcher and the selection guards of the message commands.
 #include "app/MainTableFrame.h"
 
+#include "app/SelectedRows.h"
 #include "app/Tolvex.h"
 #include "app/TopicViewPanel.h"
 #include "dock/AddGroup.h"
@@ -214,7 +215,7 @@ namespace {
 int selectedRowCount(QTableView* table) {
     if (!table || !table->selectionModel())
         return 0;
-    return static_cast<int>(table->selectionModel()->selectedRows().size());
+    return SelectedRows::count(*table->selectionModel());
 }
 
 } // namespace

@@ -146,6 +146,10 @@ QMenu* MainTableFrame::messageMenu() {
 QMenu* MainTableFrame::viewMenu() {
     auto* menu = new QMenu(labels->getString("menu.view"));
     auto* languages = new MyJMenuLanguage(this, UserPreferences::MAIN_CLASS, menu);
+    languages->setConfirm([frame = QPointer<MainTableFrame>(this)](std::function<void(bool)> answered) {
+        if (frame)
+            frame->askBeforeLanguageRebuild(std::move(answered));
+    });
     languages->addMenuLanguageItems(menu);
     menu->addSeparator();
     followTableItem = new MyJCheckBoxMenuItem(labels->getString("menu.follownewmsg"), this, CmdsConstants::FollowTable,

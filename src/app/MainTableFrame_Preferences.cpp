@@ -1,7 +1,9 @@
 // The main window's side of the preferences dialog.
 #include "app/MainTableFrame.h"
 
+#include "dock/DockPrompts.h"
 #include "panels/preferences/PreferencesDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dockingframes/DockController.h"
 #include "utils/gui/dockingframes/Dockable.h"
 #include "utils/handlers/Logger.h"
@@ -21,6 +23,19 @@ int MainTableFrame::getTopicTabCount() const {
             ++count;
     }
     return count;
+}
+
+void MainTableFrame::askBeforeLanguageRebuild(std::function<void(bool)> answered) {
+    const int openTopics = getTopicTabCount();
+    if (openTopics == 0) {
+        answered(true);
+        return;
+    }
+    DockPrompts::ask(
+        this, labels->format("popup.languageclosetopics", {QString::number(openTopics)}),
+        labels->getString("popup.languagetitle"),
+        [answered = std::move(answered)](int answer) { answered(answer == OptionPaneDialog::OK_OPTION); },
+        OptionPaneDialog::OK_CANCEL_OPTION);
 }
 
 void MainTableFrame::PreferencesSaved::actionPerformed(const ActionEvent& event) {

@@ -1,6 +1,7 @@
 #include "app/MyJPanel.h"
 
 #include "app/MainTableFrame.h"
+#include "app/SelectedRows.h"
 
 #include "models/HeldMessageBudget.h"
 #include "models/MHModel.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
@@ -142,6 +144,7 @@ void MyJPanel::buildTable() {
     rows->setDefaultSectionSize(QFontMetrics(fixed).height() + 4);
     rows->setDefaultAlignment(Qt::AlignCenter);
     rows->setFixedWidth(ROW_HEADER_WIDTH);
+    rowHeaderDigits = 0;
     rows->setHighlightSections(false);
 
     topicColors = isFilterTab();
@@ -156,9 +159,15 @@ void MyJPanel::buildTable() {
     // The markers follow the rows whatever adds or removes them.
     connect(model2, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { markInsertedRows(first, last); });
-    connect(model2, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { removeMarkers(first, last); });
-    connect(model2, &QAbstractItemModel::modelReset, this, &MyJPanel::rebuildMarkers);
+    connect(model2, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        removeMarkers(first, last);
+        sizeRowHeader();
+    });
+    connect(model2, &QAbstractItemModel::modelReset, this, [this] {
+        rebuildMarkers();
+        sizeRowHeader();
+    });
+    connect(model2, &QAbstractItemModel::rowsInserted, this, &MyJPanel::sizeRowHeader);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MyJPanel::updateViews);
 
     table->viewport()->installEventFilter(this);
@@ -274,6 +283,19 @@ void MyJPanel::rebuildMarkers() {
         ctcr->setRowMarker(rowMarker);
 }
 
+// The row numbers go up to the row count: the header is as wide as that number, and changes only when
+// the count gains or loses a digit.
+void MyJPanel::sizeRowHeader() {
+    const int digits = int(QString::number(model2->rowCount()).size());
+    if (digits == rowHeaderDigits)
+        return;
+    rowHeaderDigits = digits;
+    QHeaderView* rows = table->verticalHeader();
+    const int margins = 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows) + 8;
+    const int needed = QFontMetrics(rows->font()).horizontalAdvance(QString(digits, u'9')) + margins;
+    rows->setFixedWidth(std::max(ROW_HEADER_WIDTH, needed));
+}
+
 void MyJPanel::sizeOutColumns() {
     const int charWidth = FontUtils::getStringWidth(QStringLiteral("A"), table);
     Logger::log(QStringLiteral("sizeOutColumns charWidth=") + QString::number(charWidth));
@@ -294,7 +316,7 @@ void MyJPanel::scrollToNew() {
 }
 
 int MyJPanel::getSelectedRowCount() const {
-    return int(table->selectionModel()->selectedRows().size());
+    return SelectedRows::count(*table->selectionModel());
 }
 
 void MyJPanel::selectAll() {
@@ -312,11 +334,8 @@ void MyJPanel::unSelectAll() {
 void MyJPanel::updateViews() {
     if (!table)
         return;
-    const QModelIndexList selected = table->selectionModel()->selectedRows();
-    int firstRow = -1;
-    for (const QModelIndex& index : selected)
-        firstRow = firstRow < 0 ? index.row() : std::min(firstRow, index.row());
-    const MyMqttMessage* message = firstRow >= 0 ? model2->getMyMqttMessage(firstRow) : nullptr;
+    const std::optional<int> firstRow = SelectedRows::first(*table->selectionModel());
+    const MyMqttMessage* message = firstRow ? model2->getMyMqttMessage(*firstRow) : nullptr;
     for (FieldValueTableModel* model :
          {static_cast<FieldValueTableModel*>(mhm.data()), static_cast<FieldValueTableModel*>(mpm.data())}) {
         if (!model)

@@ -52,6 +52,7 @@ class MyJPanel : public TopicViewPanel, public TopicMessageView, public ActionLi
 
 public:
     static constexpr int FLUSH_INTERVAL_MS = 40;
+    // The row header's least width; it grows with the largest row number.
     static constexpr int ROW_HEADER_WIDTH = 50;
 
     MyJPanel(const OpenTopicAttributes& ota, const BrokerProfileObject& bpo, BrokerInfoDB* biDB, MHModel* mhm,
@@ -83,6 +84,8 @@ public:
     void updateStatusView() override;
     void updateViews() override;
     bool getFollowTable() const override { return followTable; }
+    // New rows go on top (row 0 is the newest), as the preference said when the tab opened.
+    bool isNewAtTop() const { return newAtTop; }
     void setFollowTable(bool follow) override { followTable = follow; }
     void selectAll() override;
     void unSelectAll() override;
@@ -197,6 +200,7 @@ private:
     void removeMarkers(int first, int last);
     void rebuildMarkers();
     void sizeOutColumns();
+    void sizeRowHeader();
     void scrollToNew();
     bool handleClick(QMouseEvent* event, int row);
     void notDefined(const QString& command) const;
@@ -227,6 +231,7 @@ private:
     QString longTitleName;
     InquireTopicAtrributes ita;
     QList<int> rowMarker;
+    int rowHeaderDigits = 0; // of the largest row number the header is sized for
     TopicColorTable colorTopicStringHT;
     QList<std::shared_ptr<MyMqttMessage>> pending;
     QTimer flushTimer;

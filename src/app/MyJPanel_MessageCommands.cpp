@@ -2,6 +2,7 @@
 // of edited and inserted messages. Every command captures its rows when it starts; the network work
 // runs on workers and their boxes arrive on the GUI thread.
 #include "app/MyJPanel.h"
+#include "app/SelectedRows.h"
 
 #include "app/MainTableFrame.h"
 #include "dialogs/ForwardMessageToTopicDialog.h"
@@ -403,13 +404,7 @@ void MyJPanel::handleForwardMessage() {
 
 // The first selected row, also for a double click without the window's one-row check.
 std::optional<int> MyJPanel::firstSelectedRow() const {
-    const QModelIndexList rows = table->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return std::nullopt;
-    int first = rows.first().row();
-    for (const QModelIndex& index : rows)
-        first = std::min(first, index.row());
-    return first;
+    return SelectedRows::first(*table->selectionModel());
 }
 
 void MyJPanel::handleMessageEdit() {

@@ -87,10 +87,30 @@ TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
     return messages;
 }
 
-// The copies taken for a dialog go with it when it ended without starting a worker.
+TopicBulkCommands::Messages TopicBulkCommands::selectedInArrivalOrder() const {
+    MessageModel* model = view->getModel();
+    const int rows = model->rowCount();
+    std::vector<bool> selected(size_t(rows), false);
+    for (const QItemSelectionRange& range : view->getTable()->selectionModel()->selection())
+        for (int row = std::max(0, range.top()); row <= std::min(rows - 1, range.bottom()); ++row)
+            selected[size_t(row)] = true;
+    Messages messages;
+    for (int i = 0; i < rows; ++i) {
+        const int row = view->isNewAtTop() ? rows - 1 - i : i;
+        if (!selected[size_t(row)])
+            continue;
+        if (const MyMqttMessage* message = model->getMyMqttMessage(row))
+            messages.append(std::make_shared<MyMqttMessage>(*message));
+    }
+    return messages;
+}
+
+// The copies taken for a dialog go with it when it ended without starting a worker. While it is
+// destroyed the dialog is no longer of its own type: only plain object pointers are compared then.
 void TopicBulkCommands::releaseCapturedWith(QObject* dialog) {
-    connect(dialog, &QObject::destroyed, this, [this] {
-        if (!xmd && !bud && !rmd)
+    capturingDialog = dialog;
+    connect(dialog, &QObject::destroyed, this, [this, dialog] {
+        if (!capturingDialog || capturingDialog.data() == dialog)
             captured.clear();
     });
 }
@@ -250,7 +270,7 @@ void TopicBulkCommands::exportConfirmed() {
 // ---- Backup and restore
 
 void TopicBulkCommands::handleBackup() {
-    captured = selectedMessages();
+    captured = selectedInArrivalOrder();
     if (bud)
         bud->deleteLater();
     bud = new BackupDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner(),

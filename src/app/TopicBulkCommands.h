@@ -52,6 +52,10 @@ public:
 
     // The selected messages as copies, in the order they were selected.
     Messages selectedMessages() const;
+    // The selected messages as copies, oldest first whichever way the table grows: a backup holds them
+    // in the order they arrived, so that a restore, which publishes in stored order, ends with the
+    // newest (the broker keeps it as the retained one).
+    Messages selectedInArrivalOrder() const;
     // Restoring needs this file extension (case matters here, unlike in the chooser's filter).
     static constexpr const char* BACKUP_EXTENSION = ".vovuri";
 
@@ -130,6 +134,7 @@ private:
 
     // Taken when the command started.
     Messages captured;
+    QPointer<QObject> capturingDialog; // the dialog the captured copies were taken for
     QStringList importFiles;
     QString importDir;
 

@@ -55,8 +55,9 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
     table->verticalHeader()->hide();
     table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     table->setItemDelegate(new GreyOddLineRenderer(layoutDirection() != Qt::RightToLeft, table));
+    tableViewport = table->viewport();
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
+    tableViewport->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(bar);
@@ -64,6 +65,10 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
 }
 
 ListOfDiscoveredTopicsDialog::~ListOfDiscoveredTopicsDialog() {
+    // The docks destroy the table: its events while it goes must not reach this dialog any more.
+    table->removeEventFilter(this);
+    if (tableViewport)
+        tableViewport->removeEventFilter(this);
     delete controlLOQD; // docks before the areas that show them
 }
 
@@ -207,7 +212,7 @@ bool ListOfDiscoveredTopicsDialog::eventFilter(QObject* watched, QEvent* event) 
             return true;
         }
     }
-    if (watched == table->viewport()) {
+    if (watched == tableViewport) {
         if (event->type() == QEvent::ContextMenu) {
             popup->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;

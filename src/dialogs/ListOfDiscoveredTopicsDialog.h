@@ -4,6 +4,7 @@
 #include "utils/objects/ActionListener.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class DockController;
 class ListOfDiscoveredTopicsModel;
@@ -61,6 +62,7 @@ private:
     ActionListener* al = nullptr;
     QString topicString;
     QTableView* table;
+    QPointer<QObject> tableViewport; // compared by address: the table may be half destroyed
     ListOfDiscoveredTopicsModel* lotm;
     QAction* openMenu;
     QAction* helpItem = nullptr;

@@ -2,6 +2,7 @@
 
 #include "db/BrokerInfoDB.h"
 #include "dock/BrkrGroupPanel.h"
+#include "dock/DockNameCheck.h"
 #include "dock/DockPrompts.h"
 
 AddGroup::AddGroup(BrokerInfoDB* biDB, BrkrGroupPanel* bgp, const LanguageBundle::Ptr& labels, QWidget* myParent)
@@ -9,24 +10,23 @@ AddGroup::AddGroup(BrokerInfoDB* biDB, BrkrGroupPanel* bgp, const LanguageBundle
 
 void AddGroup::doIt() {
     AddGroup self = *this;
-    DockPrompts::askText(
-        myParent, labels->getString(QStringLiteral("popup.newgroupnamequestion")),
-        labels->getString(QStringLiteral("popup.newgroupnametitle")), {}, [self](const QString& name) mutable {
-            if (name.isEmpty()) {
-                DockPrompts::warn(self.myParent,
-                                  self.labels->getString(QStringLiteral("popup.specifynewcommprofilename")),
-                                  self.labels->getString(QStringLiteral("popup.warning")));
-                self.doIt();
-                return;
-            }
-            if (self.biDB->getGroupId(name) != -1)
-                return;
-            if (!self.biDB->addGroup(name)) {
-                DockPrompts::error(self.myParent, self.labels->getString(QStringLiteral("popup.storerefused")),
-                                   self.labels->getString(QStringLiteral("popup.error")));
-                return;
-            }
-            if (self.bgp)
-                self.bgp->addGroup(name);
-        });
+    DockPrompts::askText(myParent, labels->getString(QStringLiteral("popup.newgroupnamequestion")),
+                         labels->getString(QStringLiteral("popup.newgroupnametitle")), {},
+                         [self](const QString& name) mutable {
+                             if (!self.confirm(name) && name.isEmpty())
+                                 self.doIt(); // an empty answer is asked again
+                         });
+}
+
+bool AddGroup::confirm(const QString& name) {
+    if (!DockNameCheck::groupAccepted(*biDB, *labels, myParent, name))
+        return false;
+    if (!biDB->addGroup(name)) {
+        DockPrompts::error(myParent, labels->getString(QStringLiteral("popup.storerefused")),
+                           labels->getString(QStringLiteral("popup.error")));
+        return false;
+    }
+    if (bgp)
+        bgp->addGroup(name);
+    return true;
 }

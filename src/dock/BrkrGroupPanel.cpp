@@ -1,4 +1,5 @@
 #include "dock/BrkrGroupPanel.h"
+#include "dock/DockNameCheck.h"
 
 #include "app/MTFAbstract.h"
 #include "db/BrokerInfoDB.h"
@@ -143,21 +144,8 @@ void BrkrGroupPanel::profilePicked(FoldPanel* fp) {
 }
 
 bool BrkrGroupPanel::nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup) {
-    const QString title = text("popup.warning");
-    if (name.isEmpty()) {
-        DockPrompts::warn(myParent, text(emptyKey), title);
-        return false;
-    }
-    if (name.contains(QLatin1Char(';'))) {
-        DockPrompts::warn(myParent, QStringLiteral("NO semi-colons \";\" "), title);
-        return false;
-    }
-    // A failed lookup (-2) counts as taken too: nothing is stored on a guess.
-    if ((isGroup ? biDB->getGroupId(name) : biDB->getBrokerId(name)) != -1) {
-        DockPrompts::warn(myParent, text(takenKey), title);
-        return false;
-    }
-    return true;
+    return DockNameCheck::accepted(*biDB, *labels, myParent, name, emptyKey, takenKey,
+                                   isGroup ? DockNameCheck::Kind::Group : DockNameCheck::Kind::Profile);
 }
 
 // ---- groups

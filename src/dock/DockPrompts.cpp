@@ -39,11 +39,11 @@ void DockPrompts::confirm(QWidget* parent, const QString& message, const QString
     });
 }
 
-void DockPrompts::ask(QWidget* parent, const QString& message, const QString& title,
-                      std::function<void(int)> answered) {
+void DockPrompts::ask(QWidget* parent, const QString& message, const QString& title, std::function<void(int)> answered,
+                      int optionType) {
     auto* cb = new OneAnswer<ShowConfirmDialog>;
     cb->done = [answered = std::move(answered)](const ShowConfirmDialog& box) { answered(box.getResponse()); };
-    cb->box.emplace(parent, message, title, 0, cb);
+    cb->box.emplace(parent, message, title, optionType, cb);
 }
 
 void DockPrompts::warn(QWidget* parent, const QString& text, const QString& title) {

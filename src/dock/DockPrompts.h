@@ -13,8 +13,10 @@ public:
     static void askText(QWidget* parent, const QString& message, const QString& title, const QStringList& choices,
                         std::function<void(const QString&)> onOk);
     static void confirm(QWidget* parent, const QString& message, const QString& title, std::function<void()> onYes);
-    // Yes/no question whose every answer is reported: 0 yes, 1 no, -1 closed.
-    static void ask(QWidget* parent, const QString& message, const QString& title, std::function<void(int)> answered);
+    // Yes/no (or another option type of the boxes) question whose every answer is reported: 0 yes or OK,
+    // 1 no, 2 cancel, -1 closed.
+    static void ask(QWidget* parent, const QString& message, const QString& title, std::function<void(int)> answered,
+                    int optionType = 0);
     static void warn(QWidget* parent, const QString& text, const QString& title);
     static void error(QWidget* parent, const QString& text, const QString& title);
 };

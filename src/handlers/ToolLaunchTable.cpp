@@ -11,14 +11,21 @@
 
 #include <stdexcept>
 
-ToolLaunchTable::ToolLaunchTable(QList<ToolEntry> entries, QString failurePrefix)
-    : entries_(std::move(entries)), failurePrefix_(std::move(failurePrefix)) {}
+ToolLaunchTable::ToolLaunchTable(QList<ToolEntry> entries, QString failurePrefix, const char* textBundle)
+    : entries_(std::move(entries)), failurePrefix_(std::move(failurePrefix)), textBundle_(textBundle) {}
 
 QString ToolLaunchTable::codeOf(const QString& toolName) const {
     for (const ToolEntry& entry : entries_)
         if (entry.name == toolName)
             return entry.code;
     return QString();
+}
+
+QString ToolLaunchTable::displayNameOf(const QString& toolName) const {
+    for (const ToolEntry& entry : entries_)
+        if (entry.name == toolName)
+            return LanguageBundle::load(QLatin1String(textBundle_))->getString(entry.textKey);
+    return toolName;
 }
 
 void ToolLaunchTable::setWindowFactory(const QString& toolName, WindowFactory factory) {
@@ -51,7 +58,7 @@ bool ToolLaunchTable::startInProcess(const QString& toolName, bool standAlone) {
     const WindowFactory factory = factories_.value(toolName);
     if (!factory) {
         const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
-        throw std::runtime_error(labels->format("popup.toolnotavailable", {toolName}).toStdString());
+        throw std::runtime_error(labels->format("popup.toolnotavailable", {displayNameOf(toolName)}).toStdString());
     }
     const int instance = instances_.value(toolName, 1);
     instances_.insert(toolName, instance + 1);

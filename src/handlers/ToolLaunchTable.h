@@ -24,13 +24,16 @@ public:
     // Makes and shows the tool's window; the number counts the tool's windows in this process.
     using WindowFactory = std::function<QWidget*(int instance, bool standAlone)>;
 
-    // failurePrefix starts the log record of a process that could not be started.
-    ToolLaunchTable(QList<ToolEntry> entries, QString failurePrefix);
+    // failurePrefix starts the log record of a process that could not be started; textBundle is the
+    // language bundle that holds the entries' text keys.
+    ToolLaunchTable(QList<ToolEntry> entries, QString failurePrefix, const char* textBundle);
 
     const QList<ToolEntry>& entries() const { return entries_; }
     // The code of a tool name (compared exactly); null for a name not in the table.
     QString codeOf(const QString& toolName) const;
     bool contains(const QString& toolName) const { return !codeOf(toolName).isNull(); }
+    // The name users know the tool by (its menu text); the tool name itself for one not in the table.
+    QString displayNameOf(const QString& toolName) const;
 
     // A tool has a window once its maker is registered; until then its menu item is disabled.
     void setWindowFactory(const QString& toolName, WindowFactory factory);
@@ -51,6 +54,7 @@ public:
 private:
     QList<ToolEntry> entries_;
     QString failurePrefix_;
+    const char* textBundle_;
     QHash<QString, WindowFactory> factories_;
     QHash<QString, int> instances_;
 };

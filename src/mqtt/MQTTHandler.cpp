@@ -1,5 +1,7 @@
 #include "mqtt/MQTTHandler.h"
 
+#include "mqtt/ConnectFailure.h"
+
 #include "mqtt/ClientIdCounter.h"
 #include "mqtt/GuiThreadCall.h"
 #include "mqtt/MqttWorkerError.h"
@@ -278,14 +280,20 @@ bool MQTTHandler::handleRemoteConnection() {
         if (!connectClient(options))
             return false;
     } catch (const mqtt::exception& e) {
+        const QString broker = ConnectFailure::brokerName(bpo->hostName, bpo->portNumber);
+        // The library's code and text stay in the log; the user reads the broker and the reason.
+        Logger::log(QStringLiteral("connect to ") + broker + QStringLiteral(" failed: ") +
+                    QString::fromStdString(e.what()));
         const QString reason = explainTlsFailure();
         // The client library gives up on its own when the connect timeout has passed.
-        if (reason.isEmpty() &&
+        if (reason.isEmpty() && e.get_return_code() < 0 &&
             std::chrono::steady_clock::now() - connectStart >= std::chrono::seconds(connectionTimeoutSeconds()))
             throwTimeout();
-        if (reason.isEmpty())
-            throw;
-        throw MqttWorkerError(QString::fromStdString(e.what()) + QStringLiteral(": ") + reason);
+        // An MQTT 5 refusal comes as the return code or, with a general failure, as the reason code.
+        const int code =
+            e.get_return_code() < 0 && e.get_reason_code() >= 0x80 ? e.get_reason_code() : e.get_return_code();
+        throw MqttWorkerError(ConnectFailure::describe(bpo->hostName, bpo->portNumber, code, reason,
+                                                       qMax(1, connectionTimeoutSeconds()), *labels));
     }
     afterConnectWait(options);
     return true;

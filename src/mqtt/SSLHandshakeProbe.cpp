@@ -1,39 +1,17 @@
 #include "mqtt/SSLHandshakeProbe.h"
 
+#include "mqtt/TcpProbe.h"
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
 
 namespace {
-
-int connectTo(const QString& host, int port, int timeoutSeconds) {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
-        return -1;
-    int fd = -1;
-    for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
-        fd = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        timeval timeout{timeoutSeconds, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
-        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    ::freeaddrinfo(found);
-    return fd;
-}
 
 int passwordCallback(char* buffer, int size, int, void* user) {
     const QByteArray& password = *static_cast<const QByteArray*>(user);
@@ -92,7 +70,7 @@ QString SSLHandshakeProbe::explain(const QString& host, int port, const SSLSocke
     ERR_clear_error();
     SSL_CTX_set_verify(ctx.get(), SSL_VERIFY_PEER, nullptr);
 
-    const int fd = connectTo(host, port, timeoutSeconds);
+    const int fd = TcpProbe::connect(host, port, timeoutSeconds).fd;
     if (fd < 0)
         return {};
     SSL_CTX_set_client_cert_cb(ctx.get(), noClientCertificate);

@@ -55,6 +55,7 @@ public:
             working.clear();
             this->reportError(QString::fromStdString(e.what()));
         }
+        stopInflow();
         this->disconnectAndLog();
     }
 
@@ -153,6 +154,21 @@ private:
         }
     }
 
+    // Before the DISCONNECT: the broker stops sending and the acknowledgements still being written go
+    // out. The client library leaves the DISCONNECT out when it finds writes pending (a flood keeps it
+    // writing acknowledgements), and the broker then sends the profile's last will.
+    void stopInflow() {
+        const auto c = this->getClient();
+        if (!c || !subToken || !c->is_connected())
+            return;
+        try {
+            const auto wait = std::chrono::seconds(std::min(this->connectionTimeoutSeconds(), 1));
+            c->unsubscribe(ota.getTopicString().toStdString())->wait_for(wait);
+        } catch (const std::exception& e) {
+            log(QStringLiteral(" unsubscribe before disconnect: ") + QString::fromStdString(e.what()));
+        }
+    }
+
     void subscribe() {
         const auto c = this->getClient();
         subToken = c->subscribe(ota.getTopicString().toStdString(), ota.getQoS());
@@ -178,7 +194,7 @@ private:
         static const QString retainedText = QStringLiteral("msg.isRetained()=true");
         static const QString notRetainedText = QStringLiteral("msg.isRetained()=false");
         Logger::log(this->className(), method, message.is_retained() ? retainedText : notRetainedText);
-        if (!myJP)
+        if (!myJP || !working.isSet()) // a closed tab takes nothing more
             return;
         const std::string& payload = message.get_payload();
         // What deleting a retained message publishes: nothing to show.

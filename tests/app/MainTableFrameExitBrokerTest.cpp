@@ -6,6 +6,7 @@
 #include "support/RecordingViews.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include "app/MainTableFrame.h"
 #include "app/ProgramExit.h"
@@ -46,7 +47,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             frame.actionPerformed(ActionEvent(&source, "Exit"));
-            QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY2(timer.elapsed() < tolvex::test::timeLimitMs(2500), qPrintable(QString::number(timer.elapsed())));
         }
         QCOMPARE(statuses, QList<int>{0});
         QVERIFY(worker->isFinished());

@@ -1,4 +1,6 @@
 #include "filetools/te/TextEditorFrame.h"
+#include "support/BrokerStoreFixture.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/ShownWhole.h"
 #include "support/TestMain.h"
@@ -8,6 +10,7 @@
 #include "app/ProgramExit.h"
 #include "app/StartupDatabases.h"
 #include "app/TopicViewPanel.h"
+#include "dock/BrkrGroupPanel.h"
 #include "images/ImageDrawing.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -15,6 +18,7 @@
 #include "mqtt/hdrs/InquireTopicAtrributes.h"
 #include "preferences/PreferenceStore.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/Dockable.h"
@@ -24,8 +28,10 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -543,8 +549,9 @@ private slots:
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "PingBroker");
         send(frame, "HexEditor");
-        QCOMPARE(boxes.texts(), (QStringList{"The tool PingBroker is not available in this version of Tolvex yet.",
-                                             "The tool HexEditor is not available in this version of Tolvex yet."}));
+        // The box names the tool as its menu does, never by its internal name.
+        QCOMPARE(boxes.texts(), (QStringList{"The tool Ping Broker is not available in this version of Tolvex yet.",
+                                             "The tool Hex Editor is not available in this version of Tolvex yet."}));
         boxes.clear();
         // A tool with a window opens it in this process, beside the main window.
         send(frame, "TextEditor");
@@ -560,6 +567,39 @@ private slots:
         send(frame, "texteditor"); // not a tool name: only logged
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(frame.isVisible());
+    }
+
+    // File > Add Group checks a name as the broker dock and the tool dialogs do, with their boxes.
+    void addGroupChecksTheName() {
+        BrokerStoreFixture store;
+        QVERIFY(store.createAndOpen());
+        RecordingBoxes boxes;
+        MainTableFrame frame;
+        auto* chooser = frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>();
+        QVERIFY(chooser);
+        const QStringList before = chooser->getFoldPanelTitles();
+        const auto answer = [&](const QString& name) {
+            send(frame, "AddGroup");
+            OptionPaneDialog* prompt = OpenBoxes::waitFor();
+            QVERIFY(prompt && prompt->textField());
+            prompt->textField()->setText(name);
+            prompt->button(0)->click();
+        };
+        answer("Lab");
+        QTRY_VERIFY(frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>()->getFoldPanelTitles().contains("Lab"));
+        QCOMPARE(boxes.texts(), QStringList());
+        answer("Lab");
+        QTRY_COMPARE(boxes.texts(), QStringList{"Warning: Please specify a unique Group name."});
+        boxes.clear();
+        answer("a;b");
+        QTRY_COMPARE(boxes.texts(), QStringList{"NO semi-colons \";\" "});
+        OpenBoxes::closeAll();
+        QStringList expected = before;
+        expected << "Lab";
+        expected.sort(Qt::CaseInsensitive);
+        QStringList now = frame.dockWidgetById("brkrs")->findChild<BrkrGroupPanel*>()->getFoldPanelTitles();
+        now.sort(Qt::CaseInsensitive);
+        QCOMPARE(now, expected);
     }
 
     void languageChangeRebuildsTheWindow() {
@@ -588,6 +628,44 @@ private slots:
         // The View menu holds the regional language submenus.
         QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
         QVERIFY(viewMenu->actions().size() >= 5 && viewMenu->actions().first()->menu());
+    }
+
+    // A language chosen in the View menu asks before its rebuild closes the open tabs; Cancel keeps
+    // the language, the tabs and the check mark.
+    void languageFromViewMenuAsksFirst() {
+        MainTableFrame frame;
+        frame.addTopicTab(new FakeTopicView, "a/b @ local", true);
+        FakeTopicView::stops = 0;
+        QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
+        QAction* german = viewMenu->actions().at(4)->menu()->actions().at(10); // Western: cs da nl en ... de
+        QList<QAction*> checkedBefore;
+        for (QAction* item : viewMenu->actions().at(4)->menu()->actions())
+            if (item->isChecked())
+                checkedBefore << item;
+        german->trigger();
+        OptionPaneDialog* box = OpenBoxes::waitFor();
+        QVERIFY(box);
+        QVERIFY2(OpenBoxes::text(box).startsWith("Changing the language rebuilds the main window, which closes the 1 "
+                                                 "open topic tab(s)"),
+                 qPrintable(OpenBoxes::text(box)));
+        OpenBoxes::answerAll(2);
+        QTRY_VERIFY(OpenBoxes::all().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(FakeTopicView::stops, 0);
+        QCOMPARE(QLocale().language(), QLocale::English);
+        QVERIFY(!german->isChecked());
+        for (QAction* item : std::as_const(checkedBefore))
+            QVERIFY(item->isChecked());
+
+        german->trigger();
+        QVERIFY(OpenBoxes::waitFor());
+        OpenBoxes::answerAll(0);
+        QTRY_COMPARE(FakeTopicView::stops, 1);
+        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(QLocale().language(), QLocale::German);
+        const auto bundle = LanguageBundle::load(LanguageBundle::MAIN, QLocale(QLocale::German));
+        QTRY_COMPARE(frame.menuBar()->actions().first()->text(), bundle->getString("menu.file"));
     }
 
     void aboutBox() {

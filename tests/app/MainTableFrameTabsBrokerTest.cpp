@@ -3,6 +3,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
@@ -191,7 +192,7 @@ private slots:
         QElapsedTimer closing;
         closing.start();
         tabOf(frame, flooded)->setVisible(false);
-        QVERIFY2(closing.elapsed() < 100, qPrintable(QString::number(closing.elapsed())));
+        QVERIFY2(closing.elapsed() < tolvex::test::timeLimitMs(100), qPrintable(QString::number(closing.elapsed())));
         QCOMPARE(frame.currentView(), other);
         QVERIFY(broker.waitForLog("Client flood-tab disconnected", 1000));
         QTRY_VERIFY(worker.isNull());

@@ -12,6 +12,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 #include "support/TopicViewDocks.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -61,17 +63,18 @@ class MyJPanelBrokerTest : public QObject {
     }
 
     // One mosquitto_pub sending `count` numbered lines.
-    void publishLines(const QString& topic, int count, QProcess* running = nullptr) {
-        QFile file(broker.path(QStringLiteral("lines-%1.txt").arg(count)));
+    // width: the lines are padded to that many bytes.
+    void publishLines(const QString& topic, int count, QProcess* running = nullptr, int qos = 0, int width = 0) {
+        QFile file(broker.path(QStringLiteral("lines-%1-%2.txt").arg(count).arg(width)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < count; ++i)
-            file.write(QByteArray::number(i) + '\n');
+            file.write(QByteArray::number(i).leftJustified(width, '.') + '\n');
         file.close();
         QProcess local;
         QProcess* pub = running ? running : &local;
         pub->setStandardInputFile(file.fileName());
-        pub->start(QStringLiteral("mosquitto_pub"),
-                   {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", topic, "-l"});
+        pub->start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",
+                                                     topic, "-q", QString::number(qos), "-l"});
         QVERIFY(pub->waitForStarted());
         // mosquitto_pub -l at QoS 0 now and then sends every line and then never exits; what counts is what
         // the view received, which each caller checks.
@@ -299,6 +302,78 @@ private slots:
         QVERIFY(!view->getPopupMenu()->isVisible());
     }
 
+    // Hands the view count records the way its worker does.
+    static void arrive(MyJPanel& view, int count, const QString& topic) {
+        QList<std::shared_ptr<MyMqttMessage>> records;
+        records.reserve(count);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (int i = 0; i < count; ++i)
+            records << std::make_shared<MyMqttMessage>(topic, QByteArray::number(i), 0, false, 0, false,
+                                                       QStringLiteral("UTC"), now);
+        view.addTopicMessages(std::move(records));
+    }
+
+    // Row numbers of six digits and more are shown whole: the header grows with the largest number.
+    void rowHeaderFitsTheLargestNumber() {
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("rows/t"));
+        QVERIFY(view);
+        QHeaderView* rows = view->getTable()->verticalHeader();
+        const auto needed = [rows](int number) {
+            return QFontMetrics(rows->font()).horizontalAdvance(QString::number(number)) +
+                   2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+        };
+        arrive(*view, 120000, QStringLiteral("rows/t"));
+        QTRY_COMPARE(view->getModel()->rowCount(), 120000);
+        QCOMPARE(view->getModel()->headerData(0, Qt::Vertical).toInt(), 120000);
+        QVERIFY2(rows->width() >= needed(120000),
+                 qPrintable(QStringLiteral("%1 < %2").arg(rows->width()).arg(needed(120000))));
+        const int wide = rows->width();
+        // Fewer digits again after a removal: the header narrows with them.
+        view->getModel()->removeRows(0, 119990);
+        QCOMPARE(view->getModel()->rowCount(), 10);
+        QVERIFY(rows->width() < wide);
+        QVERIFY(rows->width() >= needed(10));
+    }
+
+    // A tab closed during a flood still ends its connection with DISCONNECT, within the bounded wait:
+    // the profile's last will never fires. Several closes, since a lost DISCONNECT showed only now and
+    // then. A QoS 1 flood keeps the client writing acknowledgements while it closes.
+    void closedDuringFloodSendsDisconnect() {
+        QProcess will;
+        will.start(QStringLiteral("mosquitto_sub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i",
+                                                     "will-watch", "-t", "flood/will", "-v"});
+        QVERIFY(broker.waitForLog(QStringLiteral("Received SUBSCRIBE from will-watch")));
+        for (int round = 1; round <= 4; ++round) {
+            const QString id = QStringLiteral("willview%1").arg(round);
+            auto profile = testProfile(broker.plainPort(), round % 2 ? 4 : 5, id);
+            profile->topicStringLWT = QStringLiteral("flood/will");
+            profile->messageLWT = QStringLiteral("gone ") + id;
+            profile->qosLWT = 1;
+            Docks docks(labels);
+            auto view = std::make_unique<MyJPanel>(
+                OpenTopicAttributes("flood/w", profile->brkrProfileName, 1, 1, false), *profile, nullptr, &docks.mhm,
+                &docks.mpm, &docks.sm, labels, nullptr, nullptr);
+            view->show();
+            QTRY_VERIFY_WITH_TIMEOUT(!view->getITA().getClientId().isEmpty(), 5000);
+            QProcess pub;
+            // Large messages at QoS 0 leave unread bytes at the close; QoS 1 keeps acknowledgements going.
+            publishLines(QStringLiteral("flood/w"), 100000, &pub, round <= 2 ? 1 : 0, round <= 2 ? 0 : 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->getModel()->rowCount() > 2000, 10000);
+            QPointer<QThread> worker = view->getWorkerThread();
+            view.reset();
+            QVERIFY2(broker.waitForLog(QStringLiteral("Received DISCONNECT from ") + id, 5000),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(broker.log().right(600))));
+            QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 5000);
+            pub.kill();
+            pub.waitForFinished(2000);
+        }
+        QTest::qWait(500);
+        will.terminate();
+        will.waitForFinished(2000);
+        QCOMPARE(will.readAllStandardOutput(), QByteArray());
+    }
+
     void closedDuringFloodEndsCleanly() {
         Docks docks(labels);
         auto view = open(docks, QStringLiteral("flood/t"));
@@ -311,7 +386,7 @@ private slots:
         QElapsedTimer closing;
         closing.start();
         view.reset(); // the tab closes without waiting
-        QVERIFY(closing.elapsed() < 100);
+        QVERIFY(closing.elapsed() < tolvex::test::timeLimitMs(100));
         QVERIFY(broker.waitForLog(QStringLiteral("Client ") + id + QStringLiteral(" disconnected"), 1000));
         QTRY_VERIFY(worker.isNull()); // deleted once it ended
         pub.waitForFinished(20000);

@@ -16,6 +16,7 @@
 #include "support/SilentPeer.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 #include "support/TopicViewDocks.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -513,13 +514,13 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         view->handlePasteMessage();
-        QVERIFY(elapsed.elapsed() < 100);
+        QVERIFY(elapsed.elapsed() < tolvex::test::timeLimitMs(100));
         QCOMPARE(view->publishesUnderWay(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts().isEmpty(), 10000);
         QVERIFY2(elapsed.elapsed() >= 900, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(boxes.messages().first().title, QStringLiteral("Error"));
         QTRY_COMPARE(view->publishesUnderWay(), 0);
-        QVERIFY2(pulse.longestGap < 250, qPrintable(QString::number(pulse.longestGap)));
+        QVERIFY2(pulse.longestGap < tolvex::test::timeLimitMs(250), qPrintable(QString::number(pulse.longestGap)));
         frame.handleCloseAllTopics();
     }
 };

@@ -109,29 +109,34 @@ private slots:
     // with a box, and the process ends without a window. All codes run at once.
     void toolCodes() {
         const QStringList openingTools{"TextEditor", "TailFile", "CompareFileToFile"};
-        const QList<QPair<QString, QString>> tools = {{"HC", "HexConverter"},
-                                                      {"HE", "HexEditor"},
-                                                      {"TF", "TailFile"},
-                                                      {"TE", "TextEditor"},
-                                                      {"VD", "CompareFileToFile"},
-                                                      {"XE", "XMLEditor"},
-                                                      {"SUB", "SubscribeServer"},
-                                                      {"PUB", "PublishServer"},
-                                                      {"BSM", "BrokerStatusMonitor"},
-                                                      {"PB", "PingBroker"},
-                                                      {"VMC", "VisualMessageCount"},
-                                                      {"MMA", "MessageMovingAverage"},
-                                                      {"FDRM", "FindDeleteRetainedMessages"},
-                                                      {"VMD", "VisualizeMessageData"}};
-        QList<QPair<QString, QString>> cases;
+        // Code, tool name, and the name the refusal shows (the tool's menu text).
+        struct Tool {
+            QString code, name, shown;
+        };
+        const QList<Tool> tools = {{"HC", "HexConverter", "Hex Converter"},
+                                   {"HE", "HexEditor", "Hex Editor"},
+                                   {"TF", "TailFile", "Tail File"},
+                                   {"TE", "TextEditor", "Text Editor"},
+                                   {"VD", "CompareFileToFile", "Compare File to a File"},
+                                   {"XE", "XMLEditor", "XML Editor"},
+                                   {"SUB", "SubscribeServer", "Subscribe Server"},
+                                   {"PUB", "PublishServer", "Publish Server"},
+                                   {"BSM", "BrokerStatusMonitor", "Broker Status Monitor"},
+                                   {"PB", "PingBroker", "Ping Broker"},
+                                   {"VMC", "VisualMessageCount", "Visual Message Count"},
+                                   {"MMA", "MessageMovingAverage", "Message Moving Average"},
+                                   {"FDRM", "FindDeleteRetainedMessages", "Find Retained Messages"},
+                                   {"VMD", "VisualizeMessageData", "Visualize Message Data"}};
+        QList<QPair<QString, Tool>> cases;
         std::vector<Started> runs;
-        for (const auto& [code, tool] : tools)
-            for (const QString& given : {code, code.toLower()}) {
+        for (const Tool& tool : tools)
+            for (const QString& given : {tool.code, tool.code.toLower()}) {
                 cases.append({given, tool});
                 runs.push_back(launch({given}));
             }
         for (size_t i = 0; i < runs.size(); ++i) {
-            const auto& [code, tool] = cases.at(static_cast<qsizetype>(i));
+            const auto& [code, entry] = cases.at(static_cast<qsizetype>(i));
+            const QString& tool = entry.name;
             const Run run = finish(runs[i]);
             const QByteArray what = (code + ": " + run.log.right(1500)).toUtf8();
             QVERIFY2(run.log.contains("Post translation : argCmd=" + tool + "\n"), what.constData());
@@ -144,7 +149,7 @@ private slots:
                 continue;
             }
             QVERIFY2(!QFile::exists(run.home + "/painted"), what.constData());
-            QVERIFY2(run.log.contains("StartupBox: show: Error: The tool " + tool + " is not available"),
+            QVERIFY2(run.log.contains("StartupBox: show: Error: The tool " + entry.shown + " is not available"),
                      what.constData());
             QVERIFY2(run.exitCode == 1, what.constData());
         }

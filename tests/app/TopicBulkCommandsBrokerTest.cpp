@@ -150,6 +150,18 @@ class TopicBulkCommandsBrokerTest : public QObject {
         return false;
     }
 
+    // Backs the selected rows up into a new file through the backup dialog; true once its worker ended.
+    static bool backupSelected(MyJPanel& view, const QString& file) {
+        TopicBulkCommands& commands = *view.getBulkCommands();
+        view.handleBackup();
+        if (!commands.getBackupDialog())
+            return false;
+        commands.getBackupDialog()->getFileNameField()->setText(file);
+        commands.getBackupDialog()->getCreateButton()->setChecked(true);
+        commands.getBackupDialog()->getSaveButton()->click();
+        return ended(commands.getFileWorker());
+    }
+
     // A message with MQTT 5 properties.
     void publishWithProperties(const QString& topic, int i, bool retained) {
         QStringList args{"-V",
@@ -200,19 +212,14 @@ private slots:
         TopicBulkCommands& commands = *source->getBulkCommands();
 
         const QString file = path(QStringLiteral("road.vovuri"));
-        source->handleBackup();
-        QVERIFY(commands.getBackupDialog());
-        commands.getBackupDialog()->getFileNameField()->setText(file);
-        commands.getBackupDialog()->getCreateButton()->setChecked(true);
-        commands.getBackupDialog()->getSaveButton()->click();
-        QVERIFY(ended(commands.getFileWorker()));
+        QVERIFY(backupSelected(*source, file));
         QVERIFY(answerBox().startsWith(labels->getString("popup.backedupmessagessaved")));
         QTRY_VERIFY(!progressWindowOpen());
-        // Read back by the sqlite3 command line, in table order (newest first).
+        // Read back by the sqlite3 command line, in the order the messages arrived (oldest first).
         QCOMPARE(sqliteCli(file, "select count(*), sum(QoS), sum(Retained) from MQTT_MESSAGES;"),
                  QStringLiteral("3|3|1"));
         QCOMPARE(sqliteCli(file, "select cast(Data as text) from MQTT_MESSAGES limit 1;"),
-                 QStringLiteral("payload 2 \u00e9"));
+                 QStringLiteral("payload 0 \u00e9"));
         QVERIFY(sqliteCli(file, "select length(Propertes) from MQTT_MESSAGES limit 1;").toInt() > 0);
 
         // A second backup as a new file over this one asks first; No leaves the file as it was.
@@ -252,6 +259,37 @@ private slots:
         QVERIFY(OpenBoxes::all().isEmpty()); // a restore that went well shows no box
         broker.publish({"-t", "road/a", "-r", "-n"});
         broker.publish({"-t", "road/b", "-r", "-n"});
+    }
+
+    // New rows on top show the newest first; the backup and its restore keep the order the messages
+    // arrived in, so a subscriber (and the broker's retained value) ends with the newest.
+    void restorePublishesInArrivalOrder() {
+        Docks docks(labels);
+        auto source = open(docks, QStringLiteral("order/a"), 4);
+        QVERIFY(source);
+        for (const char* payload : {"first", "second", "third", "fourth"})
+            QVERIFY2(broker.publish({"-t", "order/a", "-q", "1", "-m", payload}), qPrintable(broker.error()));
+        QTRY_COMPARE(source->getModel()->rowCount(), 4);
+        QCOMPARE(source->getModel()->getMessage(0).value_or(QByteArray()), QByteArray("fourth"));
+        source->selectAll();
+        const QString file = path(QStringLiteral("order.vovuri"));
+        QVERIFY(backupSelected(*source, file));
+        answerBox();
+
+        Docks otherDocks(labels);
+        auto target = open(otherDocks, QStringLiteral("order/b"), 4);
+        QVERIFY(target);
+        QProcess sub;
+        sub.start("mosquitto_sub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", "ordersub",
+                                    "-q", "1", "-t", "order/b", "-C", "4", "-W", "20"});
+        QVERIFY(broker.waitForLog(QStringLiteral("Received SUBSCRIBE from ordersub")));
+        target->handleRestore();
+        choose(*target->getBulkCommands(), {file});
+        QVERIFY(target->getBulkCommands()->getRestoreWorker());
+        QVERIFY(ended(target->getBulkCommands()->getRestoreWorker()));
+        QVERIFY(sub.state() == QProcess::NotRunning || sub.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(sub.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"first", "second", "third", "fourth"}));
     }
 
     void restoreRefusesBadNames_data() {

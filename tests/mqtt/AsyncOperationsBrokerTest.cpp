@@ -11,8 +11,12 @@
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
+#include "utils/handlers/Logger.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace tolvex::test;
@@ -135,7 +139,8 @@ private slots:
                 workers << start(kind, version, p, &sink, sink.callback());
                 QVERIFY(workers.last());
             }
-        QVERIFY2(startCalls.elapsed() < 200, qPrintable(QString::number(startCalls.elapsed())));
+        QVERIFY2(startCalls.elapsed() < tolvex::test::timeLimitMs(200),
+                 qPrintable(QString::number(startCalls.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 6, 15000);
         QVERIFY(sink.allOnGuiThread());
         for (const MqttOutcome& o : sink.outcomes) {
@@ -144,7 +149,7 @@ private slots:
         }
         for (const auto& w : workers)
             QTRY_VERIFY(w.isNull());
-        QVERIFY2(pulse.longestGap < 250, qPrintable(QString::number(pulse.longestGap)));
+        QVERIFY2(pulse.longestGap < tolvex::test::timeLimitMs(250), qPrintable(QString::number(pulse.longestGap)));
         QVERIFY(pulse.ticks > 50);
         QTest::qWait(100);
         QCOMPARE(sink.outcomes.size(), 6); // one outcome each
@@ -195,14 +200,47 @@ private slots:
         QCOMPARE(sink.outcomes[0].errorText(), "The MQTT Broker did not answer within 1 seconds.");
     }
 
-    // A refused connect reaches the window as a failure with the library's reason.
-    void refusedConnectIsAFailure() {
+    // A failed connect reaches the window as a failure naming the broker and the reason in words; the
+    // client library's code stays in the log.
+    void connectFailuresNameBrokerAndReason_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port"); // 0: a port nothing listens on, -1: the password listener
+        QTest::addColumn<QString>("reason");
+        const QString refused = "nothing accepts connections on that port (connection refused)";
+        const QString notAllowed = "the broker does not allow this client to connect";
+        QTest::newRow("refused, 3.1.1") << 4 << "127.0.0.1" << 0 << refused;
+        QTest::newRow("refused, 5") << 5 << "127.0.0.1" << 0 << refused;
+        QTest::newRow("unknown host") << 4 << "no-such-host.invalid" << 1883 << "the host name is not known";
+        QTest::newRow("anonymous refused, 3.1.1") << 4 << "127.0.0.1" << -1 << notAllowed;
+        QTest::newRow("anonymous refused, 5") << 5 << "127.0.0.1" << -1 << notAllowed;
+    }
+    void connectFailuresNameBrokerAndReason() {
+        QFETCH(int, version);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, reason);
+        const quint16 used = port == 0 ? freeLocalPort() : port < 0 ? broker.passwordPort() : quint16(port);
+        QTemporaryDir logDir;
+        Logger::setupLogFile("connect.log", logDir.path(), false, nullptr);
         RecordingBoxes boxes;
         OutcomeSink sink;
-        QVERIFY(start("test", 4, testProfile(broker.passwordPort(), 4, "a-refused"), &sink, sink.callback()));
+        auto p = testProfile(used, version, "a-refused");
+        p->hostName = host;
+        QVERIFY(start("test", version, p, &sink, sink.callback()));
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 1, 10000);
         QCOMPARE(sink.outcomes[0].kind(), MqttOutcome::FAILED);
-        QVERIFY(!sink.outcomes[0].errorText().isEmpty());
+        const QString expected =
+            QStringLiteral("Cannot connect to the MQTT Broker %1:%2: %3.").arg(host).arg(used).arg(reason);
+        QCOMPARE(sink.outcomes[0].errorText(), expected);
+        QVERIFY(!boxes.texts().isEmpty());
+        QCOMPARE(boxes.texts().first(), expected);
+        Logger::closeLogFile();
+        QFile log(logDir.filePath("connect.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logged = log.readAll();
+        QVERIFY2(logged.contains(QStringLiteral("connect to %1:%2 failed: MQTT error [").arg(host).arg(used).toUtf8()),
+                 logged.right(2000).constData());
     }
 
     // A cancelled password prompt and a stop while connecting both end as cancelled, without a box.
@@ -224,7 +262,8 @@ private slots:
         sinceStop.start();
         qobject_cast<MQTTHandler*>(worker.data())->requestStop();
         QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), 2, 3000);
-        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000),
+                 qPrintable(QString::number(sinceStop.elapsed())));
         QCOMPARE(sink.outcomes[1].kind(), MqttOutcome::CANCELLED);
         QVERIFY(boxes.texts().isEmpty());
         QTRY_VERIFY(worker.isNull());

@@ -8,6 +8,7 @@
 #include "support/RecordingViews.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include <QScopeGuard>
 
@@ -225,7 +226,8 @@ private slots:
         sinceStop.start();
         browse(worker.get())->stopPlease();
         QVERIFY(worker->wait(4000));
-        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000),
+                 qPrintable(QString::number(sinceStop.elapsed())));
         QVERIFY(boxes.texts().isEmpty()); // the tab is gone: nobody to tell
     }
 
@@ -238,7 +240,8 @@ private slots:
         browse(worker.get())->start();
         QVERIFY(worker->wait(10000));
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY(boxes.texts().first().contains("MQTT error"));
+        QVERIFY2(boxes.texts().first().startsWith("Cannot connect to the MQTT Broker 127.0.0.1:"),
+                 qPrintable(boxes.texts().first()));
         QVERIFY(listener.commands.isEmpty());
     }
 

@@ -235,9 +235,12 @@ private slots:
 
     void unreachableBrokerGivesTwoBoxes() {
         RecordingBoxes boxes;
-        MQTTv3TestBrkr(testProfile(freeLocalPort(), 4, "nobody"), labels, nullptr).testBroker();
+        const quint16 port = freeLocalPort();
+        MQTTv3TestBrkr(testProfile(port, 4, "nobody"), labels, nullptr).testBroker();
         QCOMPARE(boxes.texts().size(), 2);
-        QVERIFY(boxes.texts().at(0).contains("MQTT error"));
+        QCOMPARE(boxes.texts().at(0), QStringLiteral("Cannot connect to the MQTT Broker 127.0.0.1:%1: nothing accepts "
+                                                     "connections on that port (connection refused).")
+                                          .arg(port));
         QCOMPARE(boxes.texts().at(1), QString("Error: Cannot connect to the MQTT Broker."));
     }
 };

@@ -6,6 +6,7 @@
 #include "support/MqttPacketCapture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 using namespace tolvex::test;
 
@@ -147,7 +148,7 @@ private slots:
         QElapsedTimer took;
         took.start();
         pub.insertMessage(OpenTopicAttributes("pub/unanswered", "", 0, 1, false), QString("x"));
-        QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY2(took.elapsed() < tolvex::test::timeLimitMs(4000), qPrintable(QString::number(took.elapsed())));
         QCOMPARE(boxes.texts(), QStringList{"The MQTT Broker did not answer within 1 seconds."});
     }
 

@@ -9,6 +9,7 @@
 #include "support/RecordingViews.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include <QScopeGuard>
 
@@ -64,7 +65,7 @@ private slots:
         stopTime.start();
         deleter->stopPlease();
         QVERIFY(worker->wait(3000));
-        QVERIFY(stopTime.elapsed() < 1000);
+        QVERIFY(stopTime.elapsed() < tolvex::test::timeLimitMs(1000));
         QCOMPARE(retainedOn(base + "#"), QStringList{base + "keep value keep"});
         QVERIFY(boxes.texts().isEmpty());
     }
@@ -126,7 +127,8 @@ private slots:
         sinceStop.start();
         worker.setStop();
         QVERIFY(worker.wait(4000));
-        QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+        QVERIFY2(sinceStop.elapsed() < tolvex::test::timeLimitMs(1000),
+                 qPrintable(QString::number(sinceStop.elapsed())));
         QTRY_COMPARE(window.done, 1);
         QVERIFY(boxes.texts().isEmpty());
     }

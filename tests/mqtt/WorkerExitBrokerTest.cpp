@@ -6,6 +6,7 @@
 #include "support/PahoReceiver.h"
 #include "support/RecordingViews.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 
 #include <QElapsedTimer>
 
@@ -47,7 +48,7 @@ private slots:
         QElapsedTimer took;
         took.start();
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(2000)));
-        QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY2(took.elapsed() < tolvex::test::timeLimitMs(2000), qPrintable(QString::number(took.elapsed())));
         for (const auto& worker : workers)
             QVERIFY(worker->isFinished());
         QTest::qWait(500);

@@ -6,6 +6,7 @@
 #include "support/RecordingListener.h"
 #include "support/SilentPeer.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/dialogs/PromptForPasswordDialog.h"
 
@@ -66,7 +67,7 @@ private slots:
         forward->start();
         QTRY_VERIFY(openPrompt());
         const qint64 took = timed([&] { delete forward; });
-        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY2(took < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(took)));
         QTRY_VERIFY(!openPrompt());
         QTRY_COMPARE(done.commands, QStringList{"MQForwardMessages"});
         QVERIFY(done.allOnGuiThread());
@@ -105,7 +106,7 @@ private slots:
         bool allEnded = false;
         const qint64 took = timed([&] { allEnded = MQTTHandler::stopAllAndWait(std::chrono::milliseconds(2000)); });
         QVERIFY(allEnded);
-        QVERIFY2(took < 1500, qPrintable(QString::number(took)));
+        QVERIFY2(took < tolvex::test::timeLimitMs(1500), qPrintable(QString::number(took)));
         QVERIFY(browse->isFinished());
         QVERIFY(discover->isFinished());
         QTRY_VERIFY(!openPrompt());
@@ -120,7 +121,7 @@ private slots:
         QTRY_VERIFY(silent->hasPendingConnection());
         // A deadline shorter than the worker's check interval.
         const qint64 took = timed([] { MQTTHandler::stopAllAndWait(std::chrono::milliseconds(1)); });
-        QVERIFY2(took < 500, qPrintable(QString::number(took)));
+        QVERIFY2(took < tolvex::test::timeLimitMs(500), qPrintable(QString::number(took)));
         QVERIFY(discover->wait(2000));
     }
 };

@@ -17,6 +17,7 @@
 #include "support/RecordingListener.h"
 #include "support/SqliteProbe.h"
 #include "support/TestProfiles.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/IO.h"
 
 #include <QDir>
@@ -525,8 +526,9 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<bool>("prompt");
         QTest::addColumn<QString>("refusal"); // empty: accepted
-        QTest::newRow("MQTT 5, wrong password") << 5 << false << "Not authorized";
-        QTest::newRow("MQTT 3.1.1, wrong password") << 4 << false << "Connection refused: Not authorized";
+        const QString notAllowed = "the broker does not allow this client to connect";
+        QTest::newRow("MQTT 5, wrong password") << 5 << false << notAllowed;
+        QTest::newRow("MQTT 3.1.1, wrong password") << 4 << false << notAllowed;
         QTest::newRow("MQTT 3.1.1, prompted") << 4 << true << "";
     }
     void restoreWithLogin() {
@@ -587,7 +589,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(restore->wait(10000));
-        QVERIFY(t.elapsed() < 5000);
+        QVERIFY(t.elapsed() < tolvex::test::timeLimitMs(5000));
         QVERIFY2(broker.restart(), qPrintable(broker.error()));
         QTRY_COMPARE(done.commands, QStringList{"WMQActionRestoreQueueDone"});
         QVERIFY(done.allOnGuiThread());

@@ -4,6 +4,7 @@
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/tf/TailFileFrame.h"
 #include "filetools/vd/VisualDiffFrame.h"
+#include "utils/lang/LanguageBundle.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ ToolLaunchTable makeTable() {
              "images/16/textedit.gif"},
             {ToolsConstants::XMLEditorCmd, ToolsConstants::XMLEditorAbbrv, "menu.xmleditor", "images/16/x.gif"},
         },
-        QStringLiteral("IOException: "));
+        QStringLiteral("IOException: "), LanguageBundle::FILETOOLS);
     // Opened from a running program, the window asks for its first file at once; alone in its process
     // it waits for File > Compare File to a File.
     tools.setWindowFactory(ToolsConstants::CompareFileToFileCmd, [](int, bool standAlone) {

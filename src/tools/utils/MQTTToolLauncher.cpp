@@ -1,6 +1,7 @@
 #include "tools/utils/MQTTToolLauncher.h"
 
 #include "objects/TolvexConstants.h"
+#include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
     // Launch order; the menu shows them in its own order (CreateMQTTToolsMenu).
@@ -23,7 +24,7 @@ ToolLaunchTable& MQTTToolLauncher::table() {
             {TolvexConstants::VisualizeMessageDataCmd, TolvexConstants::VisualizeMessageDataAbbrv,
              "menu.visualizemessagedata", "images/16/visualize_message_data.png"},
         },
-        QStringLiteral("MQTTToolLauncher.startNative: "));
+        QStringLiteral("MQTTToolLauncher.startNative: "), LanguageBundle::MAIN);
     return tools;
 }
 

@@ -52,26 +52,7 @@ public:
             return;
         ToolSelectionDialog& d = *dialog_;
         QWidget* over = d.myParent ? static_cast<QWidget*>(d.myParent.data()) : &d;
-        const QString title = d.text("popup.warning");
-        if (name.isEmpty()) {
-            DockPrompts::warn(over, d.text("popup.specifynewcommprofilename"), title);
-            return;
-        }
-        if (name.contains(QLatin1Char(';'))) {
-            DockPrompts::warn(over, QStringLiteral("NO semi-colons \";\" "), title);
-            return;
-        }
-        // A failed lookup counts as taken: nothing is stored on a guess.
-        if (d.biDB->getGroupId(name) != -1) {
-            DockPrompts::warn(over, d.text("popup.uniquegroupname"), title);
-            return;
-        }
-        if (!d.biDB->addGroup(name)) {
-            DockPrompts::error(over, d.text("popup.storerefused"), d.text("popup.error"));
-            return;
-        }
-        if (d.bgp)
-            d.bgp->addGroup(name);
+        AddGroup(d.biDB, d.bgp, d.labels, over).confirm(name);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "support/ChooseFile.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/gui/components/ScrollBarSynchronizer.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/renderers/ComplexCellRenderer.h"
@@ -219,7 +220,7 @@ private slots:
         sinceCancel.start();
         QTest::mouseClick(frame.getCancelButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isComparing(), 1000);
-        QVERIFY(sinceCancel.elapsed() < 1000);
+        QVERIFY(sinceCancel.elapsed() < tolvex::test::timeLimitMs(1000));
         QCOMPARE(frame.centralWidget(), logo);
         QVERIFY(OpenBoxes::all().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 
 #include "mqtt/hdrs/MqttPropertyCodec.h"
 
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(decoded);
         QCOMPARE(decoded->bytesUsed, int(data.size()) - 7);
         QCOMPARE(decoded->properties.getSubscriptionIdentifiers().size(), 300000);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < tolvex::test::timeLimitMs(1000), qPrintable(QString::number(timer.elapsed())));
     }
 
     // Blocks of random entries, cut anywhere, behind a length that is right or not: a block is read

@@ -100,7 +100,7 @@ private slots:
             QFAIL("a tool without its window must be refused");
         } catch (const std::runtime_error& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QString("The tool SubscribeServer is not available in this version of Tolvex yet."));
+                     QString("The tool Subscribe Server is not available in this version of Tolvex yet."));
         }
     }
 

@@ -506,10 +506,13 @@ private slots:
                                            << "NO semi-colons \";\" ";
         QTest::newRow("second, taken") << Which::StatusMonitor << "Plant"
                                        << "popup.uniquegroupname";
+        // Both generations refuse as every other road does (one name check).
         QTest::newRow("first, semicolon") << Which::TopicToMonitor << "a;b"
-                                          << "";
+                                          << "NO semi-colons \";\" ";
         QTest::newRow("first, taken") << Which::TopicData << "Plant"
-                                      << "-";
+                                      << "popup.uniquegroupname";
+        QTest::newRow("first, new") << Which::TopicData << "Lab"
+                                    << "";
     }
     void addGroupPromptRules() {
         QFETCH(Which, which);
@@ -533,10 +536,6 @@ private slots:
         }
         QTest::qWait(50);
         QCOMPARE(groups, before);
-        if (refusal == "-") {
-            QVERIFY(boxes->texts().isEmpty()); // the first generation passes a taken name over silently
-            return;
-        }
         const QString shown = refusal.startsWith("popup.") ? text(qPrintable(refusal)) : refusal;
         QCOMPARE(boxes->texts(), QStringList{shown});
         QCOMPARE(boxes->messages().first().parent, static_cast<QObject*>(window.get())); // over the tool window

@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/SystemProperties.h"
@@ -141,7 +142,7 @@ private slots:
         const qint64 took = timer.elapsed();
         qputenv("PATH", (dir_.filePath("bin") + ":" + originalPath_).toLocal8Bit());
         QVERIFY(handed);
-        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        QVERIFY2(took < tolvex::test::timeLimitMs(2000), qPrintable(QString::number(took)));
         QCOMPARE(calls(), QString());
     }
 

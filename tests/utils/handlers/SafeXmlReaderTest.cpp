@@ -1,5 +1,6 @@
 #include "utils/handlers/SafeXmlReader.h"
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/XMLRoutines.h"
 
 #include <QElapsedTimer>
@@ -156,7 +157,7 @@ private slots:
         } catch (const XmlParseError& e) {
             QVERIFY2(e.getMessage().contains(reason), qPrintable(e.getMessage()));
         }
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < tolvex::test::timeLimitMs(2000), qPrintable(QString::number(timer.elapsed())));
         QVERIFY(SafeXmlReader::parse(QByteArray("<ok/>")).documentElement().tagName() == "ok");
     }
 

@@ -1,5 +1,6 @@
 #include "utils/handlers/SafeXmlStream.h"
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/EntitySizes.h"
 #include "utils/handlers/InternalSubsetScan.h"
 
@@ -108,7 +109,8 @@ private slots:
                 QVERIFY2(!e.getMessage().contains(QStringLiteral("beyond its own size")),
                          qPrintable(QStringLiteral("round %1: %2").arg(round).arg(e.getMessage())));
             }
-            QVERIFY2(one.elapsed() < 1500, qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(one.elapsed())));
+            QVERIFY2(one.elapsed() < tolvex::test::timeLimitMs(1500),
+                     qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(one.elapsed())));
         }
         QVERIFY(refused > 0);
         QVERIFY(refused < ROUNDS);

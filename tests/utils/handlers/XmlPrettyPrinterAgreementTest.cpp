@@ -1,6 +1,7 @@
 // The printer writes while it reads; these tests hold it to the form built from the whole tree (read with
 // SafeXmlReader, then indented), on hand-made documents and on generated ones, for output and for errors.
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/SafeXmlReader.h"
 #include "utils/handlers/XMLRoutines.h"
 #include "utils/handlers/XmlParseError.h"
@@ -309,7 +310,7 @@ private slots:
         } catch (const XmlParseError& e) {
             QVERIFY2(e.getMessage().contains("expand"), qPrintable(e.getMessage()));
         }
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < tolvex::test::timeLimitMs(2000), qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "utils/handlers/XmlPrettyPrinter.h"
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/XmlParseError.h"
 
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY_THROWS_EXCEPTION(XmlParseError, printer.prettyPrint(bomb));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < tolvex::test::timeLimitMs(2000), qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -69,21 +69,33 @@ void MyJMenuLanguage::addMenuLanguageItems(QMenu* menu) {
     }
 }
 
+QList<QAction*> MyJMenuLanguage::allItems() const {
+    QList<QAction*> all;
+    for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group)
+        all += itemsOf(group);
+    return all;
+}
+
 void MyJMenuLanguage::LanguageChoice::actionPerformed(const ActionEvent& event) {
     Logger::log(MY_NAME, "addMenuLanguageItems:ActionListener:actionPerformed", QString());
-    for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group)
-        for (QAction* item : owner_.itemsOf(group))
-            item->setChecked(false);
+    // The chosen item has already toggled its own mark.
+    QList<QAction*> checkedBefore;
+    for (QAction* item : owner_.allItems()) {
+        if (item->isChecked() != (item == event.getSource()))
+            checkedBefore << item;
+        item->setChecked(false);
+    }
 
     const MenuLanguage languages(owner_.cc);
     const QString command = event.getActionCommand();
     for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group)
-        if (findAndSetLang(command, languages.getLanguages(group), owner_.itemsOf(group)))
+        if (findAndSetLang(command, languages.getLanguages(group), owner_.itemsOf(group), checkedBefore))
             return;
 }
 
 bool MyJMenuLanguage::LanguageChoice::findAndSetLang(const QString& command, const QList<MyLangLocale>& entries,
-                                                     const QList<QAction*>& items) {
+                                                     const QList<QAction*>& items,
+                                                     const QList<QAction*>& checkedBefore) {
     Logger::log(MY_NAME, "addMenuLanguageItems:ActionListener:findAndSetLang", QString());
     for (qsizetype i = 0; i < items.size() && i < entries.size(); ++i) {
         if (ActionCommand::get(items[i]) != command)
@@ -91,19 +103,39 @@ bool MyJMenuLanguage::LanguageChoice::findAndSetLang(const QString& command, con
         QAction* item = items[i];
         item->setChecked(true);
         const LocaleName locale = entries[i].getLocale();
-        LocaleName::setDefault(locale);
-        owner_.guiDB.setMyLocale(locale.toString());
-        // After the current event, so the window rebuilds once the menu has closed.
+        if (!owner_.confirm_) {
+            owner_.apply(locale, item);
+            return true;
+        }
+        QPointer<MyJMenuLanguage> owner(&owner_);
+        QList<QPointer<QAction>> before(checkedBefore.begin(), checkedBefore.end());
         QPointer<QAction> source(item);
-        ActionListener* listener = owner_.parent_AL;
-        QMetaObject::invokeMethod(
-            &owner_,
-            [source, listener] {
-                if (listener)
-                    listener->actionPerformed(ActionEvent(source, ActionEvent::ACTION_PERFORMED, NEW_LANGUAGE));
-            },
-            Qt::QueuedConnection);
+        owner_.confirm_([owner, locale, source, before](bool yes) {
+            if (!owner)
+                return;
+            if (yes) {
+                owner->apply(locale, source);
+                return;
+            }
+            for (QAction* each : owner->allItems())
+                each->setChecked(before.contains(each));
+        });
         return true;
     }
     return false;
+}
+
+void MyJMenuLanguage::apply(const LocaleName& locale, QAction* item) {
+    LocaleName::setDefault(locale);
+    guiDB.setMyLocale(locale.toString());
+    // After the current event, so the window rebuilds once the menu has closed.
+    QPointer<QAction> source(item);
+    ActionListener* listener = parent_AL;
+    QMetaObject::invokeMethod(
+        this,
+        [source, listener] {
+            if (listener)
+                listener->actionPerformed(ActionEvent(source, ActionEvent::ACTION_PERFORMED, NEW_LANGUAGE));
+        },
+        Qt::QueuedConnection);
 }

@@ -28,6 +28,18 @@ QString CobolPicture::expandRepeats(const QString& picture, int line) {
     return out;
 }
 
+// CR and DB are one symbol each and end the picture; C, R and D mean nothing alone. A number needs a
+// digit position: a 9, Z or *, or a floating string of at least two signs or currency symbols.
+bool CobolPicture::isEditedNumber(const QString& symbols) {
+    QString rest = symbols;
+    if (rest.endsWith(QLatin1String("CR")) || rest.endsWith(QLatin1String("DB")))
+        rest.chop(2);
+    if (rest.contains(u'C') || rest.contains(u'R') || rest.contains(u'D'))
+        return false;
+    const auto count = [&](QChar c) { return rest.count(c); };
+    return count(u'9') + count(u'Z') + count(u'*') > 0 || count(u'+') + count(u'-') + count(u'$') >= 2;
+}
+
 CobolPicture CobolPicture::parse(const QString& picture, int line) {
     CobolPicture result;
     const QString symbols = expandRepeats(picture.toUpper(), line);
@@ -62,6 +74,8 @@ void CobolPicture::classify(const QString& symbols, const QString& original, int
         return;
     }
     if (!text && onlyOf(EDITED_SYMBOLS)) {
+        if (!isEditedNumber(symbols))
+            throw CopybookError::make(line, "copybook.error.picture", {original});
         numericClass = CobolItem::NumericClass::NUMERIC_EDITED;
         QString positions = symbols;
         positions.remove(u'V').remove(u'P');

@@ -19,6 +19,7 @@ public:
     int displayLength = 0; // character positions, without a separate sign
 
 private:
+    static bool isEditedNumber(const QString& symbols);
     static QString expandRepeats(const QString& picture, int line);
     void classify(const QString& symbols, const QString& original, int line);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/handlers/copybook/CobolItem.h"
+#include "utils/handlers/copybook/CobolPicture.h"
 
 #include <QString>
 
@@ -18,11 +19,14 @@ struct CopybookEntry {
     bool signSeparate = false;
     int fixedSize = 0; // BINARY-CHAR ...: bytes whatever the digits
     int occurs = 0;    // 0: not repeated
+    bool synchronized = false;
     QString redefines;
     int line = 0;
     std::vector<std::unique_ptr<CopybookEntry>> children;
 
-    // Filled by the layout.
-    int size = 0;   // bytes of one occurrence
-    int offset = 0; // from the start of the parent's occurrence
+    // Filled by the layout; 64 bits, so that a record too large to hold is seen rather than wrapped.
+    std::optional<CobolPicture> parsedPicture; // parsed once, whatever the occurrences
+    qint64 size = 0;                           // bytes of one occurrence, slack bytes included
+    qint64 offset = 0;                         // from the start of the parent's occurrence
+    int alignment = 1;                         // the largest alignment a SYNC item inside needs
 };

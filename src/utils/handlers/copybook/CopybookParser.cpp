@@ -188,6 +188,7 @@ void CopybookParser::parseClause(CopybookEntry& entry) {
         if (!accept("ZERO") && !accept("ZEROS") && !accept("ZEROES"))
             throw CopybookError::make(token.line, "copybook.error.clause", {token.text});
     } else if (token.isWord("SYNC") || token.isWord("SYNCHRONIZED")) {
+        entry.synchronized = true;
         if (!accept("LEFT"))
             accept("RIGHT");
     } else {

@@ -1,8 +1,10 @@
 #include "utils/handlers/copybook/CobolCopybookReader.h"
 #include "support/CobolProbe.h"
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/handlers/copybook/CopybookError.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,6 +103,52 @@ private slots:
                       "/   page break", "05  LONG-", "-   NAME PIC 9(3) VALUE ZERO.",
                       "05  COUNTER PIC S9(4) COMP VALUE -1."})
             << false << QString() << true << QStringList{"TITLE", "KIND-CODE", "LONG-NAME", "COUNTER"};
+        QTest::newRow("edited pictures") << fixed({"01  ED.", "    05  E1 PIC 9CR.", "    05  E2 PIC 99BDB.",
+                                                   "    05  E3 PIC ++9.", "    05  E4 PIC $$9.99.",
+                                                   "    05  E5 PIC ***9.", "    05  E7 PIC XB0/."})
+                                         << false << "ED" << false << QStringList{"E1", "E2", "E3", "E4", "E5", "E7"};
+        QTest::newRow("sync aligns binary items in the record")
+            << fixed({"01  A.", "    05  B PIC X.", "    05  C PIC S9(9) COMP SYNC."}) << false << "A" << false
+            << QStringList{"B", "C"};
+        QTest::newRow("sync by usage, in groups and redefinitions")
+            << fixed({"01  S.",
+                      "    05  X1 PIC X.",
+                      "    05  H2 PIC S9(4) COMP SYNC.",
+                      "    05  X2 PIC X.",
+                      "    05  H8 PIC S9(18) BINARY SYNC.",
+                      "    05  X3 PIC X.",
+                      "    05  F1 COMP-1 SYNC.",
+                      "    05  X4 PIC X.",
+                      "    05  F2 COMP-2 SYNC.",
+                      "    05  X5 PIC X.",
+                      "    05  P3 PIC S9(5) COMP-3 SYNC.",
+                      "    05  T3 PIC X(3) SYNC.",
+                      "    05  PT POINTER SYNC.",
+                      "    05  X6 PIC X.",
+                      "    05  IX INDEX SYNC.",
+                      "    05  X7 PIC X.",
+                      "    05  N5 PIC 9(3) COMP-5 SYNC.",
+                      "    05  BC BINARY-CHAR SYNC.",
+                      "    05  BL BINARY-LONG SYNC.",
+                      "    05  G.",
+                      "        10  GY PIC X.",
+                      "        10  GC PIC S9(9) COMP SYNC.",
+                      "    05  GS SYNC.",
+                      "        10  GA PIC X.",
+                      "        10  GB PIC S9(9) COMP.",
+                      "    05  GR REDEFINES GS PIC S9(9) COMP SYNC.",
+                      "    05  U OCCURS 3 PIC S9(4) COMP SYNC.",
+                      "    05  X8 PIC X(2).",
+                      "    05  T OCCURS 2.",
+                      "        10  TY PIC X.",
+                      "        10  TC PIC S9(9) COMP SYNC.",
+                      "        10  TZ PIC XX.",
+                      "    05  X9 PIC X."})
+            << false << "S" << false
+            << QStringList{"X1",    "H2",    "X2",    "H8",    "X3",    "F1",    "X4",   "F2",   "X5",
+                           "P3",    "T3",    "PT",    "X6",    "IX",    "X7",    "N5",   "BC",   "BL",
+                           "GY",    "GC",    "GA",    "GB",    "GR",    "U(1)",  "U(2)", "U(3)", "X8",
+                           "TY(1)", "TC(1)", "TZ(1)", "TY(2)", "TC(2)", "TZ(2)", "X9"};
         QTest::newRow("free form") << QStringLiteral(
                                           "*> free-form copybook\n01 FREE-REC.\n  05 F-ID PIC 9(4) COMP. *> id\n"
                                           "  05 F-NAME PIC X(12).\n  05 F-AMT PIC S9(5)V99 PACKED-DECIMAL.\n"
@@ -222,6 +270,99 @@ private slots:
         QTest::newRow("period") << fixed({"01  R.", "    05  A PIC X"}) << 2 << "period";
         QTest::newRow("binary digits") << fixed({"01  R.", "    05  A PIC 9(19) COMP."}) << 2 << "18 digits";
         QTest::newRow("copy") << fixed({"    COPY OTHER."}) << 1 << "COPY";
+    }
+
+    // A table whose occurrences need slack to keep their SYNC items aligned gets it at the end of each
+    // occurrence. GnuCOBOL puts it before the last item instead (here misaligning TC(1) at offset 5), so
+    // only the record length is compared with it.
+    void syncTableOccurrencesEndInSlack() {
+        const QString copybook = fixed({"01  A.", "    05  X PIC X.", "    05  T OCCURS 2.", "        10  TY PIC X.",
+                                        "        10  TC PIC S9(9) COMP SYNC.", "    05  W PIC X."});
+        const auto tree = CobolCopybookReader::newBuilder(QString()).parseText(copybook);
+        std::vector<const CobolItem*> items;
+        flatten(tree, items);
+        QStringList got;
+        for (const CobolItem* item : items)
+            got << QStringLiteral("%1@%2").arg(item->getFieldName()).arg(item->getPosition());
+        QCOMPARE(got, (QStringList{"X@1", "TY(1)@2", "TC(1)@5", "TY(2)@10", "TC(2)@13", "W@18"}));
+        QCOMPARE(tree.front().getChildItems()[1].getStorageLength(), 8);
+        CobolProbe probe(copybook, false, QStringLiteral("A"));
+        const int cobcLength = probe.recordLength();
+        QVERIFY2(probe.error().isEmpty(), qPrintable(probe.error()));
+        QCOMPARE(tree.front().getStorageLength(), cobcLength);
+    }
+
+    // Sizes are counted in 64 bits: a record beyond what a field position can hold is refused, one just
+    // below it is laid out without wrapping.
+    void hugeRecords() {
+        try {
+            CobolCopybookReader::newBuilder(QString()).parseText(
+                fixed({"01  A.", "    05  B PIC X(1000000) OCCURS 3000.", "    05  C PIC X."}));
+            QFAIL("a record of 3,000,000,001 bytes was accepted");
+        } catch (const CopybookError& e) {
+            QCOMPARE(e.getMessage(),
+                     QStringLiteral("Line 2: The record is larger than 2147483647 bytes, more than a fixed-width "
+                                    "format can hold."));
+        }
+        try {
+            CobolCopybookReader::newBuilder(QString()).parseText(
+                fixed({"01  A.", "    05  B PIC X(1000000) OCCURS 2147.", "    05  C PIC X(483648)."}));
+            QFAIL("a record one byte too large was accepted");
+        } catch (const CopybookError& e) {
+            QCOMPARE(e.getLine(), 3);
+        }
+        const auto tree = CobolCopybookReader::newBuilder(QString()).parseText(
+            fixed({"01  A.", "    05  B PIC X(1000000) OCCURS 2147.", "    05  C PIC X(483647)."}));
+        const CobolItem& record = tree.front();
+        QCOMPARE(record.getStorageLength(), 2147483647);
+        QCOMPARE(record.getChildItems().back().getFieldName(), QStringLiteral("C"));
+        QCOMPARE(record.getChildItems().back().getPosition(), 2147000001);
+        QCOMPARE(record.getChildItems()[2146].getPosition(), 2146000001);
+    }
+
+    // Each entry's picture is read once, not once per occurrence.
+    void largeTablesAreQuick() {
+        QElapsedTimer timer;
+        timer.start();
+        const auto tree = CobolCopybookReader::newBuilder(QString()).parseText(
+            fixed({"01  A.", "    05  B PIC X(21000) OCCURS 99990."}));
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(int(tree.front().getChildItems().size()), 99990);
+        QCOMPARE(tree.front().getChildItems().back().getPosition(), 21000 * 99989 + 1);
+        QVERIFY2(elapsed < tolvex::test::timeLimitMs(3000), qPrintable(QString::number(elapsed)));
+    }
+
+    // Pictures no COBOL compiler takes are refused, as GnuCOBOL refuses them.
+    void picturesCompilersRefuse_data() {
+        QTest::addColumn<QString>("clause");
+        QTest::newRow("text as packed") << "PIC X(10) COMP-3";
+        QTest::newRow("edited as packed") << "PIC Z9 COMP-3";
+        QTest::newRow("insertion only as unsigned packed") << "PIC 0 COMP-6";
+        QTest::newRow("text as binary") << "PIC X(2) COMP";
+        QTest::newRow("insertion only") << "PIC 0";
+        QTest::newRow("insertions only") << "PIC 0/0";
+        QTest::newRow("D without B") << "PIC D";
+        QTest::newRow("R without C") << "PIC RC";
+        QTest::newRow("CR alone") << "PIC CR";
+        QTest::newRow("CR not last") << "PIC CR9";
+        QTest::newRow("CR twice") << "PIC 9CRCR";
+        QTest::newRow("one sign") << "PIC +";
+        QTest::newRow("one currency sign") << "PIC $";
+    }
+
+    void picturesCompilersRefuse() {
+        QFETCH(QString, clause);
+        const QString copybook = fixed({"01  R.", "    05  A " + clause + u'.'});
+        try {
+            CobolCopybookReader::newBuilder(QString()).parseText(copybook);
+            QFAIL("accepted");
+        } catch (const CopybookError& e) {
+            QCOMPARE(e.getLine(), 2);
+            QVERIFY2(e.getReason().contains(QStringLiteral("is not valid")), qPrintable(e.getReason()));
+        }
+        CobolProbe probe(copybook, false, QStringLiteral("R"));
+        probe.recordLength();
+        QVERIFY2(probe.error().contains(QStringLiteral("error")), qPrintable(probe.error()));
     }
 
     void refusedWithLineAndReason() {

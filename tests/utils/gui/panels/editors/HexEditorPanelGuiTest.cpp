@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
@@ -249,7 +250,7 @@ private slots:
         panel_->getHexTable()->scrollToBottom();
         QCoreApplication::processEvents();
         QCOMPARE(model()->getValueAt(model()->rowCount() - 1, 0), QStringLiteral("01FFFFF0"));
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < tolvex::test::timeLimitMs(3000), qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/ModalAnswer.h"
 #include "support/TestMain.h"
+#include "support/TimeLimit.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -471,7 +472,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         panel_->readXml(xml);
-        QVERIFY(timer.elapsed() < 3000);
+        QVERIFY(timer.elapsed() < tolvex::test::timeLimitMs(3000));
         QVERIFY(error->text.startsWith("Error reading or parsing XML file : "));
         QVERIFY2(error->text.contains(reason), qPrintable(error->text));
         QCOMPARE(root()->text(), QStringLiteral("keep"));

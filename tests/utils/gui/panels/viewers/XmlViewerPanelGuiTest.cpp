@@ -2,6 +2,7 @@
 
 #include "support/ExternalPeer.h"
 #include "support/RecordingListener.h"
+#include "support/TimeLimit.h"
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/panels/viewers/XmlViewerPanel.h"
 
@@ -87,7 +88,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         viewer.readXml(bomb);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < tolvex::test::timeLimitMs(2000), qPrintable(QString::number(clock.elapsed())));
         QVERIFY(viewer.getLastError().startsWith(QLatin1String("Error reading or parsing XML file : ")));
         // The tree keeps what it showed before: the "No XML loaded" node.
         QCOMPARE(viewer.getTreeModel()->item(0)->text(), QStringLiteral("No XML loaded"));
