@@ -3,6 +3,7 @@
 #include "app/MainTableFrame.h"
 #include "app/SelectedRows.h"
 
+#include "models/HeldMessageBudget.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
@@ -15,8 +16,10 @@
 #include "utils/gui/renderers/ColorTableCellRenderer.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/StandardBoxes.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -42,7 +45,13 @@ MyJPanel::MyJPanel(const OpenTopicAttributes& ota, const BrokerProfileObject& bp
     flushTimer.setSingleShot(true);
     connect(&flushTimer, &QTimer::timeout, this, &MyJPanel::applyArrivals);
     sinceFlush.start();
-    startWorker();
+    auto& budget = HeldMessageBudget::instance();
+    // Queued: the budget is reached inside an insertion, and the stop may show a box.
+    connect(&budget, &HeldMessageBudget::reached, this, &MyJPanel::stopReceiving, Qt::QueuedConnection);
+    if (budget.isReached())
+        stopReceiving();
+    else
+        startWorker();
 }
 
 MyJPanel::~MyJPanel() {
@@ -162,9 +171,13 @@ void MyJPanel::buildTable() {
 
     table->viewport()->installEventFilter(this);
     rows->viewport()->installEventFilter(this);
+    stopLabel_ = new QLabel(this);
+    stopLabel_->setContentsMargins(4, 2, 4, 2);
+    stopLabel_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(stopLabel_);
     layout->addWidget(table);
 }
 
@@ -177,6 +190,23 @@ void MyJPanel::stopPlease() {
     if (mbtm)
         mbtm->stopPlease();
     mbtm.reset();
+}
+
+void MyJPanel::stopReceiving() {
+    if (!stopNote_.isEmpty())
+        return;
+    // What the worker already handed over is still shown; the worker disconnects normally.
+    stopPlease();
+    auto& budget = HeldMessageBudget::instance();
+    stopNote_ = labels->format(QStringLiteral("status.receivingstopped"), {QString::number(budget.limitMegabytes())});
+    stopLabel_->setText(stopNote_);
+    stopLabel_->show();
+    auto* frame = qobject_cast<MainTableFrame*>(parentWindow);
+    if (!frame || frame->currentView() == this)
+        updateStatusView();
+    if (budget.takeFirstNotice())
+        StandardBoxes::showMessage({ownerWindow(), stopNote_, labels->getString(QStringLiteral("popup.warning")),
+                                    StandardBoxes::WARNING_MESSAGE, nullptr, 0});
 }
 
 void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records) {
@@ -307,6 +337,7 @@ void MyJPanel::updateStatusView() {
     Logger::log(QStringLiteral("updateStatusView ota.getTopicString=") + ota.getTopicString() +
                 QStringLiteral(" : ita.getTopicString=") + ita.getTopicString());
     sm->setTableData(ita);
+    sm->setStopNote(stopNote_);
 }
 
 void MyJPanel::actionPerformed(const ActionEvent& event) {

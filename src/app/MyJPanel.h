@@ -36,6 +36,7 @@ class ColorTableCellRendererAbstract;
 class MHModel;
 class MPModel;
 class MessageModel;
+class QLabel;
 class QMenu;
 class QTableView;
 class QThread;
@@ -75,6 +76,8 @@ public:
     QThread* getWorkerThread() const { return mbtm.thread(); }
     // Messages received but not yet in the table.
     int pendingCount() const { return int(pending.size()); }
+    // Why the tab no longer receives ("receiving stopped: ..."); empty while it receives.
+    const QString& getStopNote() const { return stopNote_; }
 
     QTableView* getTable() const override { return table; }
     int getSelectedRowCount() const;
@@ -192,6 +195,8 @@ private:
     void buildPopupMenu();
     void buildTable();
     void startWorker();
+    // The held-message budget is reached: keep the rows, disconnect, say why.
+    void stopReceiving();
     void applyArrivals();
     void markInsertedRows(int first, int last);
     void removeMarkers(int first, int last);
@@ -215,6 +220,8 @@ private:
     UserPreferences uP;
     MQTTPreferences mqttP;
     QTableView* table = nullptr;
+    QLabel* stopLabel_ = nullptr;
+    QString stopNote_;
     MessageModel* model2 = nullptr;
     ColorTableCellRendererAbstract* ctcr = nullptr;
     QMenu* popUp = nullptr;

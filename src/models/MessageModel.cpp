@@ -1,5 +1,7 @@
 #include "models/MessageModel.h"
 
+#include "models/HeldMessageBudget.h"
+
 #include "mqtt/hdrs/MHColumns.h"
 #include "utils/handlers/Logger.h"
 
@@ -13,6 +15,29 @@ MessageModel::MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> 
 
 MessageModel::MessageModel(LanguageBundle::Ptr labels, QObject* parent)
     : QAbstractTableModel(parent), labels(labels), headerSet(*labels) {}
+
+MessageModel::~MessageModel() {
+    release(heldBytes_);
+}
+
+void MessageModel::hold(qint64 bytes) {
+    heldBytes_ += bytes;
+    HeldMessageBudget::instance().hold(bytes);
+}
+
+void MessageModel::release(qint64 bytes) {
+    bytes = std::min(bytes, heldBytes_);
+    heldBytes_ -= bytes;
+    HeldMessageBudget::instance().release(bytes);
+}
+
+qint64 MessageModel::sizeOf(const QList<MyMqttMessage>& rows, qsizetype from, qsizetype count) const {
+    const qsizetype end = count < 0 ? rows.size() : from + count;
+    qint64 bytes = 0;
+    for (qsizetype i = from; i < end; ++i)
+        bytes += rows.at(i).sizeInBytes();
+    return bytes;
+}
 
 QString MessageModel::getColumnName(int col) const {
     return (col >= 0 && col < columnNames.size()) ? columnNames.at(col) : QString();
@@ -57,8 +82,11 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
     if (messages.isEmpty())
         return;
     const int before = maxMsgLength;
-    for (const MyMqttMessage& message : std::as_const(messages))
+    qint64 bytes = 0;
+    for (const MyMqttMessage& message : std::as_const(messages)) {
         maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
+        bytes += message.sizeInBytes();
+    }
     const int count = int(messages.size());
     const int first = atTop ? 0 : int(tableData.size());
     beginInsertRows(QModelIndex(), first, first + count - 1);
@@ -69,6 +97,8 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
         tableData.append(std::move(messages));
     }
     endInsertRows();
+    // After the rows are in: a tab that stops on reaching the budget keeps this batch.
+    hold(bytes);
     if (maxMsgLength != before)
         createColumnNames();
 }
@@ -102,9 +132,11 @@ void MessageModel::remove(int row) {
 bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || count < 1 || row < 0 || row + count > tableData.size())
         return false;
+    const qint64 bytes = sizeOf(tableData, row, count);
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     tableData.remove(row, count);
     endRemoveRows();
+    release(bytes);
     return true;
 }
 
@@ -114,6 +146,7 @@ void MessageModel::removeAll() {
     maxMsgLength = 0;
     columnNames.clear();
     endResetModel();
+    release(heldBytes_);
 }
 
 void MessageModel::setColumnSize(int bytes) {
@@ -133,7 +166,9 @@ void MessageModel::setMPStatus(bool flag, const QList<int>& indexes) {
 void MessageModel::setMyMqttMessage(int row, const MyMqttMessage& message) {
     if (!validRow(row))
         return;
+    release(tableData.at(row).sizeInBytes());
     tableData[row] = message;
+    hold(message.sizeInBytes());
     emit dataChanged(index(row, 0), index(row, qMax(0, int(columnNames.size()) - 1)));
     if (message.getPayload().size() > maxMsgLength) {
         maxMsgLength = int(message.getPayload().size());
@@ -146,6 +181,7 @@ void MessageModel::setTableData(QList<MyMqttMessage> rows, bool flag, const QLis
     Logger::log("after removeAll()");
     beginResetModel();
     tableData = std::move(rows);
+    hold(sizeOf(tableData));
     statusMP = flag;
     columnsMP = indexes;
     columnSize = size;

@@ -26,6 +26,10 @@ public:
     MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
                  BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent = nullptr);
     explicit MessageModel(LanguageBundle::Ptr labels, QObject* parent = nullptr);
+    ~MessageModel() override;
+
+    // The bytes the rows hold, as counted against the held-message budget.
+    qint64 heldBytes() const { return heldBytes_; }
 
     int getRowCount() const { return int(tableData.size()); }
     int getColumnCount() const { return int(columnNames.size()); }
@@ -71,6 +75,10 @@ private:
     // Rebuilds the titles; when only data columns were added at the end, announces just those.
     void createColumnNames();
     QString parseMDandMessageCell(const MyMqttMessage& message, int col) const;
+    // Counts rows in or out of the held-message budget.
+    void hold(qint64 bytes);
+    void release(qint64 bytes);
+    qint64 sizeOf(const QList<MyMqttMessage>& rows, qsizetype from = 0, qsizetype count = -1) const;
 
     BrokerProfileObject bpo;
     QStringList columnNames;
@@ -82,4 +90,5 @@ private:
     int columnSize = 50;
     QList<int> columnsMP;
     bool rowNumbersDescending = false;
+    qint64 heldBytes_ = 0;
 };

@@ -28,6 +28,8 @@ QVariant StatusModel::getColumnName(int col) const {
 }
 
 QVariant StatusModel::getValueAt(int row, int col) const {
+    if (row == TOPIC_ROW_COUNT && !stopNote.isEmpty() && (col == 0 || col == 1))
+        return col == 0 ? labels->getString(QStringLiteral("lbl.receiving")) : stopNote;
     if (row < 0 || row >= TOPIC_ROW_COUNT)
         return {};
     if (col == 0)
@@ -50,8 +52,26 @@ void StatusModel::setTableData(const InquireTopicAtrributes& ita) {
     announceValues();
 }
 
+void StatusModel::setStopNote(const QString& note) {
+    if (note == stopNote)
+        return;
+    if (stopNote.isEmpty()) {
+        beginInsertRows(QModelIndex(), TOPIC_ROW_COUNT, TOPIC_ROW_COUNT);
+        stopNote = note;
+        endInsertRows();
+    } else if (note.isEmpty()) {
+        beginRemoveRows(QModelIndex(), TOPIC_ROW_COUNT, TOPIC_ROW_COUNT);
+        stopNote.clear();
+        endRemoveRows();
+    } else {
+        stopNote = note;
+        emit dataChanged(index(TOPIC_ROW_COUNT, 0), index(TOPIC_ROW_COUNT, 1));
+    }
+}
+
 void StatusModel::removeAll() {
     tableData = QList<QVariant>(TOPIC_ROW_COUNT, QString());
+    setStopNote(QString());
     announceValues();
 }
 
@@ -60,7 +80,7 @@ void StatusModel::announceValues() {
 }
 
 int StatusModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : TOPIC_ROW_COUNT;
+    return parent.isValid() ? 0 : getRowCount();
 }
 
 int StatusModel::columnCount(const QModelIndex& parent) const {

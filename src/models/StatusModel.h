@@ -22,11 +22,13 @@ public:
     int getColumnCount() const { return COLUMN_COUNT; }
     // No value for a column beyond 1.
     QVariant getColumnName(int col) const;
-    int getRowCount() const { return TOPIC_ROW_COUNT; }
+    // One more row while the focused tab has stopped receiving, saying why.
+    int getRowCount() const { return TOPIC_ROW_COUNT + (stopNote.isEmpty() ? 0 : 1); }
     // Column 0 the row title, column 1 its value; no value outside the table.
     QVariant getValueAt(int row, int col) const;
     std::optional<QPair<QString, QVariant>> getRowData(int row) const;
     void setTableData(const InquireTopicAtrributes& ita);
+    void setStopNote(const QString& note);
     void removeAll();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -43,4 +45,5 @@ private:
     QStringList columnOneTopic;
     QList<QVariant> tableData;
     LanguageBundle::Ptr labels;
+    QString stopNote;
 };

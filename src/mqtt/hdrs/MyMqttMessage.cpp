@@ -1,5 +1,6 @@
 #include "mqtt/hdrs/MyMqttMessage.h"
 
+#include "mqtt/hdrs/HeldBytes.h"
 #include "mqtt/hdrs/ReceptionTimeFormatter.h"
 
 MyMqttMessage::MyMqttMessage(const QString& timeZone) {
@@ -15,4 +16,12 @@ MyMqttMessage::MyMqttMessage(const QString& topic, const QByteArray& payload, in
 
 void MyMqttMessage::handleDateAndTime(const QDateTime& instant, const QString& timeZone) {
     ReceptionTimeFormatter::format(instant, timeZone, _date, _time);
+}
+
+qint64 MyMqttMessage::sizeInBytes() const {
+    qint64 bytes =
+        qint64(sizeof(MyMqttMessage)) + HeldBytes::of(_topicString) + HeldBytes::of(_payload) + HeldBytes::of(_time);
+    if (_properties)
+        bytes += HeldBytes::SHARED_BLOCK + HeldBytes::of(*_properties);
+    return bytes;
 }

@@ -44,6 +44,9 @@ public:
     int getDataLength() const { return _dataLength; }
     const PropertiesPtr& getProperties() const { return _properties; }
     void setProperties(PropertiesPtr properties) { _properties = std::move(properties); }
+    // The memory this record holds: itself, its topic, payload, time text and properties. The date text
+    // is one per day for every record (the formatter's), so it is not the row's.
+    qint64 sizeInBytes() const;
 
 private:
     void handleDateAndTime(const QDateTime& instant, const QString& timeZone);
