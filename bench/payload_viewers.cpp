@@ -4,9 +4,9 @@
 // the fixed-width viewer (Python's struct module unpacking every record).
 #include "BenchReport.h"
 #include "support/PaintWatch.h"
-#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
+#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "utils/objects/StringIntObject.h"
 #include "utils/objects/format/CSVFIXColumnObject.h"
 #include "utils/objects/format/CSVFIXFormatObject.h"
 #include "utils/objects/format/FixedWidthColumnObject.h"
 #include "utils/objects/format/FixedWidthFormatObject.h"
-#include "utils/objects/StringIntObject.h"
 
 #include <QList>
 #include <QSqlDatabase>

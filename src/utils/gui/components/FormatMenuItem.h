@@ -1,8 +1,8 @@
 #pragma once
 
+#include "utils/objects/ActionListener.h"
 #include "utils/objects/format/CSVFIXFormatObject.h"
 #include "utils/objects/format/FixedWidthFormatObject.h"
-#include "utils/objects/ActionListener.h"
 
 #include <QAction>
 

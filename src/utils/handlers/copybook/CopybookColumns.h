@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/objects/format/FixedWidthColumnObject.h"
 #include "utils/handlers/copybook/CobolItem.h"
+#include "utils/objects/format/FixedWidthColumnObject.h"
 
 #include <QList>
 #include <vector>

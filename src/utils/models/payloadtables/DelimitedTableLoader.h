@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/models/payloadtables/PayloadTableLoader.h"
 #include "utils/handlers/DelimitedTextReader.h"
+#include "utils/models/payloadtables/PayloadTableLoader.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "support/TestMain.h"
 
+#include "utils/lang/LanguageBundle.h"
+#include "utils/objects/constants/FormatColumnConstants.h"
+#include "utils/objects/constants/UserFormatsConstants.h"
 #include "utils/objects/format/CSVFIXColumnObject.h"
 #include "utils/objects/format/CSVFIXFormatObject.h"
 #include "utils/objects/format/FixedWidthColumnObject.h"
 #include "utils/objects/format/FixedWidthFormatObject.h"
-#include "utils/lang/LanguageBundle.h"
-#include "utils/objects/constants/FormatColumnConstants.h"
-#include "utils/objects/constants/UserFormatsConstants.h"
 
 class FormatRecordsTest : public QObject {
     Q_OBJECT

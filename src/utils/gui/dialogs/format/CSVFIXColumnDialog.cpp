@@ -1,16 +1,16 @@
 #include "utils/gui/dialogs/format/CSVFIXColumnDialog.h"
 
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/components/RequestFocusListener.h"
-#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/gui/dialogs/UpdateListDialog.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
-#include "utils/models/formatlists/CSVFIXColumnModel.h"
 #include "utils/handlers/Logger.h"
+#include "utils/models/formatlists/CSVFIXColumnModel.h"
 #include "utils/objects/constants/UserFormatsConstants.h"
 
 #include <QCheckBox>

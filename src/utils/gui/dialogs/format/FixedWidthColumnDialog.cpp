@@ -2,11 +2,11 @@
 
 #include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
-#include "utils/handlers/copybook/CopybookColumns.h"
-#include "utils/models/formatlists/FixedWidthColumnModel.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/copybook/CobolCopybookReader.h"
+#include "utils/handlers/copybook/CopybookColumns.h"
 #include "utils/handlers/copybook/CopybookError.h"
+#include "utils/models/formatlists/FixedWidthColumnModel.h"
 #include "utils/objects/constants/UserFormatsConstants.h"
 
 #include <QCheckBox>

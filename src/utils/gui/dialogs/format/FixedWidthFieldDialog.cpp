@@ -4,8 +4,8 @@
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
-#include "utils/models/formatlists/FixedWidthColumnModel.h"
 #include "utils/handlers/Logger.h"
+#include "utils/models/formatlists/FixedWidthColumnModel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

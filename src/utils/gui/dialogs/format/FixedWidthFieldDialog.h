@@ -1,10 +1,10 @@
 #pragma once
 
-#include "utils/objects/format/FixedWidthColumnObject.h"
-#include "utils/objects/format/FixedWidthFormatObject.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 #include "utils/objects/StringIntObject.h"
+#include "utils/objects/format/FixedWidthColumnObject.h"
+#include "utils/objects/format/FixedWidthFormatObject.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 
+#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/buttonbar/BlueButtonBarUI.h"
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
-#include "utils/db/UserFormatsDB.h"
 #include "utils/gui/dialogs/format/CSVFormatPanel.h"
 #include "utils/gui/dialogs/format/FIXFormatPanel.h"
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"

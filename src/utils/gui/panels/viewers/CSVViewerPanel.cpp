@@ -1,8 +1,8 @@
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 
+#include "utils/handlers/Logger.h"
 #include "utils/models/payloadtables/DelimitedTableLoader.h"
 #include "utils/models/payloadtables/UserFormatTableModel.h"
-#include "utils/handlers/Logger.h"
 
 CSVViewerPanel::CSVViewerPanel(const QString& dataStr, QWidget* parent, ActionListener* parentAL)
     : CSVViewerPanel(MY_NAME, dataStr, parent, parentAL) {}

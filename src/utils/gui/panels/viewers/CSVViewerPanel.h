@@ -1,9 +1,9 @@
 #pragma once
 
-#include "utils/objects/format/CSVFIXColumnObject.h"
-#include "utils/objects/format/CSVFIXFormatObject.h"
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
 #include "utils/handlers/DelimitedTextReader.h"
+#include "utils/objects/format/CSVFIXColumnObject.h"
+#include "utils/objects/format/CSVFIXFormatObject.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
 #include "utils/objects/format/FixedWidthColumnObject.h"
 #include "utils/objects/format/FixedWidthFormatObject.h"
-#include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "utils/gui/panels/viewers/PayloadTableViewerPanel.h"
 
 #include "utils/gui/handlers/FontUtils.h"
-#include "utils/models/payloadtables/UserFormatSortModel.h"
-#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/gui/renderers/MultisortTableHeaderCellRenderer.h"
 #include "utils/handlers/Logger.h"
 #include "utils/lang/LocaleName.h"
+#include "utils/models/payloadtables/UserFormatSortModel.h"
+#include "utils/models/payloadtables/UserFormatTableModel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "utils/models/payloadtables/PayloadTableLoader.h"
 #include "utils/lang/LanguageBundle.h"
+#include "utils/models/payloadtables/PayloadTableLoader.h"
 #include "utils/objects/ActionListener.h"
 
 #include <QPointer>

@@ -3,11 +3,11 @@
 #include "support/ShownTable.h"
 
 #include "utils/db/UserFormatsDB.h"
-#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FIXViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
 #include "utils/handlers/DelimitedTextReader.h"
+#include "utils/models/payloadtables/UserFormatTableModel.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QHeaderView>
