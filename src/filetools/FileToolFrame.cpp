@@ -245,6 +245,19 @@ void FileToolFrame::addFileMenuEnd(QMenu* file) {
     addItem(file, "menu.exit", "images/16/exit.gif", "Exit", 0, true);
 }
 
+void FileToolFrame::addDocumentFileItems(QMenu* file) {
+    keep(addItem(file, "menu.open", "images/16/folder-yellow_open.png", "OpenFile", Qt::Key_O, true, true));
+    keep(addItem(file, "menu.close", "images/16/folder-yellow.png", "CloseFile", 0, false));
+    keep(addItem(file, "menu.closeall", nullptr, "CloseAllFiles", 0, false));
+    file->addSeparator();
+    keep(addItem(file, "menu.save", "images/16/media-floppy-3.5-2.png", "SaveFile", Qt::Key_S, false));
+    keep(addItem(file, "menu.saveas", "images/16/media-floppy-3.5-2.png", "SaveAsFile", 0, false, true));
+    file->addSeparator();
+    keep(addItem(file, "menu.print", "images/16/print.png", "Print", Qt::Key_P, false, true));
+    file->addSeparator();
+    addFileMenuEnd(file);
+}
+
 void FileToolFrame::addLanguagesMenu(QMenu* view) {
     delete languages_;
     languages_ = new MyJMenuLanguage(this, QLatin1String(spec_.identity), this);

@@ -134,6 +134,8 @@ protected:
     void addSeparator(int position);
     // The Recent Files submenu, a separator and Exit: the end of every File menu.
     void addFileMenuEnd(QMenu* file);
+    // Open, Close, Close All, Save, Save As, Print and the menu's end: the File menu of a document tool.
+    void addDocumentFileItems(QMenu* file);
     // The Languages submenu at the top of the View menu.
     void addLanguagesMenu(QMenu* view);
     QAction* addResetViewItem(QMenu* view);
