@@ -17,7 +17,8 @@ export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions
 export UBSAN_OPTIONS ?= print_stacktrace=1
 else
 BUILD_DIR ?= build
-CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables alone: backtraces keep file and line, and each of the many test programs stays small.
+CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 endif
 
 .PHONY: deps configure build run test bench screenshots format format-check clean
