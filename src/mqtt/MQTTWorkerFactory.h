@@ -11,11 +11,17 @@
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
 #include "mqtt/MQTTRestoreTopic.h"
+#include "mqtt/MQTTVisualMessageCount.h"
+#include "mqtt/MQTTVisualizeMessageData.h"
 #include "mqtt/MQTTWorker.h"
 #include "mqtt/MqttOutcome.h"
 #include "mqtt/TopicMessageView.h"
+#include "mqtt/VisualMessageCountView.h"
+#include "mqtt/VisualizeMessageDataView.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqtttools/core/MessageCountIntervals.h"
+#include "mqtttools/core/PayloadNumber.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "utils/lang/LanguageBundle.h"
@@ -66,6 +72,12 @@ public:
     // subscribed (0 and above).
     MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
                                                       FindRetainedView* view) const;
+    // The message count chart: every arrival on mask counted by topic into counts, until stopped.
+    MQTTWorker<MQTTVisualMessageCount> visualCount(const QString& mask, std::shared_ptr<MessageCountIntervals> counts,
+                                                   VisualMessageCountView* view) const;
+    // The data chart: the number of every payload on topic (kind, field or tag) to view, until stopped.
+    MQTTWorker<MQTTVisualizeMessageData> visualizeData(const QString& topic, PayloadNumber::Kind kind,
+                                                       const QString& fieldTag, VisualizeMessageDataView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -1,6 +1,7 @@
 #include "tools/broker/BrkrStatusMonFrame.h"
 
 #include "mqtt/MQTTWorkerFactory.h"
+#include "tools/frame/ToolWindowParts.h"
 #include "tools/utils/BrkrStatusMonitorDialog.h"
 #include "utils/gui/components/AnimatedLabel.h"
 #include "utils/gui/components/LayoutUtils.h"
@@ -122,12 +123,7 @@ BrkrStatusMonFrame::BrkrStatusMonFrame(int instance) : MQTTToolFrame(instance, "
     buildMenuBar();
     QToolBar* bar = buildToolBar();
     m_runner = addClock();
-    bar->addWidget(new QLabel(text("popup.lastrefreshed") + QStringLiteral(" ")));
-    timeLabel = new QLineEdit;
-    timeLabel->setReadOnly(true);
-    timeLabel->setAlignment(Qt::AlignCenter);
-    timeLabel->setFixedWidth(timeLabel->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
-    bar->addWidget(timeLabel);
+    timeLabel = ToolWindowParts::addLastRefreshed(bar, labels);
     setCentralWidget(createMainPanel());
 #ifdef Q_OS_MACOS
     const int height = 800;

@@ -3,6 +3,8 @@
 #include "objects/TolvexConstants.h"
 #include "tools/broker/BrkrStatusMonFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
+#include "tools/visual/VisualMessageCountFrame.h"
+#include "tools/visual/VisualizeMessageDataFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
@@ -33,6 +35,10 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
         tools.setWindowFactory(TolvexConstants::FindDeleteRetainedMessagesCmd,
                                [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::VisualMessageCountCmd,
+                               [](int instance, bool) { return new VisualMessageCountFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::VisualizeMessageDataCmd,
+                               [](int instance, bool) { return new VisualizeMessageDataFrame(instance); });
         return true;
     }();
     (void)registered;

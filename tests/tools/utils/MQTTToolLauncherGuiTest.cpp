@@ -124,7 +124,7 @@ private slots:
             items << (a->isSeparator() ? QString("|")
                                        : a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a));
         QCOMPARE(items, (QStringList{"Find Retained Messages=FindDeleteRetainedMessages", "|",
-                                     "Visualize Message Data(off)=VisualizeMessageData", "|",
+                                     "Visualize Message Data=VisualizeMessageData", "|",
                                      "Message Moving Average(off)=MessageMovingAverage",
                                      "Visual Message Count=VisualMessageCount", "|", "Ping Broker=PingBroker",
                                      "Broker Status Monitor=BrokerStatusMonitor", "|",
