@@ -106,16 +106,16 @@ MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStri
 MQTTWorker<MQTTVisualMessageCount> MQTTWorkerFactory::visualCount(const QString& mask,
                                                                   std::shared_ptr<MessageCountIntervals> counts,
                                                                   VisualMessageCountView* view) const {
-    return startTwin<MQTTVisualMessageCount, MQTTv3VisualMessageCount, MQTTv5VisualMessageCount>([&](auto twin) {
-        return new typename decltype(twin)::type(profile_, mask, counts, labels_, window_, view);
-    });
+    return startTwin<MQTTVisualMessageCount, MQTTv3VisualMessageCount, MQTTv5VisualMessageCount>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, mask, counts, labels_, window_, view); });
 }
 
 MQTTWorker<MQTTVisualizeMessageData> MQTTWorkerFactory::visualizeData(const QString& topic, PayloadNumber::Kind kind,
                                                                       const QString& fieldTag,
                                                                       VisualizeMessageDataView* view) const {
-    return startTwin<MQTTVisualizeMessageData, MQTTv3VisualizeMessageData, MQTTv5VisualizeMessageData>(
-        [&](auto twin) { return new typename decltype(twin)::type(profile_, topic, kind, fieldTag, labels_, window_, view); });
+    return startTwin<MQTTVisualizeMessageData, MQTTv3VisualizeMessageData, MQTTv5VisualizeMessageData>([&](auto twin) {
+        return new typename decltype(twin)::type(profile_, topic, kind, fieldTag, labels_, window_, view);
+    });
 }
 
 MQTTWorker<MQTTRestoreTopic> MQTTWorkerFactory::restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -23,8 +23,8 @@ void styleAxis(QAbstractAxis* axis, const QString& title) {
 }
 } // namespace
 
-ToolTimeChart::ToolTimeChart(const QString& title, const QString& timeTitle, const QString& valueTitle,
-                             qint64 windowMs, Qt::Alignment legend, QWidget* parent)
+ToolTimeChart::ToolTimeChart(const QString& title, const QString& timeTitle, const QString& valueTitle, qint64 windowMs,
+                             Qt::Alignment legend, QWidget* parent)
     : QChartView(parent), windowMs_(windowMs) {
     auto* chart = new QChart;
     chart->setTitle(title);

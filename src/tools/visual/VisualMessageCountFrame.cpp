@@ -4,10 +4,10 @@
 #include "mqtttools/core/RefreshInterval.h"
 #include "preferences/UserPreferences.h"
 #include "tools/VMC.h"
+#include "tools/frame/ToolWindowParts.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartArea.h"
 #include "tools/visual/ToolTimeChart.h"
-#include "tools/frame/ToolWindowParts.h"
 #include "utils/gui/components/AnimatedLabel.h"
 #include "utils/gui/dialogs/CountDownTimerDialog.h"
 #include "utils/handlers/Logger.h"
@@ -96,8 +96,8 @@ void VisualMessageCountFrame::startVisualMessageCount() {
     counted_ = 0;
 
     writeToCSV_ = ttmd->isWriteDataToCSV();
-    dataFiles_ = std::make_unique<ToolDataFiles>(UserPreferences().getSettingsDirectory(),
-                                                 QLatin1String(VMC::WHO_AM_I), profile->brkrProfileName,
+    dataFiles_ = std::make_unique<ToolDataFiles>(UserPreferences().getSettingsDirectory(), QLatin1String(VMC::WHO_AM_I),
+                                                 profile->brkrProfileName,
                                                  QStringList{text("lbl.cvs.time"), text("lbl.cvs.messagecount")});
     if (!dataFiles_->prepare(writeToCSV_, ttmd->isAppendDataToCSV()))
         showNotice(dataFiles_->errorString());
@@ -109,8 +109,8 @@ void VisualMessageCountFrame::startVisualMessageCount() {
     mvmc = MQTTWorkerFactory(*profile, labels, this).visualCount(ttmd->getMask(), counts_, run);
     intervalTimer_.start(int(intervalMs_));
     scheduleMinuteTick();
-    new CountDownTimerDialog(int(intervalMs_ / 1000), text("lbl.collectingmsgcountsfortopics"),
-                             text("lbl.pleasewait"), this);
+    new CountDownTimerDialog(int(intervalMs_ / 1000), text("lbl.collectingmsgcountsfortopics"), text("lbl.pleasewait"),
+                             this);
 }
 
 void VisualMessageCountFrame::getTopicMessageCount() {
@@ -132,9 +132,9 @@ void VisualMessageCountFrame::getTopicMessageCount() {
     if (interval.chartStarted || !builtTimeSeries)
         addGraphToPane(counts_->chartedTopics());
     if (interval.reportUncharted) {
-        const QString note = labels->format(QStringLiteral("lbl.topicsnotcharted"),
-                                            {QString::number(interval.unchartedTopics),
-                                             QString::number(MAX_NUMBER_TOPICS)});
+        const QString note =
+            labels->format(QStringLiteral("lbl.topicsnotcharted"),
+                           {QString::number(interval.unchartedTopics), QString::number(MAX_NUMBER_TOPICS)});
         Logger::log(QStringLiteral("VMC: ") + note);
         showNotice(note);
     }
