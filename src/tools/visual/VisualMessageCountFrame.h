@@ -7,6 +7,7 @@
 #include "mqtttools/core/MessageCountIntervals.h"
 #include "mqtttools/core/ToolDataFiles.h"
 #include "tools/frame/MQTTToolFrame.h"
+#include "tools/utils/TopicToMonitorDialog.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -18,7 +19,6 @@ class QLabel;
 class QLineEdit;
 class ToolChartArea;
 class ToolTimeChart;
-class TopicToMonitorDialog;
 
 // Charts how many messages arrive per topic under one filter, one point per topic and refresh
 // interval, for the first 30 topics by name; the last 60 intervals are in view. Once a minute the

@@ -5,6 +5,7 @@
 #include "mqtt/VisualizeMessageDataView.h"
 #include "mqtttools/core/ChartPointWindow.h"
 #include "tools/frame/MQTTToolFrame.h"
+#include "tools/utils/TopicDataToMonitorDialog.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -13,7 +14,6 @@ class AnimatedLabel;
 class QLineEdit;
 class ToolChartArea;
 class ToolTimeChart;
-class TopicDataToMonitorDialog;
 
 // Charts the number each message on one topic carries (the whole payload, an XML element or a JSON
 // member) at its arrival time, over the last 60 seconds. Values arrive in batches and the chart is
