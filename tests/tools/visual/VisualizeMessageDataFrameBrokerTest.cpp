@@ -94,10 +94,20 @@ private slots:
         QTest::addColumn<QByteArray>("endMark");
         const QByteArray latin1("21.5\xb0"); // a degree sign in Latin-1
         QTest::newRow("raw 3.1.1") << "vmd v4" << int(TopicDataToMonitorDialog::RAW) << ""
-                                   << QList<QByteArray>{"21.5",          "  -2.5e1\r\n", "21,5",   "",
-                                                        "NaN",           "0x10",         "warm",   latin1,
-                                                        allByteValues(), "inf",          "\r\n7\n"}
-                                   << QList<double>{21.5, -25, 7, 99} << QByteArray("99");
+                                   << QList<QByteArray>{"21.5",
+                                                        "  -2.5e1\r\n",
+                                                        "21,5",
+                                                        "",
+                                                        "NaN",
+                                                        "0x10",
+                                                        "warm",
+                                                        latin1,
+                                                        allByteValues(),
+                                                        "inf",
+                                                        "\xEF\xBB\xBF"
+                                                        "42",
+                                                        "\r\n7\n"}
+                                   << QList<double>{21.5, -25, 42, 7, 99} << QByteArray("99");
         QTest::newRow("xml 5") << "vmd v5" << int(TopicDataToMonitorDialog::XML) << "temp"
                                << QList<QByteArray>{"<r><temp unit=\"C\">21.5</temp></r>",
                                                     "<r><temperature>3</temperature></r>",
@@ -110,14 +120,18 @@ private slots:
                                                     "<r><temp>&e;</temp></r>",
                                                     allByteValues()}
                                << QList<double>{21.5, 8, 99} << QByteArray("<temp>99</temp>");
-        QTest::newRow("json 3.1.1")
-            << "vmd v4" << int(TopicDataToMonitorDialog::JSON) << "temp"
-            << QList<QByteArray>{"{\"temp\": 21.5}",       "{\"temp\": \"21.5\"}",
-                                 "{\"x\": {\"temp\": 1}}", "[{\"temp\": 1}]",
-                                 "{\"temp\": NaN}",        "{\"temp\": 0x10}",
-                                 "{\"temp\": true}",       "{\r\n\"name\": \"K\xf6ln\",\r\n\"temp\": -3\n}",
-                                 allByteValues()}
-            << QList<double>{21.5, -3, 99} << QByteArray("{\"temp\": 99}");
+        QTest::newRow("json 3.1.1") << "vmd v4" << int(TopicDataToMonitorDialog::JSON) << "temp"
+                                    << QList<QByteArray>{"{\"temp\": 21.5}",
+                                                         "{\"temp\": \"21.5\"}",
+                                                         "{\"x\": {\"temp\": 1}}",
+                                                         "[{\"temp\": 1}]",
+                                                         "{\"temp\": NaN}",
+                                                         "{\"temp\": 0x10}",
+                                                         "{\"temp\": true}",
+                                                         "{\r\n\"name\": \"K\xf6ln\",\r\n\"temp\": -3\n}",
+                                                         "\xEF\xBB\xBF{\"temp\": 2e2}",
+                                                         allByteValues()}
+                                    << QList<double>{21.5, -3, 200, 99} << QByteArray("{\"temp\": 99}");
         QTest::newRow("json blank field 5")
             << "vmd v5" << int(TopicDataToMonitorDialog::JSON) << ""
             << QList<QByteArray>{"{\"temp\": 21.5}", "{\"\": 4}"} << QList<double>{} << QByteArray();
