@@ -14,6 +14,7 @@
 #include "utils/gui/components/MyJComboBox.h"
 
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
