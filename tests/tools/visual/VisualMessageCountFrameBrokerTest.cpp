@@ -39,11 +39,11 @@ class VisualMessageCountFrameBrokerTest : public QObject {
         p.portNumber = port;
         p.mqttVersion = version;
         p.timeout = 5;
-        p.clientId = "vmc-" + QString::number(qHash(name));
+        p.clientId = "vmc-" + QString::number(qHash(name) % 1000000);
         p.appendNumToClientId = false;
         QVERIFY(db->addBroker(p, "default"));
     }
-    static QString clientOf(const QString& profile) { return "vmc-" + QString::number(qHash(profile)); }
+    static QString clientOf(const QString& profile) { return "vmc-" + QString::number(qHash(profile) % 1000000); }
 
     // Start, pick profile, filter and rate in the selection dialog, Go: what the user does.
     void start(VisualMessageCountFrame* frame, const QString& profile, const QString& mask, int rate,
