@@ -85,9 +85,12 @@ void ToolTimeChart::showPoints(const QList<const ChartPointWindow*>& points, qin
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(oldestMs), QDateTime::fromMSecsSinceEpoch(newestMs));
     if (!(low <= high))
         return;
-    // A little room above and below, and a span of at least 1 around a flat line.
+    if (fromZero_)
+        low = std::min(0.0, low);
+    // A little room above and below, and a span of at least 1 around a flat line; then round tick values.
     const double pad = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(high) * 0.05);
-    valueAxis_->setRange(low - pad, high + pad);
+    valueAxis_->setRange(fromZero_ && low >= 0 ? 0.0 : low - pad, high + pad);
+    valueAxis_->applyNiceNumbers();
 }
 
 void ToolTimeChart::showToolTip(QLineSeries* series, const QPointF& point, bool over) {

@@ -25,6 +25,8 @@ public:
     QDateTimeAxis* timeAxis() const { return timeAxis_; }
     QValueAxis* valueAxis() const { return valueAxis_; }
 
+    // Counts: the value axis always starts at 0.
+    void setValuesFromZero(bool fromZero) { fromZero_ = fromZero; }
     // Draws the points of each line (index i from points i) and moves the window to end at newestMs.
     void showPoints(const QList<const ChartPointWindow*>& points, qint64 newestMs);
 
@@ -32,6 +34,7 @@ private:
     void showToolTip(QLineSeries* series, const QPointF& point, bool over);
 
     qint64 windowMs_;
+    bool fromZero_ = false;
     QList<QLineSeries*> lines_;
     QDateTimeAxis* timeAxis_ = nullptr;
     QValueAxis* valueAxis_ = nullptr;

@@ -153,6 +153,7 @@ void VisualMessageCountFrame::addGraphToPane(const QStringList& topics) {
     timeSeries.clear();
     auto* chart = new ToolTimeChart(text("menu.visualmessagecount"), text("lbl.time"), text("dialog.messagecount"),
                                     intervalMs_ * WINDOW_INTERVALS, Qt::AlignRight);
+    chart->setValuesFromZero(true);
     for (int k = 0; k < topics.size(); ++k) {
         chart->addLine(topics[k], k > 0);
         timeSeries.append(ChartPointWindow(intervalMs_ * WINDOW_INTERVALS, WINDOW_INTERVALS));
