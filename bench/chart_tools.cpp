@@ -32,12 +32,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <mqtt/async_client.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,32 +47,36 @@ QString topicOf(int t) {
     return QStringLiteral("bench/t%1").arg(t, 2, 10, QChar('0'));
 }
 
-// The publisher process: two clients, each half the rate over half the topics, paced every 10 ms.
+// The publisher process: one mosquitto_pub -l per topic, each fed its share of the rate every 10 ms.
 // Prints the number of messages published per topic.
 int publisher(quint16 port, int seconds, int rate) {
-    std::atomic<qint64> published[TOPICS] = {};
-    auto run = [&](int first) {
-        mqtt::async_client client("tcp://127.0.0.1:" + std::to_string(port), "bench-pub-" + std::to_string(first));
-        client.connect()->wait();
-        const int perSlice = rate / 2 / 100;
-        const auto start = std::chrono::steady_clock::now();
-        int t = first;
-        const std::string payload = "21.5";
-        for (int slice = 0; slice < seconds * 100; ++slice) {
-            for (int i = 0; i < perSlice; ++i) {
-                client.publish(topicOf(t).toStdString(), payload.data(), payload.size(), 0, false);
-                ++published[t];
-                t = t + 2 >= TOPICS ? first : t + 2;
-            }
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * (slice + 1)));
-        }
-        client.disconnect()->wait();
-    };
-    std::thread a(run, 0), b(run, 1);
-    a.join();
-    b.join();
+    std::vector<std::unique_ptr<QProcess>> pubs;
+    for (int t = 0; t < TOPICS; ++t) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral("mosquitto_pub"),
+                 {"-h", "127.0.0.1", "-p", QString::number(port), "-t", topicOf(t), "-q", "0", "-l"});
+        if (!p->waitForStarted())
+            return 1;
+        pubs.push_back(std::move(p));
+    }
+    const int perSlice = rate / 100 / TOPICS;
+    QByteArray lines;
+    for (int i = 0; i < perSlice; ++i)
+        lines += "21.5\n";
+    const auto start = std::chrono::steady_clock::now();
+    for (int slice = 0; slice < seconds * 100; ++slice) {
+        for (auto& p : pubs)
+            p->write(lines);
+        for (auto& p : pubs)
+            p->waitForBytesWritten(0);
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * (slice + 1)));
+    }
+    for (auto& p : pubs) {
+        p->closeWriteChannel();
+        p->waitForFinished(30000);
+    }
     for (int t = 0; t < TOPICS; ++t)
-        std::printf("%lld\n", static_cast<long long>(published[t].load()));
+        std::printf("%lld\n", static_cast<long long>(qint64(perSlice) * seconds * 100));
     return 0;
 }
 
@@ -91,8 +94,10 @@ void spin(int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && QByteArray(argv[1]) == "--publish")
+    if (argc == 5 && QByteArray(argv[1]) == "--publish") {
+        QCoreApplication app(argc, argv);
         return publisher(quint16(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]));
+    }
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 75;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 50000;
     tolvex::test::IsolatedHome home;
@@ -110,6 +115,8 @@ int main(int argc, char** argv) {
     BrokerProfileObject profile = tolvex::test::BrokerStoreFixture::profile(PROFILE, QStringLiteral("127.0.0.1"));
     profile.portNumber = broker.plainPort();
     profile.mqttVersion = 5;
+    profile.clientId = QStringLiteral("bench");
+    profile.appendNumToClientId = true; // both windows connect at once
     db->addBroker(profile, QStringLiteral("default"));
 
     auto* count = new VisualMessageCountFrame(1);
@@ -128,9 +135,17 @@ int main(int argc, char** argv) {
     data->selectionDialog()->dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::RAW);
     data->selectionDialog()->getGoButton()->click();
     spin(2000); // both subscribed, the count-down over
+    if (!count->isRunning() || !data->isRunning()) {
+        bench::say(
+            QStringLiteral("a window did not start: count %1, data %2").arg(count->isRunning()).arg(data->isRunning()));
+        QFile log(home.path() + QStringLiteral("/bench.log"));
+        if (log.open(QIODevice::ReadOnly))
+            bench::say(QString::fromUtf8(log.readAll().right(3000)));
+        return 1;
+    }
 
     // The peer: mosquitto_sub takes the whole flood and ends once it has it (or after a time limit).
-    const qint64 expected = qint64(rate / 200) * 200 * seconds;
+    const qint64 expected = qint64(rate / 100 / TOPICS) * 100 * TOPICS * seconds;
     const QString peerFile = home.path() + QStringLiteral("/peer.txt");
     QProcess peer;
     peer.setStandardOutputFile(peerFile);
@@ -224,6 +239,11 @@ int main(int argc, char** argv) {
                    .arg(rssAtMinute / 1048576.0, 0, 'f', 1)
                    .arg(rssAtEnd / 1048576.0, 0, 'f', 1)
                    .arg(rssAtMinute ? (rssAtEnd - rssAtMinute) / 1048576.0 : 0.0, 0, 'f', 1));
+    if (qEnvironmentVariableIsSet("BENCH_LOG")) {
+        QFile log(home.path() + QStringLiteral("/bench.log"));
+        if (log.open(QIODevice::ReadOnly))
+            bench::say(QString::fromUtf8(log.readAll()));
+    }
     count->close();
     data->close();
     MQTTHandler::stopAllAndWait(std::chrono::milliseconds(2000));

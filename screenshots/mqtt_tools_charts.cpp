@@ -61,6 +61,8 @@ static int shoot() {
     BrokerProfileObject profile = tolvex::test::BrokerStoreFixture::profile(PROFILE, QStringLiteral("127.0.0.1"));
     profile.portNumber = broker.plainPort();
     profile.mqttVersion = 5;
+    profile.clientId = QStringLiteral("shot");
+    profile.appendNumToClientId = true; // both windows connect at once
     db->addBroker(profile, QStringLiteral("default"));
 
     mqtt::async_client client("tcp://127.0.0.1:" + std::to_string(broker.plainPort()), "shot-publisher");
