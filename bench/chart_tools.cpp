@@ -1,7 +1,7 @@
 // The two chart tools under a flood: 50,000 messages per second over 20 topics (QoS 0, from a publisher
 // process of its own) for a minute and more, into the message count window (filter bench/#) and the
 // data chart window (one of the 20 topics), both shown. mosquitto_sub receives the same flood as the
-// peer. Prints what each window counted against what was published, the lateness of a 10 ms GUI timer,
+// peer. Prints what each window counted against what mosquitto_sub received, the lateness of a 10 ms GUI timer,
 // the points kept per line and the resident memory at the end of the first minute and at the end.
 // Usage: bench_chart_tools [seconds, default 75] [messages per second, default 50000]
 #include "BenchReport.h"
@@ -144,14 +144,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The peer: mosquitto_sub takes the whole flood and ends once it has it (or after a time limit).
-    const qint64 expected = qint64(rate / 100 / TOPICS) * 100 * TOPICS * seconds;
+    // The peer: mosquitto_sub takes the same flood, with topics, into a file; what it received is what the
+    // broker delivered, and what the windows must show.
     const QString peerFile = home.path() + QStringLiteral("/peer.txt");
     QProcess peer;
     peer.setStandardOutputFile(peerFile);
-    peer.start(QStringLiteral("mosquitto_sub"),
-               {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "bench/#", "-q", "0", "-C",
-                QString::number(expected), "-W", QString::number(seconds + 30)});
+    peer.start(QStringLiteral("mosquitto_sub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",
+                                                 "bench/#", "-q", "0", "-v", "-W", QString::number(seconds + 120)});
     spin(700);
 
     QElapsedTimer clock;
@@ -191,44 +190,72 @@ int main(int argc, char** argv) {
     flooding = false;
     const double floodSeconds = clock.elapsed() / 1000.0;
     const qint64 rssAtEnd = bench::residentBytes();
-    spin(3000); // the last intervals end
     qint64 published = 0;
     const QList<QByteArray> perTopic = pub.readAllStandardOutput().split('\n');
     for (const QByteArray& n : perTopic)
         published += n.toLongLong();
-    const qint64 publishedData = perTopic.value(0).toLongLong();
+    // What is still on its way is waited for (the last interval ends a second later), while it grows.
+    QElapsedTimer catchUp;
+    catchUp.start();
+    qint64 seen = -1;
+    qint64 lastGrowth = 0;
+    while (catchUp.elapsed() - lastGrowth < 3000 && catchUp.elapsed() < 60000) {
+        spin(100);
+        const qint64 now = count->messagesCounted() + data->valuesReceived();
+        if (now != seen) {
+            seen = now;
+            lastGrowth = catchUp.elapsed();
+        }
+    }
+    const double catchUpSeconds = lastGrowth / 1000.0;
 
-    peer.waitForFinished((seconds + 35) * 1000);
+    spin(1000);
+    peer.terminate();
+    peer.waitForFinished(10000);
     qint64 peerReceived = 0;
+    qint64 peerData = 0;
     QFile received(peerFile);
-    if (received.open(QIODevice::ReadOnly))
-        while (!received.atEnd())
-            peerReceived += received.readLine().endsWith('\n');
+    const QByteArray dataTopic = topicOf(0).toUtf8() + ' ';
+    if (received.open(QIODevice::ReadOnly)) {
+        while (!received.atEnd()) {
+            const QByteArray line = received.readLine();
+            peerReceived += line.endsWith('\n');
+            peerData += line.startsWith(dataTopic);
+        }
+    }
+    received.remove();
 
     std::sort(lateness.begin(), lateness.end());
     const double worst = lateness.isEmpty() ? 0 : lateness.last();
     const double p99 = lateness.isEmpty() ? 0 : lateness.at(qsizetype(double(lateness.size() - 1) * 0.99));
-    bench::say(QStringLiteral("flood: %1 messages over %2 topics in %3 s (%4 per s); mosquitto_sub received %5")
+    bench::say(QStringLiteral("flood: %1 messages fed to mosquitto_pub over %2 topics in %3 s (%4 per s); "
+                              "mosquitto_sub received %5")
                    .arg(published)
                    .arg(TOPICS)
                    .arg(floodSeconds, 0, 'f', 1)
                    .arg(double(published) / floodSeconds, 0, 'f', 0)
                    .arg(peerReceived));
-    bench::say(QStringLiteral("message count window: counted %1 of %2 (%3), %4 lines, most points per line %5 "
-                              "(window 60)")
-                   .arg(count->messagesCounted())
-                   .arg(published)
-                   .arg(count->messagesCounted() == published ? "exact" : "NOT EXACT")
-                   .arg(count->chart() ? count->chart()->lineCount() : 0)
-                   .arg(mostCountPoints));
-    bench::say(QStringLiteral("data chart window: received %1 of %2 values of %3 (%4), %5 dropped as same "
-                              "millisecond, most points kept %6 (window 60,000 ms)")
-                   .arg(data->valuesReceived())
-                   .arg(publishedData)
-                   .arg(topicOf(0))
-                   .arg(data->valuesReceived() == publishedData ? "exact" : "NOT EXACT")
-                   .arg(data->valuesDropped())
-                   .arg(mostDataPoints));
+    bench::say(
+        QStringLiteral("after the flood: the windows had the last message within %1 s").arg(catchUpSeconds, 0, 'f', 1));
+    bench::say(
+        QStringLiteral(
+            "message count window: counted %1 of the %2 mosquitto_sub received (%3), %4 lines, most points per line %5 "
+            "(window 60)")
+            .arg(count->messagesCounted())
+            .arg(peerReceived)
+            .arg(count->messagesCounted() == peerReceived ? "exact" : "NOT EXACT")
+            .arg(count->chart() ? count->chart()->lineCount() : 0)
+            .arg(mostCountPoints));
+    bench::say(
+        QStringLiteral(
+            "data chart window: received %1 of the %2 values of %3 mosquitto_sub received (%4), %5 dropped as same "
+            "millisecond, most points kept %6 (window 60,000 ms)")
+            .arg(data->valuesReceived())
+            .arg(peerData)
+            .arg(topicOf(0))
+            .arg(data->valuesReceived() == peerData ? "exact" : "NOT EXACT")
+            .arg(data->valuesDropped())
+            .arg(mostDataPoints));
     bench::say(QStringLiteral("10 ms GUI timer lateness: worst %1 ms, 99th percentile %2 ms (%3 ticks)")
                    .arg(worst, 0, 'f', 1)
                    .arg(p99, 0, 'f', 1)
