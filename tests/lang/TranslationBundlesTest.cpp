@@ -1,6 +1,6 @@
+#include "support/TestMain.h"
 #include "utils/gui/lang/MenuLanguage.h"
 #include "utils/lang/LanguageBundle.h"
-#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,11 +31,13 @@ class TranslationBundlesTest : public QObject {
     static bool isKeptWord(const QString& word) {
         static const QSet<QString> kept = [] {
             QSet<QString> set;
-            for (const char* w : {"MQTT", "QoS", "TLS", "SSL", "TCP", "IP", "JSON", "XML", "CSV", "PDF", "RTF", "HTML",
-                                  "EBCDIC", "ASCII", "UTF", "UTF-8", "Hex", "ID", "URL", "UTC", "OK", "Tolvex",
-                                  "Broker", "Brokers", "Topic", "Topics", "Payload", "Retained", "Backup", "SQLite",
-                                  "Paho", "mosquitto", "FIX", "Tab", "Client", "ClientID", "Copybook", "DOCTYPE", "CR",
-                                  "LF", "CRLF", "GMT", "x", "y", "ms", "KB", "MB", "GB", "s"})
+            for (const char* w :
+                 {"MQTT",     "QoS",     "TLS",    "SSL",    "TCP",       "IP",      "JSON",  "XML",    "CSV",
+                  "PDF",      "RTF",     "HTML",   "EBCDIC", "ASCII",     "UTF",     "UTF-8", "Hex",    "ID",
+                  "URL",      "UTC",     "OK",     "Tolvex", "Broker",    "Brokers", "Topic", "Topics", "Payload",
+                  "Retained", "Backup",  "SQLite", "Paho",   "mosquitto", "FIX",     "Tab",   "Client", "ClientID",
+                  "Copybook", "DOCTYPE", "CR",     "LF",     "CRLF",      "GMT",     "x",     "y",      "ms",
+                  "KB",       "MB",      "GB",     "s"})
                 set.insert(QString::fromLatin1(w));
             return set;
         }();
@@ -58,15 +60,30 @@ class TranslationBundlesTest : public QObject {
     // The scripts a language's own text is written in; empty for languages written in Latin letters.
     static QList<QChar::Script> scriptsOf(const QString& code) {
         static const QHash<QString, QList<QChar::Script>> scripts{
-            {"am", {QChar::Script_Ethiopic}},   {"gu", {QChar::Script_Gujarati}},  {"hi", {QChar::Script_Devanagari}},
-            {"mr", {QChar::Script_Devanagari}}, {"kn", {QChar::Script_Kannada}},   {"ml", {QChar::Script_Malayalam}},
-            {"pa", {QChar::Script_Gurmukhi}},   {"ta", {QChar::Script_Tamil}},     {"te", {QChar::Script_Telugu}},
-            {"bn", {QChar::Script_Bengali}},    {"ur", {QChar::Script_Arabic}},    {"sd", {QChar::Script_Arabic}},
-            {"ps", {QChar::Script_Arabic}},     {"ar", {QChar::Script_Arabic}},    {"fa", {QChar::Script_Arabic}},
-            {"he", {QChar::Script_Hebrew}},     {"ru", {QChar::Script_Cyrillic}},  {"uk", {QChar::Script_Cyrillic}},
-            {"el", {QChar::Script_Greek}},      {"zh_CN", {QChar::Script_Han}},    {"zh_TW", {QChar::Script_Han}},
+            {"am", {QChar::Script_Ethiopic}},
+            {"gu", {QChar::Script_Gujarati}},
+            {"hi", {QChar::Script_Devanagari}},
+            {"mr", {QChar::Script_Devanagari}},
+            {"kn", {QChar::Script_Kannada}},
+            {"ml", {QChar::Script_Malayalam}},
+            {"pa", {QChar::Script_Gurmukhi}},
+            {"ta", {QChar::Script_Tamil}},
+            {"te", {QChar::Script_Telugu}},
+            {"bn", {QChar::Script_Bengali}},
+            {"ur", {QChar::Script_Arabic}},
+            {"sd", {QChar::Script_Arabic}},
+            {"ps", {QChar::Script_Arabic}},
+            {"ar", {QChar::Script_Arabic}},
+            {"fa", {QChar::Script_Arabic}},
+            {"he", {QChar::Script_Hebrew}},
+            {"ru", {QChar::Script_Cyrillic}},
+            {"uk", {QChar::Script_Cyrillic}},
+            {"el", {QChar::Script_Greek}},
+            {"zh_CN", {QChar::Script_Han}},
+            {"zh_TW", {QChar::Script_Han}},
             {"ja", {QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana}},
-            {"ko", {QChar::Script_Hangul, QChar::Script_Han}},                     {"th", {QChar::Script_Thai}},
+            {"ko", {QChar::Script_Hangul, QChar::Script_Han}},
+            {"th", {QChar::Script_Thai}},
         };
         return scripts.value(code);
     }

@@ -1,6 +1,7 @@
 #include "utils/lang/QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -26,6 +27,9 @@ QString QtTranslations::fileFor(const QLocale& locale) {
 }
 
 bool QtTranslations::follow(const QLocale& locale) {
+    // Every window mirrors for a right-to-left language, also where the toolkit has no translation.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        gui->setLayoutDirection(locale.textDirection());
     auto& current = installed();
     if (current) {
         QCoreApplication::removeTranslator(current.get());

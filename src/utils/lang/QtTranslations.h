@@ -5,7 +5,7 @@
 
 // The toolkit's own texts (standard buttons, the file chooser) in the program's language: the installed
 // "qtbase" translation of the locale, where the toolkit ships one. GUI thread only; each call replaces
-// the translation of the previous one.
+// the translation of the previous one, and every window is mirrored for a right-to-left language.
 class QtTranslations {
 public:
     QtTranslations() = delete;

@@ -1,7 +1,8 @@
-#include "utils/lang/QtTranslations.h"
 #include "support/TestMain.h"
+#include "utils/lang/QtTranslations.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QPushButton>
 
 class QtTranslationsGuiTest : public QObject {
@@ -37,6 +38,17 @@ private slots:
         if (!cancel.isEmpty())
             QCOMPARE(shown, cancel);
         QCOMPARE(shown != "Cancel", installed);
+    }
+
+    void rightToLeftLanguagesMirrorEveryWindow() {
+        for (const char* code : {"ar_SA", "fa_IR", "iw_IL", "ur_PK"}) {
+            QtTranslations::follow(QLocale(QString::fromLatin1(code)));
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+            QDialogButtonBox box(QDialogButtonBox::Ok);
+            QVERIFY(box.isRightToLeft());
+        }
+        QtTranslations::follow(QLocale("de"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     void aSwitchReplacesTheEarlierTranslation() {
