@@ -150,9 +150,11 @@ private slots:
         const QString topic = "data/" + QString(QTest::currentDataTag()).replace(' ', '_');
         start(&frame, profile, topic, type, field);
         QVERIFY(frame.windowTitle().endsWith("[VMD1] : " + profile));
+        // One value per millisecond is charted: each payload waits for the value before it to arrive.
         for (const QByteArray& payload : sent) {
+            const qint64 before = frame.valuesReceived();
             publish(topic, payload);
-            QTest::qWait(5); // a millisecond apart at least
+            QTest::qWaitFor([&] { return frame.valuesReceived() > before; }, 300);
         }
         if (endMark.isEmpty()) {
             QTest::qWait(500);
