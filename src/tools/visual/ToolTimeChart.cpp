@@ -2,16 +2,25 @@
 
 #include "mqtttools/core/ChartPointWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFileDialog>
 #include <QLegend>
 #include <QLineSeries>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 const QColor PLOT_BACKGROUND(192, 192, 192);
@@ -23,9 +32,9 @@ void styleAxis(QAbstractAxis* axis, const QString& title) {
 }
 } // namespace
 
-ToolTimeChart::ToolTimeChart(const QString& title, const QString& timeTitle, const QString& valueTitle, qint64 windowMs,
-                             Qt::Alignment legend, QWidget* parent)
-    : QChartView(parent), windowMs_(windowMs) {
+ToolTimeChart::ToolTimeChart(const LanguageBundle::Ptr& labels, const QString& title, const QString& timeTitle,
+                             const QString& valueTitle, qint64 windowMs, Qt::Alignment legend, QWidget* parent)
+    : QChartView(parent), labels_(labels), windowMs_(windowMs) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setBackgroundBrush(Qt::white);
@@ -103,4 +112,48 @@ void ToolTimeChart::showToolTip(QLineSeries* series, const QPointF& point, bool 
                        series->name() + QStringLiteral(": (") + time + QStringLiteral(", ") +
                            QString::number(point.y(), 'g', 15) + QLatin1Char(')'),
                        this);
+}
+
+QMenu* ToolTimeChart::createContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->addAction(labels_->getString(QStringLiteral("menu.copy")), this, [this] { copyToClipboard(); });
+    menu->addAction(labels_->getString(QStringLiteral("menu.chart.saveas")), this, [this] {
+        auto* dialog = new QFileDialog(this, labels_->getString(QStringLiteral("menu.chart.saveas")), QString(),
+                                       QStringLiteral("PNG (*.png)"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(QStringLiteral("png"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { saveImage(path); });
+        dialog->open();
+    });
+    menu->addAction(labels_->getString(QStringLiteral("menu.chart.print")), this, [this] { printChart(); });
+    return menu;
+}
+
+void ToolTimeChart::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ToolTimeChart::copyToClipboard() {
+    QApplication::clipboard()->setImage(grab().toImage());
+}
+
+bool ToolTimeChart::saveImage(const QString& path) {
+    return grab().save(path, "PNG");
+}
+
+void ToolTimeChart::printChart() {
+    // The printer lives as long as the dialog's connection, so closing the window mid-dialog frees it too.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    auto* dialog = new QPrintDialog(printer.get(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this, printer](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        QPainter painter(printer.get());
+        render(&painter);
+    });
+    dialog->open();
 }

@@ -151,8 +151,8 @@ void VisualMessageCountFrame::getTopicMessageCount() {
 void VisualMessageCountFrame::addGraphToPane(const QStringList& topics) {
     topics_ = topics;
     timeSeries.clear();
-    auto* chart = new ToolTimeChart(text("menu.visualmessagecount"), text("lbl.time"), text("dialog.messagecount"),
-                                    intervalMs_ * WINDOW_INTERVALS, Qt::AlignRight);
+    auto* chart = new ToolTimeChart(labels, text("menu.visualmessagecount"), text("lbl.time"),
+                                    text("dialog.messagecount"), intervalMs_ * WINDOW_INTERVALS, Qt::AlignRight);
     chart->setValuesFromZero(true);
     for (int k = 0; k < topics.size(); ++k) {
         chart->addLine(topics[k], k > 0);

@@ -125,7 +125,7 @@ void VisualizeMessageDataFrame::childCallingUpdateChart(const QString& topic,
 
 void VisualizeMessageDataFrame::addGraphToPane(const QString& topic) {
     topic_ = topic;
-    auto* chart = new ToolTimeChart(text("menu.visualizemessagedata"), text("lbl.time"), text("dialog.value"),
+    auto* chart = new ToolTimeChart(labels, text("menu.visualizemessagedata"), text("lbl.time"), text("dialog.value"),
                                     WINDOW_MS, Qt::AlignBottom);
     chart->addLine(topic, false);
     pane1->setChart(chart);
