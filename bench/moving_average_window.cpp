@@ -39,6 +39,7 @@ namespace {
 constexpr int TOPICS = 1000;
 constexpr int RATE = 50000;
 constexpr int WARM_UP_S = 10;
+constexpr int PUBLISHERS = 4;
 
 std::string topicOf(int i) {
     char name[32];
@@ -46,14 +47,13 @@ std::string topicOf(int i) {
     return name;
 }
 
-// Publisher mode: paced QoS 0 messages round the topics; prints how many were sent.
-int publish(quint16 port, int seconds) {
+// Publisher mode: paced QoS 0 messages round its share of the topics (those with i % parts == part);
+// prints how many the client library confirmed as written to the broker.
+int publish(quint16 port, int seconds, int part, int parts) {
     MQTTAsync client = nullptr;
     const std::string url = "tcp://127.0.0.1:" + std::to_string(port);
-    MQTTAsync_createOptions create = MQTTAsync_createOptions_initializer;
-    create.maxBufferedMessages = 1000000;
-    if (MQTTAsync_createWithOptions(&client, url.c_str(), "bench-mma-pub", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
-                                    &create) != MQTTASYNC_SUCCESS)
+    const std::string id = "bench-mma-pub" + std::to_string(part);
+    if (MQTTAsync_create(&client, url.c_str(), id.c_str(), MQTTCLIENT_PERSISTENCE_NONE, nullptr) != MQTTASYNC_SUCCESS)
         return 1;
     std::atomic<int> connected{0};
     MQTTAsync_connectOptions options = MQTTAsync_connectOptions_initializer;
@@ -67,33 +67,41 @@ int publish(quint16 port, int seconds) {
     if (connected < 0)
         return 1;
     std::vector<std::string> topics;
-    for (int i = 0; i < TOPICS; ++i)
+    for (int i = part; i < TOPICS; i += parts)
         topics.push_back(topicOf(i));
+    std::atomic<qint64> written{0};
+    MQTTAsync_responseOptions response = MQTTAsync_responseOptions_initializer;
+    response.context = &written;
+    response.onSuccess = [](void* c, MQTTAsync_successData*) { ++*static_cast<std::atomic<qint64>*>(c); };
     const char payload[] = "12345678";
+    const int rate = RATE / parts;
     const auto start = std::chrono::steady_clock::now();
-    const qint64 total = qint64(RATE) * seconds;
+    const qint64 total = qint64(rate) * seconds;
     qint64 sent = 0;
     while (sent < total) {
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const qint64 due = std::min<qint64>(total, qint64(elapsed * RATE));
+        const qint64 due = std::min<qint64>(total, qint64(elapsed * rate));
         while (sent < due) {
             MQTTAsync_message m = MQTTAsync_message_initializer;
             m.payload = const_cast<char*>(payload);
             m.payloadlen = int(sizeof payload - 1);
             m.qos = 0;
-            if (MQTTAsync_sendMessage(client, topics[size_t(sent % TOPICS)].c_str(), &m, nullptr) != MQTTASYNC_SUCCESS)
+            if (MQTTAsync_sendMessage(client, topics[size_t(sent % qint64(topics.size()))].c_str(), &m, &response) !=
+                MQTTASYNC_SUCCESS)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             else
                 ++sent;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // Everything written before the disconnect, which would drop what is still queued.
+    for (int i = 0; i < 3000 && written < sent; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     MQTTAsync_disconnectOptions bye = MQTTAsync_disconnectOptions_initializer;
-    bye.timeout = 30000;
     MQTTAsync_disconnect(client, &bye);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     MQTTAsync_destroy(&client);
-    std::printf("%lld\n", static_cast<long long>(sent));
+    std::printf("%lld\n", static_cast<long long>(written.load()));
     return 0;
 }
 
@@ -114,8 +122,8 @@ void spin(int ms) {
 
 int main(int argc, char** argv) {
     const PahoGlobalState paho;
-    if (argc == 4 && std::string(argv[1]) == "--publish")
-        return publish(quint16(std::stoi(argv[2])), std::stoi(argv[3]));
+    if (argc == 6 && std::string(argv[1]) == "--publish")
+        return publish(quint16(std::stoi(argv[2])), std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]));
 
     tolvex::test::IsolatedHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -186,14 +194,24 @@ int main(int argc, char** argv) {
         if (rssAfterWarmUp)
             rssPeak = std::max(rssPeak, ::bench::residentBytes());
     });
-    QProcess pub;
+    qint64 subDoneAt = 0;
+    QObject::connect(&sub, &QProcess::finished, &sub, [&] { subDoneAt = clock.elapsed(); });
+    QProcess pubs[PUBLISHERS];
     clock.start();
-    pub.start(QCoreApplication::applicationFilePath(), {"--publish", port, QString::number(seconds)});
+    for (int p = 0; p < PUBLISHERS; ++p)
+        pubs[p].start(QCoreApplication::applicationFilePath(),
+                      {"--publish", port, QString::number(seconds), QString::number(p), QString::number(PUBLISHERS)});
     tick.start(10);
-    while (pub.state() != QProcess::NotRunning && clock.elapsed() < (seconds + 60) * 1000LL)
+    auto publishing = [&] {
+        return std::any_of(std::begin(pubs), std::end(pubs),
+                           [](const QProcess& p) { return p.state() != QProcess::NotRunning; });
+    };
+    while (publishing() && clock.elapsed() < (seconds + 60) * 1000LL)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double publishS = clock.elapsed() / 1000.0;
-    const qint64 published = QString::fromLatin1(pub.readAllStandardOutput()).trimmed().toLongLong();
+    qint64 published = 0;
+    for (QProcess& p : pubs)
+        published += QString::fromLatin1(p.readAllStandardOutput()).trimmed().toLongLong();
     // The table catches up with its next refreshes.
     QElapsedTimer settle;
     settle.start();
@@ -211,8 +229,9 @@ int main(int argc, char** argv) {
 
     std::sort(lateness.begin(), lateness.end());
     const double worst = lateness.isEmpty() ? 0 : lateness.last();
-    const double p99 =
-        lateness.isEmpty() ? 0 : lateness.at(std::min<qsizetype>(lateness.size() - 1, qsizetype(lateness.size() * 0.99)));
+    const double p99 = lateness.isEmpty()
+                           ? 0
+                           : lateness.at(std::min<qsizetype>(lateness.size() - 1, qsizetype(lateness.size() * 0.99)));
     const qint64 growth = std::max(rssPeak, rssEnd) - rssAfterWarmUp;
     const bool exact = published == total && shown == published && received == published;
     say(QStringLiteral("published %1 in %2 s (%3 msg/s); 60-minute sums in the table %4; mosquitto_sub received %5: %6")
@@ -222,9 +241,12 @@ int main(int argc, char** argv) {
             .arg(shown)
             .arg(received)
             .arg(exact ? QStringLiteral("exact") : QStringLiteral("NOT exact")));
-    say(QStringLiteral("table complete at %1 s, %2 s after the last publish; rows %3")
+    say(QStringLiteral("table complete at %1 s, %2 s after the last publish; mosquitto_sub -C done at %3 s; "
+                       "ratio %4; rows %5")
             .arg(tableS, 0, 'f', 1)
             .arg(tableS - publishS, 0, 'f', 1)
+            .arg(subDoneAt / 1000.0, 0, 'f', 1)
+            .arg(subDoneAt ? tableS * 1000.0 / double(subDoneAt) : 0.0, 0, 'f', 2)
             .arg(frame->model() ? frame->model()->rowCount() : 0));
     say(QStringLiteral("10 ms timer lateness: worst %1 ms (target < 100), 99th percentile %2 ms (target < 50)")
             .arg(worst, 0, 'f', 1)

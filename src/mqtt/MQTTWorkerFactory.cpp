@@ -101,9 +101,9 @@ MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStri
     });
 }
 
-MQTTWorker<MQTTMessageMovingAverage>
-MQTTWorkerFactory::movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter,
-                                 MovingAverageView* view) const {
+MQTTWorker<MQTTMessageMovingAverage> MQTTWorkerFactory::movingAverage(const QString& mask,
+                                                                      std::shared_ptr<MovingAverageCounter> counter,
+                                                                      MovingAverageView* view) const {
     return startTwin<MQTTMessageMovingAverage, MQTTv3MessageMovingAverage, MQTTv5MessageMovingAverage>(
         [&](auto twin) { return new typename decltype(twin)::type(profile_, labels_, window_, mask, counter, view); });
 }

@@ -70,9 +70,8 @@ public:
     MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
                                                       FindRetainedView* view) const;
     // The moving average: counts every message on mask into counter until stopped; view hears a failure.
-    MQTTWorker<MQTTMessageMovingAverage> movingAverage(const QString& mask,
-                                                       std::shared_ptr<MovingAverageCounter> counter,
-                                                       MovingAverageView* view) const;
+    MQTTWorker<MQTTMessageMovingAverage>
+    movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -14,8 +14,8 @@
 template <typename Handler>
 class MessageMovingAverageBase : public ToolSubscriptionBase<Handler>, public MQTTMessageMovingAverage {
 public:
-    MessageMovingAverageBase(MQTTHandler::ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* boxParent,
-                             QString mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view)
+    MessageMovingAverageBase(MQTTHandler::ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* boxParent, QString mask,
+                             std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view)
         : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), mask(std::move(mask)),
           counter(std::move(counter)), view(view), viewGuard(view ? view->movingAverageObject() : nullptr) {}
 

@@ -20,13 +20,12 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-const char* const CSV_HEADER_KEYS[] = {"lbl.cvs.time",           "lbl.csv.oneminute",     "lbl.csv.fiveminutes",
-                                       "lbl.csv.tenminutes",     "lbl.csv.fifteenminutes", "lbl.csv.thrityminutes",
-                                       "lbl.csv.fortyfiveminutes", "lbl.csv.sixtyminutes"};
+const char* const CSV_HEADER_KEYS[] = {
+    "lbl.cvs.time",           "lbl.csv.oneminute",     "lbl.csv.fiveminutes",      "lbl.csv.tenminutes",
+    "lbl.csv.fifteenminutes", "lbl.csv.thrityminutes", "lbl.csv.fortyfiveminutes", "lbl.csv.sixtyminutes"};
 
 QStringList valuesOf(const MovingAverageObject& o) {
     return {QString::number(o.getOneMinute()),     QString::number(o.getFiveMinutes()),
@@ -55,14 +54,9 @@ MessageMovingAvgFrame::MessageMovingAvgFrame(int instance) : MQTTToolFrame(insta
                  QString::number(instance) + ']';
     setTitle(baseTitle_);
     buildMenuBar();
-    QToolBar* bar = buildToolBar();
+    buildToolBar();
     m_runner = addClock();
-    bar->addWidget(new QLabel(text("popup.lastrefreshed") + QStringLiteral(" ")));
-    timeLabel = new QLineEdit;
-    timeLabel->setReadOnly(true);
-    timeLabel->setAlignment(Qt::AlignCenter);
-    timeLabel->setFixedWidth(timeLabel->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
-    bar->addWidget(timeLabel);
+    timeLabel = addLastRefreshed();
 
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
@@ -152,8 +146,8 @@ void MessageMovingAvgFrame::startDataFiles(const QString& profileName, bool writ
     for (const char* key : CSV_HEADER_KEYS)
         header << text(key);
     writeToCSV = write;
-    dataFiles_ = std::make_unique<ToolDataFiles>(UserPreferences().getSettingsDirectory(),
-                                                 QLatin1String(MMA::WHO_AM_I), profileName, header);
+    dataFiles_ = std::make_unique<ToolDataFiles>(UserPreferences().getSettingsDirectory(), QLatin1String(MMA::WHO_AM_I),
+                                                 profileName, header);
     problemLine_->clear();
     problemLine_->hide();
     if (!dataFiles_->prepare(write, append)) {
@@ -235,8 +229,8 @@ void MessageMovingAvgFrame::sizeOutColumns() {
 
 void MessageMovingAvgFrame::setColumnProperties(int column, int extraPixels, int minimumWidth) {
     QHeaderView* header = table->horizontalHeader();
-    const int width = std::max(minimumWidth, header->fontMetrics().horizontalAdvance(mmam->getColumnName(column)) +
-                                                 extraPixels);
+    const int width =
+        std::max(minimumWidth, header->fontMetrics().horizontalAdvance(mmam->getColumnName(column)) + extraPixels);
     header->setSectionResizeMode(column, QHeaderView::Fixed);
     header->resizeSection(column, width);
     table->setItemDelegateForColumn(column, new GreyOddLineRenderer(table));

@@ -4,6 +4,7 @@
 #include "mqtt/MQTTWorker.h"
 #include "mqtttools/core/MovingAverageCounter.h"
 #include "tools/frame/MQTTToolFrame.h"
+#include "tools/utils/TopicToMonitorDialog.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,7 +19,6 @@ class QLineEdit;
 class QStackedWidget;
 class QTableView;
 class ToolDataFiles;
-class TopicToMonitorDialog;
 
 // A table of how many messages each topic under one filter received in the current minute and in the
 // last 5 to 60 minutes. The worker only counts (MovingAverageCounter); two GUI-thread timers take the

@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/PythonCsv.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -19,7 +20,6 @@
 #include <QDirIterator>
 #include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,30 +42,6 @@ struct FakeClock {
         return [m = minute] { return m->load() * 60000 + 30000; };
     }
 };
-
-// Every file below root as Python's csv module reads it: path relative to root -> rows.
-QJsonObject readWithPython(const QString& root) {
-    const QString script = QStringLiteral("import csv, json, os, sys\n"
-                                          "out = {}\n"
-                                          "for d, _, files in os.walk(sys.argv[1]):\n"
-                                          "    for f in files:\n"
-                                          "        p = os.path.join(d, f)\n"
-                                          "        with open(p, newline='', encoding='utf-8') as h:\n"
-                                          "            out[os.path.relpath(p, sys.argv[1])] = list(csv.reader(h))\n"
-                                          "print(json.dumps(out))\n");
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, root});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        qWarning() << python.readAllStandardError();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
-
-QStringList rowOf(const QJsonValue& row) {
-    QStringList out;
-    for (const QJsonValue& v : row.toArray())
-        out << v.toString();
-    return out;
-}
 
 // The row of a topic as the table shows it: the seven sums.
 QList<int> shownSums(const MessageMovingAvgModel* model, const QString& topic) {
@@ -204,20 +180,21 @@ private slots:
             const QString path = QFileInfo(all.next()).canonicalFilePath();
             QVERIFY2(path.startsWith(QFileInfo(toolFolder).canonicalFilePath() + "/"), qPrintable(path));
         }
-        const QJsonObject files = readWithPython(frame->dataFolder());
+        const QJsonObject files = readCsvWithPython(frame->dataFolder());
         QCOMPARE(files.size(), topics.size());
         for (int t = 0; t < topics.size(); ++t) {
-            const QString name = QFileInfo(ToolDataFiles(UserPreferences().getSettingsDirectory(), "MMA", profile, {})
-                                               .pathOf(topics.at(t)))
-                                     .fileName();
+            const QString name =
+                QFileInfo(
+                    ToolDataFiles(UserPreferences().getSettingsDirectory(), "MMA", profile, {}).pathOf(topics.at(t)))
+                    .fileName();
             const QJsonArray rows = files.value(name).toArray();
             QVERIFY2(rows.size() >= 4, qPrintable(name)); // the header and a row for each minute at least
-            const QStringList header = rowOf(rows.at(0));
+            const QStringList header = csvRowOf(rows.at(0));
             QCOMPARE(header, (QStringList{"Time", "1 Minute", "5 Minutes", "10 Minutes", "15 Minutes", "30 Minutes",
                                           "45 Minutes", "60 Minutes"}));
             for (const QJsonValue& row : rows)
                 QCOMPARE(row.toArray().size(), header.size());
-            const QStringList last = rowOf(rows.last());
+            const QStringList last = csvRowOf(rows.last());
             QCOMPARE(last.at(0), frame->timeField()->text());
             QCOMPARE(last.at(1).toInt(), perMinute.at(t));
             QCOMPARE(last.at(7).toInt(), 3 * perMinute.at(t));
@@ -232,7 +209,7 @@ private slots:
         QCOMPARE(shownSums(frame->model(), topics.at(1)).at(6), 300);
         start(frame, profile, true, false);
         QCOMPARE(shownSums(frame->model(), topics.at(1)).at(6), 300);
-        QCOMPARE(readWithPython(frame->dataFolder()).size(), 0);
+        QCOMPARE(readCsvWithPython(frame->dataFolder()).size(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(frame->model()->rowCount() == 0, 5000);
 
         // Closing while running: no wait on the GUI thread, a normal disconnect afterwards.
@@ -273,8 +250,8 @@ private slots:
         MessageMovingAvgFrame frame(3);
         startSubscribed(&frame, "mma v5", "mma-v5", true, false);
         // A folder where the topic's file should be: the file cannot be opened.
-        QVERIFY(QDir().mkpath(ToolDataFiles(UserPreferences().getSettingsDirectory(), "MMA", "mma v5", {})
-                                  .pathOf("mma/blocked")));
+        QVERIFY(QDir().mkpath(
+            ToolDataFiles(UserPreferences().getSettingsDirectory(), "MMA", "mma v5", {}).pathOf("mma/blocked")));
         publish("mma/blocked", 1);
         QTRY_VERIFY_WITH_TIMEOUT(frame.problemLine()->isVisible(), 5000);
         QVERIFY(frame.problemLine()->text().contains("blocked"));
