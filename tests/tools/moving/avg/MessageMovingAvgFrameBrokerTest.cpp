@@ -86,6 +86,10 @@ class MessageMovingAvgFrameBrokerTest : public QObject {
         d->appendBox()->setChecked(append);
         d->getGoButton()->click();
         QVERIFY(frame->isRunning());
+        auto* countDown = frame->findChild<CountDownTimerDialog*>();
+        QVERIFY(countDown);
+        QCOMPARE(countDown->getFirstLabel()->text(), QString("Collecting message counts for topics"));
+        QCOMPARE(countDown->getSecondLabel()->text(), QString("Please wait"));
     }
     // start(), then until the broker has the run's subscription.
     void startSubscribed(MessageMovingAvgFrame* frame, const QString& profile, const QString& clientId, bool write,
@@ -101,6 +105,17 @@ class MessageMovingAvgFrameBrokerTest : public QObject {
                   {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-q", "1", "-t", topic, "-l"});
         QVERIFY(pub.waitForStarted());
         pub.write(QByteArray("m\n").repeated(count));
+        pub.closeWriteChannel();
+        QVERIFY(pub.waitForFinished(10000));
+        QCOMPARE(pub.exitCode(), 0);
+    }
+    // One message with exactly these payload bytes.
+    void publishBytes(const QString& topic, const QByteArray& payload) {
+        QProcess pub;
+        pub.start("mosquitto_pub",
+                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-q", "1", "-t", topic, "-s"});
+        QVERIFY(pub.waitForStarted());
+        pub.write(payload);
         pub.closeWriteChannel();
         QVERIFY(pub.waitForFinished(10000));
         QCOMPARE(pub.exitCode(), 0);
@@ -150,7 +165,10 @@ private slots:
         startSubscribed(frame, profile, clientId, true, false);
         QVERIFY(frame->windowTitle().endsWith(" : " + profile));
 
-        const QStringList topics{"a/../../b", "mma/a", "mma/b c:d"};
+        // A BOM, letters beyond ASCII, blanks and colons in a topic: one safe file name of its own.
+        const QStringList topics{"a/../../b", "mma/a",
+                                 QString::fromUtf8("mma/\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F"
+                                                   "e b:c")};
         const QList<int> perMinute{50, 100, 50};
         for (int minute = 0; minute < 3; ++minute) {
             for (int t = 0; t < topics.size(); ++t)
@@ -231,7 +249,8 @@ private slots:
         QTableView* table = frame.tableView();
         table->selectRow(0);
         QCOMPARE(table->currentIndex().data().toString(), QString("mma/m"));
-        publish("mma/a", 1);
+        // Binary, CR LF, a BOM: every payload counts as one message.
+        publishBytes("mma/a", QByteArray("\x00\xff\r\n\xef\xbb\xbfx\r", 9));
         waitForSums(&frame, "mma/a", {1, 1, 1, 1, 1, 1, 1});
         QCOMPARE(table->currentIndex().row(), 1);
         QCOMPARE(table->currentIndex().data().toString(), QString("mma/m"));
