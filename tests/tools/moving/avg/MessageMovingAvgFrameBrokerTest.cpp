@@ -238,6 +238,32 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
     }
 
+    // 3 messages in minute 10 and 2 in minute 12, read by the table as the clock moves on.
+    void workedExampleInTheTable() {
+        RecordingBoxes boxes;
+        FakeClock clock;
+        MessageMovingAvgFrame frame(5);
+        frame.setClock(clock.clock());
+        startSubscribed(&frame, "mma v5", "mma-v5", false, false);
+        publish("mma/w", 3);
+        waitForSums(&frame, "mma/w", {3, 3, 3, 3, 3, 3, 3});
+        *clock.minute = HOUR_START + 12;
+        publish("mma/w", 2);
+        waitForSums(&frame, "mma/w", {2, 5, 5, 5, 5, 5, 5});
+        const QList<std::pair<int, QList<int>>> later{{16, {0, 2, 5, 5, 5, 5, 5}},
+                                                      {17, {0, 0, 5, 5, 5, 5, 5}},
+                                                      {69, {0, 0, 0, 0, 0, 0, 5}},
+                                                      {70, {0, 0, 0, 0, 0, 0, 2}},
+                                                      {200, {0, 0, 0, 0, 0, 0, 0}}};
+        for (const auto& [minute, sums] : later) {
+            *clock.minute = HOUR_START + minute;
+            waitForSums(&frame, "mma/w", sums);
+        }
+        frame.stopButton()->click();
+        QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
+        QVERIFY(boxes.messages().isEmpty());
+    }
+
     // The selected topic stays selected while new topics sort in before it.
     void selectionFollowsItsTopic() {
         RecordingBoxes boxes;
