@@ -22,6 +22,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 const char* const CSV_HEADER_KEYS[] = {
     "lbl.cvs.time",           "lbl.csv.oneminute",     "lbl.csv.fiveminutes",      "lbl.csv.tenminutes",
@@ -136,7 +139,7 @@ void MessageMovingAvgFrame::startTopicMonitoring() {
     Run* run = beginRun(new Run(this));
     mmma = MQTTWorkerFactory(*profile, labels, this).movingAverage(ttmd->getMask(), counter_, run);
     const int rate = ttmd->getRefreshRate();
-    refreshTimer_.start(int(RefreshInterval::ms(rate)));
+    refreshTimer_.start(int(std::min<qint64>(RefreshInterval::ms(rate), std::numeric_limits<int>::max())));
     armMinuteTimer();
     new CountDownTimerDialog(rate, text("lbl.collectingmsgcountsfortopics"), text("lbl.pleasewait"), this);
 }
