@@ -10,10 +10,12 @@
 #include "mqtt/MQTTFindRetainedMessages.h"
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
+#include "mqtt/MQTTMessageMovingAverage.h"
 #include "mqtt/MQTTRestoreTopic.h"
 #include "mqtt/MQTTVisualMessageCount.h"
 #include "mqtt/MQTTVisualizeMessageData.h"
 #include "mqtt/MQTTWorker.h"
+#include "mqtt/MovingAverageView.h"
 #include "mqtt/MqttOutcome.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/VisualMessageCountView.h"
@@ -21,6 +23,7 @@
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
 #include "mqtttools/core/MessageCountIntervals.h"
+#include "mqtttools/core/MovingAverageCounter.h"
 #include "mqtttools/core/PayloadNumber.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
@@ -72,6 +75,9 @@ public:
     // subscribed (0 and above).
     MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
                                                       FindRetainedView* view) const;
+    // The moving average: counts every message on mask into counter until stopped; view hears a failure.
+    MQTTWorker<MQTTMessageMovingAverage>
+    movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view) const;
     // The message count chart: every arrival on mask counted by topic into counts, until stopped.
     MQTTWorker<MQTTVisualMessageCount> visualCount(const QString& mask, std::shared_ptr<MessageCountIntervals> counts,
                                                    VisualMessageCountView* view) const;

@@ -1,7 +1,6 @@
 #include "tools/broker/BrkrStatusMonFrame.h"
 
 #include "mqtt/MQTTWorkerFactory.h"
-#include "tools/frame/ToolWindowParts.h"
 #include "tools/utils/BrkrStatusMonitorDialog.h"
 #include "utils/gui/components/AnimatedLabel.h"
 #include "utils/gui/components/LayoutUtils.h"
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,9 +119,9 @@ BrkrStatusMonFrame::BrkrStatusMonFrame(int instance) : MQTTToolFrame(instance, "
     baseTitle_ = text("menu.brkrstatusmonitor") + QStringLiteral(" [BSM") + QString::number(instance) + ']';
     setTitle(baseTitle_);
     buildMenuBar();
-    QToolBar* bar = buildToolBar();
+    buildToolBar();
     m_runner = addClock();
-    timeLabel = ToolWindowParts::addLastRefreshed(bar, labels);
+    timeLabel = addLastRefreshed();
     setCentralWidget(createMainPanel());
 #ifdef Q_OS_MACOS
     const int height = 800;

@@ -4,7 +4,6 @@
 #include "mqtttools/core/RefreshInterval.h"
 #include "preferences/UserPreferences.h"
 #include "tools/VMC.h"
-#include "tools/frame/ToolWindowParts.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartArea.h"
 #include "tools/visual/ToolTimeChart.h"
@@ -39,8 +38,16 @@ VisualMessageCountFrame::VisualMessageCountFrame(int instance)
     buildMenuBar();
     QToolBar* bar = buildToolBar();
     m_runner = addClock();
-    timeLabel = ToolWindowParts::addLastRefreshed(bar, labels);
-    notice_ = ToolWindowParts::addNotice(bar);
+    timeLabel = addLastRefreshed();
+    // What the run has to tell (data file failures, topics left off the chart), once, in dark red.
+    auto* gap = new QWidget;
+    gap->setFixedWidth(16);
+    bar->addWidget(gap);
+    notice_ = new QLabel;
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    notice_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    bar->addWidget(notice_);
     pane1 = new ToolChartArea;
     setCentralWidget(pane1);
 
@@ -100,7 +107,7 @@ void VisualMessageCountFrame::startVisualMessageCount() {
                                                  profile->brkrProfileName,
                                                  QStringList{text("lbl.cvs.time"), text("lbl.cvs.messagecount")});
     if (!dataFiles_->prepare(writeToCSV_, ttmd->isAppendDataToCSV()))
-        showNotice(dataFiles_->errorString());
+        showNotice(labels->format(QStringLiteral("lbl.csvfolderfailed"), {dataFiles_->errorString()}));
 
     const int rate = ttmd->getRefreshRate();
     intervalMs_ = RefreshInterval::ms(rate);
@@ -176,7 +183,7 @@ void VisualMessageCountFrame::writeCSVData() {
         dataFiles_->writeMinute(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), savedData_);
     if (!result.firstFailure.isEmpty()) {
         Logger::log(QStringLiteral("VMC: writeCSVData: ") + result.firstFailure);
-        showNotice(result.firstFailure);
+        showNotice(labels->format(QStringLiteral("lbl.csvwritefailed"), {result.firstFailure}));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "mqtt/MQTTWorkerFactory.h"
 #include "tools/VMD.h"
-#include "tools/frame/ToolWindowParts.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/visual/ToolChartArea.h"
 #include "tools/visual/ToolTimeChart.h"
@@ -11,7 +10,6 @@
 
 #include <QLineEdit>
 #include <QTime>
-#include <QToolBar>
 
 namespace {
 PayloadNumber::Kind kindOf(int msgDataType) {
@@ -50,9 +48,9 @@ VisualizeMessageDataFrame::VisualizeMessageDataFrame(int instance)
                  QString::number(instance) + ']';
     setTitle(baseTitle_);
     buildMenuBar();
-    QToolBar* bar = buildToolBar();
+    buildToolBar();
     m_runner = addClock();
-    timeLabel = ToolWindowParts::addLastRefreshed(bar, labels);
+    timeLabel = addLastRefreshed();
     pane1 = new ToolChartArea;
     setCentralWidget(pane1);
     redrawTimer_.setInterval(REDRAW_MS);
