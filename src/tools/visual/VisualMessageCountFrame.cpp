@@ -140,8 +140,7 @@ void VisualMessageCountFrame::getTopicMessageCount() {
         addGraphToPane(counts_->chartedTopics());
     if (interval.reportUncharted) {
         const QString note =
-            labels->format(QStringLiteral("lbl.topicsnotcharted"),
-                           {QString::number(interval.unchartedTopics), QString::number(MAX_NUMBER_TOPICS)});
+            labels->format(QStringLiteral("lbl.topicsnotcharted"), {QString::number(interval.unchartedTopics)});
         Logger::log(QStringLiteral("VMC: ") + note);
         showNotice(note);
     }
