@@ -47,6 +47,16 @@ public:
     }
     void interrupt() override { this->requestStop(); }
 
+    // Every thread needs an id of its own, or the broker would drop the others' sessions: without the
+    // profile's numbering, the threads after the first add their number.
+    void createClientId() override {
+        Handler::createClientId();
+        if (this->bpo->appendNumToClientId || job.threadNumber == 0)
+            return;
+        const QString suffix = QStringLiteral("_T") + QString::number(job.threadNumber + 1);
+        this->clientId = this->clientId.left(23 - suffix.size()) + suffix;
+    }
+
 protected:
     void run() override {
         Logger::log(this->className() + QStringLiteral(": run: thread=") + QString::number(job.threadNumber));

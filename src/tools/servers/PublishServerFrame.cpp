@@ -624,6 +624,14 @@ qint64 PublishServerFrame::messageCount() const {
     return current_ ? current_->tally->deliveredCount() : 0;
 }
 
+OpenTopicDialog* PublishServerFrame::selectionDialog() const {
+    return otfsd;
+}
+
+ShowFileChooserDialog* PublishServerFrame::fileChooser() const {
+    return sfcd;
+}
+
 bool PublishServerFrame::runEnded() const {
     return !current_ || current_->ended >= current_->expected;
 }

@@ -68,8 +68,8 @@ public:
     QPushButton* selectTopicButton() const { return selectButton; }
     QPushButton* closeFormButton() const { return closeButton; }
     QMenu* popupMenu() const { return popup; }
-    OpenTopicDialog* selectionDialog() const { return otfsd; }
-    ShowFileChooserDialog* fileChooser() const { return sfcd; }
+    OpenTopicDialog* selectionDialog() const;
+    ShowFileChooserDialog* fileChooser() const;
     bool activityTimerRunning() const { return activityMonitor.isActive(); }
     // Workers of the current run that still exist.
     int workersAlive() const;
