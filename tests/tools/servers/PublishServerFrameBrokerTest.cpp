@@ -35,13 +35,15 @@ LanguageBundle::Ptr labels() {
 }
 
 // A mosquitto_sub of its own process that ends after count messages, one line per message in format.
+// MQTT 5 shows the retained flag as published; 3.1.1 (v311) keeps up with a flood at QoS 2.
 class Subscriber {
 public:
-    Subscriber(MosquittoFixture& broker, const QString& topic, int count, const QString& format)
+    Subscriber(MosquittoFixture& broker, const QString& topic, int count, const QString& format, bool v311 = false)
         : broker_(broker), id_("sub-" + QString::number(++serial)) {
-        process_.start("mosquitto_sub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id_,
-                                         "-t", topic, "-q", "2", "-V", "mqttv5", "--retain-as-published", "-C",
-                                         QString::number(count), "-W", "30", "-F", format});
+        QStringList args{"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id_, "-t", topic, "-q",
+                         "2", "-C", QString::number(count), "-W", "30", "-F", format};
+        args << (v311 ? QStringList{"-V", "mqttv311"} : QStringList{"-V", "mqttv5", "--retain-as-published"});
+        process_.start("mosquitto_sub", args);
     }
     ~Subscriber() {
         process_.kill();
@@ -137,7 +139,7 @@ private slots:
         QFETCH(int, qos);
         RecordingBoxes boxes;
         const QString name = QString("pub/share/%1/%2").arg(version).arg(qos);
-        Subscriber sub(broker, name, 400, "%t %q %r %p");
+        Subscriber sub(broker, name, 400, "%t %q %r %p", true);
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(version), topic(name, qos));
         fill(frame, "T${Thread}-${LoopCounter}", "4", "100");
@@ -307,6 +309,7 @@ private slots:
         }
         // No backup file chosen, or one without rows: refused up front.
         boxes.clear();
+        frame.numberOfThreadsField()->setText("1");
         frame.fromMQTFileButton()->click();
         frame.startButton()->click();
         QVERIFY(!frame.isRunning());
