@@ -14,6 +14,7 @@
 #include "mqttv3/MQTTv3Handler.h"
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/TestMain.h"
 #include "tools/servers/PublishServerFrame.h"
 
 #include <QApplication>
@@ -114,7 +115,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     bench::keepConsole(dir.path());
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture::Options quiet;
+    quiet.verboseLog = false;
+    tolvex::test::MosquittoFixture broker(quiet);
     if (!broker.start()) {
         say(QStringLiteral("broker: ") + broker.error());
         return 1;

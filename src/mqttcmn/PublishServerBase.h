@@ -47,11 +47,12 @@ public:
     }
     void interrupt() override { this->requestStop(); }
 
-    // Every thread needs an id of its own, or the broker would drop the others' sessions: without the
-    // profile's numbering, the threads after the first add their number.
+    // Every thread needs an id of its own, or the broker would drop the others' sessions: the threads
+    // after the first add their number, kept whole within the 23 characters (the profile's own number
+    // may be cut there).
     void createClientId() override {
         Handler::createClientId();
-        if (this->bpo->appendNumToClientId || job.threadNumber == 0)
+        if (job.threadNumber == 0)
             return;
         const QString suffix = QStringLiteral("_T") + QString::number(job.threadNumber + 1);
         this->clientId = this->clientId.left(23 - suffix.size()) + suffix;
