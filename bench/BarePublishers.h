@@ -44,8 +44,7 @@ inline qint64 cppAsync(quint16 port, const std::string& topic, int version, int 
                        const Payload& payload, const std::string& clientId = "bare-cpp") {
     quietTrace();
     try {
-        mqtt::async_client client(url(port), clientId, mqtt::create_options(version == 5 ? MQTTVERSION_5 : 4),
-                                  nullptr);
+        mqtt::async_client client(url(port), clientId, mqtt::create_options(version == 5 ? MQTTVERSION_5 : 4), nullptr);
         mqtt::connect_options options;
         options.set_mqtt_version(version == 5 ? MQTTVERSION_5 : 4);
         if (version == 5)

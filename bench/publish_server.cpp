@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int MESSAGES = 20000;
 constexpr int PAYLOAD = 40;
-constexpr int ROUNDS = 2;
+constexpr int ROUNDS = 3;
 
 // The window the publish server keeps with MQTT 3.1.1 at this QoS.
 int windowFor(int qos) {
@@ -50,15 +51,19 @@ qint64 publishServer(quint16 port, const QString& topic, int qos, int threads, Q
     profile.mqttVersion = 4;
     profile.clientId = QStringLiteral("bench-ps");
     profile.appendNumToClientId = true;
-    auto* frame = new PublishServerFrame(1, profile, OpenTopicAttributes(topic, profile.brkrProfileName, 0, qos, false));
+    auto* frame =
+        new PublishServerFrame(1, profile, OpenTopicAttributes(topic, profile.brkrProfileName, 0, qos, false));
     frame->screenDataArea()->setPlainText(QString::fromLatin1(bench::payload(0, PAYLOAD)));
     frame->numberOfThreadsField()->setText(QString::number(threads));
     frame->maxNumberToPutField()->setText(QString::number(MESSAGES / threads));
     t.start();
     frame->startButton()->click();
+    // The GUI thread waits for events as the program's does, woken at least every 5 ms.
+    QTimer wake;
+    wake.start(5);
     QDeadlineTimer limit(120000);
     while (!frame->runEnded() && !limit.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 ns = frame->runEnded() && frame->messageCount() == MESSAGES ? t.nsecsElapsed() : -1;
     frame->close();
     QApplication::processEvents();
@@ -83,8 +88,7 @@ qint64 bareClients(quint16 port, const QString& topic, int qos, int threads, QEl
 }
 
 // threads mosquitto_pub processes, each publishing its share of lines from a file.
-qint64 mosquittoPubs(quint16 port, const QString& topic, int qos, int threads, const QString& dir,
-                     QElapsedTimer& t) {
+qint64 mosquittoPubs(quint16 port, const QString& topic, int qos, int threads, const QString& dir, QElapsedTimer& t) {
     const QString lines = QDir(dir).filePath(QStringLiteral("lines%1.txt").arg(threads));
     if (!QFile::exists(lines)) {
         QByteArray all;
@@ -126,7 +130,8 @@ int main(int argc, char** argv) {
     int round = 0;
     bool allDelivered = true;
     // The best rate of ROUNDS, each against a fresh subscriber of its own topic; -1 when one fell short.
-    const auto measure = [&](const QString& who, int qos, const std::function<qint64(const QString&, QElapsedTimer&)>& publish) {
+    const auto measure = [&](const QString& who, int qos,
+                             const std::function<qint64(const QString&, QElapsedTimer&)>& publish) {
         double best = 0;
         for (int r = 0; r < ROUNDS; ++r) {
             const QString topic = QStringLiteral("bench/pub/%1").arg(++round);
@@ -165,7 +170,10 @@ int main(int argc, char** argv) {
             const double pubRate = measure("mosquitto_pub", qos, [&](const QString& topic, QElapsedTimer& t) {
                 return mosquittoPubs(broker.plainPort(), topic, qos, threads, dir.path(), t);
             });
-            say(QStringLiteral("QoS %1, %2 threads, window %3, %4 messages:").arg(qos).arg(threads).arg(windowFor(qos))
+            say(QStringLiteral("QoS %1, %2 threads, window %3, %4 messages:")
+                    .arg(qos)
+                    .arg(threads)
+                    .arg(windowFor(qos))
                     .arg(MESSAGES));
             bench::compare("  publish server", ours, "bare Paho C++ async", bareRate);
             bench::compare("  publish server", ours, "mosquitto_pub", pubRate);

@@ -8,19 +8,13 @@
 #include "tools/servers/PublishServerFrame.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstdio>
-
-static void waitFor(int ms) {
-    QDeadlineTimer until(ms);
-    while (!until.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 static int shoot() {
     const PahoGlobalState paho;
@@ -29,8 +23,8 @@ static int shoot() {
         std::fprintf(stderr, "mosquitto: %s\n", qPrintable(broker.error()));
         return 1;
     }
-    BrokerProfileObject profile = tolvex::test::BrokerStoreFixture::profile(QStringLiteral("Line 2 broker"),
-                                                                            QStringLiteral("127.0.0.1"));
+    BrokerProfileObject profile =
+        tolvex::test::BrokerStoreFixture::profile(QStringLiteral("Line 2 broker"), QStringLiteral("127.0.0.1"));
     profile.portNumber = broker.plainPort();
     profile.mqttVersion = 4;
     const OpenTopicAttributes topic(QStringLiteral("plant/hamburg/line2/load"), profile.brkrProfileName, 0, 1, false);
@@ -42,7 +36,7 @@ static int shoot() {
         QStringLiteral("{\"thread\": ${Thread}, \"n\": ${LoopCounter},\n \"at\": \"${DateTime}\",\n"
                        " \"broker\": \"${BrokerName}\"}"));
     frame->startButton()->click();
-    waitFor(3500);
+    QTest::qWait(3500);
     const int failures = !tolvex::shot::save(frame, QStringLiteral("tool_publish_server_running"));
     frame->stopButton()->click();
     frame->close();

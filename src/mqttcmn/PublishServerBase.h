@@ -36,8 +36,9 @@ public:
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), boxParent, QStringLiteral("MQTTPublishServer")),
           job(std::move(job)), view(view), viewGuard(view ? view->publishServerObject() : nullptr),
           refreshEveryMessage(this->job.putDelay >= SLOW_DELAY_MS || this->job.maxMsgToPut <= SHORT_RUN) {
-        Logger::log(QStringLiteral("MQTTPublishServer: thread=") + QString::number(this->job.threadNumber) +
-                    (this->job.backupFileName.isEmpty() ? QString() : QStringLiteral(" file=") + this->job.backupFileName));
+        Logger::log(
+            QStringLiteral("MQTTPublishServer: thread=") + QString::number(this->job.threadNumber) +
+            (this->job.backupFileName.isEmpty() ? QString() : QStringLiteral(" file=") + this->job.backupFileName));
     }
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
@@ -83,8 +84,8 @@ protected:
 private:
     void putSimpleData(qint64 max) {
         const GuiPreferences prefs(QLatin1String(UserPreferences::MAIN_CLASS));
-        const QByteArray base = ReplaceTokens::replace(job.data, prefs, job.threadNumber + 1,
-                                                       this->bpo->brkrProfileName, job.ota.getTopicString(), job.fileName);
+        const QByteArray base = ReplaceTokens::replace(
+            job.data, prefs, job.threadNumber + 1, this->bpo->brkrProfileName, job.ota.getTopicString(), job.fileName);
         job.tally->addPlanned(max);
         const auto client = this->getClient();
         BulkPublishWindow window = newWindow(*client);
@@ -136,8 +137,8 @@ private:
                 if (!running.isSet())
                     return false;
                 const QByteArray& payload = record.getPayload();
-                if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()),
-                                                    record.getQoS(), record.isRetained())) ||
+                if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()), record.getQoS(),
+                                                    record.isRetained())) ||
                     !pause(window))
                     return false;
             }

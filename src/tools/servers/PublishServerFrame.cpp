@@ -37,7 +37,7 @@
 namespace {
 
 const QStringList& tokens() {
-    static const QStringList all{"${BrokerName}", "${Date}",  "${DateTime}",    "${FileName}", "${Hostname}",
+    static const QStringList all{"${BrokerName}",  "${Date}",   "${DateTime}",    "${FileName}", "${Hostname}",
                                  "${LoopCounter}", "${Thread}", "${TopicString}", "${Time}",     "${UserId}"};
     return all;
 }
@@ -117,12 +117,14 @@ private:
     PublishServerFrame& frame_;
 };
 
-class PublishServerFrame::BrowseText_FC : public ActionListener {
+// A file chooser's approved choice goes to the frame's handler of its Browse button.
+class PublishServerFrame::FileChosen : public ActionListener {
 public:
-    explicit BrowseText_FC(PublishServerFrame& frame) : frame_(frame) {}
+    using Handler = void (PublishServerFrame::*)(const QString& path, const QString& directory);
+    FileChosen(PublishServerFrame& frame, Handler chosen) : frame_(frame), chosen_(chosen) {}
     void actionPerformed(const ActionEvent&) override {
         if (ShowFileChooserDialog* chooser = frame_.sfcd) {
-            frame_.textFileChosen(chooser->getSelectedFile(), chooser->getCurrentDirectory());
+            (frame_.*chosen_)(chooser->getSelectedFile(), chooser->getCurrentDirectory());
             chooser->dialogCleanUp();
         }
         frame_.sfcd = nullptr;
@@ -130,28 +132,15 @@ public:
 
 private:
     PublishServerFrame& frame_;
-};
-
-class PublishServerFrame::BrowseBackUpFile_FC : public ActionListener {
-public:
-    explicit BrowseBackUpFile_FC(PublishServerFrame& frame) : frame_(frame) {}
-    void actionPerformed(const ActionEvent&) override {
-        if (ShowFileChooserDialog* chooser = frame_.sfcd) {
-            frame_.backupFileChosen(chooser->getSelectedFile(), chooser->getCurrentDirectory());
-            chooser->dialogCleanUp();
-        }
-        frame_.sfcd = nullptr;
-    }
-
-private:
-    PublishServerFrame& frame_;
+    Handler chosen_;
 };
 
 PublishServerFrame::PublishServerFrame(int instance, const BrokerProfileObject& profile,
                                        const OpenTopicAttributes& topic)
     : MQTTToolFrame(instance, PS::CLASS_NAME, Family::Form), bpo(profile), ota(topic),
-      openQueue(std::make_unique<OpenQueue>(*this)), browseTextFC(std::make_unique<BrowseText_FC>(*this)),
-      browseBackUpFileFC(std::make_unique<BrowseBackUpFile_FC>(*this)) {
+      openQueue(std::make_unique<OpenQueue>(*this)),
+      browseTextFC(std::make_unique<FileChosen>(*this, &PublishServerFrame::textFileChosen)),
+      browseBackUpFileFC(std::make_unique<FileChosen>(*this, &PublishServerFrame::backupFileChosen)) {
     try {
         biDB = std::make_unique<BrokerInfoDB>();
         biDB->openDB();
@@ -211,8 +200,8 @@ QWidget* PublishServerFrame::createTopicRow() {
     auto* row = new QWidget;
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker") + ' '),
-                    0, 0, 1, 2);
+    grid->addWidget(new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker") + ' '), 0,
+                    0, 1, 2);
     topicString = new QLineEdit;
     topicString->setReadOnly(true);
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 34 + 16);
@@ -294,9 +283,9 @@ QWidget* PublishServerFrame::createCountersRow() {
     elapsedTime = numberField(QStringLiteral("0"), false);
     totalMessages->setFixedWidth(totalMessages->fontMetrics().averageCharWidth() * 14 + 16);
     int column = 0;
-    for (const auto& [key, field] : {std::pair{"lbl.messagespersecond", messagesPerSecond},
-                                     std::pair{"lbl.totalmessageswritten", totalMessages},
-                                     std::pair{"lbl.elapsedtime", elapsedTime}}) {
+    for (const auto& [key, field] :
+         {std::pair{"lbl.messagespersecond", messagesPerSecond}, std::pair{"lbl.totalmessageswritten", totalMessages},
+          std::pair{"lbl.elapsedtime", elapsedTime}}) {
         grid->addWidget(new QLabel(text(key)), 0, column++);
         grid->addWidget(field, 0, column++);
     }
@@ -324,9 +313,9 @@ QWidget* PublishServerFrame::createButtonRow() {
 
 void PublishServerFrame::addPopup() {
     popup = new QMenu(this);
-    for (const auto& [key, icon, command] : {std::tuple{"menu.cut", "images/16/cut.png", "Cut"},
-                                             std::tuple{"menu.copy", "images/16/copy.png", "Copy"},
-                                             std::tuple{"menu.paste", "images/16/paste.png", "Paste"}})
+    for (const auto& [key, icon, command] :
+         {std::tuple{"menu.cut", "images/16/cut.png", "Cut"}, std::tuple{"menu.copy", "images/16/copy.png", "Copy"},
+          std::tuple{"menu.paste", "images/16/paste.png", "Paste"}})
         popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this,
                                                             QLatin1String(command), 0, 0, true, popup));
     popup->addSeparator();
@@ -449,8 +438,8 @@ void PublishServerFrame::disableButtonsAndItems() {
 
 void PublishServerFrame::idleChanged(bool idle) {
     updateTitle();
-    for (QWidget* input : std::initializer_list<QWidget*>{selectButton, putDelay, maxNumberToPut, fromTextFile,
-                                                          fromMQTFile, fromScreen})
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{selectButton, putDelay, maxNumberToPut, fromTextFile, fromMQTFile, fromScreen})
         input->setEnabled(idle);
     sourceChanged();
     closeButton->setEnabled(idle);
@@ -679,10 +668,10 @@ void PublishServerFrame::reportRun(const Run& run) {
     if (counts.delivered != total) {
         if (!message.isEmpty())
             message += '\n';
-        message += labels->format(QStringLiteral("popup.bulkpublishincomplete"),
-                                  {QString::number(counts.delivered), QString::number(total),
-                                   QString::number(counts.failed),
-                                   QString::number(total - counts.delivered - counts.failed)});
+        message +=
+            labels->format(QStringLiteral("popup.bulkpublishincomplete"),
+                           {QString::number(counts.delivered), QString::number(total), QString::number(counts.failed),
+                            QString::number(total - counts.delivered - counts.failed)});
     }
     Logger::log(QStringLiteral("PublishServerFrame: ") + message);
     showError(message);

@@ -94,8 +94,7 @@ protected:
 private:
     class Run;
     class OpenQueue;
-    class BrowseText_FC;
-    class BrowseBackUpFile_FC;
+    class FileChosen;
 
     QWidget* createForm();
     QWidget* createTopicRow();
@@ -129,8 +128,8 @@ private:
     QPointer<ShowFileChooserDialog> sfcd;
     std::unique_ptr<BrokerInfoDB> biDB;
     std::unique_ptr<OpenQueue> openQueue;
-    std::unique_ptr<BrowseText_FC> browseTextFC;
-    std::unique_ptr<BrowseBackUpFile_FC> browseBackUpFileFC;
+    std::unique_ptr<FileChosen> browseTextFC;
+    std::unique_ptr<FileChosen> browseBackUpFileFC;
 
     QList<MQTTWorker<MQTTPublishServer>> mps;
     // The run whose figures the counters show; its workers report to it.

@@ -40,8 +40,10 @@ class Subscriber {
 public:
     Subscriber(MosquittoFixture& broker, const QString& topic, int count, const QString& format, bool v311 = false)
         : broker_(broker), id_("sub-" + QString::number(++serial)) {
-        QStringList args{"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", id_, "-t", topic, "-q",
-                         "2", "-C", QString::number(count), "-W", "30", "-F", format};
+        QStringList args{"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()),
+                         "-i", id_,         "-t", topic,
+                         "-q", "2",         "-C", QString::number(count),
+                         "-W", "30",        "-F", format};
         args << (v311 ? QStringList{"-V", "mqttv311"} : QStringList{"-V", "mqttv5", "--retain-as-published"});
         process_.start("mosquitto_sub", args);
     }
@@ -49,9 +51,7 @@ public:
         process_.kill();
         process_.waitForFinished(2000);
     }
-    bool ready() {
-        return process_.waitForStarted() && broker_.waitForLog("Received SUBSCRIBE from " + id_);
-    }
+    bool ready() { return process_.waitForStarted() && broker_.waitForLog("Received SUBSCRIBE from " + id_); }
     QStringList lines() {
         process_.waitForFinished(30000);
         return QString::fromUtf8(process_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -165,6 +165,22 @@ private slots:
         QVERIFY(frame.windowTitle().contains("[P1] - " + name + " @ pub "));
     }
 
+    void aFastLongRunShowsItsTotalInStepsOfTen() {
+        RecordingBoxes boxes;
+        PublishServerFrame frame(1, profile(4), topic("pub/steps", 0));
+        fill(frame, "step", "1", "1005");
+        QStringList shown;
+        connect(frame.totalMessagesField(), &QLineEdit::textChanged, this,
+                [&shown](const QString& text) { shown << text; });
+        frame.startButton()->click();
+        waitForEnd(frame);
+        QVERIFY(shown.size() >= 2);
+        QCOMPARE(shown.last(), QString("1005"));
+        for (const QString& total : shown.mid(0, shown.size() - 1))
+            QVERIFY2(total.toInt() % 10 == 0, qPrintable(total));
+        QVERIFY(boxes.messages().isEmpty());
+    }
+
     void backupFilePassesKeepEachRowsQosAndRetainedFlag() {
         RecordingBoxes boxes;
         const QString file = dir.filePath("three.vovuri");
@@ -234,9 +250,9 @@ private slots:
             for (int i = 1; i <= 3; ++i) {
                 const QStringList parts = got[at++].split('|');
                 QCOMPARE(parts.size(), 9);
-                QCOMPARE(parts.mid(0, 8), QStringList({QString::number(t), QString::number(i),
-                                                       "pub/tokens/" + QString::number(i), p.brkrProfileName, today,
-                                                       "${date}", "${ Date}", "${Foo}"}));
+                QCOMPARE(parts.mid(0, 8),
+                         QStringList({QString::number(t), QString::number(i), "pub/tokens/" + QString::number(i),
+                                      p.brkrProfileName, today, "${date}", "${ Date}", "${Foo}"}));
                 QVERIFY2(dateTime.match(parts[8]).hasMatch(), qPrintable(parts[8]));
             }
         QVERIFY(boxes.messages().isEmpty());
@@ -328,7 +344,7 @@ private slots:
         QVERIFY(boxes.texts().first().contains(".vovuri"));
 
         // Thread counts that are no count run one thread; a maximum of 0 publishes nothing and ends.
-        for (const QString& threads : {"0", "-3", "abc"}) {
+        for (const char* threads : {"0", "-3", "abc"}) {
             boxes.clear();
             fill(frame, "none", threads, "0");
             frame.startButton()->click();
@@ -385,7 +401,8 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(boxes.messages().size(), 1);
         const QString text = boxes.texts().first();
-        const QRegularExpression counts("(\\d+) of (\\d+) messages were delivered: (\\d+) were refused, (\\d+) were not");
+        const QRegularExpression counts(
+            "(\\d+) of (\\d+) messages were delivered: (\\d+) were refused, (\\d+) were not");
         const QRegularExpressionMatch m = counts.match(text);
         QVERIFY2(m.hasMatch(), qPrintable(text));
         const qint64 delivered = m.captured(1).toLongLong();
