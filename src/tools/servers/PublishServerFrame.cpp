@@ -78,8 +78,9 @@ void onEnter(QWidget* widget, ActionListener* listener, const QString& command) 
 // One run's receiver: its workers report here, and it forwards only while its figures are the ones shown.
 class PublishServerFrame::Run : public QObject, public PublishServerView {
 public:
+    // A child of the frame: reports of a run whose window has gone find nothing.
     Run(PublishServerFrame* frame, int threads)
-        : frame_(frame), tally(std::make_shared<PublishServerTally>()), expected(threads) {}
+        : QObject(frame), frame_(frame), tally(std::make_shared<PublishServerTally>()), expected(threads) {}
 
     void updateMsgCount() override {
         tally->refreshShown();
