@@ -68,7 +68,7 @@ protected:
         const QString topic = job.ota.getTopicString();
         try {
             if (TopicFilterCheck::hasWildcard(topic))
-                problem(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
+                problem(this->labels->format(QStringLiteral("popup.publishtofilter"), {topic}));
             else if (this->doConnect(*this) && running.isSet())
                 job.backupFileName.isEmpty() ? putSimpleData(max) : putDUZIDFile(max);
         } catch (const std::exception& e) {
@@ -114,7 +114,7 @@ private:
             return;
         }
         if (rows <= 0) {
-            problem(this->labels->format(QStringLiteral("popup.backupfileempty"), {job.backupFileName}));
+            problem(this->labels->getString(QStringLiteral("popup.import.nothingpublished")));
             return;
         }
         job.tally->addPlanned(passes * rows);

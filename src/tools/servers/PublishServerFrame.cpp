@@ -393,7 +393,7 @@ void PublishServerFrame::handleBrowseTextButton() {
 }
 
 void PublishServerFrame::handleBrowseBackUpFileButton() {
-    openChooser(browseBackUpFileFC.get(), text("lbl.backupfilefilter"));
+    openChooser(browseBackUpFileFC.get(), text("dialog.backupfilefilter"));
 }
 
 void PublishServerFrame::textFileChosen(const QString& path, const QString& directory) {
@@ -408,7 +408,7 @@ void PublishServerFrame::backupFileChosen(const QString& path, const QString& di
     if (trimmed.isEmpty())
         return;
     if (!trimmed.endsWith(QLatin1String(BackupDialog::EXTENSION))) {
-        showError(text("dialog.invalidfileextension") + ' ' + trimmed + '\n' + text("popup.backupfileextension"));
+        showError(text("dialog.invalidfileextension") + ' ' + trimmed + '\n' + text("dialog.backupfilefilter"));
         return;
     }
     inputMQTFileName->setText(trimmed);
@@ -508,7 +508,7 @@ bool PublishServerFrame::readSource(PublishServerJob& job) {
     }
     job.backupFileName = inputMQTFileName->text();
     if (job.backupFileName.isEmpty()) {
-        showError(text("popup.nobackupfile"));
+        showError(text("popup.error.filedoesnotexist"));
         return false;
     }
     // Refused up front: an empty file would leave nothing to publish pass after pass.
@@ -517,7 +517,7 @@ bool PublishServerFrame::readSource(PublishServerJob& job) {
     const int rows = db.rowCount();
     db.closeDB();
     if (rows <= 0) {
-        showError(labels->format(QStringLiteral("popup.backupfileempty"), {job.backupFileName}));
+        showError(text("popup.import.nothingpublished"));
         return false;
     }
     return true;

@@ -334,8 +334,8 @@ private slots:
         frame.backupFileChosen(empty, dir.path());
         frame.startButton()->click();
         QVERIFY(!frame.isRunning());
-        QCOMPARE(boxes.texts(), QStringList({"Error: Choose a backup file first.",
-                                             "Error: The backup file holds no messages that can be read: " + empty}));
+        QCOMPARE(boxes.texts(),
+                 QStringList({"File does not exist.", "No message was published: the chosen files hold no message."}));
         // The chooser's filter takes any case, the exact-case check refuses it.
         boxes.clear();
         frame.backupFileChosen(dir.filePath("LOUD.VOVURI"), dir.path());
