@@ -8,6 +8,7 @@
 #include "mqttv3/MQTTv3FindRetainedMessages.h"
 #include "mqttv3/MQTTv3ForwardTopicMessages.h"
 #include "mqttv3/MQTTv3ImportFilesforTopic.h"
+#include "mqttv3/MQTTv3MessageMovingAverage.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
 #include "mqttv3/MQTTv3PublishServer.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
@@ -20,6 +21,7 @@
 #include "mqttv5/MQTTv5FindRetainedMessages.h"
 #include "mqttv5/MQTTv5ForwardTopicMessages.h"
 #include "mqttv5/MQTTv5ImportFilesforTopic.h"
+#include "mqttv5/MQTTv5MessageMovingAverage.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "mqttv5/MQTTv5PublishServer.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
@@ -99,6 +101,13 @@ MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStri
     return startTwin<MQTTFindRetainedMessages, MQTTv3FindRetainedMessages, MQTTv5FindRetainedMessages>([&](auto twin) {
         return new typename decltype(twin)::type(profile_, filters, qos, listenMs, labels_, window_, view);
     });
+}
+
+MQTTWorker<MQTTMessageMovingAverage> MQTTWorkerFactory::movingAverage(const QString& mask,
+                                                                      std::shared_ptr<MovingAverageCounter> counter,
+                                                                      MovingAverageView* view) const {
+    return startTwin<MQTTMessageMovingAverage, MQTTv3MessageMovingAverage, MQTTv5MessageMovingAverage>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, labels_, window_, mask, counter, view); });
 }
 
 MQTTWorker<MQTTRestoreTopic> MQTTWorkerFactory::restore(const OpenTopicAttributes& ota, const QString& backupFile,
