@@ -4,6 +4,7 @@
 #include "tools/broker/BrkrStatusMonFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
+#include "tools/servers/PublishServerFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
@@ -36,6 +37,8 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
         tools.setWindowFactory(TolvexConstants::MessageMovingAverageCmd,
                                [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::PublishServerCmd,
+                               [](int instance, bool) { return new PublishServerFrame(instance); });
         return true;
     }();
     (void)registered;
