@@ -4,6 +4,7 @@
 #include "tools/broker/BrkrStatusMonFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
+#include "tools/servers/PublishServerFrame.h"
 #include "tools/visual/VisualMessageCountFrame.h"
 #include "tools/visual/VisualizeMessageDataFrame.h"
 #include "utils/lang/LanguageBundle.h"
@@ -38,6 +39,8 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
         tools.setWindowFactory(TolvexConstants::MessageMovingAverageCmd,
                                [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::PublishServerCmd,
+                               [](int instance, bool) { return new PublishServerFrame(instance); });
         tools.setWindowFactory(TolvexConstants::VisualMessageCountCmd,
                                [](int instance, bool) { return new VisualMessageCountFrame(instance); });
         tools.setWindowFactory(TolvexConstants::VisualizeMessageDataCmd,

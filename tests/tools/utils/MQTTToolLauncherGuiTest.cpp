@@ -128,7 +128,7 @@ private slots:
                               "Visualize Message Data=VisualizeMessageData", "|",
                               "Message Moving Average=MessageMovingAverage", "Visual Message Count=VisualMessageCount",
                               "|", "Ping Broker=PingBroker", "Broker Status Monitor=BrokerStatusMonitor", "|",
-                              "Subscribe Server(off)=SubscribeServer", "Publish Server(off)=PublishServer"}));
+                              "Subscribe Server(off)=SubscribeServer", "Publish Server=PublishServer"}));
     }
 };
 
