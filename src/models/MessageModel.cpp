@@ -1,11 +1,15 @@
 #include "models/MessageModel.h"
 
 #include "models/HeldMessageBudget.h"
+#include "models/HeldRowsDisposal.h"
 
+#include "mqtt/hdrs/HeldBytes.h"
 #include "mqtt/hdrs/MHColumns.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 
 #include <algorithm>
+#include <iterator>
 
 MessageModel::MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
                            BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent)
@@ -17,6 +21,7 @@ MessageModel::MessageModel(LanguageBundle::Ptr labels, QObject* parent)
     : QAbstractTableModel(parent), labels(labels), headerSet(*labels) {}
 
 MessageModel::~MessageModel() {
+    HeldRowsDisposal::dispose(std::move(tableData));
     release(heldBytes_);
 }
 
@@ -35,8 +40,35 @@ qint64 MessageModel::sizeOf(const QList<MyMqttMessage>& rows, qsizetype from, qs
     const qsizetype end = count < 0 ? rows.size() : from + count;
     qint64 bytes = 0;
     for (qsizetype i = from; i < end; ++i)
-        bytes += rows.at(i).sizeInBytes();
+        bytes += rowBytes(rows.at(i));
     return bytes;
+}
+
+qint64 MessageModel::rowBytes(const MyMqttMessage& message) const {
+    const qint64 bytes = message.sizeInBytes();
+    return sharesTopic(message) ? bytes - HeldBytes::of(message.getTopicString()) : bytes;
+}
+
+bool MessageModel::sharesTopic(const MyMqttMessage& message) const {
+    const QString& topic = message.getTopicString();
+    if (topic.isEmpty())
+        return false;
+    const auto it = topics_.constFind(topic);
+    return it != topics_.cend() && it->constData() == topic.constData();
+}
+
+void MessageModel::shareTopic(MyMqttMessage& message) {
+    const QString& topic = message.getTopicString();
+    if (topic.isEmpty())
+        return;
+    const auto it = topics_.constFind(topic);
+    if (it != topics_.cend()) {
+        if (it->constData() != topic.constData())
+            message.setTopicString(*it);
+    } else if (topics_.size() < MAX_SHARED_TOPICS) {
+        topics_.insert(topic);
+        hold(qint64(sizeof(QString)) + HeldBytes::of(topic));
+    }
 }
 
 QString MessageModel::getColumnName(int col) const {
@@ -83,9 +115,10 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
         return;
     const int before = maxMsgLength;
     qint64 bytes = 0;
-    for (const MyMqttMessage& message : std::as_const(messages)) {
+    for (MyMqttMessage& message : messages) {
         maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
-        bytes += message.sizeInBytes();
+        shareTopic(message);
+        bytes += rowBytes(message);
     }
     const int count = int(messages.size());
     const int first = atTop ? 0 : int(tableData.size());
@@ -118,7 +151,7 @@ std::optional<QByteArray> MessageModel::getMessage(int row) const {
 std::optional<QString> MessageModel::getMessageText(int row) const {
     if (!validRow(row))
         return std::nullopt;
-    return QString::fromUtf8(tableData.at(row).getPayload());
+    return PayloadText::toText(tableData.at(row).getPayload());
 }
 
 MyMqttMessage* MessageModel::getMyMqttMessage(int row) {
@@ -134,7 +167,16 @@ bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
         return false;
     const qint64 bytes = sizeOf(tableData, row, count);
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    tableData.remove(row, count);
+    if (count == tableData.size()) {
+        HeldRowsDisposal::dispose(std::move(tableData));
+        tableData = QList<MyMqttMessage>();
+    } else {
+        // The removed records move out whole (no frees here) and go with their buffers.
+        QList<MyMqttMessage> removed(std::make_move_iterator(tableData.begin() + row),
+                                     std::make_move_iterator(tableData.begin() + row + count));
+        tableData.remove(row, count);
+        HeldRowsDisposal::dispose(std::move(removed));
+    }
     endRemoveRows();
     release(bytes);
     return true;
@@ -142,10 +184,12 @@ bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
 
 void MessageModel::removeAll() {
     beginResetModel();
-    tableData.clear();
+    HeldRowsDisposal::dispose(std::move(tableData));
+    tableData = QList<MyMqttMessage>();
     maxMsgLength = 0;
     columnNames.clear();
     endResetModel();
+    topics_.clear();
     release(heldBytes_);
 }
 
@@ -166,9 +210,10 @@ void MessageModel::setMPStatus(bool flag, const QList<int>& indexes) {
 void MessageModel::setMyMqttMessage(int row, const MyMqttMessage& message) {
     if (!validRow(row))
         return;
-    release(tableData.at(row).sizeInBytes());
+    release(rowBytes(tableData.at(row)));
     tableData[row] = message;
-    hold(message.sizeInBytes());
+    shareTopic(tableData[row]);
+    hold(rowBytes(tableData.at(row)));
     emit dataChanged(index(row, 0), index(row, qMax(0, int(columnNames.size()) - 1)));
     if (message.getPayload().size() > maxMsgLength) {
         maxMsgLength = int(message.getPayload().size());
@@ -181,6 +226,8 @@ void MessageModel::setTableData(QList<MyMqttMessage> rows, bool flag, const QLis
     Logger::log("after removeAll()");
     beginResetModel();
     tableData = std::move(rows);
+    for (MyMqttMessage& message : tableData)
+        shareTopic(message);
     hold(sizeOf(tableData));
     statusMP = flag;
     columnsMP = indexes;
@@ -202,7 +249,7 @@ QString MessageModel::parseMDandMessageCell(const MyMqttMessage& message, int co
     const qint64 chunks = (payload.size() + size - 1) / size;
     if (dataColumn >= chunks)
         return QString();
-    const QString text = QString::fromUtf8(payload);
+    const QString text = PayloadText::toText(payload);
     const qint64 start = dataColumn * size;
     if (start >= text.size())
         return QString();

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -79,6 +80,11 @@ private:
     void hold(qint64 bytes);
     void release(qint64 bytes);
     qint64 sizeOf(const QList<MyMqttMessage>& rows, qsizetype from = 0, qsizetype count = -1) const;
+    // A row's bytes: its record's, less the topic text when that is the one the table shares.
+    qint64 rowBytes(const MyMqttMessage& message) const;
+    bool sharesTopic(const MyMqttMessage& message) const;
+    // Points the row's topic at the table's one text of that topic, counted once for every row.
+    void shareTopic(MyMqttMessage& message);
 
     BrokerProfileObject bpo;
     QStringList columnNames;
@@ -91,4 +97,8 @@ private:
     QList<int> columnsMP;
     bool rowNumbersDescending = false;
     qint64 heldBytes_ = 0;
+    // The topic texts the rows share; a wildcard tab over more topics than this keeps further ones
+    // per row.
+    static constexpr qsizetype MAX_SHARED_TOPICS = 4096;
+    QSet<QString> topics_;
 };

@@ -5,31 +5,16 @@
 #include "mqtt/hdrs/MyMqttMessage.h"
 
 #include <malloc.h>
+#include <memory>
+#include <utility>
 
 class MyMqttMessageSizeTest : public QObject {
     Q_OBJECT
 
-    // What the allocator handed out for one block; none for no block.
-    static qint64 usable(const void* block) { return block ? qint64(malloc_usable_size(const_cast<void*>(block))) : 0; }
-    static qint64 usable(QByteArray bytes) { return usable(bytes.data_ptr().d_ptr()); }
-    static qint64 usable(QString text) { return usable(text.data_ptr().d_ptr()); }
+    // What the allocator hands out, in use, on this thread's heap.
+    static qint64 inUse() { return qint64(mallinfo2().uordblks); }
 
-    // Every block the record holds, measured at the allocator: the record, its texts and payload, and
-    // the properties' shared block (the object follows the two counts and the vtable pointer), entry
-    // list (its header precedes the entries) and texts.
-    static qint64 allocated(const MyMqttMessage& message) {
-        qint64 bytes = usable(&message) + usable(message.getTopicString()) + usable(message.getPayload()) +
-                       usable(message.getReceivedTime());
-        if (const auto& set = message.getProperties()) {
-            bytes += usable(reinterpret_cast<const char*>(set.get()) - 16);
-            bytes += usable(reinterpret_cast<const char*>(set->entries().constData()) - sizeof(QArrayData));
-            for (const auto& entry : set->entries())
-                bytes += usable(entry.value) + usable(entry.value2);
-        }
-        return bytes;
-    }
-
-    static MyMqttMessage* make(int payloadBytes, bool properties) {
+    static MyMqttMessage* make(int payloadBytes, bool properties, bool ownTexts = false) {
         auto* message =
             new MyMqttMessage(QString::fromLatin1("sensors/room1/temperature"), QByteArray(payloadBytes, 'p'), 1, false,
                               7, false, QStringLiteral("UTC"), QDateTime::currentDateTimeUtc());
@@ -41,34 +26,58 @@ class MyMqttMessageSizeTest : public QObject {
             set->addBinary(MqttProperties::CorrelationData, QByteArray(40, '\x01'));
             message->setProperties(std::move(set));
         }
+        if (ownTexts) { // typed by a user, not in the formatter's form
+            message->setReceivedDate(QString::fromLatin1("24 Dec 2026"));
+            message->setReceivedTime(QString::fromLatin1("noon"));
+        }
         return message;
+    }
+
+    // Every block a record holds, measured at the allocator as what making it left in use: the record,
+    // its topic, payload, kept texts and properties. The formatter's per-thread caches are made before.
+    static std::pair<std::unique_ptr<MyMqttMessage>, qint64> measured(int payload, bool properties, bool ownTexts) {
+        delete make(payload, properties, ownTexts);
+        const qint64 before = inUse();
+        std::unique_ptr<MyMqttMessage> message(make(payload, properties, ownTexts));
+        return {std::move(message), inUse() - before};
     }
 
 private slots:
     void countIsWhatTheRowHolds_data() {
         QTest::addColumn<int>("payload");
         QTest::addColumn<bool>("properties");
-        // Allocations: the record, topic, time text, payload when not empty; properties add their
-        // shared block, entry list and each text.
+        QTest::addColumn<bool>("ownTexts");
+        // Allocations: the record and topic, the payload when not empty; properties add their shared
+        // block, entry list and each text; texts of their own a block and each text.
         QTest::addColumn<int>("allocations");
-        QTest::newRow("empty payload") << 0 << false << 3;
-        QTest::newRow("100 bytes") << 100 << false << 4;
-        QTest::newRow("100,000 bytes") << 100000 << false << 4;
-        QTest::newRow("100 bytes, MQTT 5 properties") << 100 << true << 4 + 2 + 4;
-        QTest::newRow("empty payload, MQTT 5 properties") << 0 << true << 3 + 2 + 4;
+        QTest::newRow("empty payload") << 0 << false << false << 2;
+        QTest::newRow("100 bytes") << 100 << false << false << 3;
+        QTest::newRow("100,000 bytes") << 100000 << false << false << 3;
+        QTest::newRow("100 bytes, MQTT 5 properties") << 100 << true << false << 3 + 2 + 4;
+        QTest::newRow("empty payload, MQTT 5 properties") << 0 << true << false << 2 + 2 + 4;
+        QTest::newRow("100 bytes, date and time texts of their own") << 100 << false << true << 3 + 3;
     }
 
     void countIsWhatTheRowHolds() {
         QFETCH(int, payload);
         QFETCH(bool, properties);
+        QFETCH(bool, ownTexts);
         QFETCH(int, allocations);
-        std::unique_ptr<MyMqttMessage> message(make(payload, properties));
-        const qint64 measured = allocated(*message);
+        const auto [message, allocated] = measured(payload, properties, ownTexts);
         const qint64 counted = message->sizeInBytes();
-        // The allocator rounds each block up: less than 24 bytes more a block.
-        QVERIFY2(counted <= measured && measured - counted < 24 * allocations,
-                 qPrintable(QStringLiteral("counted %1, allocated %2").arg(counted).arg(measured)));
+        // The allocator rounds each block up and keeps a word before it: less than 24 bytes more a block.
+        QVERIFY2(counted <= allocated && allocated - counted < 24 * allocations,
+                 qPrintable(QStringLiteral("counted %1, allocated %2").arg(counted).arg(allocated)));
         QVERIFY(counted >= payload);
+    }
+
+    // A row of 100 bytes of payload costs its payload and a few words more.
+    void aPlainRowIsLean() {
+        const auto [message, allocated] = measured(100, false, false);
+        QVERIFY2(allocated <= 100 + 160, qPrintable(QString::number(allocated)));
+        // The texts are written from the stamp when asked for, in the formatter's form.
+        QCOMPARE(message->getReceivedTime().size(), 12);
+        QCOMPARE(message->getReceivedDate().size(), 10);
     }
 
     // A moved-from record holds nothing but itself; what moved counts where it went.
