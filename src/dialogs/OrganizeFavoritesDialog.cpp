@@ -8,6 +8,7 @@
 #include "preferences/UserPreferences.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
@@ -57,17 +58,24 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
     buttons->setSpacing(0);
-    const std::pair<MyJButtonWithImage*, int> column[] = {{openButton, 80},    {deleteButton, 5}, {moveUpButton, 25},
-                                                          {moveDownButton, 5}, {saveButton, 25},  {closeButton, 5}};
+    // The list's own actions stay beside it; Save and Close go on the dialogs' one button row.
+    const std::pair<MyJButtonWithImage*, int> column[] = {
+        {openButton, 80}, {deleteButton, 5}, {moveUpButton, 25}, {moveDownButton, 5}};
     for (const auto& [button, gap] : column) {
         buttons->addSpacing(gap);
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(5, 10, 0, 5);
-    layout->addWidget(table, 1);
-    layout->addLayout(buttons);
+    auto* list = new QHBoxLayout;
+    list->addWidget(table, 1);
+    list->addLayout(buttons);
+    auto* row = new DialogButtonRow;
+    row->add(saveButton, DialogButtonRow::AcceptRole);
+    row->add(closeButton, DialogButtonRow::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 10, 10, 5);
+    layout->addLayout(list, 1);
+    layout->addWidget(row);
 
     if (ofm->getRowCount() == 0) {
         openButton->setEnabled(false);
