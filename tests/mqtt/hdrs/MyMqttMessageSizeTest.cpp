@@ -4,15 +4,42 @@
 
 #include "mqtt/hdrs/MyMqttMessage.h"
 
+#include <cstdlib>
 #include <malloc.h>
 #include <memory>
-#include <utility>
 
 class MyMqttMessageSizeTest : public QObject {
     Q_OBJECT
 
-    // What the allocator hands out, in use, on this thread's heap.
-    static qint64 inUse() { return qint64(mallinfo2().uordblks); }
+    // What the allocator handed out for one block; none for no block.
+    static qint64 usable(const void* block) { return block ? qint64(malloc_usable_size(const_cast<void*>(block))) : 0; }
+    static qint64 usable(QByteArray bytes) { return usable(bytes.data_ptr().d_ptr()); }
+    static qint64 usable(QString text) { return usable(text.data_ptr().d_ptr()); }
+    // What the allocator hands out for a block of that size.
+    static qint64 usableFor(size_t bytes) {
+        void* probe = malloc(bytes);
+        const qint64 size = usable(probe);
+        free(probe);
+        return size;
+    }
+
+    // Every block the record holds, measured at the allocator: the record, its topic and payload, the
+    // kept texts' block and texts (the getters hand those out shared), and the properties' shared block
+    // (the object follows the two counts and the vtable pointer), entry list (its header precedes the
+    // entries) and texts.
+    static qint64 allocated(const MyMqttMessage& message, bool ownTexts) {
+        qint64 bytes = usable(&message) + usable(message.getTopicString()) + usable(message.getPayload());
+        if (ownTexts)
+            bytes += usableFor(sizeof(MyMqttMessage::ReceivedTexts)) + usable(message.getReceivedDate()) +
+                     usable(message.getReceivedTime());
+        if (const auto& set = message.getProperties()) {
+            bytes += usable(reinterpret_cast<const char*>(set.get()) - 16);
+            bytes += usable(reinterpret_cast<const char*>(set->entries().constData()) - sizeof(QArrayData));
+            for (const auto& entry : set->entries())
+                bytes += usable(entry.value) + usable(entry.value2);
+        }
+        return bytes;
+    }
 
     static MyMqttMessage* make(int payloadBytes, bool properties, bool ownTexts = false) {
         auto* message =
@@ -31,15 +58,6 @@ class MyMqttMessageSizeTest : public QObject {
             message->setReceivedTime(QString::fromLatin1("noon"));
         }
         return message;
-    }
-
-    // Every block a record holds, measured at the allocator as what making it left in use: the record,
-    // its topic, payload, kept texts and properties. The formatter's per-thread caches are made before.
-    static std::pair<std::unique_ptr<MyMqttMessage>, qint64> measured(int payload, bool properties, bool ownTexts) {
-        delete make(payload, properties, ownTexts);
-        const qint64 before = inUse();
-        std::unique_ptr<MyMqttMessage> message(make(payload, properties, ownTexts));
-        return {std::move(message), inUse() - before};
     }
 
 private slots:
@@ -63,18 +81,21 @@ private slots:
         QFETCH(bool, properties);
         QFETCH(bool, ownTexts);
         QFETCH(int, allocations);
-        const auto [message, allocated] = measured(payload, properties, ownTexts);
+        std::unique_ptr<MyMqttMessage> message(make(payload, properties, ownTexts));
+        const qint64 measured = allocated(*message, ownTexts);
         const qint64 counted = message->sizeInBytes();
         // The allocator rounds each block up and keeps a word before it: less than 24 bytes more a block.
-        QVERIFY2(counted <= allocated && allocated - counted < 24 * allocations,
-                 qPrintable(QStringLiteral("counted %1, allocated %2").arg(counted).arg(allocated)));
+        QVERIFY2(counted <= measured && measured - counted < 24 * allocations,
+                 qPrintable(QStringLiteral("counted %1, allocated %2").arg(counted).arg(measured)));
         QVERIFY(counted >= payload);
     }
 
-    // A row of 100 bytes of payload costs its payload and a few words more.
+    // A row of 100 bytes of payload costs its payload and a few words more; its topic text is the
+    // table's (MessageModel shares it).
     void aPlainRowIsLean() {
-        const auto [message, allocated] = measured(100, false, false);
-        QVERIFY2(allocated <= 100 + 160, qPrintable(QString::number(allocated)));
+        std::unique_ptr<MyMqttMessage> message(make(100, false));
+        const qint64 measured = allocated(*message, false) - usable(message->getTopicString());
+        QVERIFY2(measured <= 100 + 112, qPrintable(QString::number(measured)));
         // The texts are written from the stamp when asked for, in the formatter's form.
         QCOMPARE(message->getReceivedTime().size(), 12);
         QCOMPARE(message->getReceivedDate().size(), 10);
