@@ -54,13 +54,20 @@ private slots:
     void setTextsComeBackAsSet_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("formatter's form") << "2001-02-03" << "04:05:06.789";
-        QTest::newRow("end of a leap day") << "2024-02-29" << "23:59:59.999";
-        QTest::newRow("typed by a user") << "24 Dec 2026" << "noon";
-        QTest::newRow("no such day, no such hour") << "2001-02-30" << "24:00:00.000";
-        QTest::newRow("digits of other scripts") << QString::fromUtf8("\u0662\u0660\u0660\u0661-02-03") << "4:05:06.789";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("year zero") << "0000-01-01" << "00:00:00.000";
+        QTest::newRow("formatter's form") << "2001-02-03"
+                                          << "04:05:06.789";
+        QTest::newRow("end of a leap day") << "2024-02-29"
+                                           << "23:59:59.999";
+        QTest::newRow("typed by a user") << "24 Dec 2026"
+                                         << "noon";
+        QTest::newRow("no such day, no such hour") << "2001-02-30"
+                                                   << "24:00:00.000";
+        QTest::newRow("digits of other scripts")
+            << QString::fromUtf8("\u0662\u0660\u0660\u0661-02-03") << "4:05:06.789";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("year zero") << "0000-01-01"
+                                   << "00:00:00.000";
     }
 
     void setTextsComeBackAsSet() {

@@ -2,8 +2,8 @@
 
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJTextArea.h"
-#include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
+#include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/DialogLayout.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/Logger.h"

@@ -2,8 +2,8 @@
 
 #include "utils/db/UserFormatsDB.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
-#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
