@@ -56,7 +56,7 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
     closeButton = makeButton("button.close", "images/16/document-close-3.png", "Cancel", true, size);
 
     auto* buttons = new QVBoxLayout;
-    buttons->setContentsMargins(10, 0, 10, 0);
+    buttons->setContentsMargins(10, 0, 0, 0);
     buttons->setSpacing(0);
     // The list's own actions stay beside it; Save and Close go on the dialogs' one button row.
     const std::pair<MyJButtonWithImage*, int> column[] = {

@@ -74,6 +74,7 @@ private slots:
         frame.actionPerformed(ActionEvent(&source, QStringLiteral("CloseTopic")));
         QTRY_VERIFY_WITH_TIMEOUT(view.isNull(), 10000);
         const qint64 took = timer.elapsed();
+        qInfo("tab of a million rows closed in %lld ms", took);
         QVERIFY2(took < timeLimitMs(BOUND_MS), qPrintable(QString::number(took)));
         QCOMPARE(budget.held(), before);
         HeldRowsDisposal::waitUntilFreed();
@@ -103,6 +104,7 @@ private slots:
         frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const qint64 took = timer.elapsed();
+        qInfo("exit with five tabs, one of a million rows, in %lld ms", took);
         QVERIFY2(took < timeLimitMs(BOUND_MS), qPrintable(QString::number(took)));
         QCOMPARE(statuses, QList<int>{0});
         for (const auto& view : views)

@@ -52,11 +52,16 @@ void MyMqttMessage::keepText(QString ReceivedTexts::*field, const QString& text)
         _texts.reset();
 }
 
+const MyMqttMessage::PropertiesPtr& MyMqttMessage::emptyProperties() {
+    static const PropertiesPtr empty = std::make_shared<const MqttProperties>();
+    return empty;
+}
+
 qint64 MyMqttMessage::sizeInBytes() const {
     qint64 bytes = qint64(sizeof(MyMqttMessage)) + HeldBytes::of(_topicString) + HeldBytes::of(_payload);
     if (_texts)
         bytes += qint64(sizeof(ReceivedTexts)) + HeldBytes::of(_texts->date) + HeldBytes::of(_texts->time);
-    if (_properties)
+    if (_properties && _properties != emptyProperties())
         bytes += HeldBytes::SHARED_BLOCK + HeldBytes::of(*_properties);
     return bytes;
 }

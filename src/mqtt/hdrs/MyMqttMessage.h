@@ -11,8 +11,8 @@
 
 // One MQTT message with its payload, as received or as rebuilt for publishing. The reception instant is
 // taken once, by the constructor, on the given time zone's clock; its date and time texts are written
-// when asked for. The property set is shared with whoever made it; messages without MQTT 5 properties
-// hold none. A table holds these by the million, so a record is its payload and a few words: the topic
+// when asked for. The property set is shared with whoever made it; MQTT 5 messages that carried none
+// share one empty set, MQTT 3 messages hold none. A table holds these by the million, so a record is its payload and a few words: the topic
 // text is shared with the other records of its topic, and only a date or time text that is not in the
 // formatter's own form (one typed by a user) is kept as text.
 class MyMqttMessage {
@@ -44,6 +44,8 @@ public:
     void setReceivedTime(const QString& time);
     int getDataLength() const { return int(_payload.size()); }
     const PropertiesPtr& getProperties() const { return _properties; }
+    // The one empty set that every MQTT 5 message without properties shares; no record counts it.
+    static const PropertiesPtr& emptyProperties();
     void setProperties(PropertiesPtr properties) { _properties = std::move(properties); }
     // The memory this record holds: itself, its topic, payload, kept texts and properties. A buffer
     // shared with other records is counted in full; a table that shares one counts it once

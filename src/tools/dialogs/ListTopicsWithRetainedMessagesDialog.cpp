@@ -53,10 +53,8 @@ void ListTopicsWithRetainedMessagesDialog::createMainPanel(const QStringList& to
     const int width = std::max(110, std::max(FontUtils::getStringWidth(deleteText, deleteButton_),
                                              FontUtils::getStringWidth(closeText, closeButton_)) +
                                         55);
-    for (QPushButton* b : {deleteButton_, closeButton_}) {
+    for (QPushButton* b : {deleteButton_, closeButton_})
         b->setFixedSize(width, 25);
-        b->setAutoDefault(false);
-    }
     connect(deleteButton_, &QPushButton::clicked, this, &ListTopicsWithRetainedMessagesDialog::handleDeleteButton);
     connect(closeButton_, &QPushButton::clicked, this, &ListTopicsWithRetainedMessagesDialog::handleCloseButton);
 
@@ -65,6 +63,8 @@ void ListTopicsWithRetainedMessagesDialog::createMainPanel(const QStringList& to
     auto* buttons = new DialogButtonRow;
     buttons->add(deleteButton_, DialogButtonRow::ActionRole);
     buttons->add(closeButton_, DialogButtonRow::RejectRole);
+    for (QPushButton* b : {deleteButton_, closeButton_})
+        b->setAutoDefault(false); // Enter deletes nothing
     layout->addWidget(buttons);
     if (otm->rowCount() > 0)
         table->selectRow(0);

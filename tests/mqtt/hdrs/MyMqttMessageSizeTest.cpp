@@ -32,7 +32,7 @@ class MyMqttMessageSizeTest : public QObject {
         if (ownTexts)
             bytes += usableFor(sizeof(MyMqttMessage::ReceivedTexts)) + usable(message.getReceivedDate()) +
                      usable(message.getReceivedTime());
-        if (const auto& set = message.getProperties()) {
+        if (const auto& set = message.getProperties(); set && set != MyMqttMessage::emptyProperties()) {
             bytes += usable(reinterpret_cast<const char*>(set.get()) - 16);
             bytes += usable(reinterpret_cast<const char*>(set->entries().constData()) - sizeof(QArrayData));
             for (const auto& entry : set->entries())
@@ -99,6 +99,15 @@ private slots:
         // The texts are written from the stamp when asked for, in the formatter's form.
         QCOMPARE(message->getReceivedTime().size(), 12);
         QCOMPARE(message->getReceivedDate().size(), 10);
+    }
+
+    // MQTT 5 messages that carried no properties share one empty set: it costs a row nothing.
+    void emptyPropertiesAreShared() {
+        std::unique_ptr<MyMqttMessage> plain(make(100, false));
+        std::unique_ptr<MyMqttMessage> none(make(100, false));
+        none->setProperties(MyMqttMessage::emptyProperties());
+        QVERIFY(none->getProperties() && none->getProperties()->entries().isEmpty());
+        QCOMPARE(none->sizeInBytes(), plain->sizeInBytes());
     }
 
     // A moved-from record holds nothing but itself; what moved counts where it went.

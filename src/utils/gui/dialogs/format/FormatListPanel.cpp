@@ -135,6 +135,7 @@ void FormatListPanel::build() {
         buttons.insert(QString::fromLatin1(b.command), button);
         if (qstrcmp(b.command, "CloseCmd") == 0) {
             row->add(button, DialogButtonRow::RejectRole);
+            button->setAutoDefault(false); // Enter in the list edits nothing and closes nothing
         } else {
             column->addSpacing(b.gapAbove);
             column->addWidget(button);
