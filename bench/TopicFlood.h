@@ -7,6 +7,7 @@
 // receives the flood (a bare view, a tab of the main window) is the caller's.
 #include "BenchReport.h"
 #include "ResidentMemory.h"
+#include "models/HeldRowsDisposal.h"
 #include "preferences/UserPreferences.h"
 #include "support/FloodLines.h"
 #include "support/MosquittoFixture.h"
@@ -74,6 +75,8 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     while (!receiver.subscribed() && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QProcess sub;
+    // What the peer prints is not kept: it would count as the rows' memory.
+    sub.setStandardOutputFile(QProcess::nullDevice());
     sub.start(QStringLiteral("mosquitto_sub"),
               {"-h", "127.0.0.1", "-p", port, "-t", topic, "-q", "0", "-C", QString::number(FLOOD_COUNT)});
     sub.waitForStarted();
@@ -99,7 +102,9 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     });
     QProcess pub;
     pub.setStandardInputFile(messages);
-    // The open tab and its subscription are not the rows' memory: measured from here.
+    // The open tab and its subscription are not the rows' memory: measured from here, with the memory
+    // that earlier runs freed given back first, so that this run's rows cannot hide in it.
+    malloc_trim(0);
     const qint64 residentBefore = ::bench::residentBytes();
     const size_t heapBefore = heapInUse();
     const int rowsBefore = receiver.rows();
@@ -125,6 +130,7 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     spin(1000); // the worker disconnects on its own thread and goes
     // A closed tab is deleted later; outside a running event loop that is now, not in the next run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HeldRowsDisposal::waitUntilFreed(); // its rows are freed on a thread of their own
     figures.complete = tableDoneAt && subDoneAt;
     figures.tableMs = tableDoneAt / 1e6;
     figures.subMs = subDoneAt / 1e6;

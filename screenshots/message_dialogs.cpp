@@ -16,8 +16,8 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>

@@ -49,6 +49,13 @@ qint64 MessageModel::rowBytes(const MyMqttMessage& message) const {
     return sharesTopic(message) ? bytes - HeldBytes::of(message.getTopicString()) : bytes;
 }
 
+void MessageModel::packPayload(MyMqttMessage& message) {
+    const QByteArray& payload = message.getPayload();
+    if (payload.isEmpty() || payload.size() > PACKED_PAYLOAD || !payload.isDetached())
+        return;
+    message.setPayload(QByteArray(payload.constData(), payload.size()));
+}
+
 bool MessageModel::sharesTopic(const MyMqttMessage& message) const {
     const QString& topic = message.getTopicString();
     if (topic.isEmpty())
@@ -117,6 +124,7 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
     qint64 bytes = 0;
     for (MyMqttMessage& message : messages) {
         maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
+        packPayload(message);
         shareTopic(message);
         bytes += rowBytes(message);
     }

@@ -85,6 +85,10 @@ private:
     bool sharesTopic(const MyMqttMessage& message) const;
     // Points the row's topic at the table's one text of that topic, counted once for every row.
     void shareTopic(MyMqttMessage& message);
+    // A small payload made on a worker's thread sits among that thread's short-lived buffers, which
+    // then cannot go back to the system; copied here, the held ones lie together.
+    void packPayload(MyMqttMessage& message);
+    static constexpr qsizetype PACKED_PAYLOAD = 1024;
 
     BrokerProfileObject bpo;
     QStringList columnNames;

@@ -12,9 +12,9 @@
 // One MQTT message with its payload, as received or as rebuilt for publishing. The reception instant is
 // taken once, by the constructor, on the given time zone's clock; its date and time texts are written
 // when asked for. The property set is shared with whoever made it; MQTT 5 messages that carried none
-// share one empty set, MQTT 3 messages hold none. A table holds these by the million, so a record is its payload and a few words: the topic
-// text is shared with the other records of its topic, and only a date or time text that is not in the
-// formatter's own form (one typed by a user) is kept as text.
+// share one empty set, MQTT 3 messages hold none. A table holds these by the million, so a record is its payload and a
+// few words: the topic text is shared with the other records of its topic, and only a date or time text that is not in
+// the formatter's own form (one typed by a user) is kept as text.
 class MyMqttMessage {
 public:
     using PropertiesPtr = std::shared_ptr<const MqttProperties>;
@@ -73,3 +73,7 @@ private:
     bool _duplicate = false;
     bool _mutable = true;
 };
+
+// Every member moves as its bytes (Qt's texts and arrays, a shared pointer, plain values): a table of a
+// million rows grows and shrinks by moving memory, not record by record.
+Q_DECLARE_TYPEINFO(MyMqttMessage, Q_RELOCATABLE_TYPE);
