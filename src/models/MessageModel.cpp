@@ -85,7 +85,7 @@ QString MessageModel::getColumnName(int col) const {
 QVariant MessageModel::getValueAt(int row, int col) const {
     if (!validRow(row) || col < 0 || col >= columnNames.size())
         return QVariant();
-    return parseMDandMessageCell(tableData.at(row), col);
+    return parseMDandMessageCell(rowAt(row), col);
 }
 
 QStringList MessageModel::buildColumnNames() const {
@@ -130,12 +130,14 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
     }
     const int count = int(messages.size());
     const int first = atTop ? 0 : int(tableData.size());
+    if (tableData.isEmpty())
+        newestLast_ = atTop;
     beginInsertRows(QModelIndex(), first, first + count - 1);
-    if (atTop) {
+    if (atTop == newestLast_) { // the rows' usual end: the list grows at its back, where it is cheap
+        tableData.append(std::move(messages));
+    } else {
         for (MyMqttMessage& message : messages) // QList prepends in constant time
             tableData.prepend(std::move(message));
-    } else {
-        tableData.append(std::move(messages));
     }
     endInsertRows();
     // After the rows are in: a tab that stops on reaching the budget keeps this batch.
@@ -147,23 +149,23 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
 MessageHeaderAndPropertyOnly MessageModel::getMDOnly(int row) const {
     if (!validRow(row))
         return MessageHeaderAndPropertyOnly(bpo.timeZone);
-    return MessageHeaderAndPropertyOnly(tableData.at(row));
+    return MessageHeaderAndPropertyOnly(rowAt(row));
 }
 
 std::optional<QByteArray> MessageModel::getMessage(int row) const {
     if (!validRow(row))
         return std::nullopt;
-    return tableData.at(row).getPayload();
+    return rowAt(row).getPayload();
 }
 
 std::optional<QString> MessageModel::getMessageText(int row) const {
     if (!validRow(row))
         return std::nullopt;
-    return PayloadText::toText(tableData.at(row).getPayload());
+    return PayloadText::toText(rowAt(row).getPayload());
 }
 
 MyMqttMessage* MessageModel::getMyMqttMessage(int row) {
-    return validRow(row) ? &tableData[row] : nullptr;
+    return validRow(row) ? &tableData[slot(row)] : nullptr;
 }
 
 void MessageModel::remove(int row) {
@@ -173,16 +175,17 @@ void MessageModel::remove(int row) {
 bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || count < 1 || row < 0 || row + count > tableData.size())
         return false;
-    const qint64 bytes = sizeOf(tableData, row, count);
+    const qsizetype from = newestLast_ ? tableData.size() - row - count : row;
+    const qint64 bytes = sizeOf(tableData, from, count);
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     if (count == tableData.size()) {
         HeldRowsDisposal::dispose(std::move(tableData));
         tableData = QList<MyMqttMessage>();
     } else {
         // The removed records move out whole (no frees here) and go with their buffers.
-        QList<MyMqttMessage> removed(std::make_move_iterator(tableData.begin() + row),
-                                     std::make_move_iterator(tableData.begin() + row + count));
-        tableData.remove(row, count);
+        QList<MyMqttMessage> removed(std::make_move_iterator(tableData.begin() + from),
+                                     std::make_move_iterator(tableData.begin() + from + count));
+        tableData.remove(from, count);
         HeldRowsDisposal::dispose(std::move(removed));
     }
     endRemoveRows();
@@ -218,10 +221,11 @@ void MessageModel::setMPStatus(bool flag, const QList<int>& indexes) {
 void MessageModel::setMyMqttMessage(int row, const MyMqttMessage& message) {
     if (!validRow(row))
         return;
-    release(rowBytes(tableData.at(row)));
-    tableData[row] = message;
-    shareTopic(tableData[row]);
-    hold(rowBytes(tableData.at(row)));
+    MyMqttMessage& held = tableData[slot(row)];
+    release(rowBytes(held));
+    held = message;
+    shareTopic(held);
+    hold(rowBytes(held));
     emit dataChanged(index(row, 0), index(row, qMax(0, int(columnNames.size()) - 1)));
     if (message.getPayload().size() > maxMsgLength) {
         maxMsgLength = int(message.getPayload().size());
@@ -234,6 +238,7 @@ void MessageModel::setTableData(QList<MyMqttMessage> rows, bool flag, const QLis
     Logger::log("after removeAll()");
     beginResetModel();
     tableData = std::move(rows);
+    newestLast_ = false;
     for (MyMqttMessage& message : tableData)
         shareTopic(message);
     hold(sizeOf(tableData));

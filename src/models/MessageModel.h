@@ -69,6 +69,10 @@ public:
 
 private:
     bool validRow(int row) const { return row >= 0 && row < tableData.size(); }
+    // Where a row's record is: with new rows on top the list holds them newest last, so that a
+    // million rows grow by appending (a prepend that runs out of room moves every record).
+    qsizetype slot(int row) const { return newestLast_ ? tableData.size() - 1 - row : row; }
+    const MyMqttMessage& rowAt(int row) const { return tableData.at(slot(row)); }
     int headerColumnCount() const { return statusMP ? int(columnsMP.size()) : 0; }
     int effectiveColumnSize() const { return columnSize < 1 ? 1 : columnSize; }
     // The titles for the current maximum, header columns first.
@@ -101,6 +105,7 @@ private:
     QList<int> columnsMP;
     bool rowNumbersDescending = false;
     qint64 heldBytes_ = 0;
+    bool newestLast_ = false;
     // The topic texts the rows share; a wildcard tab over more topics than this keeps further ones
     // per row.
     static constexpr qsizetype MAX_SHARED_TOPICS = 4096;

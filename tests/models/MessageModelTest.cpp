@@ -104,6 +104,54 @@ private slots:
         QCOMPARE(reset.count(), 0); // an arrival never resets the model
     }
 
+    // Batches at the top and at the end, in either order first, then removals and a replacement: the
+    // rows read as a list kept by hand would.
+    void mixedArrivalsRemovalsAndReplacement_data() {
+        QTest::addColumn<bool>("firstAtTop");
+        QTest::newRow("top first") << true;
+        QTest::newRow("end first") << false;
+    }
+
+    void mixedArrivalsRemovalsAndReplacement() {
+        QFETCH(bool, firstAtTop);
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<QByteArray> expected;
+        int next = 0;
+        const auto batch = [&](int count, bool atTop) {
+            QList<MyMqttMessage> messages;
+            for (int i = 0; i < count; ++i) {
+                const QByteArray payload = QByteArray::number(next++);
+                messages << message(payload);
+                if (atTop)
+                    expected.prepend(payload);
+                else
+                    expected.append(payload);
+            }
+            model->addArrivedRows(std::move(messages), atTop);
+        };
+        const auto rows = [&] {
+            QList<QByteArray> out;
+            for (int r = 0; r < model->getRowCount(); ++r)
+                out << model->getMessage(r).value();
+            return out;
+        };
+        batch(3, firstAtTop);
+        batch(2, !firstAtTop);
+        batch(4, firstAtTop);
+        QCOMPARE(rows(), expected);
+        model->removeRows(2, 3);
+        expected.remove(2, 3);
+        QCOMPARE(rows(), expected);
+        model->setMyMqttMessage(1, message("replaced"));
+        expected[1] = "replaced";
+        QCOMPARE(rows(), expected);
+        QCOMPARE(model->getMyMqttMessage(1)->getPayload(), QByteArray("replaced"));
+        QCOMPARE(model->getMDOnly(0).getDataLength(), int(expected.first().size()));
+        batch(2, true);
+        QCOMPARE(rows(), expected);
+    }
+
     void longerArrivalAddsColumnsWithoutReset() {
         auto model = newModel(10);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
