@@ -8,7 +8,9 @@
 #include "mqttv3/MQTTv3FindRetainedMessages.h"
 #include "mqttv3/MQTTv3ForwardTopicMessages.h"
 #include "mqttv3/MQTTv3ImportFilesforTopic.h"
+#include "mqttv3/MQTTv3MessageMovingAverage.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
+#include "mqttv3/MQTTv3PublishServer.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
 #include "mqttv3/MQTTv3TestBrkr.h"
 #include "mqttv5/MQTTv5BrokerStatusMonitor.h"
@@ -19,7 +21,9 @@
 #include "mqttv5/MQTTv5FindRetainedMessages.h"
 #include "mqttv5/MQTTv5ForwardTopicMessages.h"
 #include "mqttv5/MQTTv5ImportFilesforTopic.h"
+#include "mqttv5/MQTTv5MessageMovingAverage.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
+#include "mqttv5/MQTTv5PublishServer.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
 #include "mqttv5/MQTTv5TestBrkr.h"
 
@@ -99,6 +103,13 @@ MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStri
     });
 }
 
+MQTTWorker<MQTTMessageMovingAverage> MQTTWorkerFactory::movingAverage(const QString& mask,
+                                                                      std::shared_ptr<MovingAverageCounter> counter,
+                                                                      MovingAverageView* view) const {
+    return startTwin<MQTTMessageMovingAverage, MQTTv3MessageMovingAverage, MQTTv5MessageMovingAverage>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, labels_, window_, mask, counter, view); });
+}
+
 MQTTWorker<MQTTRestoreTopic> MQTTWorkerFactory::restore(const OpenTopicAttributes& ota, const QString& backupFile,
                                                         ActionListener* done) const {
     return startTwin<MQTTRestoreTopic, MQTTv3RestoreTopic, MQTTv5RestoreTopic>([&](auto twin) {
@@ -132,6 +143,12 @@ MQTTWorker<MQTTForwardTopicMessages> MQTTWorkerFactory::forward(const QString& t
         worker->setCallBackListener(done);
         return worker;
     });
+}
+
+MQTTWorker<MQTTPublishServer> MQTTWorkerFactory::publishServer(const PublishServerJob& job,
+                                                               PublishServerView* view) const {
+    return startTwin<MQTTPublishServer, MQTTv3PublishServer, MQTTv5PublishServer>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, job, labels_, window_, view); });
 }
 
 bool MQTTWorkerFactory::publish(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,

@@ -10,12 +10,18 @@
 #include "mqtt/MQTTFindRetainedMessages.h"
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
+#include "mqtt/MQTTMessageMovingAverage.h"
+#include "mqtt/MQTTPublishServer.h"
 #include "mqtt/MQTTRestoreTopic.h"
 #include "mqtt/MQTTWorker.h"
+#include "mqtt/MovingAverageView.h"
 #include "mqtt/MqttOutcome.h"
+#include "mqtt/PublishServerJob.h"
+#include "mqtt/PublishServerView.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqtttools/core/MovingAverageCounter.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "utils/lang/LanguageBundle.h"
@@ -66,6 +72,9 @@ public:
     // subscribed (0 and above).
     MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
                                                       FindRetainedView* view) const;
+    // The moving average: counts every message on mask into counter until stopped; view hears a failure.
+    MQTTWorker<MQTTMessageMovingAverage>
+    movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,
@@ -78,6 +87,9 @@ public:
     // Every message to topic.
     MQTTWorker<MQTTForwardTopicMessages> forward(const QString& topic, const Messages& messages,
                                                  ActionListener* done) const;
+
+    // One thread of a publish-server run; view hears its total refreshes and its end.
+    MQTTWorker<MQTTPublishServer> publishServer(const PublishServerJob& job, PublishServerView* view) const;
 
     bool publish(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header, const QByteArray& payload,
                  QObject* receiver, MqttOutcome::Callback done) const;

@@ -3,6 +3,8 @@
 #include "objects/TolvexConstants.h"
 #include "tools/broker/BrkrStatusMonFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
+#include "tools/moving/avg/MessageMovingAvgFrame.h"
+#include "tools/servers/PublishServerFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
@@ -33,6 +35,10 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
         tools.setWindowFactory(TolvexConstants::FindDeleteRetainedMessagesCmd,
                                [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::MessageMovingAverageCmd,
+                               [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::PublishServerCmd,
+                               [](int instance, bool) { return new PublishServerFrame(instance); });
         return true;
     }();
     (void)registered;
