@@ -9,7 +9,9 @@
 #include "mqttv3/MQTTv3ForwardTopicMessages.h"
 #include "mqttv3/MQTTv3ImportFilesforTopic.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
+#include "mqttv3/MQTTv3PingSubscriber.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
+#include "mqttv3/MQTTv3SubscribeServer.h"
 #include "mqttv3/MQTTv3TestBrkr.h"
 #include "mqttv5/MQTTv5BrokerStatusMonitor.h"
 #include "mqttv5/MQTTv5BrowseTopicMessages.h"
@@ -20,7 +22,9 @@
 #include "mqttv5/MQTTv5ForwardTopicMessages.h"
 #include "mqttv5/MQTTv5ImportFilesforTopic.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
+#include "mqttv5/MQTTv5PingSubscriber.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
+#include "mqttv5/MQTTv5SubscribeServer.h"
 #include "mqttv5/MQTTv5TestBrkr.h"
 
 #include <type_traits>
@@ -97,6 +101,17 @@ MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStri
     return startTwin<MQTTFindRetainedMessages, MQTTv3FindRetainedMessages, MQTTv5FindRetainedMessages>([&](auto twin) {
         return new typename decltype(twin)::type(profile_, filters, qos, listenMs, labels_, window_, view);
     });
+}
+
+MQTTWorker<MQTTPingSubscriber> MQTTWorkerFactory::ping(const PingRequest& request, PingView* view) const {
+    return startTwin<MQTTPingSubscriber, MQTTv3PingSubscriber, MQTTv5PingSubscriber>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, request, labels_, window_, view); });
+}
+
+MQTTWorker<MQTTSubscribeServer> MQTTWorkerFactory::subscribeServer(const OpenTopicAttributes& ota,
+                                                                   SubscribeServerView* view) const {
+    return startTwin<MQTTSubscribeServer, MQTTv3SubscribeServer, MQTTv5SubscribeServer>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, ota, labels_, window_, view); });
 }
 
 MQTTWorker<MQTTRestoreTopic> MQTTWorkerFactory::restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -10,9 +10,13 @@
 #include "mqtt/MQTTFindRetainedMessages.h"
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
+#include "mqtt/MQTTPingSubscriber.h"
 #include "mqtt/MQTTRestoreTopic.h"
+#include "mqtt/MQTTSubscribeServer.h"
 #include "mqtt/MQTTWorker.h"
 #include "mqtt/MqttOutcome.h"
+#include "mqtt/PingView.h"
+#include "mqtt/SubscribeServerView.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
@@ -66,6 +70,10 @@ public:
     // subscribed (0 and above).
     MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
                                                       FindRetainedView* view) const;
+    // A ping run: connect, the chosen message tests, disconnect, each timed, to view.
+    MQTTWorker<MQTTPingSubscriber> ping(const PingRequest& request, PingView* view) const;
+    // The subscribe server: every message arriving on ota's topic or filter to view, until stopped.
+    MQTTWorker<MQTTSubscribeServer> subscribeServer(const OpenTopicAttributes& ota, SubscribeServerView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,

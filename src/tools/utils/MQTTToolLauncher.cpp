@@ -2,7 +2,9 @@
 
 #include "objects/TolvexConstants.h"
 #include "tools/broker/BrkrStatusMonFrame.h"
+#include "tools/broker/PingBrokerFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
+#include "tools/servers/SubscribeServerFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
@@ -33,6 +35,10 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
         tools.setWindowFactory(TolvexConstants::FindDeleteRetainedMessagesCmd,
                                [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::PingBrokerCmd,
+                               [](int instance, bool) { return new PingBrokerFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::SubscribeServerCmd,
+                               [](int instance, bool) { return new SubscribeServerFrame(instance); });
         return true;
     }();
     (void)registered;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "mqtt/MQTTPingSubscriber.h"
+#include "mqtt/MQTTWorker.h"
+#include "mqtt/PingView.h"
+#include "objects/BrokerProfileObject.h"
+#include "objects/OpenTopicAttributes.h"
+#include "tools/frame/MQTTToolFrame.h"
+#include "tools/utils/OpenTopicForPingDialog.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class BrokerInfoDB;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// Times a broker: the connect, the round trips of 1 to 100,000 messages from a publisher connection
+// to a subscriber connection (each test on a topic of its own), and the disconnect. Select picks the
+// profile and the QoS and retained flag of the fixed topic; Start runs the ticked tests.
+class PingBrokerFrame : public MQTTToolFrame {
+    Q_OBJECT
+public:
+    static constexpr const char* TOOL_NAME = "PingBroker";
+    static constexpr const char* DEFAULT_TOPIC = "brantwick/tolvex/ping";
+    static constexpr int MIN_WIDTH = 500;
+    static constexpr int MIN_HEIGHT = 350;
+    // The rows of the results, in the order of the tests: connection, 1 ... 100,000 messages, disconnection.
+    static constexpr int ROWS = 8;
+
+    PingBrokerFrame(const BrokerProfileObject& profile, int instance);
+    explicit PingBrokerFrame(int instance) : PingBrokerFrame(BrokerProfileObject(), instance) {}
+    ~PingBrokerFrame() override;
+
+    // Worker reports, on the GUI thread.
+    void updateMsgCount(qint64 total);
+    void timeMeasured(const QString& command, double seconds);
+    void doneMsgWork();
+
+    OpenTopicForPingDialog* selectionDialog() const { return otfpd; }
+    QPushButton* selectButton() const { return selectButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QLineEdit* topicAndBrkr() const { return topicAndBrkr_; }
+    QLineEdit* pingMsgSize() const { return pingMsgSize_; }
+    QCheckBox* checkBox(int row) const { return checks_[size_t(row)]; }
+    QLineEdit* resultField(int row) const { return results_[size_t(row)]; }
+    QLineEdit* msgReceived() const { return msgReceived_; }
+    qint64 totalMsgReceived() const { return totalMsgReceived_; }
+    const std::optional<OpenTopicAttributes>& topicAttributes() const { return ota; }
+
+protected:
+    bool handleToolCommand(const ActionEvent& event) override;
+    void handleStart() override;
+    void handleStop() override;
+    void stopWorker() override;
+    void releaseTool() override;
+    void idleChanged(bool idle) override;
+
+private:
+    class Run;
+
+    QWidget* createForm();
+    QWidget* createResults();
+    void handleSelectButton();
+    void openTopic();
+    void enableButtonsAndItems();
+    void updateTitle();
+
+    std::unique_ptr<BrokerInfoDB> biDB;
+    QPointer<OpenTopicForPingDialog> otfpd;
+    std::optional<BrokerProfileObject> bpo;
+    std::optional<OpenTopicAttributes> ota;
+    MQTTWorker<MQTTPingSubscriber> mps;
+    bool stopPlease = false;
+    qint64 totalMsgReceived_ = 0;
+    QPushButton* selectButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QLineEdit* topicAndBrkr_ = nullptr;
+    QLineEdit* pingMsgSize_ = nullptr;
+    std::array<QCheckBox*, ROWS> checks_{};
+    std::array<QLineEdit*, ROWS> results_{};
+    QLineEdit* msgReceived_ = nullptr;
+};
