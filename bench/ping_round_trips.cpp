@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::keepConsole(home.path());
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         bench::say(QStringLiteral("broker: ") + broker.error());
         return 1;

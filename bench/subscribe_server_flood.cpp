@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     bench::keepConsole(home.path());
     using bench::say;
     UserPreferences().setNewMessageAtTop(true);
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         say(QStringLiteral("broker: ") + broker.error());
         return 1;

@@ -30,20 +30,22 @@ struct PingStart {
 template <typename Handler> class PingPublisherBase : public Handler, public MQTTPingPublisher, public mqtt::callback {
 public:
     PingPublisherBase(MQTTHandler::ProfilePtr bpo, OpenTopicAttributes ota, int msgCount, int requiredMsgSize,
-                      LanguageBundle::Ptr labels, QObject* boxParent, std::shared_ptr<PingStart> started)
+                      LanguageBundle::Ptr labels, QObject* boxParent, std::shared_ptr<PingStart> started,
+                      QString subscriberId)
         : Handler(std::move(bpo), std::move(labels), boxParent), ota(std::move(ota)), msgCount(msgCount),
-          requiredMsgSize(requiredMsgSize), started(std::move(started)), startTime(PingStart::now()) {}
+          requiredMsgSize(requiredMsgSize), started(std::move(started)), subscriberId(std::move(subscriberId)),
+          startTime(PingStart::now()) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
     void interrupt() override { this->requestStop(); }
     double getStartTime() const override { return double(startTime.load()); }
 
-    // The subscriber of the run connects with the profile's id: a profile that adds no number to its
-    // id still gives the publisher one of its own, or the broker would drop the subscriber for it.
+    // The publisher needs an id other than its subscriber's, or the broker drops the subscriber for it:
+    // a profile may add no number to its id, and a long id loses the number to the 23 characters.
     void createClientId() override {
         Handler::createClientId();
-        if (!this->bpo->appendNumToClientId)
+        if (this->clientId == subscriberId)
             this->clientId = this->clientId.left(19) + QStringLiteral("_pub");
     }
 
@@ -110,6 +112,7 @@ private:
     int msgCount;
     int requiredMsgSize;
     std::shared_ptr<PingStart> started;
+    QString subscriberId;
     std::atomic<qint64> startTime;
     StopFlag running;
     std::atomic<bool> failed{false};

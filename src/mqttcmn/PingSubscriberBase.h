@@ -138,7 +138,7 @@ private:
             if (!this->isRunning())
                 return;
             mpp = std::make_unique<Publisher>(this->bpo, testOta, test.count, request.requiredMsgSize, this->labels,
-                                              this->parent.data(), started);
+                                              this->parent.data(), started, this->getClientId());
             mpp->start();
         }
         waitForTest();

@@ -75,6 +75,7 @@ private slots:
         addProfile("ping v4", 4, broker.plainPort());
         addProfile("ping v5", 5, broker.plainPort());
         addProfile("ping fixed id", 4, broker.plainPort(), false);
+        addProfile("ping with a long client id", 5, broker.plainPort()); // the number is cut off at 23
         addProfile("ping silent", 4, silent.plainPort());
     }
 
@@ -83,6 +84,7 @@ private slots:
         QTest::newRow("3.1.1") << "ping v4";
         QTest::newRow("5") << "ping v5";
         QTest::newRow("fixed client id") << "ping fixed id";
+        QTest::newRow("long client id") << "ping with a long client id";
     }
     void defaultRunReportsItsRoundTrips() {
         QFETCH(QString, profile);
