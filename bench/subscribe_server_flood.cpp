@@ -24,32 +24,39 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int RATE = 50000;
+// The flood comes from this many publisher processes, each with a share of the rate: one client
+// library sends from one thread per process, which alone does not keep up on a busy machine.
+constexpr int PUBLISHERS = 4;
 constexpr int SIZE = 100;
 const std::string TOPIC = "bench/subscribe/flood";
 
-// The paced publisher (its own process): keeps to RATE per second from its start, prints the count sent.
-int publish(quint16 port, int seconds) {
+// A paced publisher (its own process): keeps to its share of RATE from its start, prints the count sent.
+int publish(quint16 port, int seconds, int index) {
+    const qint64 rate = RATE / PUBLISHERS;
     bare::quietTrace();
     try {
-        mqtt::async_client client(bare::url(port), "bench-flood-pub", mqtt::create_options(4), nullptr);
+        mqtt::async_client client(bare::url(port), "bench-flood-pub-" + std::to_string(index),
+                                  mqtt::create_options(4), nullptr);
         mqtt::connect_options options;
         options.set_mqtt_version(4);
         options.set_max_inflight(1000);
         client.connect(options)->wait();
-        const qint64 total = qint64(RATE) * seconds;
+        const qint64 total = rate * seconds;
         qint64 sent = 0;
         QElapsedTimer clock;
         clock.start();
         std::deque<mqtt::delivery_token_ptr> inFlight;
         while (sent < total) {
-            const qint64 due = std::min(total, clock.nsecsElapsed() * RATE / 1000000000);
+            const qint64 due = std::min(total, clock.nsecsElapsed() * rate / 1000000000);
             for (; sent < due; ++sent) {
-                const QByteArray p = bench::payload(int(sent), SIZE);
+                const QByteArray p = bench::payload(int(sent * PUBLISHERS + index), SIZE);
                 inFlight.push_back(client.publish(TOPIC, p.constData(), size_t(p.size()), 0, false));
-                while (inFlight.size() > 500) {
+                while (inFlight.size() >= 64) {
                     inFlight.front()->wait();
                     inFlight.pop_front();
                 }
@@ -76,8 +83,8 @@ void spin(int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && QByteArray(argv[1]) == "--publish")
-        return publish(quint16(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt());
+    if (argc == 5 && QByteArray(argv[1]) == "--publish")
+        return publish(quint16(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
     const int seconds = argc > 1 ? std::max(5, QByteArray(argv[1]).toInt()) : 60;
 
     tolvex::test::IsolatedHome home;
@@ -127,21 +134,34 @@ int main(int argc, char** argv) {
     QTimer memory;
     QObject::connect(&memory, &QTimer::timeout, &memory, [&] {
         const qint64 rss = bench::residentBytes();
-        // Memory is taken as settled a few seconds after the text first held its limit.
-        if (!rssAtLimit && frame->shownLines() >= SubscribeServerFrame::MAX_LINES && clock.elapsed() > 5000)
+        // Memory is taken as settled a quarter into the flood, the text holding its limit.
+        if (!rssAtLimit && frame->shownLines() >= SubscribeServerFrame::MAX_LINES && clock.elapsed() > seconds * 250)
             rssAtLimit = rss;
         if (rssAtLimit)
             rssPeak = std::max(rssPeak, rss);
     });
-    QProcess pub;
+    std::vector<std::unique_ptr<QProcess>> publishers;
     clock.start();
-    pub.start(QCoreApplication::applicationFilePath(), {"--publish", port, QString::number(seconds)});
+    for (int i = 0; i < PUBLISHERS; ++i) {
+        publishers.push_back(std::make_unique<QProcess>());
+        publishers.back()->start(QCoreApplication::applicationFilePath(),
+                                 {"--publish", port, QString::number(seconds), QString::number(i)});
+    }
     tick.start(10);
     memory.start(1000);
-    while (pub.state() != QProcess::NotRunning && clock.elapsed() < (seconds + 60) * 1000LL)
+    const auto running = [&publishers] {
+        return std::any_of(publishers.begin(), publishers.end(),
+                           [](const auto& p) { return p->state() != QProcess::NotRunning; });
+    };
+    while (running() && clock.elapsed() < (seconds + 60) * 1000LL)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double floodSeconds = clock.elapsed() / 1000.0;
-    const qint64 sent = QByteArray(pub.readAllStandardOutput()).trimmed().toLongLong();
+    qint64 sent = 0;
+    for (const auto& p : publishers) {
+        p->kill(); // one that did not keep up is counted as what it printed: nothing
+        p->waitForFinished();
+        sent += QByteArray(p->readAllStandardOutput()).trimmed().toLongLong();
+    }
     // What is still under way arrives; then the counts are final.
     QElapsedTimer idle;
     idle.start();

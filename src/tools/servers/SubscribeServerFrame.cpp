@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // One run's receiver: reports of an older run reach nothing but this object.
 class SubscribeServerFrame::Run : public QObject, public SubscribeServerView {
 public:
@@ -215,9 +217,10 @@ void SubscribeServerFrame::handleStart() {
 
 void SubscribeServerFrame::updateMsgCount(const QList<SubscribeServerView::Line>& lines) {
     msgCount += lines.size();
-    totalMessages_->setText(QString::number(msgCount));
-    for (const SubscribeServerView::Line& line : lines)
-        pending_.push_back(line);
+    // Only the newest MAX_LINES can still be shown.
+    const qsizetype first = std::max<qsizetype>(0, lines.size() - MAX_LINES);
+    for (qsizetype i = first; i < lines.size(); ++i)
+        pending_.push_back(lines[i]);
     while (pending_.size() > size_t(MAX_LINES))
         pending_.pop_front();
     if (!showLines.isActive())
@@ -238,43 +241,38 @@ QString SubscribeServerFrame::lineText(const SubscribeServerView::Line& line) {
 }
 
 void SubscribeServerFrame::showPendingLines() {
+    totalMessages_->setText(QString::number(msgCount));
     if (pending_.empty()) {
         if (stopPlease)
             showLines.stop();
         return;
     }
     const bool atTop = uP.isNewMessageAtTop();
+    // A full text's worth replaces the text; fewer lines go in at their end and the oldest go.
+    const bool replace = pending_.size() >= size_t(MAX_LINES);
     QString text;
     std::deque<int> blocks;
-    for (const SubscribeServerView::Line& line : pending_) {
+    const auto add = [&](const SubscribeServerView::Line& line) {
         const QString one = lineText(line) + u'\n';
-        const int count = int(one.count(u'\n'));
-        if (atTop) {
-            text.prepend(one);
-            blocks.push_front(count);
-        } else {
-            text.append(one);
-            blocks.push_back(count);
-        }
-    }
-    pending_.clear();
-    QTextCursor cursor(msgData_->document());
-    cursor.beginEditBlock();
-    if (atTop) {
-        cursor.movePosition(QTextCursor::Start);
-        cursor.insertText(text);
-        entryBlocks_.insert(entryBlocks_.begin(), blocks.begin(), blocks.end());
-    } else {
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text);
-        entryBlocks_.insert(entryBlocks_.end(), blocks.begin(), blocks.end());
-    }
-    cursor.endEditBlock();
-    trimTo(MAX_LINES, atTop);
+        text += one;
+        blocks.push_back(int(one.count(u'\n')));
+    };
     if (atTop)
-        msgData_->moveCursor(QTextCursor::Start);
+        std::for_each(pending_.rbegin(), pending_.rend(), add); // newest first
     else
-        msgData_->moveCursor(QTextCursor::End);
+        std::for_each(pending_.begin(), pending_.end(), add);
+    pending_.clear();
+    if (replace) {
+        msgData_->setPlainText(text);
+        entryBlocks_ = std::move(blocks);
+    } else {
+        QTextCursor cursor(msgData_->document());
+        cursor.movePosition(atTop ? QTextCursor::Start : QTextCursor::End);
+        cursor.insertText(text);
+        entryBlocks_.insert(atTop ? entryBlocks_.begin() : entryBlocks_.end(), blocks.begin(), blocks.end());
+        trimTo(MAX_LINES, atTop);
+    }
+    msgData_->moveCursor(atTop ? QTextCursor::Start : QTextCursor::End);
 }
 
 void SubscribeServerFrame::trimTo(int lines, bool fromBottom) {

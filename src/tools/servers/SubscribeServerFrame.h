@@ -30,8 +30,8 @@ public:
     static constexpr const char* TOOL_NAME = "SubscribeServer";
     static constexpr int MIN_WIDTH = 650;
     static constexpr int MIN_HEIGHT = 550;
-    static constexpr int MAX_LINES = 5000;
-    static constexpr int SHOW_LINES_MS = 40;
+    static constexpr int MAX_LINES = 1000;
+    static constexpr int SHOW_LINES_MS = 100;
 
     SubscribeServerFrame(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, int instance);
     explicit SubscribeServerFrame(int instance)
