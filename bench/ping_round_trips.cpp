@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
         }
         ours = round == 0 ? t : std::min(ours, t);
         theirs = round == 0 ? b : std::min(theirs, b);
-        bench::say(QStringLiteral("round %1: tool %2 s, bare loop %3 s").arg(round + 1).arg(t, 0, 'f', 3).arg(b, 0, 'f', 3));
+        bench::say(
+            QStringLiteral("round %1: tool %2 s, bare loop %3 s").arg(round + 1).arg(t, 0, 'f', 3).arg(b, 0, 'f', 3));
     }
     bench::say(QStringLiteral("ping tool: %1 s; bare publish/subscribe loop: %2 s; ratio %3 (target <= 1.3)")
                    .arg(ours, 0, 'f', 3)

@@ -40,8 +40,8 @@ int publish(quint16 port, int seconds, int index) {
     const qint64 rate = RATE / PUBLISHERS;
     bare::quietTrace();
     try {
-        mqtt::async_client client(bare::url(port), "bench-flood-pub-" + std::to_string(index),
-                                  mqtt::create_options(4), nullptr);
+        mqtt::async_client client(bare::url(port), "bench-flood-pub-" + std::to_string(index), mqtt::create_options(4),
+                                  nullptr);
         mqtt::connect_options options;
         options.set_mqtt_version(4);
         options.set_max_inflight(1000);
@@ -188,8 +188,9 @@ int main(int argc, char** argv) {
 
     std::sort(lateness.begin(), lateness.end());
     const double worst = lateness.isEmpty() ? 0 : lateness.last();
-    const double p99 =
-        lateness.isEmpty() ? 0 : lateness.at(std::min<qsizetype>(lateness.size() - 1, qsizetype(lateness.size() * 0.99)));
+    const double p99 = lateness.isEmpty()
+                           ? 0
+                           : lateness.at(std::min<qsizetype>(lateness.size() - 1, qsizetype(lateness.size() * 0.99)));
     say(QStringLiteral("subscribe server: %1 msg/s of %2 bytes at QoS 0 for %3 s (flood took %4 s)")
             .arg(RATE)
             .arg(SIZE)

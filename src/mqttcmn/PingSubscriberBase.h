@@ -22,11 +22,10 @@
 template <typename Handler, typename Publisher>
 class PingSubscriberBase : public ToolSubscriptionBase<Handler>, public MQTTPingSubscriber {
 public:
-    PingSubscriberBase(MQTTHandler::ProfilePtr bpo, PingRequest request, LanguageBundle::Ptr labels,
-                       QObject* boxParent, PingView* view)
+    PingSubscriberBase(MQTTHandler::ProfilePtr bpo, PingRequest request, LanguageBundle::Ptr labels, QObject* boxParent,
+                       PingView* view)
         : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), request(std::move(request)),
-          view(view), viewGuard(view ? view->pingObject() : nullptr),
-          received(viewGuard, [view](qint64 total) {
+          view(view), viewGuard(view ? view->pingObject() : nullptr), received(viewGuard, [view](qint64 total) {
               if (view)
                   view->pingMsgCount(total);
           }) {}
@@ -108,9 +107,8 @@ private:
 
     void report(const char* command, double time) {
         if (view)
-            GuiThreadCall::post(viewGuard, [v = view, command, time] {
-                v->pingTimeMeasured(QLatin1String(command), time);
-            });
+            GuiThreadCall::post(viewGuard,
+                                [v = view, command, time] { v->pingTimeMeasured(QLatin1String(command), time); });
     }
 
     // One test: its own topic, its own publisher; returns when its last message arrived, on a stop or

@@ -14,12 +14,13 @@
 // The subscribe server's subscriber, the same for both protocol forms: subscribes to one topic or
 // filter and hands every arriving message (its arrival time and the start of its payload) to the
 // window, many per queued call, until stopped. Per message it only copies those bytes.
-template <typename Handler> class SubscribeServerBase : public ToolSubscriptionBase<Handler>, public MQTTSubscribeServer {
+template <typename Handler>
+class SubscribeServerBase : public ToolSubscriptionBase<Handler>, public MQTTSubscribeServer {
 public:
     SubscribeServerBase(MQTTHandler::ProfilePtr bpo, OpenTopicAttributes ota, LanguageBundle::Ptr labels,
                         QObject* boxParent, SubscribeServerView* view)
-        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), ota(std::move(ota)),
-          view(view), viewGuard(view ? view->subscribeServerObject() : nullptr),
+        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), ota(std::move(ota)), view(view),
+          viewGuard(view ? view->subscribeServerObject() : nullptr),
           arrivals(view ? view->subscribeServerObject() : nullptr,
                    [view](QList<SubscribeServerView::Line>&& batch) { view->linesArrived(batch); }) {}
 

@@ -16,13 +16,14 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const ROW_KEYS[PingBrokerFrame::ROWS] = {
-    "lbl.connectiontime",         "lbl.elapsedtimefor1msg",     "lbl.elapsedtimefor10msg",
-    "lbl.elapsedtimefor100msg",   "lbl.elapsedtimefor1000msg",  "lbl.elapsedtimefor10000msg",
-    "lbl.elapsedtimefor100000msg", "lbl.disconnectiontime"};
+const char* const ROW_KEYS[PingBrokerFrame::ROWS] = {"lbl.connectiontime",          "lbl.elapsedtimefor1msg",
+                                                     "lbl.elapsedtimefor10msg",     "lbl.elapsedtimefor100msg",
+                                                     "lbl.elapsedtimefor1000msg",   "lbl.elapsedtimefor10000msg",
+                                                     "lbl.elapsedtimefor100000msg", "lbl.disconnectiontime"};
 const char* const ROW_COMMANDS[PingBrokerFrame::ROWS] = {
-    "ConnectionTime",  "OneMsgTime",          "TenMsgsTime",           "HundredMsgsTime",
-    "ThousandMsgsTime", "TenThousandMsgsTime", "HundredThousandMsgsTime", "DisconnectTime"};
+    "ConnectionTime",          "OneMsgTime",       "TenMsgsTime",
+    "HundredMsgsTime",         "ThousandMsgsTime", "TenThousandMsgsTime",
+    "HundredThousandMsgsTime", "DisconnectTime"};
 // Ticked at construction: the connection, the 1, 10 and 100 message tests and the disconnection.
 constexpr bool ROW_TICKED[PingBrokerFrame::ROWS] = {true, true, true, true, false, false, false, true};
 
@@ -231,7 +232,8 @@ void PingBrokerFrame::handleStart() {
         return;
     }
     if (size > PingTests::MAX_MSG_SIZE) {
-        showError(labels->format(QStringLiteral("popup.pingmsgsizetoolarge"), {QString::number(PingTests::MAX_MSG_SIZE)}));
+        showError(
+            labels->format(QStringLiteral("popup.pingmsgsizetoolarge"), {QString::number(PingTests::MAX_MSG_SIZE)}));
         return;
     }
     PingRequest request;

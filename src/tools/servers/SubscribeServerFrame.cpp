@@ -236,8 +236,8 @@ QString SubscribeServerFrame::lineText(const SubscribeServerView::Line& line) {
         else if (c.unicode() < 0x20 && c != u'\n' && c != u'\t')
             c = QChar(0xFFFD); // a control character would not show, or would break the line
     }
-    return QDateTime::fromMSecsSinceEpoch(line.arrivedMs).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")) +
-           u' ' + payload;
+    return QDateTime::fromMSecsSinceEpoch(line.arrivedMs).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss.zzz")) + u' ' +
+           payload;
 }
 
 void SubscribeServerFrame::showPendingLines() {

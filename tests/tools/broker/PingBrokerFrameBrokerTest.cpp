@@ -127,9 +127,12 @@ private slots:
     void aSizeThatIsNoNumberOrTooLargeStartsNothing_data() {
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("box");
-        QTest::newRow("letters") << "12a" << "Error: Invalid number.";
-        QTest::newRow("empty") << "   " << "Error: Invalid number.";
-        QTest::newRow("too large") << "2000000" << "The ping message size may be at most 1048576 bytes.";
+        QTest::newRow("letters") << "12a"
+                                 << "Error: Invalid number.";
+        QTest::newRow("empty") << "   "
+                               << "Error: Invalid number.";
+        QTest::newRow("too large") << "2000000"
+                                   << "The ping message size may be at most 1048576 bytes.";
     }
     void aSizeThatIsNoNumberOrTooLargeStartsNothing() {
         QFETCH(QString, size);

@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(frame.shownLines(), SubscribeServerFrame::MAX_LINES);
         QCOMPARE(lines.size(), SubscribeServerFrame::MAX_LINES);
         QCOMPARE(payloadOf(lines.first()), QStringLiteral("n%1").arg(sent));
-        QCOMPARE(payloadOf(lines.last()), QStringLiteral("n%1").arg(sent - SubscribeServerFrame::MAX_LINES + 1, 4, 10,
-                                                                       QLatin1Char('0')));
+        QCOMPARE(payloadOf(lines.last()),
+                 QStringLiteral("n%1").arg(sent - SubscribeServerFrame::MAX_LINES + 1, 4, 10, QLatin1Char('0')));
         QCOMPARE(frame.totalMessages()->text(), QString::number(sent));
         frame.stopButton()->click();
         QVERIFY(boxes.messages().isEmpty());
@@ -172,11 +172,12 @@ private slots:
         select(&frame, "sub v4", "odd/t");
         start(&frame, "sub v4");
         publishFile("odd/t", QByteArray());                          // empty
-        publishFile("odd/t", QByteArray("\xEF\xBB\xBF{\"a\":1}"));    // BOM
+        publishFile("odd/t", QByteArray("\xEF\xBB\xBF{\"a\":1}"));   // BOM
         publishFile("odd/t", QByteArray("bin\x00\x01\xFF end", 12)); // binary
-        publishFile("odd/t", QByteArray("one\r\ntwo\rthree\n"));      // CR LF mix
-        publishFile("odd/t", QByteArray(5000, 'x'));                  // long: cut for display
+        publishFile("odd/t", QByteArray("one\r\ntwo\rthree\n"));     // CR LF mix
+        publishFile("odd/t", QByteArray(5000, 'x'));                 // long: cut for display
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(5), 8000);
+        frame.showPendingLines();
         QCOMPARE(frame.shownLines(), 5);
         const QStringList lines = frame.msgData()->toPlainText().split('\n');
         // Newest first: the long one, then three lines of the CR LF mix, the binary, the BOM, the empty one.
@@ -246,8 +247,8 @@ private slots:
         const int before = broker.log().count("Client sub-v4 disconnected.");
         start(frame, "sub v4");
         QProcess flood;
-        flood.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "close/f",
-                                      "-l", "-q", "0"});
+        flood.start("mosquitto_pub",
+                    {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "close/f", "-l", "-q", "0"});
         QVERIFY(flood.waitForStarted());
         flood.write(QByteArray("zz\n").repeated(100000));
         QTRY_VERIFY_WITH_TIMEOUT(frame->getMsgCount() > 0, 5000);
