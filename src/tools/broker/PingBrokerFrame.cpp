@@ -1,10 +1,8 @@
 #include "tools/broker/PingBrokerFrame.h"
 
-#include "db/BrokerInfoDB.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtttools/core/PingTests.h"
 #include "tools/PB.h"
-#include "tools/frame/FormKeys.h"
 #include "utils/handlers/Logger.h"
 
 #include <QCheckBox>
@@ -62,24 +60,14 @@ private:
 };
 
 PingBrokerFrame::PingBrokerFrame(const BrokerProfileObject& profile, int instance)
-    : MQTTToolFrame(instance, PB::CLASS_NAME, Family::Form), biDB(std::make_unique<BrokerInfoDB>()) {
-    try {
-        biDB->openDB();
-    } catch (const std::exception& e) {
-        Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
-    }
-    setTitle(text("menu.pingbroker") + QStringLiteral(" [PB") + QString::number(instance) + ']');
+    : TopicFormFrame(instance, PB::CLASS_NAME, "menu.pingbroker", PB::WHO_AM_I) {
     buildMenuBar();
     setCentralWidget(createForm());
-    if (!profile.brkrProfileName.isEmpty()) {
-        bpo = profile;
-        ota = OpenTopicAttributes(QLatin1String(DEFAULT_TOPIC), profile.brkrProfileName, profile.brkrID, 1, false);
-        topicAndBrkr_->setText(ota->getTopicString() + QStringLiteral(" @ ") + profile.brkrProfileName);
-        enableButtonsAndItems();
-    } else {
-        updateTitle(); // no topic yet: only Select and Close
-    }
+    if (!profile.brkrProfileName.isEmpty())
+        setChoice(profile,
+                  OpenTopicAttributes(QLatin1String(DEFAULT_TOPIC), profile.brkrProfileName, profile.brkrID, 1, false));
+    else
+        idleChanged(true); // no choice yet: Select and Close only
     finishConstruction(QSize(), QSize(MIN_WIDTH + extraWidth(), MIN_HEIGHT), QStringLiteral("images/16/knmap.png"));
 }
 
@@ -90,15 +78,9 @@ PingBrokerFrame::~PingBrokerFrame() {
 QWidget* PingBrokerFrame::createForm() {
     auto* form = new QWidget;
     auto* grid = new QGridLayout(form);
-    const QStringList keys{"button.select", "button.start", "button.stop", "button.close"};
-    auto* caption = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker") + ' ');
-    caption->setTextFormat(Qt::PlainText);
-    grid->addWidget(caption, 0, 0, 1, 8);
-
-    topicAndBrkr_ = readOnlyField(45, Qt::AlignLeading);
-    grid->addWidget(topicAndBrkr_, 1, 0, 1, 8);
-    selectButton_ = formButton("button.select", "images/16/opentopic.png", "Select", keys);
-    grid->addWidget(selectButton_, 1, 8, Qt::AlignLeading);
+    grid->addWidget(topicCaption(), 0, 0, 1, 8);
+    grid->addWidget(createTopicAndBrkr(), 1, 0, 1, 8);
+    grid->addWidget(createSelectButton(), 1, 8, Qt::AlignLeading);
     grid->setRowMinimumHeight(2, 6);
 
     pingMsgSize_ = new QLineEdit(QStringLiteral("100"));
@@ -111,26 +93,12 @@ QWidget* PingBrokerFrame::createForm() {
     grid->setRowMinimumHeight(4, 6);
 
     grid->addWidget(createResults(), 5, 0, 1, 8);
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(4);
-    buttons->addWidget(formButton("button.start", "images/16/green_ball.gif", "StartCmd", keys));
-    buttons->addWidget(formButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd", keys));
-    closeButton_ = formButton("button.close", "images/16/document-close-3.png", "CloseCmd", keys);
-    buttons->addWidget(closeButton_);
+    QVBoxLayout* buttons = createButtonColumn();
     buttons->addStretch(1);
     grid->addLayout(buttons, 5, 8, Qt::AlignLeading | Qt::AlignTop);
     grid->setColumnStretch(7, 1);
     grid->setRowStretch(6, 1);
-    startButton()->setEnabled(false);
-    stopButton()->setEnabled(false);
-
-    auto* keysOf = new FormKeys(this, this);
-    keysOf->watch(this);
-    keysOf->watch(topicAndBrkr_, QStringLiteral("Select"));
-    keysOf->watch(selectButton_, QStringLiteral("Select"));
-    keysOf->watch(startButton(), QStringLiteral("StartCmd"));
-    keysOf->watch(stopButton(), QStringLiteral("StopCmd"));
-    keysOf->watch(closeButton_, QStringLiteral("CloseCmd"));
+    watchFormKeys();
     return form;
 }
 
@@ -163,21 +131,6 @@ QWidget* PingBrokerFrame::createResults() {
     return panel;
 }
 
-void PingBrokerFrame::updateTitle() {
-    QString title = text("menu.pingbroker") + QStringLiteral(" [PB") + QString::number(getInstance()) + ']';
-    if (bpo && ota)
-        title +=
-            QStringLiteral(" - ") + ota->getTopicString() + ' ' + text("jframe.titleon") + ' ' + bpo->brkrProfileName;
-    setTitle(title);
-}
-
-void PingBrokerFrame::idleChanged(bool idle) {
-    selectButton_->setEnabled(idle);
-    closeButton_->setEnabled(idle);
-    closeMenuItem()->setEnabled(idle);
-    updateTitle();
-}
-
 void PingBrokerFrame::enableButtonsAndItems() {
     setIdle(true);
 }
@@ -188,17 +141,13 @@ bool PingBrokerFrame::handleToolCommand(const ActionEvent& event) {
         openTopic();
         return true;
     }
-    if (event.getActionCommand() == QLatin1String("Select")) {
-        handleSelectButton();
-        return true;
-    }
-    return false;
+    return TopicFormFrame::handleToolCommand(event);
 }
 
 void PingBrokerFrame::handleSelectButton() {
-    if (otfpd || isRunning())
+    if (otfpd)
         return;
-    otfpd = new OpenTopicForPingDialog(QLatin1String(DEFAULT_TOPIC), biDB.get(), labels, this);
+    otfpd = new OpenTopicForPingDialog(QLatin1String(DEFAULT_TOPIC), store(), labels, this);
     connect(otfpd, &DockingDialogFrame::cleanedUp, otfpd, &QObject::deleteLater);
     otfpd->setCallBackListener(this);
     otfpd->showFrame();
@@ -211,17 +160,12 @@ void PingBrokerFrame::openTopic() {
     const auto profile = otfpd->getBPP();
     const bool completed = otfpd->doesTopicExist();
     otfpd = nullptr;
-    if (!completed || !attributes || !profile)
-        return;
-    ota = attributes;
-    bpo = profile;
-    topicAndBrkr_->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
-    topicAndBrkr_->setCursorPosition(0);
-    enableButtonsAndItems();
+    if (completed && attributes && profile)
+        setChoice(*profile, *attributes);
 }
 
 void PingBrokerFrame::handleStart() {
-    if (isRunning() || !bpo || !ota)
+    if (isRunning() || !hasChoice())
         return;
     totalMsgReceived_ = 0;
     msgReceived_->setText(QStringLiteral("0"));
@@ -287,8 +231,5 @@ void PingBrokerFrame::stopWorker() {
 void PingBrokerFrame::releaseTool() {
     if (otfpd)
         otfpd->close();
-    if (biDB) {
-        biDB->closeDB();
-        biDB.reset();
-    }
+    TopicFormFrame::releaseTool();
 }

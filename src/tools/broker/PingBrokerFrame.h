@@ -5,7 +5,7 @@
 #include "mqtt/PingView.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
-#include "tools/frame/MQTTToolFrame.h"
+#include "tools/frame/TopicFormFrame.h"
 #include "tools/utils/OpenTopicForPingDialog.h"
 
 #include <QPointer>
@@ -13,7 +13,6 @@
 #include <array>
 #include <memory>
 
-class BrokerInfoDB;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +20,7 @@ class QLineEdit;
 // Times a broker: the connect, the round trips of 1 to 100,000 messages from a publisher connection
 // to a subscriber connection (each test on a topic of its own), and the disconnect. Select picks the
 // profile and the QoS and retained flag of the fixed topic; Start runs the ticked tests.
-class PingBrokerFrame : public MQTTToolFrame {
+class PingBrokerFrame : public TopicFormFrame {
     Q_OBJECT
 public:
     static constexpr const char* TOOL_NAME = "PingBroker";
@@ -41,15 +40,11 @@ public:
     void doneMsgWork();
 
     OpenTopicForPingDialog* selectionDialog() const { return otfpd; }
-    QPushButton* selectButton() const { return selectButton_; }
-    QPushButton* closeButton() const { return closeButton_; }
-    QLineEdit* topicAndBrkr() const { return topicAndBrkr_; }
     QLineEdit* pingMsgSize() const { return pingMsgSize_; }
     QCheckBox* checkBox(int row) const { return checks_[size_t(row)]; }
     QLineEdit* resultField(int row) const { return results_[size_t(row)]; }
     QLineEdit* msgReceived() const { return msgReceived_; }
     qint64 totalMsgReceived() const { return totalMsgReceived_; }
-    const std::optional<OpenTopicAttributes>& topicAttributes() const { return ota; }
 
 protected:
     bool handleToolCommand(const ActionEvent& event) override;
@@ -57,28 +52,20 @@ protected:
     void handleStop() override;
     void stopWorker() override;
     void releaseTool() override;
-    void idleChanged(bool idle) override;
+    void handleSelectButton() override;
 
 private:
     class Run;
 
     QWidget* createForm();
     QWidget* createResults();
-    void handleSelectButton();
     void openTopic();
     void enableButtonsAndItems();
-    void updateTitle();
 
-    std::unique_ptr<BrokerInfoDB> biDB;
     QPointer<OpenTopicForPingDialog> otfpd;
-    std::optional<BrokerProfileObject> bpo;
-    std::optional<OpenTopicAttributes> ota;
     MQTTWorker<MQTTPingSubscriber> mps;
     bool stopPlease = false;
     qint64 totalMsgReceived_ = 0;
-    QPushButton* selectButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    QLineEdit* topicAndBrkr_ = nullptr;
     QLineEdit* pingMsgSize_ = nullptr;
     std::array<QCheckBox*, ROWS> checks_{};
     std::array<QLineEdit*, ROWS> results_{};

@@ -1,10 +1,8 @@
 #include "tools/servers/SubscribeServerFrame.h"
 
-#include "db/BrokerInfoDB.h"
 #include "dialogs/OpenTopicDialog.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "tools/SS.h"
-#include "tools/frame/FormKeys.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/handlers/Logger.h"
 
@@ -40,26 +38,17 @@ private:
 
 SubscribeServerFrame::SubscribeServerFrame(const BrokerProfileObject& profile, const OpenTopicAttributes& topic,
                                            int instance)
-    : MQTTToolFrame(instance, SS::CLASS_NAME, Family::Form), biDB(std::make_unique<BrokerInfoDB>()) {
-    try {
-        biDB->openDB();
-    } catch (const std::exception& e) {
-        Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
-    }
-    setTitle(text("menu.subscribeserver") + QStringLiteral(" [S") + QString::number(instance) + ']');
+    : TopicFormFrame(instance, SS::CLASS_NAME, "menu.subscribeserver", "S") {
     buildMenuBar();
     setCentralWidget(createForm());
     activityMonitor.setInterval(1000);
     connect(&activityMonitor, &QTimer::timeout, this, &SubscribeServerFrame::activityTick);
     showLines.setInterval(SHOW_LINES_MS);
     connect(&showLines, &QTimer::timeout, this, &SubscribeServerFrame::showPendingLines);
-    if (!profile.brkrProfileName.isEmpty()) {
-        bpo = profile;
-        ota = topic;
-        topicAndBrkr_->setText(topic.getTopicString() + QStringLiteral(" @ ") + profile.brkrProfileName);
-        enableButtonsAndItems();
-    }
+    if (!profile.brkrProfileName.isEmpty())
+        setChoice(profile, topic);
+    else
+        idleChanged(true); // no choice yet: Select and Close only
     finishConstruction(QSize(MIN_WIDTH + extraWidth(), MIN_HEIGHT), QSize(MIN_WIDTH, MIN_HEIGHT),
                        QStringLiteral("images/subscribe_server.png"));
 }
@@ -79,15 +68,9 @@ QLineEdit* SubscribeServerFrame::counterField() {
 QWidget* SubscribeServerFrame::createForm() {
     auto* form = new QWidget;
     auto* grid = new QGridLayout(form);
-    const QStringList keys{"button.select", "button.start", "button.stop", "button.close"};
-    auto* caption = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker") + ' ');
-    caption->setTextFormat(Qt::PlainText);
-    grid->addWidget(caption, 0, 0, 1, 3);
-    topicAndBrkr_ = new QLineEdit;
-    topicAndBrkr_->setReadOnly(true);
-    grid->addWidget(topicAndBrkr_, 1, 0, 1, 6);
-    selectButton_ = formButton("button.select", "images/16/opentopic.png", "Select", keys);
-    grid->addWidget(selectButton_, 1, 6, Qt::AlignLeading);
+    grid->addWidget(topicCaption(), 0, 0, 1, 3);
+    grid->addWidget(createTopicAndBrkr(), 1, 0, 1, 6);
+    grid->addWidget(createSelectButton(), 1, 6, Qt::AlignLeading);
     grid->setRowMinimumHeight(2, 6);
 
     auto* counters = new QGridLayout;
@@ -106,15 +89,7 @@ QWidget* SubscribeServerFrame::createForm() {
     counters->setColumnStretch(2, 1);
     grid->addLayout(counters, 3, 0, 1, 6, Qt::AlignTop);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(4);
-    buttons->addWidget(formButton("button.start", "images/16/green_ball.gif", "StartCmd", keys));
-    buttons->addWidget(formButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd", keys));
-    closeButton_ = formButton("button.close", "images/16/document-close-3.png", "CloseCmd", keys);
-    buttons->addWidget(closeButton_);
-    grid->addLayout(buttons, 3, 6, Qt::AlignLeading | Qt::AlignTop);
-    startButton()->setEnabled(false);
-    stopButton()->setEnabled(false);
+    grid->addLayout(createButtonColumn(), 3, 6, Qt::AlignLeading | Qt::AlignTop);
 
     msgData_ = new QPlainTextEdit;
     msgData_->setReadOnly(true);
@@ -127,29 +102,8 @@ QWidget* SubscribeServerFrame::createForm() {
     grid->setRowStretch(4, 100);
     grid->setColumnStretch(5, 100);
 
-    auto* keysOf = new FormKeys(this, this);
-    keysOf->watch(this);
-    keysOf->watch(topicAndBrkr_, QStringLiteral("Select"));
-    keysOf->watch(selectButton_, QStringLiteral("Select"));
-    keysOf->watch(startButton(), QStringLiteral("StartCmd"));
-    keysOf->watch(stopButton(), QStringLiteral("StopCmd"));
-    keysOf->watch(closeButton_, QStringLiteral("CloseCmd"));
+    watchFormKeys();
     return form;
-}
-
-void SubscribeServerFrame::updateTitle() {
-    QString title = text("menu.subscribeserver") + QStringLiteral(" [S") + QString::number(getInstance()) + ']';
-    if (bpo && ota)
-        title +=
-            QStringLiteral(" - ") + ota->getTopicString() + ' ' + text("jframe.titleon") + ' ' + bpo->brkrProfileName;
-    setTitle(title);
-}
-
-void SubscribeServerFrame::idleChanged(bool idle) {
-    selectButton_->setEnabled(idle);
-    closeButton_->setEnabled(idle);
-    closeMenuItem()->setEnabled(idle);
-    updateTitle();
 }
 
 void SubscribeServerFrame::enableButtonsAndItems() {
@@ -162,17 +116,13 @@ bool SubscribeServerFrame::handleToolCommand(const ActionEvent& event) {
         openQueue();
         return true;
     }
-    if (event.getActionCommand() == QLatin1String("Select")) {
-        handleSelectButton();
-        return true;
-    }
-    return false;
+    return TopicFormFrame::handleToolCommand(event);
 }
 
 void SubscribeServerFrame::handleSelectButton() {
-    if (otfsd || isRunning())
+    if (otfsd)
         return;
-    otfsd = new OpenTopicDialog(biDB.get(), labels, this);
+    otfsd = new OpenTopicDialog(store(), labels, this);
     connect(otfsd, &DockingDialogFrame::cleanedUp, otfsd, &QObject::deleteLater);
     otfsd->setCallBackListener(this);
     otfsd->showFrame();
@@ -184,17 +134,12 @@ void SubscribeServerFrame::openQueue() {
     const OpenTopicAttributes attributes = otfsd->getOpenTopicAttributes();
     const auto profile = otfsd->getBPP();
     otfsd = nullptr;
-    if (!profile)
-        return;
-    ota = attributes;
-    bpo = profile;
-    topicAndBrkr_->setText(ota->getTopicString() + QStringLiteral(" @ ") + bpo->brkrProfileName);
-    topicAndBrkr_->setCursorPosition(0);
-    enableButtonsAndItems();
+    if (profile)
+        setChoice(*profile, attributes);
 }
 
 void SubscribeServerFrame::handleStart() {
-    if (isRunning() || !bpo || !ota)
+    if (isRunning() || !hasChoice())
         return;
     setIdle(false);
     msgCount = 0;
@@ -334,8 +279,5 @@ void SubscribeServerFrame::releaseTool() {
     showLines.stop();
     if (otfsd)
         otfsd->close();
-    if (biDB) {
-        biDB->closeDB();
-        biDB.reset();
-    }
+    TopicFormFrame::releaseTool();
 }

@@ -7,7 +7,7 @@
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "preferences/UserPreferences.h"
-#include "tools/frame/MQTTToolFrame.h"
+#include "tools/frame/TopicFormFrame.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-class BrokerInfoDB;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -24,7 +23,7 @@ class QPlainTextEdit;
 // with the number read, the rate and the seconds since Start. The count is exact; the text keeps the
 // newest MAX_LINES messages (the oldest go first) and at most DISPLAY_BYTES of each payload, and is
 // brought up to date a few times a second, so a flood neither stalls the window nor fills memory.
-class SubscribeServerFrame : public MQTTToolFrame {
+class SubscribeServerFrame : public TopicFormFrame {
     Q_OBJECT
 public:
     static constexpr const char* TOOL_NAME = "SubscribeServer";
@@ -43,9 +42,6 @@ public:
     void doneMsgWork();
 
     OpenTopicDialog* selectionDialog() const { return otfsd; }
-    QPushButton* selectButton() const { return selectButton_; }
-    QPushButton* closeButton() const { return closeButton_; }
-    QLineEdit* topicAndBrkr() const { return topicAndBrkr_; }
     QLineEdit* messagesPerSecond() const { return messagesPerSecond_; }
     QLineEdit* totalMessages() const { return totalMessages_; }
     QLineEdit* elapsedTime() const { return elapsedTime_; }
@@ -65,24 +61,19 @@ protected:
     void handleStop() override;
     void stopWorker() override;
     void releaseTool() override;
-    void idleChanged(bool idle) override;
+    void handleSelectButton() override;
 
 private:
     class Run;
 
     QWidget* createForm();
     QLineEdit* counterField();
-    void handleSelectButton();
     void openQueue();
     void enableButtonsAndItems();
-    void updateTitle();
     void activityTick();
     void trimTo(int lines, bool fromBottom);
 
-    std::unique_ptr<BrokerInfoDB> biDB;
     QPointer<OpenTopicDialog> otfsd;
-    std::optional<BrokerProfileObject> bpo;
-    std::optional<OpenTopicAttributes> ota;
     UserPreferences uP;
     MQTTWorker<MQTTSubscribeServer> mss;
     // The receiver of the current worker: it lives until the next Start, so lines that arrive between
@@ -97,9 +88,6 @@ private:
     std::deque<SubscribeServerView::Line> pending_;
     // Blocks of each shown message, top to bottom.
     std::deque<int> entryBlocks_;
-    QPushButton* selectButton_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    QLineEdit* topicAndBrkr_ = nullptr;
     QLineEdit* messagesPerSecond_ = nullptr;
     QLineEdit* totalMessages_ = nullptr;
     QLineEdit* elapsedTime_ = nullptr;
