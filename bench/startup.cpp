@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
     const QString tolvex = QCoreApplication::applicationDirPath() + "/../src/tolvex";
     const QString self = QCoreApplication::applicationFilePath();
     QTemporaryDir home;
-    constexpr int runs = 7;
+    const int runs = qEnvironmentVariableIntValue("TOLVEX_STARTUP_RUNS") > 0
+                         ? qEnvironmentVariableIntValue("TOLVEX_STARTUP_RUNS")
+                         : 7;
     timeToFirstPaint(tolvex, {}, home.path()); // first start makes the databases
     std::vector<double> program;
     std::vector<double> minimal;
@@ -98,5 +100,10 @@ int main(int argc, char** argv) {
     std::printf("start to first paint (median of %d): tolvex %.1f ms, empty QMainWindow %.1f ms, ratio %.2f "
                 "(target <= 2.00)\n",
                 runs, p, m, p / m);
+    // The fastest runs: the figure least disturbed by other work on a busy machine.
+    const double pMin = *std::min_element(program.begin(), program.end());
+    const double mMin = *std::min_element(minimal.begin(), minimal.end());
+    std::printf("fastest of %d: tolvex %.1f ms, empty QMainWindow %.1f ms, ratio %.2f\n", runs, pMin, mMin,
+                pMin / mMin);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/lang/QtTranslations.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ bool MainTableFrame::isRightToLeft() const {
 
 void MainTableFrame::setMyLang(const QLocale& locale) {
     QLocale::setDefault(locale);
+    QtTranslations::follow(locale);
     labels = LanguageBundle::load(LanguageBundle::MAIN, locale);
 }
 

@@ -32,6 +32,7 @@
 #include "utils/handlers/StringUtils.h"
 #include "utils/handlers/SystemProperties.h"
 #include "utils/handlers/SystemUtils.h"
+#include "utils/lang/QtTranslations.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ Tolvex::Tolvex(const QString& toolName) {
 
 void Tolvex::setMyLang(const QLocale& locale) {
     QLocale::setDefault(locale);
+    QtTranslations::follow(locale);
     labels = LanguageBundle::load(LanguageBundle::MAIN, locale);
 }
 

@@ -25,6 +25,7 @@
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/lang/QtTranslations.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -138,6 +139,7 @@ void FileToolFrame::build() {
 
 void FileToolFrame::setMyLang(const QLocale& locale) {
     QLocale::setDefault(locale);
+    QtTranslations::follow(locale);
     labels = LanguageBundle::load(LanguageBundle::FILETOOLS, locale);
 }
 

@@ -29,6 +29,8 @@ QStringList IconTheme::defaultRoots() {
 IconTheme::IconTheme(const QStringList& roots) {
     static const QRegularExpression sizeDir(QStringLiteral("^(\\d+)x\\1$"));
     for (const QString& root : roots) {
+        if (addIndexedFolders(root))
+            continue;
         for (const QString& base : {root, root + QStringLiteral("/base")}) {
             const QDir dir(base);
             for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -38,6 +40,29 @@ IconTheme::IconTheme(const QStringList& roots) {
             }
         }
     }
+}
+
+bool IconTheme::addIndexedFolders(const QString& root) {
+    // The theme's own list of its folders: walking them instead lists thousands of files at start-up.
+    QFile index(root + QStringLiteral("/index.theme"));
+    if (!index.open(QIODevice::ReadOnly))
+        return false;
+    static const QRegularExpression sizeSegment(QStringLiteral("(?:^|/)(\\d+)x\\1(?:/|$)"));
+    while (!index.atEnd()) {
+        const QByteArray line = index.readLine().trimmed();
+        if (!line.startsWith("Directories="))
+            continue;
+        QStringList dirs = QString::fromUtf8(line.mid(12)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        // Sorted, as the walk is: one name in two contexts of one size resolves the same everywhere.
+        std::sort(dirs.begin(), dirs.end());
+        for (const QString& dir : dirs) {
+            const auto match = sizeSegment.match(dir);
+            if (match.hasMatch() && !dir.contains(QStringLiteral("..")))
+                folders_.append({match.captured(1).toInt(), root + QLatin1Char('/') + dir.trimmed()});
+        }
+        return true;
+    }
+    return false;
 }
 
 void IconTheme::addFolders(const QString& sizeDir, int size) {

@@ -38,6 +38,7 @@ private:
         QString path;
     };
 
+    bool addIndexedFolders(const QString& root);
     void addFolders(const QString& sizeDir, int size);
     QHash<int, QString> filesOf(const QString& name) const;
     QHash<int, QString> lookUp(const QString& name) const;

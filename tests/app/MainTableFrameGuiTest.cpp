@@ -148,8 +148,9 @@ private slots:
                     std::max(frame.width() * 21 / 100 - 10, frame.dockWidgetById("status")->minimumSizeHint().width()));
         QTRY_VERIFY(frame.dockWidgetById("mqmd")->width() >=
                     std::max(frame.width() * 27 / 100 - 10, props->minimumSizeHint().width()));
+        // The chooser's own preferred width counts as need too: its row of fields is not cut.
         QVERIFY(frame.dockWidgetById("brkrs")->width() <=
-                std::max(frame.width() * 22 / 100, frame.dockWidgetById("status")->minimumSizeHint().width()));
+                std::max({frame.width() * 22 / 100, status->minimumSizeHint().width(), brokers->sizeHint().width()}));
         QVERIFY(frame.dockWidgetById("mqmd")->width() <=
                 std::max(frame.width() * 28 / 100, props->minimumSizeHint().width()));
         // Left column: brokers above status, split 71/29; right column: header above properties, 36/64.

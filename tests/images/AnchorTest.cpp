@@ -239,6 +239,20 @@ private slots:
         QVERIFY(!theme.contains("../16x16/actions/alpha"));
     }
 
+    void themeIndexFileListsTheFolders() {
+        QTemporaryDir dir;
+        writePng(dir.filePath("t/base/16x16/actions/alpha.png"), 16);
+        writePng(dir.filePath("t/base/32x32/apps/alpha.png"), 32);
+        writePng(dir.filePath("t/base/48x48/unlisted/alpha.png"), 48);
+        QFile index(dir.filePath("t/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=T\nDirectories=base/32x32/apps,base/16x16/actions,../16x16/actions\n");
+        index.close();
+        const IconTheme theme({dir.filePath("t")});
+        QCOMPARE(theme.sizes("alpha"), (QList<int>{16, 32}));
+        QVERIFY(theme.file("alpha", 32).endsWith("t/base/32x32/apps/alpha.png"));
+    }
+
     void imagesAreSafeFromWorkerThreads() {
         const QStringList paths{"images/16/cut.png", "images/brkrs16/tree.png", "images/shaggy.gif",
                                 "images/24/print.png"};

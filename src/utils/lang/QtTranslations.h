@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The toolkit's own texts (standard buttons, the file chooser) in the program's language: the installed
+// "qtbase" translation of the locale, where the toolkit ships one. GUI thread only; each call replaces
+// the translation of the previous one, and every window is mirrored for a right-to-left language.
+class QtTranslations {
+public:
+    QtTranslations() = delete;
+
+    // Installs the translation for the locale; false (and English texts) when none is installed.
+    static bool follow(const QLocale& locale);
+    // The installed file follow() loads for the locale; empty when there is none.
+    static QString fileFor(const QLocale& locale);
+};
