@@ -109,8 +109,10 @@ private slots:
     // not part of the program yet is refused with a box, and the process ends without a window. All
     // codes run at once.
     void toolCodes() {
-        const QStringList openingTools{"TextEditor", "TailFile",  "CompareFileToFile",   "HexConverter",
-                                       "HexEditor",  "XMLEditor", "BrokerStatusMonitor", "FindDeleteRetainedMessages"};
+        const QStringList openingTools{
+            "TextEditor", "TailFile",       "CompareFileToFile",   "HexConverter",
+            "HexEditor",  "XMLEditor",      "BrokerStatusMonitor", "FindDeleteRetainedMessages",
+            "PingBroker", "SubscribeServer"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {
             QString code, name, shown;
