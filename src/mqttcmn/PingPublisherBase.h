@@ -39,6 +39,8 @@ public:
     void setStop() override { this->requestStop(); }
     void interrupt() override { this->requestStop(); }
     double getStartTime() const override { return double(startTime.load()); }
+    // A failure ended the publishing (its box is shown).
+    bool hasFailed() const { return failed.load(); }
 
     // The publisher needs an id other than its subscriber's, or the broker drops the subscriber for it:
     // a profile may add no number to its id, and a long id loses the number to the 23 characters.

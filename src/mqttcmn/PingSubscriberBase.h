@@ -17,7 +17,8 @@
 // form). Each test subscribes to its own topic and starts a publisher there; only live messages on
 // the current test's topic that arrive after its first publish count, so a retained message or a
 // late message of an earlier test never enters a count. A test that sees no message for
-// MqttTimings::pingTestIdleMs() is given up with one box, and the run ends.
+// MqttTimings::pingTestIdleMs() once its publisher publishes is given up with one box, and the run
+// ends; so does a run whose publisher failed or could not connect (the publisher shows why).
 // Threads: run() on the worker's thread; messageArrived on the client's thread; setStop on any.
 template <typename Handler, typename Publisher>
 class PingSubscriberBase : public ToolSubscriptionBase<Handler>, public MQTTPingSubscriber {
@@ -148,14 +149,23 @@ private:
         qint64 quietSince = PingStart::now();
         while (this->runningFlag().sleep(MqttTimings::PING_POLL_MS)) {
             qint64 count = 0;
+            bool publishing = false;
             {
                 const std::lock_guard<std::mutex> lock(testMutex);
                 if (testDone)
                     return;
                 count = incomingMsgCount;
+                publishing = testStart->ns.load() != 0;
+                if (mpp && mpp->isFinished() && (!publishing || mpp->hasFailed())) {
+                    // The publisher could not connect or failed (its box is shown): the run ends.
+                    this->runningFlag().clear();
+                    return;
+                }
             }
             const qint64 now = PingStart::now();
-            if (count != seen) {
+            if (!publishing) {
+                quietSince = now; // the publisher's connect has its own time limit
+            } else if (count != seen) {
                 seen = count;
                 quietSince = now;
             } else if (now - quietSince > qint64(MqttTimings::pingTestIdleMs()) * 1000000) {

@@ -27,8 +27,10 @@ class PingBrokerFrameBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
-    // Anonymous clients may subscribe anywhere but publish nowhere: their messages never arrive.
-    MosquittoFixture silent{MosquittoFixture::Options{true, "topic read #\n"}};
+    // Anonymous clients may publish and subscribe, but nothing is delivered to them: messages vanish.
+    MosquittoFixture silent{MosquittoFixture::Options{true, "topic write #\n"}};
+    // Anonymous clients may not publish: this broker closes a publisher's connection when it tries.
+    MosquittoFixture refusing{MosquittoFixture::Options{true, "topic read #\n"}};
     std::unique_ptr<BrokerStoreFixture> store;
     std::unique_ptr<BrokerInfoDB> db;
 
@@ -70,6 +72,7 @@ private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
         QVERIFY2(silent.start(), qPrintable(silent.error()));
+        QVERIFY2(refusing.start(), qPrintable(refusing.error()));
         store = std::make_unique<BrokerStoreFixture>();
         db = store->createAndOpen();
         addProfile("ping v4", 4, broker.plainPort());
@@ -77,6 +80,7 @@ private slots:
         addProfile("ping fixed id", 4, broker.plainPort(), false);
         addProfile("ping with a long client id", 5, broker.plainPort()); // the number is cut off at 23
         addProfile("ping silent", 4, silent.plainPort());
+        addProfile("ping refused", 4, refusing.plainPort());
     }
 
     void defaultRunReportsItsRoundTrips_data() {
@@ -193,20 +197,42 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
     }
 
-    void aTestWhoseMessagesNeverArriveIsGivenUp() {
+    void aTestWhoseMessagesNeverArriveEndsTheRunWithOneBox_data() {
+        QTest::addColumn<int>("qos");
+        QTest::newRow("QoS 0") << 0;
+        QTest::newRow("QoS 1") << 1;
+    }
+    void aTestWhoseMessagesNeverArriveEndsTheRunWithOneBox() {
+        QFETCH(int, qos);
         MqttTimings::setPingTestIdleMsForTests(1500);
         RecordingBoxes boxes;
         PingBrokerFrame frame(7);
-        select(&frame, "ping silent", 0);
+        select(&frame, "ping silent", qos);
         tick(&frame, {Ten, Hundred});
         runToEnd(&frame, 15000);
         MqttTimings::setPingTestIdleMsForTests(MqttTimings::DEFAULT_PING_TEST_IDLE_MS);
+        QTest::qWait(300);
         QCOMPARE(boxes.messages().size(), 1);
-        QVERIFY2(boxes.texts().first().contains("test of 10 messages received 0"), qPrintable(boxes.texts().first()));
+        QVERIFY2(boxes.texts().first().contains("The test of 10 messages received 0 of them"),
+                 qPrintable(boxes.texts().first()));
         QVERIFY(frame.resultField(Ten)->text().isEmpty());
         QVERIFY(frame.resultField(Hundred)->text().isEmpty()); // the run ended with the first
         QVERIFY(isSeconds(frame.resultField(Disconnection)->text()));
         QVERIFY(!silent.log().contains("brantwick/tolvex/ping/hundred"));
+    }
+
+    void aPublisherThatFailsEndsTheRunWithItsBox() {
+        RecordingBoxes boxes;
+        PingBrokerFrame frame(9);
+        select(&frame, "ping refused", 1);
+        tick(&frame, {Ten, Hundred});
+        runToEnd(&frame, 15000); // long before the idle limit of a test
+        QTest::qWait(300);
+        QCOMPARE(boxes.messages().size(), 1);
+        QVERIFY2(boxes.texts().first().contains("connection"), qPrintable(boxes.texts().first()));
+        QVERIFY(frame.resultField(Ten)->text().isEmpty());
+        QVERIFY(isSeconds(frame.resultField(Disconnection)->text()));
+        QVERIFY(!refusing.log().contains("brantwick/tolvex/ping/hundred"));
     }
 
     void closingWhileRunningDisconnectsNormally() {
