@@ -64,18 +64,23 @@ QAction* MainTableFrame::item(QMenu* menu, const char* key, bool dots, const QSt
 void MainTableFrame::buildMenuBar() {
     QMenuBar* bar = new QMenuBar(this);
     commandItems.clear();
-    bar->addMenu(fileMenu());
-    bar->addMenu(topicMenu());
-    bar->addMenu(messageMenu());
-    bar->addMenu(viewMenu());
-    bar->addMenu(favoritesMenuBuild());
+    // addMenu does not own a menu: the bar becomes its parent, so a rebuilt bar takes its menus along.
+    const auto adopt = [bar](QMenu* menu) {
+        menu->setParent(bar, menu->windowFlags());
+        bar->addMenu(menu);
+    };
+    adopt(fileMenu());
+    adopt(topicMenu());
+    adopt(messageMenu());
+    adopt(viewMenu());
+    adopt(favoritesMenuBuild());
     auto* mqttTools = new QMenu(labels->getString("menu.mqtttools"), bar);
     CreateMQTTToolsMenu(labels).createIt(mqttTools, this);
     bar->addMenu(mqttTools);
     auto* tools = new QMenu(labels->getString("menu.tools"), bar);
     CreateToolsMenu().createIt(tools, this);
     bar->addMenu(tools);
-    bar->addMenu(helpMenu());
+    adopt(helpMenu());
     for (QAction* menu : bar->actions())
         MenuIcons::loadOnShow(menu->menu());
     bar->setLayoutDirection(layoutDirection());

@@ -4,20 +4,31 @@
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/handlers/StandardBoxes.h"
 
+#include <QObject>
+
 #include <optional>
 
 namespace {
-// Lives until the one answer arrives, then deletes itself.
+// Lives until the one answer arrives, then deletes itself; also when its box goes unanswered, as a
+// box does with the window it was asked over. The box answers before it is destroyed.
 template <typename Box> class OneAnswer : public ActionListener {
 public:
     std::optional<Box> box;
     std::function<void(const Box&)> done;
+    void watch(QObject* dialog) {
+        if (dialog)
+            unanswered_ = QObject::connect(dialog, &QObject::destroyed, dialog, [this] { delete this; });
+    }
     void actionPerformed(const ActionEvent&) override {
+        QObject::disconnect(unanswered_);
         auto keep = std::move(done);
         const Box answered = *box;
         delete this;
         keep(answered);
     }
+
+private:
+    QMetaObject::Connection unanswered_;
 };
 } // namespace
 
@@ -30,6 +41,7 @@ void DockPrompts::askText(QWidget* parent, const QString& message, const QString
     };
     cb->box.emplace(parent, message, title, StandardBoxes::QUESTION_MESSAGE, choices,
                     choices.isEmpty() ? QString() : choices.first(), cb);
+    cb->watch(cb->box->getDialog());
 }
 
 void DockPrompts::confirm(QWidget* parent, const QString& message, const QString& title, std::function<void()> onYes) {
@@ -44,6 +56,7 @@ void DockPrompts::ask(QWidget* parent, const QString& message, const QString& ti
     auto* cb = new OneAnswer<ShowConfirmDialog>;
     cb->done = [answered = std::move(answered)](const ShowConfirmDialog& box) { answered(box.getResponse()); };
     cb->box.emplace(parent, message, title, optionType, cb);
+    cb->watch(cb->box->getDialog());
 }
 
 void DockPrompts::warn(QWidget* parent, const QString& text, const QString& title) {

@@ -8,6 +8,7 @@
 #include "mqttv3/MQTTv3FindRetainedMessages.h"
 #include "mqttv3/MQTTv3ForwardTopicMessages.h"
 #include "mqttv3/MQTTv3ImportFilesforTopic.h"
+#include "mqttv3/MQTTv3MessageMovingAverage.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
 #include "mqttv3/MQTTv3PingSubscriber.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
@@ -21,6 +22,7 @@
 #include "mqttv5/MQTTv5FindRetainedMessages.h"
 #include "mqttv5/MQTTv5ForwardTopicMessages.h"
 #include "mqttv5/MQTTv5ImportFilesforTopic.h"
+#include "mqttv5/MQTTv5MessageMovingAverage.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "mqttv5/MQTTv5PingSubscriber.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
@@ -112,6 +114,13 @@ MQTTWorker<MQTTSubscribeServer> MQTTWorkerFactory::subscribeServer(const OpenTop
                                                                    SubscribeServerView* view) const {
     return startTwin<MQTTSubscribeServer, MQTTv3SubscribeServer, MQTTv5SubscribeServer>(
         [&](auto twin) { return new typename decltype(twin)::type(profile_, ota, labels_, window_, view); });
+}
+
+MQTTWorker<MQTTMessageMovingAverage> MQTTWorkerFactory::movingAverage(const QString& mask,
+                                                                      std::shared_ptr<MovingAverageCounter> counter,
+                                                                      MovingAverageView* view) const {
+    return startTwin<MQTTMessageMovingAverage, MQTTv3MessageMovingAverage, MQTTv5MessageMovingAverage>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, labels_, window_, mask, counter, view); });
 }
 
 MQTTWorker<MQTTRestoreTopic> MQTTWorkerFactory::restore(const OpenTopicAttributes& ota, const QString& backupFile,

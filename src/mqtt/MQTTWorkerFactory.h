@@ -10,16 +10,19 @@
 #include "mqtt/MQTTFindRetainedMessages.h"
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
+#include "mqtt/MQTTMessageMovingAverage.h"
 #include "mqtt/MQTTPingSubscriber.h"
 #include "mqtt/MQTTRestoreTopic.h"
 #include "mqtt/MQTTSubscribeServer.h"
 #include "mqtt/MQTTWorker.h"
+#include "mqtt/MovingAverageView.h"
 #include "mqtt/MqttOutcome.h"
 #include "mqtt/PingView.h"
 #include "mqtt/SubscribeServerView.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqtttools/core/MovingAverageCounter.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "utils/lang/LanguageBundle.h"
@@ -74,6 +77,9 @@ public:
     MQTTWorker<MQTTPingSubscriber> ping(const PingRequest& request, PingView* view) const;
     // The subscribe server: every message arriving on ota's topic or filter to view, until stopped.
     MQTTWorker<MQTTSubscribeServer> subscribeServer(const OpenTopicAttributes& ota, SubscribeServerView* view) const;
+    // The moving average: counts every message on mask into counter until stopped; view hears a failure.
+    MQTTWorker<MQTTMessageMovingAverage>
+    movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -109,10 +109,17 @@ private slots:
     // not part of the program yet is refused with a box, and the process ends without a window. All
     // codes run at once.
     void toolCodes() {
-        const QStringList openingTools{
-            "TextEditor", "TailFile",       "CompareFileToFile",   "HexConverter",
-            "HexEditor",  "XMLEditor",      "BrokerStatusMonitor", "FindDeleteRetainedMessages",
-            "PingBroker", "SubscribeServer"};
+        const QStringList openingTools{"TextEditor",
+                                       "TailFile",
+                                       "CompareFileToFile",
+                                       "HexConverter",
+                                       "HexEditor",
+                                       "XMLEditor",
+                                       "BrokerStatusMonitor",
+                                       "FindDeleteRetainedMessages",
+                                       "MessageMovingAverage",
+                                       "PingBroker",
+                                       "SubscribeServer"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {
             QString code, name, shown;

@@ -44,6 +44,15 @@ class TranslationBundlesTest : public QObject {
         return kept.contains(word);
     }
 
+    // Words a language writes as English does (its own word is spelt the same).
+    static bool languageKeeps(const QString& code, const QString& text) {
+        static const QHash<QString, QSet<QString>> same{
+            {"es", {"No", "Error"}},
+            {"it", {"No", "File", "Password"}},
+        };
+        return same.value(code).contains(text);
+    }
+
     static QStringList latinWords(const QString& text) {
         static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9\\-\\.]*"));
         QStringList out;
@@ -192,7 +201,7 @@ private slots:
                 faults << at + "more than three times as long as English";
             if (text.trimmed().isEmpty() && !english.trimmed().isEmpty())
                 faults << at + "empty";
-            if (text == english && !onlyKeptWords(english))
+            if (text == english && !onlyKeptWords(english) && !languageKeeps(code, text))
                 faults << at + "left in English";
             if (!mostlyInScript(code, text))
                 faults << at + "not in the language's script";

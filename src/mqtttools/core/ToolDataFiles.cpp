@@ -62,7 +62,7 @@ bool ToolDataFiles::prepare(bool write, bool append) {
     error_.clear();
     QDir dir(directory_);
     if (!dir.mkpath(QStringLiteral("."))) {
-        error_ = QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(directory_));
+        error_ = QDir::toNativeSeparators(directory_);
         return false;
     }
     if (!write || append)
@@ -70,7 +70,7 @@ bool ToolDataFiles::prepare(bool write, bool append) {
     const QStringList files = dir.entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden);
     for (const QString& file : files) {
         if (!dir.remove(file)) {
-            error_ = QStringLiteral("Cannot delete %1").arg(QDir::toNativeSeparators(dir.filePath(file)));
+            error_ = QDir::toNativeSeparators(dir.filePath(file));
             return false;
         }
     }

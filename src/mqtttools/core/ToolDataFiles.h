@@ -28,7 +28,8 @@ public:
 
     QString directory() const { return directory_; }
     // Creates the folder when missing; with write on and append off, deletes the tool's own *.csv files in
-    // it first. False with errorString() when the folder cannot be made or a file cannot be deleted.
+    // it first. False when the folder cannot be made or a file cannot be deleted; errorString() then names
+    // that folder or file, for the window's own text.
     bool prepare(bool write, bool append);
     QString errorString() const { return error_; }
 

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,14 +119,9 @@ BrkrStatusMonFrame::BrkrStatusMonFrame(int instance) : MQTTToolFrame(instance, "
     baseTitle_ = text("menu.brkrstatusmonitor") + QStringLiteral(" [BSM") + QString::number(instance) + ']';
     setTitle(baseTitle_);
     buildMenuBar();
-    QToolBar* bar = buildToolBar();
+    buildToolBar();
     m_runner = addClock();
-    bar->addWidget(new QLabel(text("popup.lastrefreshed") + QStringLiteral(" ")));
-    timeLabel = new QLineEdit;
-    timeLabel->setReadOnly(true);
-    timeLabel->setAlignment(Qt::AlignCenter);
-    timeLabel->setFixedWidth(timeLabel->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
-    bar->addWidget(timeLabel);
+    timeLabel = addLastRefreshed();
     setCentralWidget(createMainPanel());
 #ifdef Q_OS_MACOS
     const int height = 800;

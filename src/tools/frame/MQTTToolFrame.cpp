@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -93,6 +94,16 @@ AnimatedLabel* MQTTToolFrame::addClock() {
     auto* clock = new AnimatedLabel(QStringLiteral("clock"), 8);
     bar_->addWidget(clock);
     return clock;
+}
+
+QLineEdit* MQTTToolFrame::addLastRefreshed() {
+    bar_->addWidget(new QLabel(text("popup.lastrefreshed") + QStringLiteral(" ")));
+    auto* field = new QLineEdit;
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignCenter);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
+    bar_->addWidget(field);
+    return field;
 }
 
 QPushButton* MQTTToolFrame::formButton(const char* key, const char* icon, const char* command,

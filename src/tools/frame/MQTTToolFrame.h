@@ -9,6 +9,7 @@
 
 class AnimatedLabel;
 class QAction;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -65,6 +66,8 @@ protected:
     QToolBar* buildToolBar();
     // 11 blanks and the clock that plays once per setRunning(true).
     AnimatedLabel* addClock();
+    // The "Last Refreshed" label and its read-only field, wide enough for "HH:mm:ss".
+    QLineEdit* addLastRefreshed();
     QPushButton* toolBarButton(const char* key, const char* icon, const char* command, bool enabled);
     // Form buttons share one width: the widest of the texts of keys + 55, at least 90, by 25.
     QPushButton* formButton(const char* key, const char* icon, const char* command, const QStringList& keys);

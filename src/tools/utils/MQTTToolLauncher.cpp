@@ -4,6 +4,7 @@
 #include "tools/broker/BrkrStatusMonFrame.h"
 #include "tools/broker/PingBrokerFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
+#include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/servers/SubscribeServerFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -39,6 +40,8 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new PingBrokerFrame(instance); });
         tools.setWindowFactory(TolvexConstants::SubscribeServerCmd,
                                [](int instance, bool) { return new SubscribeServerFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::MessageMovingAverageCmd,
+                               [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
         return true;
     }();
     (void)registered;

@@ -1,40 +1,17 @@
 #include "mqtttools/core/ToolDataFiles.h"
+#include "support/PythonCsv.h"
 #include "support/TestMain.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+using namespace tolvex::test;
 
 namespace {
 const QStringList MMA_HEADER{"\"Time\"",       "\"1 Minute\"",   "\"5 Minutes\"",  "\"10 Minutes\"",
                              "\"15 Minutes\"", "\"30 Minutes\"", "\"45 Minutes\"", "\"60 Minutes\""};
-
-// Every file below root as Python's csv module reads it: relative path -> list of rows.
-QJsonObject readWithPython(const QString& root) {
-    const QString script = QStringLiteral("import csv, json, os, sys\n"
-                                          "out = {}\n"
-                                          "for d, _, files in os.walk(sys.argv[1]):\n"
-                                          "    for f in files:\n"
-                                          "        p = os.path.join(d, f)\n"
-                                          "        with open(p, newline='', encoding='utf-8') as h:\n"
-                                          "            out[os.path.relpath(p, sys.argv[1])] = list(csv.reader(h))\n"
-                                          "print(json.dumps(out))\n");
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, root});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0)
-        qWarning() << python.readAllStandardError();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
-
-QStringList rowOf(const QJsonValue& row) {
-    QStringList out;
-    for (const QJsonValue& v : row.toArray())
-        out << v.toString();
-    return out;
-}
 
 QList<ToolDataFiles::Row> mmaRows(const QStringList& topics, int base) {
     QList<ToolDataFiles::Row> rows;
@@ -140,22 +117,22 @@ private slots:
         }
         QCOMPARE(count, 5);
 
-        const QJsonObject read = readWithPython(files.directory());
+        const QJsonObject read = readCsvWithPython(files.directory());
         QCOMPARE(read.size(), 5);
-        const QStringList header = rowOf(read.begin().value().toArray().at(0));
+        const QStringList header = csvRowOf(read.begin().value().toArray().at(0));
         QCOMPARE(header, (QStringList{"Time", "1 Minute", "5 Minutes", "10 Minutes", "15 Minutes", "30 Minutes",
                                       "45 Minutes", "60 Minutes"}));
         for (const QString& topic : topics) {
             const QJsonArray rows = read.value(QFileInfo(files.pathOf(topic)).fileName()).toArray();
             QCOMPARE(rows.size(), 3);
-            QCOMPARE(rowOf(rows.at(0)), header);
-            QCOMPARE(rowOf(rows.at(1)), (QStringList{"10:00:00", "1", "2", "3", "4", "5", "6", "7"}));
-            QCOMPARE(rowOf(rows.at(2)).size(), header.size());
-            QCOMPARE(rowOf(rows.at(2)).at(7), QString("106"));
+            QCOMPARE(csvRowOf(rows.at(0)), header);
+            QCOMPARE(csvRowOf(rows.at(1)), (QStringList{"10:00:00", "1", "2", "3", "4", "5", "6", "7"}));
+            QCOMPARE(csvRowOf(rows.at(2)).size(), header.size());
+            QCOMPARE(csvRowOf(rows.at(2)).at(7), QString("106"));
         }
         // A topic first seen later still starts its file with the header.
         const QJsonArray late = read.value(QFileInfo(files.pathOf("late/topic")).fileName()).toArray();
-        QCOMPARE(rowOf(late.at(0)), header);
+        QCOMPARE(csvRowOf(late.at(0)), header);
         QCOMPARE(late.size(), 2);
     }
 
@@ -173,10 +150,10 @@ private slots:
         ToolDataFiles again(settings.path(), "VMC", "p", header);
         QVERIFY(again.prepare(true, true));
         QVERIFY(again.writeMinute("09:01:00", {{"t", {"6"}}}).ok);
-        QJsonArray rows = readWithPython(again.directory()).value("t.csv").toArray();
+        QJsonArray rows = readCsvWithPython(again.directory()).value("t.csv").toArray();
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rowOf(rows.at(0)), (QStringList{"Time", "Message Count"}));
-        QCOMPARE(rowOf(rows.at(2)), (QStringList{"09:01:00", "6"}));
+        QCOMPARE(csvRowOf(rows.at(0)), (QStringList{"Time", "Message Count"}));
+        QCOMPARE(csvRowOf(rows.at(2)), (QStringList{"09:01:00", "6"}));
 
         const QDir dir(again.directory());
         QVERIFY(dir.mkpath("sub"));
@@ -202,7 +179,7 @@ private slots:
         const auto second = files.writeMinute("10:01:00", rows);
         QVERIFY(!second.ok);
         QVERIFY(second.firstFailure.isEmpty());
-        QCOMPARE(readWithPython(files.directory()).value("fine.csv").toArray().size(), 3);
+        QCOMPARE(readCsvWithPython(files.directory()).value("fine.csv").toArray().size(), 3);
     }
 };
 

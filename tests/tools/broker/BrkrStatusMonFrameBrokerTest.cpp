@@ -114,6 +114,7 @@ private slots:
         QVERIFY(frame->close());
         QTRY_VERIFY(guard.isNull());
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
+        QTRY_COMPARE(broker.log().count("Client " + client + " disconnected."), 2);
         QVERIFY(boxes.messages().isEmpty());
     }
 

@@ -11,8 +11,10 @@
 #include <QDockWidget>
 #include <QPainter>
 #include <QSignalSpy>
+
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 const QColor MY_TOP(145, 255, 145);
@@ -198,7 +200,10 @@ private slots:
         QVERIFY(!window.left->isCloseable() && !window.left->isExternalizable() && !window.left->isMinimizable() &&
                 !window.left->isMaximizable());
         // a single dock's id exists once per controller
-        QVERIFY(!window.control->addDockable(new SingleDock("brkrs", "Again")));
+        // a refused dock stays the caller's
+        const std::unique_ptr<SingleDock> again(new SingleDock("brkrs", "Again"));
+        QVERIFY(!window.control->addDockable(again.get()));
+        QVERIFY(!again->parent());
 
         MultipleDock* closeable = window.openTab("a/b @ local");
         MultipleDock* locked = window.openTab("locked");

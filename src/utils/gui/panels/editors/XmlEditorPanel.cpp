@@ -183,6 +183,36 @@ void XmlEditorPanel::readXmlFile(const QString& path) {
     selectNode(treeRoot());
 }
 
+namespace {
+
+// The ">" that closes the DOCTYPE at "at": one inside a quoted literal, a comment or the internal
+// subset's "[...]" belongs to the declaration; -1 when it never closes.
+qsizetype doctypeEnd(const QString& text, qsizetype at) {
+    int depth = 0;
+    for (qsizetype i = at + 9; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"' || c == u'\'') {
+            i = text.indexOf(c, i + 1);
+            if (i < 0)
+                return -1;
+        } else if (text.mid(i, 4) == QLatin1String("<!--")) {
+            i = text.indexOf(QStringLiteral("-->"), i + 4);
+            if (i < 0)
+                return -1;
+            i += 2;
+        } else if (c == u'[') {
+            ++depth;
+        } else if (c == u']') {
+            --depth;
+        } else if (c == u'>' && depth <= 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 void XmlEditorPanel::recordPrefix(const QString& text) {
     _prefix.clear();
     qsizetype from = 0;
@@ -194,7 +224,7 @@ void XmlEditorPanel::recordPrefix(const QString& text) {
     }
     for (qsizetype at = text.indexOf(QStringLiteral("<!DOCTYPE"), from); at >= 0;
          at = text.indexOf(QStringLiteral("<!DOCTYPE"), from)) {
-        const qsizetype end = text.indexOf(u'>', at);
+        const qsizetype end = doctypeEnd(text, at);
         if (end < 0)
             break;
         _prefix += text.mid(at, end + 1 - at) + u'\n';

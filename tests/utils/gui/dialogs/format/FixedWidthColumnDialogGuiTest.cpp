@@ -43,12 +43,14 @@ class FixedWidthColumnDialogGuiTest : public QObject {
     std::unique_ptr<UserFormatsDB> store_;
     LanguageBundle::Ptr labels_ = LanguageBundle::load(LanguageBundle::UTILS);
     GuiPreferences gP_{QStringLiteral("Tolvex")};
+    QList<QPointer<FixedWidthColumnDialog>> editors_;
 
     QString file() const { return dir_.filePath(QStringLiteral("UserFormats.db")); }
 
     FixedWidthColumnDialog* editor(bool newFormat, const FixedWidthFormatObject& f) {
         auto* e = new FixedWidthColumnDialog(newFormat, f, store_.get(), gP_, nullptr, QString(), labels_);
         e->show();
+        editors_ << e;
         return e;
     }
     FixedWidthFormatObject newFormat(const QString& name) {
@@ -84,6 +86,10 @@ private slots:
     }
     void cleanup() {
         OpenBoxes::answerAll(OptionPaneDialog::CLOSED_OPTION);
+        // The program's manager window owns its editors; here the test does.
+        for (const QPointer<FixedWidthColumnDialog>& e : std::as_const(editors_))
+            delete e.data();
+        editors_.clear();
         store_.reset();
     }
 

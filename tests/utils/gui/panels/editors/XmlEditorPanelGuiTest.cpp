@@ -479,6 +479,19 @@ private slots:
         QCOMPARE(body(), QStringLiteral("<keep><me></me></keep>"));
     }
 
+    void doctypeIsKeptWhole_data() {
+        QTest::addColumn<QString>("doctype");
+        QTest::newRow("system literal") << "<!DOCTYPE r SYSTEM \"dtd/a>b.dtd\">";
+        QTest::newRow("internal subset") << "<!DOCTYPE r [<!ENTITY a 'x>y'><!ELEMENT r ANY>]>";
+        QTest::newRow("comment in subset") << "<!DOCTYPE r [<!-- a ] > b --><!ATTLIST r v CDATA \"1\">]>";
+    }
+
+    void doctypeIsKeptWhole() {
+        QFETCH(QString, doctype);
+        panel_->readXml("<?xml version=\"1.0\"?>\n" + doctype + "\n<r><e/></r>");
+        QCOMPARE(panel_->getPrefix(), "<?xml version=\"1.0\"?>\n" + doctype + '\n');
+    }
+
     void externalEntityIsNotFetched() {
         const QString secret = dir_.filePath("secret.txt");
         QFile f(secret);
@@ -490,7 +503,8 @@ private slots:
         panel_->readXml(xml);
         QCOMPARE(root()->text(), QStringLiteral("r"));
         QVERIFY(!panel_->getXmlData().contains("TOP-SECRET"));
-        QVERIFY(panel_->getPrefix().startsWith("<?xml version='1.0'?>\n<!DOCTYPE r ["));
+        // The whole declaration is kept for the save, its internal subset and closing "]>" too.
+        QCOMPARE(panel_->getPrefix(), "<?xml version='1.0'?>\n" + xml.section('\n', 1, 1) + '\n');
         // The same from a file.
         const QString path = dir_.filePath("xxe.xml");
         QFile file(path);
