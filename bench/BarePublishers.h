@@ -41,11 +41,10 @@ inline std::string url(quint16 port) {
 
 // The C++ asynchronous client (the design's form): tokens waited for in order.
 inline qint64 cppAsync(quint16 port, const std::string& topic, int version, int qos, int count, int window,
-                       const Payload& payload) {
+                       const Payload& payload, const std::string& clientId = "bare-cpp") {
     quietTrace();
     try {
-        mqtt::async_client client(url(port), "bare-cpp", mqtt::create_options(version == 5 ? MQTTVERSION_5 : 4),
-                                  nullptr);
+        mqtt::async_client client(url(port), clientId, mqtt::create_options(version == 5 ? MQTTVERSION_5 : 4), nullptr);
         mqtt::connect_options options;
         options.set_mqtt_version(version == 5 ? MQTTVERSION_5 : 4);
         if (version == 5)

@@ -11,6 +11,7 @@
 #include "mqttv3/MQTTv3MessageMovingAverage.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
 #include "mqttv3/MQTTv3PingSubscriber.h"
+#include "mqttv3/MQTTv3PublishServer.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
 #include "mqttv3/MQTTv3SubscribeServer.h"
 #include "mqttv3/MQTTv3TestBrkr.h"
@@ -25,6 +26,7 @@
 #include "mqttv5/MQTTv5MessageMovingAverage.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "mqttv5/MQTTv5PingSubscriber.h"
+#include "mqttv5/MQTTv5PublishServer.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
 #include "mqttv5/MQTTv5SubscribeServer.h"
 #include "mqttv5/MQTTv5TestBrkr.h"
@@ -156,6 +158,12 @@ MQTTWorker<MQTTForwardTopicMessages> MQTTWorkerFactory::forward(const QString& t
         worker->setCallBackListener(done);
         return worker;
     });
+}
+
+MQTTWorker<MQTTPublishServer> MQTTWorkerFactory::publishServer(const PublishServerJob& job,
+                                                               PublishServerView* view) const {
+    return startTwin<MQTTPublishServer, MQTTv3PublishServer, MQTTv5PublishServer>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, job, labels_, window_, view); });
 }
 
 bool MQTTWorkerFactory::publish(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header,

@@ -12,12 +12,15 @@
 #include "mqtt/MQTTImportFilesforTopic.h"
 #include "mqtt/MQTTMessageMovingAverage.h"
 #include "mqtt/MQTTPingSubscriber.h"
+#include "mqtt/MQTTPublishServer.h"
 #include "mqtt/MQTTRestoreTopic.h"
 #include "mqtt/MQTTSubscribeServer.h"
 #include "mqtt/MQTTWorker.h"
 #include "mqtt/MovingAverageView.h"
 #include "mqtt/MqttOutcome.h"
 #include "mqtt/PingView.h"
+#include "mqtt/PublishServerJob.h"
+#include "mqtt/PublishServerView.h"
 #include "mqtt/SubscribeServerView.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
@@ -92,6 +95,9 @@ public:
     // Every message to topic.
     MQTTWorker<MQTTForwardTopicMessages> forward(const QString& topic, const Messages& messages,
                                                  ActionListener* done) const;
+
+    // One thread of a publish-server run; view hears its total refreshes and its end.
+    MQTTWorker<MQTTPublishServer> publishServer(const PublishServerJob& job, PublishServerView* view) const;
 
     bool publish(const OpenTopicAttributes& ota, const MessageHeaderAndPropertyOnly& header, const QByteArray& payload,
                  QObject* receiver, MqttOutcome::Callback done) const;

@@ -95,6 +95,14 @@ protected:
         dpm->setStop();
     }
 
+    // Deliveries under way at once on the connection made by doConnect: with MQTT 5 the broker's Receive
+    // Maximum (at most MAX_WINDOW), with MQTT 3.x MQTT3_WINDOW.
+    int deliveryWindow() const {
+        if (!MQTT5)
+            return MQTT3_WINDOW;
+        return receiveMaximum > 0 ? qMin(receiveMaximum, int(MAX_WINDOW)) : int(MAX_WINDOW);
+    }
+
     // Hands the message to the window; false when the run cannot go on (lost connection, stop).
     bool publishInOrder(const mqtt::message_ptr& message) { return !this->stopRequested() && window->send(message); }
     // Waits for every delivery under way; false when the run cannot go on.
@@ -114,9 +122,7 @@ protected:
 
 private:
     template <typename Items> void publishAll(Items& publishItems) {
-        windowSize = MQTT5 && receiveMaximum > 0 ? qMin(receiveMaximum, int(MAX_WINDOW))
-                     : MQTT5                     ? int(MAX_WINDOW)
-                                                 : int(MQTT3_WINDOW);
+        windowSize = deliveryWindow();
         client = this->getClient();
         window = std::make_unique<BulkPublishWindow>(
             *client, windowSize, std::chrono::seconds(this->connectionTimeoutSeconds()),

@@ -26,6 +26,7 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -549,11 +550,11 @@ private slots:
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
         send(frame, "VisualizeMessageData");
-        send(frame, "PublishServer");
+        send(frame, "VisualMessageCount");
         // The box names the tool as its menu does, never by its internal name.
         QCOMPARE(boxes.texts(),
                  (QStringList{"The tool Visualize Message Data is not available in this version of Tolvex yet.",
-                              "The tool Publish Server is not available in this version of Tolvex yet."}));
+                              "The tool Visual Message Count is not available in this version of Tolvex yet."}));
         boxes.clear();
         // A tool with a window opens it in this process, beside the main window.
         send(frame, "TextEditor");
@@ -621,7 +622,11 @@ private slots:
         for (QAction* menu : frame.menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles.first(), arabic->getString("menu.file"));
+        QVERIFY(titles.first() != QString("File"));
         QCOMPARE(titles.size(), 8);
+        // The toolkit's own buttons follow too.
+        QDialogButtonBox standard(QDialogButtonBox::Cancel);
+        QVERIFY(standard.button(QDialogButtonBox::Cancel)->text() != QString("Cancel"));
         QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(frame.menuBar()->layoutDirection(), Qt::RightToLeft);
         QVERIFY(brokersBefore.isNull());

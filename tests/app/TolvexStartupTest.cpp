@@ -119,7 +119,8 @@ private slots:
                                        "FindDeleteRetainedMessages",
                                        "MessageMovingAverage",
                                        "PingBroker",
-                                       "SubscribeServer"};
+                                       "SubscribeServer",
+                                       "PublishServer"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {
             QString code, name, shown;

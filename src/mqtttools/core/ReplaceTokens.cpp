@@ -24,6 +24,9 @@ QByteArray ReplaceTokens::replace(const QByteArray& templ, const GuiPreferences&
 QByteArray ReplaceTokens::replace(const QByteArray& templ, const GuiPreferences& prefs, qint64 loopCounter) {
     if (!templ.contains(TOKEN_START))
         return templ;
+    // The patterns (a read of the preference store) and the clock only for a template that shows a time.
+    if (!templ.contains("${DateTime}") && !templ.contains("${Time}"))
+        return replaceMessage(templ, QString(), QString(), QDateTime(), loopCounter);
     return replaceMessage(templ, prefs.getDatePattern(), prefs.getTimePattern(), QDateTime::currentDateTime(),
                           loopCounter);
 }

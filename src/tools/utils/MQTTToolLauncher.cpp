@@ -5,6 +5,7 @@
 #include "tools/broker/PingBrokerFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
+#include "tools/servers/PublishServerFrame.h"
 #include "tools/servers/SubscribeServerFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -42,6 +43,8 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new SubscribeServerFrame(instance); });
         tools.setWindowFactory(TolvexConstants::MessageMovingAverageCmd,
                                [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::PublishServerCmd,
+                               [](int instance, bool) { return new PublishServerFrame(instance); });
         return true;
     }();
     (void)registered;

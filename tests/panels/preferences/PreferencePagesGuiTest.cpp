@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "utils/lang/LanguageBundle.h"
 
 #include "PreferencesTestWindow.h"
 #include "support/OpenBoxes.h"
@@ -255,18 +256,20 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("toolbar");
         QTest::addColumn<QString>("qos");
+        // The toolbar's key, and where the QoS number stands beside its text ("%1").
         QTest::newRow("left to right") << "en"
-                                       << "Top"
-                                       << "At most once (0)";
+                                       << "cb.top"
+                                       << "%1 (0)";
         QTest::newRow("right to left") << "ar"
-                                       << "Right"
-                                       << "(0) At most once";
+                                       << "cb.right"
+                                       << "(0) %1";
     }
     void setDefaultsOfTheMainPageByReadingDirection() {
         QFETCH(QString, locale);
         QFETCH(QString, toolbar);
         QFETCH(QString, qos);
         LocaleName::setDefault(LocaleName::fromString(locale));
+        const auto t = LanguageBundle::load(LanguageBundle::MAIN, QLocale(locale));
         UserPreferences prefs;
         prefs.setShowBrkrPosition(3);
         prefs.setShowStatusPosition(2);
@@ -279,16 +282,17 @@ private slots:
         QVERIFY(!main->getPositionBoxes().at(1)->isEnabled()); // a hidden dock's position is disabled
         QVERIFY(main->getImageFile()->isEnabled());
         clickDefaults(main);
-        QCOMPARE(main->getToolbarPosition()->currentText(), toolbar);
+        QCOMPARE(main->getToolbarPosition()->currentText(), t->getString(toolbar));
         QStringList positions;
         for (PrefChoiceBox* box : main->getPositionBoxes()) {
             positions << box->currentText();
             QVERIFY(box->isEnabled());
         }
-        QCOMPARE(positions, QStringList({"Top Left", "Bottom Left", "Top Right", "Bottom Right"}));
-        QCOMPARE(main->getBackgroundImage()->currentText(), QString("Default"));
+        QCOMPARE(positions, QStringList({t->getString("cb.topleft"), t->getString("cb.bottomleft"),
+                                         t->getString("cb.topright"), t->getString("cb.bottomright")}));
+        QCOMPARE(main->getBackgroundImage()->currentText(), t->getString("lbl.default"));
         QVERIFY(!main->getImageFile()->isEnabled());
-        QCOMPARE(window_.dialog->getTopicPage()->getQoS()->itemText(0), qos);
+        QCOMPARE(window_.dialog->getTopicPage()->getQoS()->itemText(0), qos.arg(t->getString("qos.atmostonce")));
         QCOMPARE(window_.dialog->layoutDirection(), locale == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
     }
 

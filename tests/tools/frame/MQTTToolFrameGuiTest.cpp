@@ -33,6 +33,7 @@ public:
     }
     int starts = 0, stops = 0, workerStops = 0, releases = 0;
     QPointer<QObject> run;
+    using MQTTToolFrame::extraWidth;
     using MQTTToolFrame::isCurrentRun;
 
 protected:
@@ -142,6 +143,22 @@ private slots:
         FrameTool tool(1);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(screen.contains(tool.pos()), qPrintable(QString("%1,%2").arg(tool.x()).arg(tool.y())));
+    }
+
+    void aLargeFontWidensAndARightToLeftLanguageMirrors() {
+        GuiPreferences node{QLatin1String(NODE)};
+        node.setFontVariableWidthSize(12);
+        QCOMPARE(FrameTool(1).extraWidth(), 0);
+        node.setFontVariableWidthSize(16);
+        QCOMPARE(FrameTool(2).extraWidth(), 100);
+        node.setFontVariableWidthSize(12);
+
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::SaudiArabia));
+        FrameTool mirrored(3);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(mirrored.layoutDirection(), Qt::RightToLeft);
+        QVERIFY(mirrored.menuBar()->isRightToLeft());
+        QCOMPARE(FrameTool(4).layoutDirection(), Qt::LeftToRight);
     }
 
     void theWindowIsNotMadeSmallerThanItsSmallestSize() {

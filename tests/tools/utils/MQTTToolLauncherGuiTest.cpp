@@ -129,7 +129,7 @@ private slots:
                               "Visualize Message Data(off)=VisualizeMessageData", "|",
                               "Message Moving Average=MessageMovingAverage", "Visual Message Count=VisualMessageCount",
                               "|", "Ping Broker=PingBroker", "Broker Status Monitor=BrokerStatusMonitor", "|",
-                              "Subscribe Server=SubscribeServer", "Publish Server(off)=PublishServer"}));
+                              "Subscribe Server=SubscribeServer", "Publish Server=PublishServer"}));
     }
 };
 

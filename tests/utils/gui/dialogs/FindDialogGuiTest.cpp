@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "utils/lang/LanguageBundle.h"
 
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -149,7 +150,9 @@ private slots:
         dialog.showDialog();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(dialog.windowTitle(), QString("Find"));
+        const auto hebrew = LanguageBundle::load(LanguageBundle::UTILS, QLocale(QLocale::Hebrew, QLocale::Israel));
+        QCOMPARE(dialog.windowTitle(), hebrew->getString("dialog.findtitle"));
+        QVERIFY(dialog.windowTitle() != QString("Find"));
         QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
         // mirrored: the label stands right of the field, the check box at the right edge of its row
         QVERIFY(dialog.getFindWhatField()->geometry().right() < dialog.findChild<QLabel*>()->geometry().left());
