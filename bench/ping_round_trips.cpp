@@ -11,6 +11,7 @@
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
 #include "mqtt/MQTTHandler.h"
+#include "mqtt/PahoGlobalState.h"
 #include "mqttcmn/BulkPublishWindow.h"
 #include "mqtttools/core/PingTests.h"
 #include "tools/broker/PingBrokerFrame.h"
@@ -113,6 +114,7 @@ double toolSeconds() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const PahoGlobalState paho;
     tolvex::test::IsolatedHome home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -10,6 +10,7 @@
 #include "support/TestMain.h"
 
 #include "mqtt/MQTTHandler.h"
+#include "mqtt/PahoGlobalState.h"
 #include "objects/BrokerProfileObject.h"
 #include "preferences/UserPreferences.h"
 #include "tools/servers/SubscribeServerFrame.h"
@@ -83,6 +84,7 @@ void spin(int ms) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const PahoGlobalState paho;
     if (argc == 5 && QByteArray(argv[1]) == "--publish")
         return publish(quint16(QByteArray(argv[2]).toInt()), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
     const int seconds = argc > 1 ? std::max(5, QByteArray(argv[1]).toInt()) : 60;
