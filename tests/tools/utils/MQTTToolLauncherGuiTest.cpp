@@ -1,4 +1,6 @@
+#include "handlers/ToolLaunchTable.h"
 #include "support/TestMain.h"
+#include "utils/lang/LanguageBundle.h"
 
 #include "objects/TolvexConstants.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
@@ -94,10 +96,15 @@ private slots:
     void unknownAndUnbuiltTools() {
         QVERIFY(!MQTTToolLauncher::launchIt(false, "pingbroker"));
         QVERIFY(!MQTTToolLauncher::launchIt(true, "TextEditor"));
-        QVERIFY(MQTTToolLauncher::table().isAvailable("SubscribeServer"));
-        QVERIFY(!MQTTToolLauncher::table().isAvailable("VisualizeMessageData"));
+        for (const ToolEntry& tool : MQTTToolLauncher::table().entries())
+            QVERIFY2(MQTTToolLauncher::table().isAvailable(tool.name), qPrintable(tool.name));
+        // A tool of the table without its window is refused with the name its menu shows.
+        ToolLaunchTable table({{TolvexConstants::VisualizeMessageDataCmd, TolvexConstants::VisualizeMessageDataAbbrv,
+                                "menu.visualizemessagedata", "images/16/visualize_message_data.png"}},
+                              QStringLiteral("test: "), LanguageBundle::MAIN);
+        QVERIFY(!table.isAvailable("VisualizeMessageData"));
         try {
-            MQTTToolLauncher::launchIt(false, "VisualizeMessageData", true);
+            table.launchIt(false, "VisualizeMessageData", true);
             QFAIL("a tool without its window must be refused");
         } catch (const std::runtime_error& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
