@@ -26,6 +26,7 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -621,7 +622,11 @@ private slots:
         for (QAction* menu : frame.menuBar()->actions())
             titles << menu->text();
         QCOMPARE(titles.first(), arabic->getString("menu.file"));
+        QVERIFY(titles.first() != QString("File"));
         QCOMPARE(titles.size(), 8);
+        // The toolkit's own buttons follow too.
+        QDialogButtonBox standard(QDialogButtonBox::Cancel);
+        QVERIFY(standard.button(QDialogButtonBox::Cancel)->text() != QString("Cancel"));
         QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(frame.menuBar()->layoutDirection(), Qt::RightToLeft);
         QVERIFY(brokersBefore.isNull());
