@@ -3,9 +3,11 @@
 // The flood that the topic-view benchmarks share: 100,000 QoS 0 messages of 100 bytes from
 // mosquitto_pub, received at the same time by mosquitto_sub -C 100000. Prints the time until the last
 // row is in the table, the ratio to mosquitto_sub, the lateness of a 10 ms GUI timer during the flood
-// and the memory per held message; first with the table not shown, then shown and following. What
+// and the resident memory per held message; first with the table not shown, then shown and following. What
 // receives the flood (a bare view, a tab of the main window) is the caller's.
 #include "BenchReport.h"
+#include "ResidentMemory.h"
+#include "models/HeldRowsDisposal.h"
 #include "preferences/UserPreferences.h"
 #include "support/FloodLines.h"
 #include "support/MosquittoFixture.h"
@@ -46,7 +48,9 @@ struct FloodFigures {
     double subMs = 0;
     double worstLateMs = 0;
     double p99LateMs = 0;
-    double bytesPerMessage = 0;
+    // Resident memory (RSS) after the flood less before it, and the heap in use the same way, per row.
+    double residentPerMessage = 0;
+    double heapPerMessage = 0;
     bool complete = false;
 };
 
@@ -65,13 +69,14 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
                              bool shown, const OpenReceiver& open) {
     FloodFigures figures;
     const QString port = QString::number(broker.plainPort());
-    const size_t heapBefore = heapInUse();
     FloodReceiver receiver = open(broker.plainPort(), topic, shown);
     QElapsedTimer wait;
     wait.start();
     while (!receiver.subscribed() && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QProcess sub;
+    // What the peer prints is not kept: it would count as the rows' memory.
+    sub.setStandardOutputFile(QProcess::nullDevice());
     sub.start(QStringLiteral("mosquitto_sub"),
               {"-h", "127.0.0.1", "-p", port, "-t", topic, "-q", "0", "-C", QString::number(FLOOD_COUNT)});
     sub.waitForStarted();
@@ -97,6 +102,12 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     });
     QProcess pub;
     pub.setStandardInputFile(messages);
+    // The open tab and its subscription are not the rows' memory: measured from here, with the memory
+    // that earlier runs freed given back first, so that this run's rows cannot hide in it.
+    malloc_trim(0);
+    const qint64 residentBefore = ::bench::residentBytes();
+    const size_t heapBefore = heapInUse();
+    const int rowsBefore = receiver.rows();
     clock.start();
     pub.start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", port, "-t", topic, "-q", "0", "-l"});
     tick.start(10);
@@ -112,12 +123,14 @@ inline FloodFigures runFlood(tolvex::test::MosquittoFixture& broker, const QStri
     loop.exec();
     tick.stop();
     pub.waitForFinished();
-    const int held = std::max(1, receiver.rows());
-    figures.bytesPerMessage = (double(heapInUse()) - double(heapBefore)) / held;
+    const int held = std::max(1, receiver.rows() - rowsBefore);
+    figures.residentPerMessage = double(::bench::residentBytes() - residentBefore) / held;
+    figures.heapPerMessage = (double(heapInUse()) - double(heapBefore)) / held;
     receiver.close();
     spin(1000); // the worker disconnects on its own thread and goes
     // A closed tab is deleted later; outside a running event loop that is now, not in the next run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HeldRowsDisposal::waitUntilFreed(); // its rows are freed on a thread of their own
     figures.complete = tableDoneAt && subDoneAt;
     figures.tableMs = tableDoneAt / 1e6;
     figures.subMs = subDoneAt / 1e6;
@@ -152,9 +165,9 @@ inline bool sayFigures(const FloodFigures& f, bool withMemory) {
             .arg(f.worstLateMs, 0, 'f', 1)
             .arg(f.p99LateMs, 0, 'f', 1));
     if (withMemory)
-        say(QStringLiteral("memory per held message: %1 bytes (target < %2)")
-                .arg(f.bytesPerMessage, 0, 'f', 0)
-                .arg(2 * FLOOD_PAYLOAD + 400));
+        say(QStringLiteral("resident memory per held message: %1 bytes (target <= 250); heap in use %2 bytes")
+                .arg(f.residentPerMessage, 0, 'f', 0)
+                .arg(f.heapPerMessage, 0, 'f', 0));
     return true;
 }
 

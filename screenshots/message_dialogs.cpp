@@ -15,7 +15,9 @@
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -113,6 +115,16 @@ static int shoot() {
     text.setMessageData(QByteArray("{\n  \"sensor\": \"t-17\",\n  \"celsius\": 21.50,\n  \"ok\": true\n}\n"));
     failures += !tolvex::shot::save(&text, QStringLiteral("message_text_panel"));
     failures += shootXmlAndHexEditDialogs();
+
+    // The find and replace dialog of the text views, on each of its tabs.
+    for (const bool replace : {false, true}) {
+        FindReplaceDialog find(nullptr, nullptr, replace);
+        find.getTabs()->setCurrentIndex(replace ? 1 : 0);
+        find.getFindField(replace ? 1 : 0)->setText(QStringLiteral("celsius"));
+        find.getReplaceField()->setText(QStringLiteral("fahrenheit"));
+        failures += !tolvex::shot::save(&find, replace ? QStringLiteral("find_replace_dialog_replace")
+                                                       : QStringLiteral("find_replace_dialog_find"));
+    }
 
     failures += shootInsertDialog(QStringLiteral("insert_message_dialog"), {});
     failures += shootInsertDialog(QStringLiteral("insert_message_dialog_header"), {}, true);

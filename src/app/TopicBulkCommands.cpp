@@ -19,6 +19,7 @@
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QFileInfo>
@@ -360,7 +361,7 @@ void TopicBulkCommands::handlePrint() {
     const Messages selected = selectedMessages();
     if (selected.isEmpty())
         return;
-    printBuffer = QString::fromUtf8(selected.first()->getPayload());
+    printBuffer = PayloadText::toText(selected.first()->getPayload());
     if (printArea)
         printArea->deleteLater();
     // The text area and the print dialog are widgets: built here; only the pages are painted on a thread.

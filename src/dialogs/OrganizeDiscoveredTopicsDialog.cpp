@@ -3,6 +3,7 @@
 #include "chooser/DockPrompts.h"
 #include "models/OrganizeTopicsModel.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QCloseEvent>
@@ -37,14 +38,21 @@ OrganizeDiscoveredTopicsDialog::OrganizeDiscoveredTopicsDialog(const LanguageBun
     deleteButton = make("button.delete", "images/16/dialog-cancel-4.png", "DeleteRow");
     saveButton = make("button.save", "images/16/media-floppy-3.5-2.png", "SaveFile");
     closeButton = make("button.close", "images/16/document-close-3.png", "CloseCmd");
+    // The list's own actions stay beside it; Save and Close go on the dialogs' one button row.
     auto* column = new QVBoxLayout;
     column->addSpacing(110);
-    for (QPushButton* b : {addButton, deleteButton, saveButton, closeButton})
+    for (QPushButton* b : {addButton, deleteButton})
         column->addWidget(b);
     column->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(table, 1);
-    layout->addLayout(column);
+    auto* list = new QHBoxLayout;
+    list->addWidget(table, 1);
+    list->addLayout(column);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(saveButton, DialogButtonRow::AcceptRole);
+    buttons->add(closeButton, DialogButtonRow::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(list, 1);
+    layout->addWidget(buttons);
 }
 
 QPushButton* OrganizeDiscoveredTopicsDialog::button(const char* command) const {

@@ -9,6 +9,7 @@
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
@@ -55,19 +56,26 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
     closeButton = makeButton("button.close", "images/16/document-close-3.png", "Cancel", true, size);
 
     auto* buttons = new QVBoxLayout;
-    buttons->setContentsMargins(10, 0, 10, 0);
+    buttons->setContentsMargins(10, 0, 0, 0);
     buttons->setSpacing(0);
-    const std::pair<MyJButtonWithImage*, int> column[] = {{openButton, 80},    {deleteButton, 5}, {moveUpButton, 25},
-                                                          {moveDownButton, 5}, {saveButton, 25},  {closeButton, 5}};
+    // The list's own actions stay beside it; Save and Close go on the dialogs' one button row.
+    const std::pair<MyJButtonWithImage*, int> column[] = {
+        {openButton, 80}, {deleteButton, 5}, {moveUpButton, 25}, {moveDownButton, 5}};
     for (const auto& [button, gap] : column) {
         buttons->addSpacing(gap);
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(5, 10, 0, 5);
-    layout->addWidget(table, 1);
-    layout->addLayout(buttons);
+    auto* list = new QHBoxLayout;
+    list->addWidget(table, 1);
+    list->addLayout(buttons);
+    auto* row = new DialogButtonRow;
+    row->add(saveButton, DialogButtonRow::AcceptRole);
+    row->add(closeButton, DialogButtonRow::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 10, 10, 5);
+    layout->addLayout(list, 1);
+    layout->addWidget(row);
 
     if (ofm->getRowCount() == 0) {
         openButton->setEnabled(false);

@@ -7,13 +7,24 @@
 #else
 #include <unistd.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 HeldMessageBudget& HeldMessageBudget::instance() {
     static HeldMessageBudget budget;
     return budget;
 }
 
-HeldMessageBudget::HeldMessageBudget() : limit_(defaultLimit()) {}
+HeldMessageBudget::HeldMessageBudget() : limit_(defaultLimit()) {
+#if defined(__GLIBC__)
+    // A table's row list is one block that grows by reallocation. From this size on a block lives in
+    // pages of its own: it grows without being copied, and what it grew out of goes back to the system.
+    // Set once, the size stays: glibc would otherwise raise it after such a block is freed, and bring
+    // the next tables' lists into the heap, where the pages they leave stay with the process.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
 
 qint64 HeldMessageBudget::defaultLimit() {
     qint64 physical = 0;

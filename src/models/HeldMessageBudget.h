@@ -35,6 +35,8 @@ signals:
 private:
     HeldMessageBudget();
 
+    static constexpr int LARGE_BLOCK = 1024 * 1024;
+
     qint64 limit_;
     qint64 held_ = 0;
     bool noticed_ = false;

@@ -1,11 +1,15 @@
 #include "models/MessageModel.h"
 
 #include "models/HeldMessageBudget.h"
+#include "models/HeldRowsDisposal.h"
 
+#include "mqtt/hdrs/HeldBytes.h"
 #include "mqtt/hdrs/MHColumns.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/PayloadText.h"
 
 #include <algorithm>
+#include <iterator>
 
 MessageModel::MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
                            BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent)
@@ -17,6 +21,7 @@ MessageModel::MessageModel(LanguageBundle::Ptr labels, QObject* parent)
     : QAbstractTableModel(parent), labels(labels), headerSet(*labels) {}
 
 MessageModel::~MessageModel() {
+    HeldRowsDisposal::dispose(std::move(tableData));
     release(heldBytes_);
 }
 
@@ -35,8 +40,42 @@ qint64 MessageModel::sizeOf(const QList<MyMqttMessage>& rows, qsizetype from, qs
     const qsizetype end = count < 0 ? rows.size() : from + count;
     qint64 bytes = 0;
     for (qsizetype i = from; i < end; ++i)
-        bytes += rows.at(i).sizeInBytes();
+        bytes += rowBytes(rows.at(i));
     return bytes;
+}
+
+qint64 MessageModel::rowBytes(const MyMqttMessage& message) const {
+    const qint64 bytes = message.sizeInBytes();
+    return sharesTopic(message) ? bytes - HeldBytes::of(message.getTopicString()) : bytes;
+}
+
+void MessageModel::packPayload(MyMqttMessage& message) {
+    const QByteArray& payload = message.getPayload();
+    if (payload.isEmpty() || payload.size() > PACKED_PAYLOAD || !payload.isDetached())
+        return;
+    message.setPayload(QByteArray(payload.constData(), payload.size()));
+}
+
+bool MessageModel::sharesTopic(const MyMqttMessage& message) const {
+    const QString& topic = message.getTopicString();
+    if (topic.isEmpty())
+        return false;
+    const auto it = topics_.constFind(topic);
+    return it != topics_.cend() && it->constData() == topic.constData();
+}
+
+void MessageModel::shareTopic(MyMqttMessage& message) {
+    const QString& topic = message.getTopicString();
+    if (topic.isEmpty())
+        return;
+    const auto it = topics_.constFind(topic);
+    if (it != topics_.cend()) {
+        if (it->constData() != topic.constData())
+            message.setTopicString(*it);
+    } else if (topics_.size() < MAX_SHARED_TOPICS) {
+        topics_.insert(topic);
+        hold(qint64(sizeof(QString)) + HeldBytes::of(topic));
+    }
 }
 
 QString MessageModel::getColumnName(int col) const {
@@ -46,7 +85,7 @@ QString MessageModel::getColumnName(int col) const {
 QVariant MessageModel::getValueAt(int row, int col) const {
     if (!validRow(row) || col < 0 || col >= columnNames.size())
         return QVariant();
-    return parseMDandMessageCell(tableData.at(row), col);
+    return parseMDandMessageCell(rowAt(row), col);
 }
 
 QStringList MessageModel::buildColumnNames() const {
@@ -83,18 +122,22 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
         return;
     const int before = maxMsgLength;
     qint64 bytes = 0;
-    for (const MyMqttMessage& message : std::as_const(messages)) {
+    for (MyMqttMessage& message : messages) {
         maxMsgLength = std::max(maxMsgLength, int(message.getPayload().size()));
-        bytes += message.sizeInBytes();
+        packPayload(message);
+        shareTopic(message);
+        bytes += rowBytes(message);
     }
     const int count = int(messages.size());
     const int first = atTop ? 0 : int(tableData.size());
+    if (tableData.isEmpty())
+        newestLast_ = atTop;
     beginInsertRows(QModelIndex(), first, first + count - 1);
-    if (atTop) {
+    if (atTop == newestLast_) { // the rows' usual end: the list grows at its back, where it is cheap
+        tableData.append(std::move(messages));
+    } else {
         for (MyMqttMessage& message : messages) // QList prepends in constant time
             tableData.prepend(std::move(message));
-    } else {
-        tableData.append(std::move(messages));
     }
     endInsertRows();
     // After the rows are in: a tab that stops on reaching the budget keeps this batch.
@@ -106,23 +149,23 @@ void MessageModel::addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop) {
 MessageHeaderAndPropertyOnly MessageModel::getMDOnly(int row) const {
     if (!validRow(row))
         return MessageHeaderAndPropertyOnly(bpo.timeZone);
-    return MessageHeaderAndPropertyOnly(tableData.at(row));
+    return MessageHeaderAndPropertyOnly(rowAt(row));
 }
 
 std::optional<QByteArray> MessageModel::getMessage(int row) const {
     if (!validRow(row))
         return std::nullopt;
-    return tableData.at(row).getPayload();
+    return rowAt(row).getPayload();
 }
 
 std::optional<QString> MessageModel::getMessageText(int row) const {
     if (!validRow(row))
         return std::nullopt;
-    return QString::fromUtf8(tableData.at(row).getPayload());
+    return PayloadText::toText(rowAt(row).getPayload());
 }
 
 MyMqttMessage* MessageModel::getMyMqttMessage(int row) {
-    return validRow(row) ? &tableData[row] : nullptr;
+    return validRow(row) ? &tableData[slot(row)] : nullptr;
 }
 
 void MessageModel::remove(int row) {
@@ -132,9 +175,19 @@ void MessageModel::remove(int row) {
 bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || count < 1 || row < 0 || row + count > tableData.size())
         return false;
-    const qint64 bytes = sizeOf(tableData, row, count);
+    const qsizetype from = newestLast_ ? tableData.size() - row - count : row;
+    const qint64 bytes = sizeOf(tableData, from, count);
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    tableData.remove(row, count);
+    if (count == tableData.size()) {
+        HeldRowsDisposal::dispose(std::move(tableData));
+        tableData = QList<MyMqttMessage>();
+    } else {
+        // The removed records move out whole (no frees here) and go with their buffers.
+        QList<MyMqttMessage> removed(std::make_move_iterator(tableData.begin() + from),
+                                     std::make_move_iterator(tableData.begin() + from + count));
+        tableData.remove(from, count);
+        HeldRowsDisposal::dispose(std::move(removed));
+    }
     endRemoveRows();
     release(bytes);
     return true;
@@ -142,10 +195,12 @@ bool MessageModel::removeRows(int row, int count, const QModelIndex& parent) {
 
 void MessageModel::removeAll() {
     beginResetModel();
-    tableData.clear();
+    HeldRowsDisposal::dispose(std::move(tableData));
+    tableData = QList<MyMqttMessage>();
     maxMsgLength = 0;
     columnNames.clear();
     endResetModel();
+    topics_.clear();
     release(heldBytes_);
 }
 
@@ -166,9 +221,11 @@ void MessageModel::setMPStatus(bool flag, const QList<int>& indexes) {
 void MessageModel::setMyMqttMessage(int row, const MyMqttMessage& message) {
     if (!validRow(row))
         return;
-    release(tableData.at(row).sizeInBytes());
-    tableData[row] = message;
-    hold(message.sizeInBytes());
+    MyMqttMessage& held = tableData[slot(row)];
+    release(rowBytes(held));
+    held = message;
+    shareTopic(held);
+    hold(rowBytes(held));
     emit dataChanged(index(row, 0), index(row, qMax(0, int(columnNames.size()) - 1)));
     if (message.getPayload().size() > maxMsgLength) {
         maxMsgLength = int(message.getPayload().size());
@@ -181,6 +238,9 @@ void MessageModel::setTableData(QList<MyMqttMessage> rows, bool flag, const QLis
     Logger::log("after removeAll()");
     beginResetModel();
     tableData = std::move(rows);
+    newestLast_ = false;
+    for (MyMqttMessage& message : tableData)
+        shareTopic(message);
     hold(sizeOf(tableData));
     statusMP = flag;
     columnsMP = indexes;
@@ -202,7 +262,7 @@ QString MessageModel::parseMDandMessageCell(const MyMqttMessage& message, int co
     const qint64 chunks = (payload.size() + size - 1) / size;
     if (dataColumn >= chunks)
         return QString();
-    const QString text = QString::fromUtf8(payload);
+    const QString text = PayloadText::toText(payload);
     const qint64 start = dataColumn * size;
     if (start >= text.size())
         return QString();

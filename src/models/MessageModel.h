@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -68,6 +69,10 @@ public:
 
 private:
     bool validRow(int row) const { return row >= 0 && row < tableData.size(); }
+    // Where a row's record is: with new rows on top the list holds them newest last, so that a
+    // million rows grow by appending (a prepend that runs out of room moves every record).
+    qsizetype slot(int row) const { return newestLast_ ? tableData.size() - 1 - row : row; }
+    const MyMqttMessage& rowAt(int row) const { return tableData.at(slot(row)); }
     int headerColumnCount() const { return statusMP ? int(columnsMP.size()) : 0; }
     int effectiveColumnSize() const { return columnSize < 1 ? 1 : columnSize; }
     // The titles for the current maximum, header columns first.
@@ -79,6 +84,15 @@ private:
     void hold(qint64 bytes);
     void release(qint64 bytes);
     qint64 sizeOf(const QList<MyMqttMessage>& rows, qsizetype from = 0, qsizetype count = -1) const;
+    // A row's bytes: its record's, less the topic text when that is the one the table shares.
+    qint64 rowBytes(const MyMqttMessage& message) const;
+    bool sharesTopic(const MyMqttMessage& message) const;
+    // Points the row's topic at the table's one text of that topic, counted once for every row.
+    void shareTopic(MyMqttMessage& message);
+    // A small payload made on a worker's thread sits among that thread's short-lived buffers, which
+    // then cannot go back to the system; copied here, the held ones lie together.
+    void packPayload(MyMqttMessage& message);
+    static constexpr qsizetype PACKED_PAYLOAD = 1024;
 
     BrokerProfileObject bpo;
     QStringList columnNames;
@@ -91,4 +105,9 @@ private:
     QList<int> columnsMP;
     bool rowNumbersDescending = false;
     qint64 heldBytes_ = 0;
+    bool newestLast_ = false;
+    // The topic texts the rows share; a wildcard tab over more topics than this keeps further ones
+    // per row.
+    static constexpr qsizetype MAX_SHARED_TOPICS = 4096;
+    QSet<QString> topics_;
 };

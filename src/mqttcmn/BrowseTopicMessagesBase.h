@@ -210,7 +210,9 @@ private:
         auto record = std::make_shared<MyMqttMessage>(
             lastTopic, QByteArray(payload.data(), qsizetype(payload.size())), message.get_qos(), message.is_retained(),
             MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
-        if (copiesProperties()) {
+        if (copiesProperties() && message.get_properties().empty()) {
+            record->setProperties(MyMqttMessage::emptyProperties());
+        } else if (copiesProperties()) {
             auto properties = std::make_shared<MqttProperties>(MqttPropertiesPaho::fromPaho(message.get_properties()));
             if (Logger::isTracing())
                 Logger::trace(QStringLiteral("properties=") + properties->toString());

@@ -580,6 +580,43 @@ private slots:
         QCOMPARE(db.getDiscoveredTopics(profile->brkrID, "*"), topics);
     }
 
+    // A payload that is not UTF-8 reads one character per byte in the table's cells and in what Print
+    // prints, as in every other view; no byte becomes a replacement character.
+    void cellsAndPrintReadThePayloadByTheTextRule_data() {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latin-1") << QByteArray("caf\xe9 cr\xe8me") << QStringLiteral("caf\u00e9 cr\u00e8me");
+        QTest::newRow("binary") << QByteArray("A\x00\x01\xff\xfe", 5) << QStringLiteral("A\u0000\u0001\u00ff\u00fe");
+        QTest::newRow("utf-8") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00e9");
+    }
+
+    void cellsAndPrintReadThePayloadByTheTextRule() {
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, text);
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("print/rule"));
+        QVERIFY(view);
+        const QString file = path(QStringLiteral("rule.bin"));
+        QVERIFY(write(file, payload));
+        QVERIFY(broker.publish({"-t", "print/rule", "-f", file}));
+        QTRY_COMPARE(view->getModel()->rowCount(), 1);
+        MessageModel* model = view->getModel();
+        const QString dataTitle = labels->getString(QStringLiteral("jframe.data"));
+        QString cells;
+        for (int col = 0; col < model->columnCount(); ++col)
+            if (model->headerData(col, Qt::Horizontal).toString().startsWith(dataTitle))
+                cells += model->data(model->index(0, col)).toString();
+        QCOMPARE(cells, text);
+        view->getTable()->selectRow(0);
+        view->handlePrint();
+        SimplePrintableJTextArea* area = view->getBulkCommands()->getPrintArea();
+        QVERIFY(area);
+        QCOMPARE(area->toPlainText(), text);
+        QPrintDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = area->findChild<QPrintDialog*>()) != nullptr);
+        dialog->done(QDialog::Rejected);
+    }
+
     void printPayloadToPdf() {
         Docks docks(labels);
         auto view = open(docks, QStringLiteral("print/t"));

@@ -1,3 +1,4 @@
+#include "support/ButtonRows.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -35,6 +36,17 @@ class OrganizeDiscoveredTopicsDialogGuiTest : public QObject {
     }
 
 private slots:
+    // Add and Delete stay beside the list; Save (the default) and Close are on the one button row.
+    void buttonsOnTheDialogRow() {
+        Listener l;
+        auto d = dialog({"a/b"}, false, &l);
+        QVERIFY(tolvex::test::onOneRow({{d->button("SaveFile"), QDialogButtonBox::AcceptRole},
+                                        {d->button("CloseCmd"), QDialogButtonBox::RejectRole}}));
+        QVERIFY(d->button("SaveFile")->isDefault());
+        QVERIFY(!tolvex::test::buttonRowOf(d->button("AddRow")));
+        QVERIFY(!tolvex::test::buttonRowOf(d->button("DeleteRow")));
+    }
+
     void addChecksAndSorts() {
         RecordingBoxes boxes;
         Listener l;

@@ -3,6 +3,7 @@
 #include "dialogs/OrganizeFavoritesDialog.h"
 #include "models/OrganizeFavoritesModel.h"
 #include "support/BrokerStoreFixture.h"
+#include "support/ButtonRows.h"
 #include "support/RecordingViews.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -90,6 +91,15 @@ private slots:
     void cleanup() {
         db.reset();
         store.reset();
+    }
+
+    // The list's actions stay beside it; Save and Close are on the one button row.
+    void buttonsOnTheDialogRow() {
+        OrganizeFavoritesDialog d(db.get(), labels, nullptr);
+        QVERIFY(tolvex::test::onOneRow({{d.button(QStringLiteral("SaveFile")), QDialogButtonBox::AcceptRole},
+                                        {d.button(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole}}));
+        for (const char* command : {"OpenFile", "Delete", "MoveUp", "MoveDown"})
+            QVERIFY2(!tolvex::test::buttonRowOf(d.button(QString::fromLatin1(command))), command);
     }
 
     void emptyListDisablesEverythingButClose() {

@@ -104,6 +104,54 @@ private slots:
         QCOMPARE(reset.count(), 0); // an arrival never resets the model
     }
 
+    // Batches at the top and at the end, in either order first, then removals and a replacement: the
+    // rows read as a list kept by hand would.
+    void mixedArrivalsRemovalsAndReplacement_data() {
+        QTest::addColumn<bool>("firstAtTop");
+        QTest::newRow("top first") << true;
+        QTest::newRow("end first") << false;
+    }
+
+    void mixedArrivalsRemovalsAndReplacement() {
+        QFETCH(bool, firstAtTop);
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<QByteArray> expected;
+        int next = 0;
+        const auto batch = [&](int count, bool atTop) {
+            QList<MyMqttMessage> messages;
+            for (int i = 0; i < count; ++i) {
+                const QByteArray payload = QByteArray::number(next++);
+                messages << message(payload);
+                if (atTop)
+                    expected.prepend(payload);
+                else
+                    expected.append(payload);
+            }
+            model->addArrivedRows(std::move(messages), atTop);
+        };
+        const auto rows = [&] {
+            QList<QByteArray> out;
+            for (int r = 0; r < model->getRowCount(); ++r)
+                out << model->getMessage(r).value();
+            return out;
+        };
+        batch(3, firstAtTop);
+        batch(2, !firstAtTop);
+        batch(4, firstAtTop);
+        QCOMPARE(rows(), expected);
+        model->removeRows(2, 3);
+        expected.remove(2, 3);
+        QCOMPARE(rows(), expected);
+        model->setMyMqttMessage(1, message("replaced"));
+        expected[1] = "replaced";
+        QCOMPARE(rows(), expected);
+        QCOMPARE(model->getMyMqttMessage(1)->getPayload(), QByteArray("replaced"));
+        QCOMPARE(model->getMDOnly(0).getDataLength(), int(expected.first().size()));
+        batch(2, true);
+        QCOMPARE(rows(), expected);
+    }
+
     void longerArrivalAddsColumnsWithoutReset() {
         auto model = newModel(10);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -207,6 +255,62 @@ private slots:
         QCOMPARE(model->getColumnCount(), 2);
         model->setMyMqttMessage(3, message("ignored"));
         QCOMPARE(model->getRowCount(), 1);
+    }
+
+    // Rows of one topic share one topic text, counted once; every road out gives back what came in.
+    void rowsShareTheirTopicAndCountIt() {
+        auto model = newModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<MyMqttMessage> batch;
+        for (int i = 0; i < 6; ++i) // each with a topic text of its own, as from a worker of a wildcard
+            batch << message(QByteArray(100, 'x'), QString::fromLatin1(i % 2 ? "plant/one" : "plant/two"));
+        const qint64 record = batch.first().sizeInBytes();
+        const qint64 topic = record - message(QByteArray(100, 'x'), QString()).sizeInBytes();
+        QVERIFY(topic > 0);
+        const qint64 perTopic = qint64(sizeof(QString)) + topic;
+        model->addArrivedRows(std::move(batch), false);
+        QCOMPARE(model->getMyMqttMessage(0)->getTopicString().constData(),
+                 model->getMyMqttMessage(2)->getTopicString().constData());
+        QCOMPARE(model->getMyMqttMessage(1)->getTopicString().constData(),
+                 model->getMyMqttMessage(5)->getTopicString().constData());
+        QCOMPARE(model->heldBytes(), 6 * (record - topic) + 2 * perTopic);
+
+        model->removeRows(1, 2);
+        QCOMPARE(model->heldBytes(), 4 * (record - topic) + 2 * perTopic);
+        // A replacement of another topic: its text is shared from then on, counted once.
+        const qint64 elsewhere = message(QByteArray(100, 'y'), QString::fromLatin1("elsewhere")).sizeInBytes();
+        model->setMyMqttMessage(0, message(QByteArray(100, 'y'), QString::fromLatin1("elsewhere")));
+        QCOMPARE(model->heldBytes(), 3 * (record - topic) + 2 * perTopic + qint64(sizeof(QString)) + elsewhere);
+        model->removeAll();
+        QCOMPARE(model->heldBytes(), qint64(0));
+    }
+
+    // Removals large enough to be freed elsewhere take the right rows and give back their count.
+    void largeRemovalsCountRight() {
+        auto model = newModel();
+        QList<MyMqttMessage> batch;
+        for (int i = 0; i < 5000; ++i)
+            batch << message(QByteArray::number(i));
+        const qint64 topic = message("x").sizeInBytes() - message("x", QString()).sizeInBytes();
+        const qint64 perTopic = qint64(sizeof(QString)) + topic;
+        const auto expected = [&] {
+            qint64 bytes = perTopic;
+            for (int r = 0; r < model->getRowCount(); ++r)
+                bytes += model->getMyMqttMessage(r)->sizeInBytes() - topic;
+            return bytes;
+        };
+        model->addArrivedRows(std::move(batch), false);
+        QCOMPARE(model->heldBytes(), expected());
+        model->removeRows(1000, 3000);
+        QCOMPARE(model->getRowCount(), 2000);
+        QCOMPARE(model->getMessage(999).value(), QByteArray("999"));
+        QCOMPARE(model->getMessage(1000).value(), QByteArray("4000"));
+        QCOMPARE(model->heldBytes(), expected());
+        model->removeRows(0, 2000);
+        QCOMPARE(model->getRowCount(), 0);
+        QCOMPARE(model->heldBytes(), perTopic);
+        model->removeAll();
+        QCOMPARE(model->heldBytes(), qint64(0));
     }
 };
 

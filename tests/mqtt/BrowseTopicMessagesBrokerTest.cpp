@@ -118,7 +118,8 @@ private slots:
             QCOMPARE(fresh.getProperties()->getCorrelationData().value_or(""), QByteArray("req-42"));
             QCOMPARE(fresh.getProperties()->getResponseTopic().value_or(""), QString("re/ply"));
             QCOMPARE(fresh.getProperties()->getUserProperties(), (QList<QPair<QString, QString>>{{"k", "v"}}));
-            QVERIFY(view.records[3]->getProperties()); // MQTT 5: a set, even an empty one
+            // MQTT 5: a set, even an empty one, and then the one they all share.
+            QCOMPARE(view.records[3]->getProperties(), MyMqttMessage::emptyProperties());
         } else {
             QVERIFY(!fresh.getProperties());
         }

@@ -4,10 +4,10 @@
 #include "models/OrganizeTopicsModel.h"
 #include "objects/TolvexConstants.h"
 #include "utils/gui/components/HexTable.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/StandardBoxes.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -53,21 +53,19 @@ void ListTopicsWithRetainedMessagesDialog::createMainPanel(const QStringList& to
     const int width = std::max(110, std::max(FontUtils::getStringWidth(deleteText, deleteButton_),
                                              FontUtils::getStringWidth(closeText, closeButton_)) +
                                         55);
-    for (QPushButton* b : {deleteButton_, closeButton_}) {
+    for (QPushButton* b : {deleteButton_, closeButton_})
         b->setFixedSize(width, 25);
-        b->setAutoDefault(false);
-    }
     connect(deleteButton_, &QPushButton::clicked, this, &ListTopicsWithRetainedMessagesDialog::handleDeleteButton);
     connect(closeButton_, &QPushButton::clicked, this, &ListTopicsWithRetainedMessagesDialog::handleCloseButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(deleteButton_);
-    buttons->addWidget(closeButton_);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(deleteButton_, DialogButtonRow::ActionRole);
+    buttons->add(closeButton_, DialogButtonRow::RejectRole);
+    for (QPushButton* b : {deleteButton_, closeButton_})
+        b->setAutoDefault(false); // Enter deletes nothing
+    layout->addWidget(buttons);
     if (otm->rowCount() > 0)
         table->selectRow(0);
     deleteButton_->setEnabled(otm->rowCount() > 0);

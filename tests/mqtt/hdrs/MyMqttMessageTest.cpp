@@ -50,6 +50,45 @@ private slots:
         QCOMPARE(m.getReceivedTime(), time);
     }
 
+    // Whatever date and time texts are set come back as they were set, in the formatter's form or not.
+    void setTextsComeBackAsSet_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("formatter's form") << "2001-02-03"
+                                          << "04:05:06.789";
+        QTest::newRow("end of a leap day") << "2024-02-29"
+                                           << "23:59:59.999";
+        QTest::newRow("typed by a user") << "24 Dec 2026"
+                                         << "noon";
+        QTest::newRow("no such day, no such hour") << "2001-02-30"
+                                                   << "24:00:00.000";
+        QTest::newRow("digits of other scripts")
+            << QString::fromUtf8("\u0662\u0660\u0660\u0661-02-03") << "4:05:06.789";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("year zero") << "0000-01-01"
+                                   << "00:00:00.000";
+    }
+
+    void setTextsComeBackAsSet() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        MyMqttMessage m("t", "x", 0, false, 0, false, "Asia/Kolkata", utc(2020, 1, 1, 12, 0, 0, 0));
+        m.setReceivedTime(time);
+        m.setReceivedDate(date);
+        QCOMPARE(m.getReceivedDate(), date);
+        QCOMPARE(m.getReceivedTime(), time);
+        const MyMqttMessage copy = m;
+        QCOMPARE(copy.getReceivedDate(), date);
+        QCOMPARE(copy.getReceivedTime(), time);
+        // Texts in the formatter's form again: nothing of the earlier ones stays.
+        m.setReceivedDate("1999-12-31");
+        m.setReceivedTime("13:14:15.016");
+        QCOMPARE(m.getReceivedDate(), QString("1999-12-31"));
+        QCOMPARE(m.getReceivedTime(), QString("13:14:15.016"));
+        QCOMPARE(copy.getReceivedTime(), time);
+    }
+
     void noZoneMeansTheDefaultZone() {
         const QDateTime instant = utc(2024, 3, 10, 23, 59, 59, 1);
         const QDateTime local = instant.toLocalTime();

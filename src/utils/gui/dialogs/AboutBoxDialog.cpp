@@ -2,6 +2,7 @@
 
 #include "images/Anchor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SystemProperties.h"
@@ -115,7 +116,10 @@ void AboutBoxDialog::build(const QString& version, const QString& releaseDate, c
     close->setFont(boxFont(false));
     const int width = std::max(close->fontMetrics().horizontalAdvance(close->text()) + 55, 90);
     close->setPreferredSize(QSize(width, 25));
-    grid_->addWidget(close, row_, 0, 1, 2, Qt::AlignHCenter);
+    auto* buttons = new DialogButtonRow;
+    buttons->add(close, DialogButtonRow::RejectRole);
+    close->setDefault(true); // the box's one button: Enter closes it
+    outer->addWidget(buttons);
     connect(webLink_, &QToolButton::clicked, this, [this] { opener_->openWebPage(settings_.webAddress); });
     connect(mailLink_, &QToolButton::clicked, this, [this] { opener_->openMail(getMailUri()); });
 }

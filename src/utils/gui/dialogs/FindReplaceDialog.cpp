@@ -2,6 +2,7 @@
 
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJTextArea.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/DialogLayout.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,7 +64,7 @@ QString FindReplaceDialog::fold(const QString& text) {
 
 QWidget* FindReplaceDialog::buildTab(bool replace) {
     auto* tab = new QWidget;
-    auto* row = new QHBoxLayout(tab);
+    auto* layout = new QVBoxLayout(tab);
     auto* left = new QVBoxLayout;
 
     auto* fields = new QWidget;
@@ -107,28 +107,27 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
     (replace ? up2_ : up1_) = up;
     (replace ? down2_ : down1_) = down;
 
-    auto* column = new QVBoxLayout;
-    column->setSpacing(8);
-    const auto addButton = [&](const char* key, const char* command) {
+    auto* row = new DialogButtonRow;
+    const auto addButton = [&](const char* key, const char* command, DialogButtonRow::ButtonRole role) {
         auto* button = new QPushButton(ActionCommand::escapeMnemonics(labels_->getString(key)));
+        row->add(button, role);
+        // Enter acts on what has the focus (handleEnter): no default button besides.
         button->setAutoDefault(false);
         button->setDefault(false);
         ActionCommand::set(button, command);
         ActionCommand::connect(button, this);
         button->setProperty("tab", replace ? 1 : 0);
         buttons_.append(button);
-        column->addWidget(button);
     };
     if (replace) {
-        addButton("menu.replace", "Replace");
-        addButton("dialog.replaceall", "ReplaceAll");
+        addButton("menu.replace", "Replace", DialogButtonRow::AcceptRole);
+        addButton("dialog.replaceall", "ReplaceAll", DialogButtonRow::ActionRole);
     } else {
-        addButton("menu.findnext", "Find");
+        addButton("menu.findnext", "Find", DialogButtonRow::AcceptRole);
     }
-    addButton("button.close", "CloseCmd");
-    column->addStretch();
-    row->addLayout(left, 1);
-    row->addLayout(column);
+    addButton("button.close", "CloseCmd", DialogButtonRow::RejectRole);
+    layout->addLayout(left, 1);
+    layout->addWidget(row);
     return tab;
 }
 

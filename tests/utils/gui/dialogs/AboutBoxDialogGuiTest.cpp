@@ -1,3 +1,4 @@
+#include "support/ButtonRows.h"
 #include "support/TestMain.h"
 
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -80,6 +81,20 @@ private slots:
         QCOMPARE(close->text(), QString("Close"));
         QCOMPARE(close->getPreferredSize().height(), 25);
         QVERIFY(close->getPreferredSize().width() >= 90);
+    }
+
+    // Close is on the one button row and is the default: Enter closes the box.
+    void closeOnTheDialogRow() {
+        QMainWindow owner;
+        owner.show();
+        AboutBoxDialog box(&owner, "Tolvex", "1", "d", "y", "images/tolvex.png", {});
+        box.showDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QPushButton* close = closeButton(box);
+        QVERIFY(tolvex::test::onOneRow({{close, QDialogButtonBox::RejectRole}}));
+        QVERIFY(close->isDefault());
+        QTest::keyClick(&box, Qt::Key_Return);
+        QVERIFY(!box.isVisible());
     }
 
     void closeAndTheCloseControlHideAlike() {

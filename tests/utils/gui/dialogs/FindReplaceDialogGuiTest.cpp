@@ -1,3 +1,4 @@
+#include "support/ButtonRows.h"
 #include "support/TestMain.h"
 
 #include "utils/gui/components/MyJTextArea.h"
@@ -223,6 +224,17 @@ private slots:
         QCOMPARE(f.dialog->handleReplaceAll(), -1);
         QCOMPARE(f.takeBoxes(), QStringList{"The text target contains an illegal character: ' '"});
         QCOMPARE(f.area->getText(), QString(TEXT));
+    }
+
+    // Each tab's buttons are on the one button row; Enter keeps acting on what has the focus (keys()).
+    void buttonsOnTheDialogRow() {
+        Fixture f(TEXT, 0);
+        FindReplaceDialog& d = *f.dialog;
+        QVERIFY(tolvex::test::onOneRow({{d.getButton("Find", 0), QDialogButtonBox::AcceptRole},
+                                        {d.getButton("CloseCmd", 0), QDialogButtonBox::RejectRole}}));
+        QVERIFY(tolvex::test::onOneRow({{d.getButton("Replace", 1), QDialogButtonBox::AcceptRole},
+                                        {d.getButton("ReplaceAll", 1), QDialogButtonBox::ActionRole},
+                                        {d.getButton("CloseCmd", 1), QDialogButtonBox::RejectRole}}));
     }
 
     void tabsShareTextAndOptions() {

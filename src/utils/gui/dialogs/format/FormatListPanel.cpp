@@ -3,6 +3,7 @@
 #include "utils/db/UserFormatsDB.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/MyMenuItem.h"
+#include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
@@ -124,17 +125,25 @@ void FormatListPanel::build() {
 
     const QSize size = FormatDialogKit::buttonSize(
         *labels, {"button.add", "button.edit", "button.rename", "button.delete", "button.close"}, 90);
+    // The list's own actions stay beside it; Close goes on the dialogs' one button row.
     auto* column = new QVBoxLayout;
+    auto* row = new DialogButtonRow;
     for (const ButtonSpec& b : BUTTONS) {
-        column->addSpacing(b.gapAbove);
         auto* button =
             new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this, QString::fromLatin1(b.icon),
                                    size, b.enabled, QString::fromLatin1(b.command));
         buttons.insert(QString::fromLatin1(b.command), button);
-        column->addWidget(button);
+        if (qstrcmp(b.command, "CloseCmd") == 0) {
+            row->add(button, DialogButtonRow::RejectRole);
+            button->setAutoDefault(false); // Enter in the list edits nothing and closes nothing
+        } else {
+            column->addSpacing(b.gapAbove);
+            column->addWidget(button);
+        }
     }
     column->addStretch();
     grid->addLayout(column, 0, 2);
+    grid->addWidget(row, 1, 0, 1, 3);
     addPopup();
 
     connect(table, &QTableView::doubleClicked, this, [this] { handleEdit(); });
