@@ -1,5 +1,7 @@
 #include "mqtt/MQTTHandler.h"
 
+#include <algorithm>
+
 #include "mqtt/ConnectFailure.h"
 
 #include "mqtt/ClientIdCounter.h"
@@ -126,10 +128,14 @@ MqttOutcome MQTTHandler::outcome(bool completed) const {
 }
 
 void MQTTHandler::createClientId() {
-    QString id = bpo->clientId;
-    if (bpo->appendNumToClientId)
-        id += QStringLiteral("_%1").arg(ClientIdCounter::next(), 5, 10, QLatin1Char('0'));
-    clientId = id.left(23);
+    // At most 23 characters. The number keeps ids apart, so the profile's id is cut, not the number:
+    // two windows on one profile with a cut number would take over each other's connection.
+    if (!bpo->appendNumToClientId) {
+        clientId = bpo->clientId.left(23);
+        return;
+    }
+    const QString number = QStringLiteral("_%1").arg(ClientIdCounter::next(), 5, 10, QLatin1Char('0'));
+    clientId = bpo->clientId.left(std::max<qsizetype>(0, 23 - number.size())) + number;
 }
 
 QString MQTTHandler::getBrokerURL() const {

@@ -13,6 +13,8 @@
 #include "mqttv3/MQTTv3PublishServer.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
 #include "mqttv3/MQTTv3TestBrkr.h"
+#include "mqttv3/MQTTv3VisualMessageCount.h"
+#include "mqttv3/MQTTv3VisualizeMessageData.h"
 #include "mqttv5/MQTTv5BrokerStatusMonitor.h"
 #include "mqttv5/MQTTv5BrowseTopicMessages.h"
 #include "mqttv5/MQTTv5DeleteRetainedMessage.h"
@@ -26,6 +28,8 @@
 #include "mqttv5/MQTTv5PublishServer.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
 #include "mqttv5/MQTTv5TestBrkr.h"
+#include "mqttv5/MQTTv5VisualMessageCount.h"
+#include "mqttv5/MQTTv5VisualizeMessageData.h"
 
 #include <type_traits>
 
@@ -100,6 +104,21 @@ MQTTWorker<MQTTFindRetainedMessages> MQTTWorkerFactory::findRetained(const QStri
                                                                      FindRetainedView* view) const {
     return startTwin<MQTTFindRetainedMessages, MQTTv3FindRetainedMessages, MQTTv5FindRetainedMessages>([&](auto twin) {
         return new typename decltype(twin)::type(profile_, filters, qos, listenMs, labels_, window_, view);
+    });
+}
+
+MQTTWorker<MQTTVisualMessageCount> MQTTWorkerFactory::visualCount(const QString& mask,
+                                                                  std::shared_ptr<MessageCountIntervals> counts,
+                                                                  VisualMessageCountView* view) const {
+    return startTwin<MQTTVisualMessageCount, MQTTv3VisualMessageCount, MQTTv5VisualMessageCount>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, mask, counts, labels_, window_, view); });
+}
+
+MQTTWorker<MQTTVisualizeMessageData> MQTTWorkerFactory::visualizeData(const QString& topic, PayloadNumber::Kind kind,
+                                                                      const QString& fieldTag,
+                                                                      VisualizeMessageDataView* view) const {
+    return startTwin<MQTTVisualizeMessageData, MQTTv3VisualizeMessageData, MQTTv5VisualizeMessageData>([&](auto twin) {
+        return new typename decltype(twin)::type(profile_, topic, kind, fieldTag, labels_, window_, view);
     });
 }
 

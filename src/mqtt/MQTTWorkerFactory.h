@@ -13,15 +13,21 @@
 #include "mqtt/MQTTMessageMovingAverage.h"
 #include "mqtt/MQTTPublishServer.h"
 #include "mqtt/MQTTRestoreTopic.h"
+#include "mqtt/MQTTVisualMessageCount.h"
+#include "mqtt/MQTTVisualizeMessageData.h"
 #include "mqtt/MQTTWorker.h"
 #include "mqtt/MovingAverageView.h"
 #include "mqtt/MqttOutcome.h"
 #include "mqtt/PublishServerJob.h"
 #include "mqtt/PublishServerView.h"
 #include "mqtt/TopicMessageView.h"
+#include "mqtt/VisualMessageCountView.h"
+#include "mqtt/VisualizeMessageDataView.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
+#include "mqtttools/core/MessageCountIntervals.h"
 #include "mqtttools/core/MovingAverageCounter.h"
+#include "mqtttools/core/PayloadNumber.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "utils/lang/LanguageBundle.h"
@@ -75,6 +81,12 @@ public:
     // The moving average: counts every message on mask into counter until stopped; view hears a failure.
     MQTTWorker<MQTTMessageMovingAverage>
     movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view) const;
+    // The message count chart: every arrival on mask counted by topic into counts, until stopped.
+    MQTTWorker<MQTTVisualMessageCount> visualCount(const QString& mask, std::shared_ptr<MessageCountIntervals> counts,
+                                                   VisualMessageCountView* view) const;
+    // The data chart: the number of every payload on topic (kind, field or tag) to view, until stopped.
+    MQTTWorker<MQTTVisualizeMessageData> visualizeData(const QString& topic, PayloadNumber::Kind kind,
+                                                       const QString& fieldTag, VisualizeMessageDataView* view) const;
     // The bulk publishers; done hears their end event (WMQActionRestoreQueueDone, WMQActionImportMessagesDone,
     // MQDuplicateMessages, MQForwardMessages).
     MQTTWorker<MQTTRestoreTopic> restore(const OpenTopicAttributes& ota, const QString& backupFile,

@@ -118,6 +118,8 @@ private slots:
                                        "BrokerStatusMonitor",
                                        "FindDeleteRetainedMessages",
                                        "MessageMovingAverage",
+                                       "VisualMessageCount",
+                                       "VisualizeMessageData",
                                        "PublishServer"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {

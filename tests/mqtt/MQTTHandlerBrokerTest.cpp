@@ -73,8 +73,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("26 characters, no number")
             << "abcdefghijklmnopqrstuvwxyz" << false << 1 << "abcdefghijklmnopqrstuvw";
+        // The profile's id is cut so that the number, which keeps two windows apart, stays whole.
         QTest::newRow("20 characters and the number")
-            << "abcdefghijklmnopqrst" << true << 42 << "abcdefghijklmnopqrst_00";
+            << "abcdefghijklmnopqrst" << true << 42 << "abcdefghijklmnopq_00042";
+        QTest::newRow("23 characters and a long number")
+            << "abcdefghijklmnopqrstuvw" << true << 1234567 << "abcdefghijklmno_1234567";
         QTest::newRow("short with the number") << "Tolvex_user1" << true << 7 << "Tolvex_user1_00007";
         QTest::newRow("six digits stay whole") << "id" << true << 123456 << "id_123456";
     }

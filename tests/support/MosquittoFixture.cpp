@@ -290,6 +290,20 @@ bool MosquittoFixture::waitForLog(const QString& text, int timeoutMs) const {
     return false;
 }
 
+int MosquittoFixture::logCount(const QString& text) const {
+    return int(log().count(text));
+}
+
+bool MosquittoFixture::waitForLogCount(const QString& text, int count, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (logCount(text) >= count)
+            return true;
+        QThread::msleep(20);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
 bool MosquittoFixture::publish(const QStringList& arguments) {
     return run(QStringLiteral("mosquitto_pub"),
                QStringList{"-h", "127.0.0.1", "-p", QString::number(plainPort_)} + arguments);

@@ -64,6 +64,9 @@ public:
     QString log() const;
     // Waits until a log line contains the text; true when it appeared within the time.
     bool waitForLog(const QString& text, int timeoutMs = 5000) const;
+    // How often the log holds the text, and waiting until it holds it count times (what a repeated run adds).
+    int logCount(const QString& text) const;
+    bool waitForLogCount(const QString& text, int count, int timeoutMs = 5000) const;
 
     // Runs a program with an argument list; false with the reason (and its output) in error().
     bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr, int timeoutMs = 20000);

@@ -40,14 +40,17 @@ std::optional<double> PayloadNumber::parseDecimal(QByteArrayView text) {
 }
 
 PayloadNumber::Result PayloadNumber::extract(Kind kind, const QByteArray& payload, const QString& fieldTag) {
+    // A text saved by an editor may begin with a byte order mark; it is no part of the number or the JSON.
+    static const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray text = kind != Kind::Xml && payload.startsWith(bom) ? payload.sliced(bom.size()) : payload;
     switch (kind) {
     case Kind::Xml:
         return xmlElement(payload, fieldTag);
     case Kind::Json:
-        return jsonMember(payload, fieldTag);
+        return jsonMember(text, fieldTag);
     case Kind::Raw:
     default:
-        return raw(payload);
+        return raw(text);
     }
 }
 

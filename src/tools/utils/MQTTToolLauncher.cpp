@@ -5,6 +5,8 @@
 #include "tools/find/FindRetainedMessagesFrame.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/servers/PublishServerFrame.h"
+#include "tools/visual/VisualMessageCountFrame.h"
+#include "tools/visual/VisualizeMessageDataFrame.h"
 #include "utils/lang/LanguageBundle.h"
 
 ToolLaunchTable& MQTTToolLauncher::table() {
@@ -39,6 +41,10 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
         tools.setWindowFactory(TolvexConstants::PublishServerCmd,
                                [](int instance, bool) { return new PublishServerFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::VisualMessageCountCmd,
+                               [](int instance, bool) { return new VisualMessageCountFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::VisualizeMessageDataCmd,
+                               [](int instance, bool) { return new VisualizeMessageDataFrame(instance); });
         return true;
     }();
     (void)registered;

@@ -20,6 +20,14 @@ private slots:
         QTest::newRow("raw with blanks and line end") << Kind::Raw << QByteArray("  21.5\r\n") << "" << 21.5 << "";
         QTest::newRow("raw exponent and sign") << Kind::Raw << QByteArray("-2.5e3") << "" << -2500.0 << "";
         QTest::newRow("raw plus sign") << Kind::Raw << QByteArray("+7") << "" << 7.0 << "";
+        QTest::newRow("raw after a byte order mark") << Kind::Raw
+                                                     << QByteArray("\xEF\xBB\xBF"
+                                                                   "21.5\r\n")
+                                                     << "" << 21.5 << "";
+        QTest::newRow("json after a byte order mark")
+            << Kind::Json << QByteArray("\xEF\xBB\xBF{\"temp\": 2e2}") << "temp" << 200.0 << "";
+        QTest::newRow("xml after a byte order mark")
+            << Kind::Xml << QByteArray("\xEF\xBB\xBF<r><temp>3</temp></r>") << "temp" << 3.0 << "";
         QTest::newRow("raw decimal comma") << Kind::Raw << QByteArray("21,5") << "" << none << "not a number";
         QTest::newRow("raw empty") << Kind::Raw << QByteArray() << "" << none << "not a number";
         QTest::newRow("raw NaN") << Kind::Raw << QByteArray("NaN") << "" << none << "not a number";

@@ -125,7 +125,7 @@ private slots:
                                        : a->text() + (a->isEnabled() ? "" : "(off)") + "=" + ActionCommand::get(a));
         QCOMPARE(items,
                  (QStringList{"Find Retained Messages=FindDeleteRetainedMessages", "|",
-                              "Visualize Message Data(off)=VisualizeMessageData", "|",
+                              "Visualize Message Data=VisualizeMessageData", "|",
                               "Message Moving Average=MessageMovingAverage", "Visual Message Count=VisualMessageCount",
                               "|", "Ping Broker=PingBroker", "Broker Status Monitor=BrokerStatusMonitor", "|",
                               "Subscribe Server(off)=SubscribeServer", "Publish Server=PublishServer"}));
