@@ -10,8 +10,10 @@
 #include "mqttv3/MQTTv3ImportFilesforTopic.h"
 #include "mqttv3/MQTTv3MessageMovingAverage.h"
 #include "mqttv3/MQTTv3NewTopicMessage.h"
+#include "mqttv3/MQTTv3PingSubscriber.h"
 #include "mqttv3/MQTTv3PublishServer.h"
 #include "mqttv3/MQTTv3RestoreTopic.h"
+#include "mqttv3/MQTTv3SubscribeServer.h"
 #include "mqttv3/MQTTv3TestBrkr.h"
 #include "mqttv3/MQTTv3VisualMessageCount.h"
 #include "mqttv3/MQTTv3VisualizeMessageData.h"
@@ -25,8 +27,10 @@
 #include "mqttv5/MQTTv5ImportFilesforTopic.h"
 #include "mqttv5/MQTTv5MessageMovingAverage.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
+#include "mqttv5/MQTTv5PingSubscriber.h"
 #include "mqttv5/MQTTv5PublishServer.h"
 #include "mqttv5/MQTTv5RestoreTopic.h"
+#include "mqttv5/MQTTv5SubscribeServer.h"
 #include "mqttv5/MQTTv5TestBrkr.h"
 #include "mqttv5/MQTTv5VisualMessageCount.h"
 #include "mqttv5/MQTTv5VisualizeMessageData.h"
@@ -120,6 +124,17 @@ MQTTWorker<MQTTVisualizeMessageData> MQTTWorkerFactory::visualizeData(const QStr
     return startTwin<MQTTVisualizeMessageData, MQTTv3VisualizeMessageData, MQTTv5VisualizeMessageData>([&](auto twin) {
         return new typename decltype(twin)::type(profile_, topic, kind, fieldTag, labels_, window_, view);
     });
+}
+
+MQTTWorker<MQTTPingSubscriber> MQTTWorkerFactory::ping(const PingRequest& request, PingView* view) const {
+    return startTwin<MQTTPingSubscriber, MQTTv3PingSubscriber, MQTTv5PingSubscriber>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, request, labels_, window_, view); });
+}
+
+MQTTWorker<MQTTSubscribeServer> MQTTWorkerFactory::subscribeServer(const OpenTopicAttributes& ota,
+                                                                   SubscribeServerView* view) const {
+    return startTwin<MQTTSubscribeServer, MQTTv3SubscribeServer, MQTTv5SubscribeServer>(
+        [&](auto twin) { return new typename decltype(twin)::type(profile_, ota, labels_, window_, view); });
 }
 
 MQTTWorker<MQTTMessageMovingAverage> MQTTWorkerFactory::movingAverage(const QString& mask,

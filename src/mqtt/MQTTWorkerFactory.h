@@ -11,15 +11,19 @@
 #include "mqtt/MQTTForwardTopicMessages.h"
 #include "mqtt/MQTTImportFilesforTopic.h"
 #include "mqtt/MQTTMessageMovingAverage.h"
+#include "mqtt/MQTTPingSubscriber.h"
 #include "mqtt/MQTTPublishServer.h"
 #include "mqtt/MQTTRestoreTopic.h"
+#include "mqtt/MQTTSubscribeServer.h"
 #include "mqtt/MQTTVisualMessageCount.h"
 #include "mqtt/MQTTVisualizeMessageData.h"
 #include "mqtt/MQTTWorker.h"
 #include "mqtt/MovingAverageView.h"
 #include "mqtt/MqttOutcome.h"
+#include "mqtt/PingView.h"
 #include "mqtt/PublishServerJob.h"
 #include "mqtt/PublishServerView.h"
+#include "mqtt/SubscribeServerView.h"
 #include "mqtt/TopicMessageView.h"
 #include "mqtt/VisualMessageCountView.h"
 #include "mqtt/VisualizeMessageDataView.h"
@@ -78,6 +82,10 @@ public:
     // subscribed (0 and above).
     MQTTWorker<MQTTFindRetainedMessages> findRetained(const QStringList& filters, int qos, int listenMs,
                                                       FindRetainedView* view) const;
+    // A ping run: connect, the chosen message tests, disconnect, each timed, to view.
+    MQTTWorker<MQTTPingSubscriber> ping(const PingRequest& request, PingView* view) const;
+    // The subscribe server: every message arriving on ota's topic or filter to view, until stopped.
+    MQTTWorker<MQTTSubscribeServer> subscribeServer(const OpenTopicAttributes& ota, SubscribeServerView* view) const;
     // The moving average: counts every message on mask into counter until stopped; view hears a failure.
     MQTTWorker<MQTTMessageMovingAverage>
     movingAverage(const QString& mask, std::shared_ptr<MovingAverageCounter> counter, MovingAverageView* view) const;

@@ -65,8 +65,8 @@ protected:
 
     void onStopRequested() override { running.clear(); }
     bool isRunning() const { return running.isSet(); }
+    StopFlag& runningFlag() { return running; }
 
-private:
     // A refused filter comes back as a failure code (0x80 and above) in the acknowledgement.
     void checkGranted(const mqtt::token_ptr& token, const QString& filter) {
         int code = 0;
@@ -86,6 +86,7 @@ private:
         return codes.empty() ? 0 : int(codes.front());
     }
 
+    // The run's one box: the first failure is logged and shown, later ones only end the run.
     void failOnce(const QString& message) {
         running.clear();
         if (failed_.exchange(true))
@@ -94,6 +95,7 @@ private:
         this->showBox(message, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
     }
 
+private:
     StopFlag running;
     std::atomic<bool> failed_{false};
 };

@@ -549,12 +549,12 @@ private slots:
         RecordingBoxes boxes;
         MainTableFrame frame;
         // A tool whose window is not built yet is refused with a clear box, never silently dropped.
-        send(frame, "PingBroker");
-        send(frame, "SubscribeServer");
+        send(frame, "VisualizeMessageData");
+        send(frame, "VisualMessageCount");
         // The box names the tool as its menu does, never by its internal name.
         QCOMPARE(boxes.texts(),
-                 (QStringList{"The tool Ping Broker is not available in this version of Tolvex yet.",
-                              "The tool Subscribe Server is not available in this version of Tolvex yet."}));
+                 (QStringList{"The tool Visualize Message Data is not available in this version of Tolvex yet.",
+                              "The tool Visual Message Count is not available in this version of Tolvex yet."}));
         boxes.clear();
         // A tool with a window opens it in this process, beside the main window.
         send(frame, "TextEditor");

@@ -120,6 +120,8 @@ private slots:
                                        "MessageMovingAverage",
                                        "VisualMessageCount",
                                        "VisualizeMessageData",
+                                       "PingBroker",
+                                       "SubscribeServer",
                                        "PublishServer"};
         // Code, tool name, and the name the refusal shows (the tool's menu text).
         struct Tool {

@@ -2,9 +2,11 @@
 
 #include "objects/TolvexConstants.h"
 #include "tools/broker/BrkrStatusMonFrame.h"
+#include "tools/broker/PingBrokerFrame.h"
 #include "tools/find/FindRetainedMessagesFrame.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/servers/PublishServerFrame.h"
+#include "tools/servers/SubscribeServerFrame.h"
 #include "tools/visual/VisualMessageCountFrame.h"
 #include "tools/visual/VisualizeMessageDataFrame.h"
 #include "utils/lang/LanguageBundle.h"
@@ -37,6 +39,10 @@ ToolLaunchTable& MQTTToolLauncher::table() {
                                [](int instance, bool) { return new BrkrStatusMonFrame(instance); });
         tools.setWindowFactory(TolvexConstants::FindDeleteRetainedMessagesCmd,
                                [](int instance, bool) { return new FindRetainedMessagesFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::PingBrokerCmd,
+                               [](int instance, bool) { return new PingBrokerFrame(instance); });
+        tools.setWindowFactory(TolvexConstants::SubscribeServerCmd,
+                               [](int instance, bool) { return new SubscribeServerFrame(instance); });
         tools.setWindowFactory(TolvexConstants::MessageMovingAverageCmd,
                                [](int instance, bool) { return new MessageMovingAvgFrame(instance); });
         tools.setWindowFactory(TolvexConstants::PublishServerCmd,

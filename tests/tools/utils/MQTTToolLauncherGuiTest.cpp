@@ -94,13 +94,14 @@ private slots:
     void unknownAndUnbuiltTools() {
         QVERIFY(!MQTTToolLauncher::launchIt(false, "pingbroker"));
         QVERIFY(!MQTTToolLauncher::launchIt(true, "TextEditor"));
-        QVERIFY(!MQTTToolLauncher::table().isAvailable("SubscribeServer"));
+        QVERIFY(MQTTToolLauncher::table().isAvailable("SubscribeServer"));
+        QVERIFY(!MQTTToolLauncher::table().isAvailable("VisualizeMessageData"));
         try {
-            MQTTToolLauncher::launchIt(false, "SubscribeServer", true);
+            MQTTToolLauncher::launchIt(false, "VisualizeMessageData", true);
             QFAIL("a tool without its window must be refused");
         } catch (const std::runtime_error& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QString("The tool Subscribe Server is not available in this version of Tolvex yet."));
+                     QString("The tool Visualize Message Data is not available in this version of Tolvex yet."));
         }
     }
 
@@ -128,7 +129,7 @@ private slots:
                               "Visualize Message Data=VisualizeMessageData", "|",
                               "Message Moving Average=MessageMovingAverage", "Visual Message Count=VisualMessageCount",
                               "|", "Ping Broker=PingBroker", "Broker Status Monitor=BrokerStatusMonitor", "|",
-                              "Subscribe Server(off)=SubscribeServer", "Publish Server=PublishServer"}));
+                              "Subscribe Server=SubscribeServer", "Publish Server=PublishServer"}));
     }
 };
 
