@@ -116,6 +116,21 @@ class TranslationBundlesTest : public QObject {
         return onlyKeptWords(letters) || (native > 0 && native >= latin);
     }
 
+    // Branches merge these files line by line: a key that came in twice would hide one of its texts.
+    static QStringList keysTwice(const QString& text) {
+        QSet<QString> seen;
+        QStringList twice;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+            if (!line.contains(QLatin1Char('=')) || key.isEmpty() || key.startsWith(QLatin1Char('#')))
+                continue;
+            if (seen.contains(key))
+                twice << key;
+            seen.insert(key);
+        }
+        return twice;
+    }
+
     static QStringList placeholders(const QString& text) {
         static const QRegularExpression placeholder(QStringLiteral("\\{\\d+\\}"));
         QStringList out;
@@ -177,7 +192,6 @@ private slots:
         const QString decoded = utf8(bytes);
         QVERIFY2(!utf8.hasError(), "not valid UTF-8");
         QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "starts with a byte order mark");
-        Q_UNUSED(decoded);
 
         const auto base = read(QStringLiteral(":/") + bundle + QStringLiteral(".properties"));
         const auto texts = read(file);
@@ -209,7 +223,17 @@ private slots:
         for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
             if (!base.contains(it.key()))
                 faults << "extra " + it.key();
+        for (const QString& key : keysTwice(decoded))
+            faults << "twice " + key;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QStringLiteral("; "))));
+    }
+
+    void eachBaseHoldsEachKeyOnce() {
+        for (const QString& bundle : bundles()) {
+            QFile file(QStringLiteral(":/") + bundle + QStringLiteral(".properties"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(keysTwice(QString::fromUtf8(file.readAll())), QStringList());
+        }
     }
 
     // A language's files are found by the loader for its menu locale, aliases included ("iw", "in", "no").
