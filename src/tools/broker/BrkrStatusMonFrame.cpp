@@ -222,13 +222,7 @@ bool BrkrStatusMonFrame::handleToolCommand(const ActionEvent& event) {
 void BrkrStatusMonFrame::handleStart() {
     if (isRunning())
         return;
-    if (!bsmd) {
-        bsmd = new BrkrStatusMonitorDialog(labels, this);
-        bsmd->setCallBackListener(this);
-    } else {
-        bsmd->reDisplayWindow();
-    }
-    bsmd->showFrame();
+    showSelectionDialog(bsmd, [this] { return new BrkrStatusMonitorDialog(labels, this); });
 }
 
 void BrkrStatusMonFrame::startBrokerStatusMonitoring() {

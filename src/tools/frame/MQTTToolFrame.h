@@ -84,6 +84,16 @@ protected:
         return run;
     }
     void endRun();
+    // Shows the tool's selection dialog, made by make() on first use and reporting to this window.
+    template <typename Dialog, typename Make> void showSelectionDialog(QPointer<Dialog>& dialog, Make make) {
+        if (!dialog) {
+            dialog = make();
+            dialog->setCallBackListener(this);
+        } else {
+            dialog->reDisplayWindow();
+        }
+        dialog->showFrame();
+    }
     // 100 with the large-font flag of the window's node, else 0.
     int extraWidth() const { return extraWidth_; }
     QString text(const char* key) const { return labels->getString(QLatin1String(key)); }

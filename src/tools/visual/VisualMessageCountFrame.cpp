@@ -81,13 +81,7 @@ bool VisualMessageCountFrame::handleToolCommand(const ActionEvent& event) {
 void VisualMessageCountFrame::handleStart() {
     if (isRunning())
         return;
-    if (!ttmd) {
-        ttmd = new TopicToMonitorDialog(true, labels, this);
-        ttmd->setCallBackListener(this);
-    } else {
-        ttmd->reDisplayWindow();
-    }
-    ttmd->showFrame();
+    showSelectionDialog(ttmd, [this] { return new TopicToMonitorDialog(true, labels, this); });
 }
 
 void VisualMessageCountFrame::startVisualMessageCount() {

@@ -78,13 +78,7 @@ bool VisualizeMessageDataFrame::handleToolCommand(const ActionEvent& event) {
 void VisualizeMessageDataFrame::handleStart() {
     if (isRunning())
         return;
-    if (!tdtmd) {
-        tdtmd = new TopicDataToMonitorDialog(labels, this);
-        tdtmd->setCallBackListener(this);
-    } else {
-        tdtmd->reDisplayWindow();
-    }
-    tdtmd->showFrame();
+    showSelectionDialog(tdtmd, [this] { return new TopicDataToMonitorDialog(labels, this); });
 }
 
 void VisualizeMessageDataFrame::startVisualMessageData() {

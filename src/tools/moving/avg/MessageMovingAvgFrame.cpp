@@ -117,13 +117,7 @@ bool MessageMovingAvgFrame::handleToolCommand(const ActionEvent& event) {
 void MessageMovingAvgFrame::handleStart() {
     if (isRunning())
         return;
-    if (!ttmd) {
-        ttmd = new TopicToMonitorDialog(false, labels, this);
-        ttmd->setCallBackListener(this);
-    } else {
-        ttmd->reDisplayWindow();
-    }
-    ttmd->showFrame();
+    showSelectionDialog(ttmd, [this] { return new TopicToMonitorDialog(false, labels, this); });
 }
 
 // The selection dialog has reported (StartTopicMonitoring).
