@@ -58,7 +58,10 @@ ToolTimeChart::ToolTimeChart(const LanguageBundle::Ptr& labels, const QString& t
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(now - windowMs_), QDateTime::fromMSecsSinceEpoch(now));
     valueAxis_->setRange(0, 1);
 
+    // The view starts with a chart of its own and only lets it go when given another.
+    QChart* first = this->chart();
     setChart(chart);
+    delete first;
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumSize(300, 200);
 }

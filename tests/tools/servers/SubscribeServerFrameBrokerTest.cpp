@@ -173,7 +173,7 @@ private slots:
         start(&frame, "sub v4");
         publishFile("odd/t", QByteArray());                          // empty
         publishFile("odd/t", QByteArray("\xEF\xBB\xBF{\"a\":1}"));   // BOM
-        publishFile("odd/t", QByteArray("bin\x00\x01\xFF end", 12)); // binary
+        publishFile("odd/t", QByteArray("bin\x00\x01\xFF end", 10)); // binary
         publishFile("odd/t", QByteArray("one\r\ntwo\rthree\n"));     // CR LF mix
         publishFile("odd/t", QByteArray(5000, 'x'));                 // long: cut for display
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(5), 8000);
