@@ -295,7 +295,10 @@ private slots:
             LiveSubscriber sub(broker, "cp/dst", 2, newId("sub"));
             QVERIFY(sub.ready());
             target->handlePasteMessage();
-            QCOMPARE(sub.lines(), QStringList({"cp/dst 2 0 " + hex("second"), "cp/dst 1 1 " + hex("first")}));
+            // MQTT keeps order within one QoS only: a QoS 1 message may overtake a QoS 2 one.
+            QStringList arrived = sub.lines();
+            arrived.sort();
+            QCOMPARE(arrived, QStringList({"cp/dst 1 1 " + hex("first"), "cp/dst 2 0 " + hex("second")}));
         }
         QTRY_COMPARE(target->getModel()->rowCount(), 2);
         QTRY_COMPARE(target->publishesUnderWay(), 0);
