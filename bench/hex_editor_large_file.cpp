@@ -4,8 +4,8 @@
 // offset); and the resident memory the open, scrolled and searched file added, per byte of the file.
 #include "BenchReport.h"
 #include "ResidentMemory.h"
+#include "WindowSettle.h"
 #include "filetools/he/HexEditorFrame.h"
-#include "support/PaintWatch.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
@@ -19,26 +19,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-
 namespace {
 
 const QByteArray NEEDLE = "retained/line-2/END";
-
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    malloc_trim(0);
-}
-
-void waitForPaint(QWidget* viewport) {
-    tolvex::test::PaintWatch watch;
-    viewport->installEventFilter(&watch);
-    viewport->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    viewport->removeEventFilter(&watch);
-}
 
 double ms(qint64 ns) {
     return double(ns) / 1e6;
@@ -82,7 +65,7 @@ int main(int argc, char** argv) {
         data.replace(size - NEEDLE.size(), NEEDLE.size(), NEEDLE);
         bench::writeFile(file, data);
     }
-    settle();
+    bench::settle();
 
     const qint64 grepCountNs = bench::timeProcess(QStringLiteral("grep"),
                                                   {QStringLiteral("-c"), QString::fromLatin1(NEEDLE), file}, QString());
@@ -90,7 +73,7 @@ int main(int argc, char** argv) {
     const qint64 expected = grepOffset(file, grepFindNs);
 
     auto* frame = new HexEditorFrame();
-    settle();
+    bench::settle();
     const qint64 before = bench::residentBytes();
     QElapsedTimer timer;
     timer.start();
@@ -101,12 +84,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     HexTable* table = panel->getHexTable();
-    waitForPaint(table->viewport());
+    bench::waitForPaint(table->viewport());
     const qint64 openNs = timer.nsecsElapsed();
 
     timer.restart();
     table->scrollToBottom();
-    waitForPaint(table->viewport());
+    bench::waitForPaint(table->viewport());
     const qint64 scrollNs = timer.nsecsElapsed();
     const bool atEnd = table->verticalScrollBar()->value() == table->verticalScrollBar()->maximum();
 
@@ -125,7 +108,7 @@ int main(int argc, char** argv) {
     const qint64 found = panel->getCurrentFindPosition();
     const qint64 findAnyCaseNs = findNext(false);
     const qint64 foundAnyCase = panel->getCurrentFindPosition();
-    settle();
+    bench::settle();
     const qint64 resident = bench::residentBytes() - before;
 
     bench::say(QStringLiteral("hex editor, 100 MB file of mixed bytes"));

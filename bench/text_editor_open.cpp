@@ -4,17 +4,15 @@
 // byte of the file.
 #include "BenchReport.h"
 #include "ResidentMemory.h"
+#include "WindowSettle.h"
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/te/TextEditorTextArea.h"
-#include "support/PaintWatch.h"
 #include "utils/handlers/TextFileCodec.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-
-#include <malloc.h>
 
 namespace {
 
@@ -24,34 +22,19 @@ struct Times {
     qint64 residentGrowth = 0;
 };
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    malloc_trim(0);
-}
-
-void waitForPaint(QWidget* viewport) {
-    tolvex::test::PaintWatch watch;
-    viewport->installEventFilter(&watch);
-    viewport->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    viewport->removeEventFilter(&watch);
-}
-
 Times bare(const QString& text) {
     Times t;
     QPlainTextEdit edit;
     edit.resize(600, 700);
     edit.setLineWrapMode(QPlainTextEdit::NoWrap);
     edit.show();
-    settle();
+    bench::settle();
     const qint64 before = bench::residentBytes();
     QElapsedTimer timer;
     timer.start();
     edit.setPlainText(text);
     t.loadedMs = timer.nsecsElapsed() / 1e6;
-    waitForPaint(edit.viewport());
+    bench::waitForPaint(edit.viewport());
     t.firstScreenMs = timer.nsecsElapsed() / 1e6;
     t.residentGrowth = bench::residentBytes() - before;
     return t;
@@ -60,19 +43,19 @@ Times bare(const QString& text) {
 Times ours(const QString& path) {
     Times t;
     auto* frame = new TextEditorFrame();
-    settle();
+    bench::settle();
     const qint64 before = bench::residentBytes();
     QElapsedTimer timer;
     timer.start();
     frame->openPath(path);
     t.loadedMs = timer.nsecsElapsed() / 1e6;
-    waitForPaint(frame->currentArea()->viewport());
+    bench::waitForPaint(frame->currentArea()->viewport());
     t.firstScreenMs = timer.nsecsElapsed() / 1e6;
     t.residentGrowth = bench::residentBytes() - before;
     if (frame->currentArea()->document()->blockCount() < 1)
         bench::say(QStringLiteral("  the document is empty: the open failed"));
     delete frame;
-    settle();
+    bench::settle();
     return t;
 }
 
@@ -80,7 +63,7 @@ void run(const QString& what, const QString& path, qint64 size) {
     QString text = TextFileCodec::read(path).text;
     const Times peer = bare(text);
     text = QString();
-    settle();
+    bench::settle();
     const Times mine = ours(path);
     bench::say(what);
     bench::say(QStringLiteral("  document complete: text editor %1 ms (read, decode, load), bare setPlainText %2 ms; "
