@@ -224,10 +224,13 @@ private slots:
         frame->stopButton()->click();
         QVERIFY(!frame->isRunning());
         QVERIFY(waitForLogCount(normalEnd, ends + 1));
-        QCOMPARE(shownSums(frame->model(), topics.at(1)).at(6), 300);
+        QCOMPARE(shownSums(frame->model(), topics.at(1)).value(6), 300);
+        const QString subscribe = "Received SUBSCRIBE from " + clientId;
+        const int subscribes = int(broker.log().count(subscribe));
         start(frame, profile, true, false);
-        QCOMPARE(shownSums(frame->model(), topics.at(1)).at(6), 300);
+        QCOMPARE(shownSums(frame->model(), topics.at(1)).value(6), 300);
         QCOMPARE(readCsvWithPython(frame->dataFolder()).size(), 0);
+        QVERIFY(waitForLogCount(subscribe, subscribes + 1)); // connected, so closing must disconnect it
         QTRY_VERIFY_WITH_TIMEOUT(frame->model()->rowCount() == 0, 5000);
 
         // Closing while running: no wait on the GUI thread, a normal disconnect afterwards.
@@ -267,7 +270,9 @@ private slots:
     // The selected topic stays selected while new topics sort in before it.
     void selectionFollowsItsTopic() {
         RecordingBoxes boxes;
+        FakeClock clock; // a real minute could turn between two messages and the awaited sums
         MessageMovingAvgFrame frame(2);
+        frame.setClock(clock.clock());
         startSubscribed(&frame, "mma v5", "mma-v5", false, false);
         publish("mma/m", 2);
         publish("mma/z", 1);
