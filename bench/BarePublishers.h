@@ -88,7 +88,7 @@ private:
                    const Payload& payload) {
         MQTTAsync_createOptions create = MQTTAsync_createOptions_initializer;
         create.MQTTVersion = version == 5 ? MQTTVERSION_5 : 4;
-        MQTTAsync_createWithOptions(&handle, url(port).c_str(), "bare-c-async", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
+        MQTTAsync_createWithOptions(&handle_, url(port).c_str(), "bare-c-async", MQTTCLIENT_PERSISTENCE_NONE, nullptr,
                                     &create);
         MQTTAsync_connectOptions options = forVersion<MQTTAsync_connectOptions>(
             version, MQTTAsync_connectOptions_initializer, MQTTAsync_connectOptions_initializer5);
@@ -98,13 +98,13 @@ private:
         options.onSuccess5 = version == 5 ? &CAsync::connected5 : nullptr;
         options.onFailure = version == 5 ? nullptr : &CAsync::failed;
         options.onFailure5 = version == 5 ? &CAsync::failed5 : nullptr;
-        if (MQTTAsync_connect(handle, &options) != MQTTASYNC_SUCCESS || !waitUntil([this] { return state != 0; }) ||
-            state < 0)
+        if (MQTTAsync_connect(handle_, &options) != MQTTASYNC_SUCCESS || !waitUntil([this] { return state_ != 0; }) ||
+            state_ < 0)
             return fail("connect");
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < count; ++i) {
-            if (!waitUntil([&] { return i - done < window; }))
+            if (!waitUntil([&] { return i - done_ < window; }))
                 return fail("no confirmation");
             const QByteArray p = payload(i);
             MQTTAsync_message message = MQTTAsync_message_initializer;
@@ -115,24 +115,24 @@ private:
             response.context = this;
             response.onSuccess = version == 5 ? nullptr : &CAsync::sent;
             response.onSuccess5 = version == 5 ? &CAsync::sent5 : nullptr;
-            if (MQTTAsync_sendMessage(handle, topic.c_str(), &message, &response) != MQTTASYNC_SUCCESS)
+            if (MQTTAsync_sendMessage(handle_, topic.c_str(), &message, &response) != MQTTASYNC_SUCCESS)
                 return fail("refused");
         }
-        if (!waitUntil([&] { return done == count; }))
+        if (!waitUntil([&] { return done_ == count; }))
             return fail("no confirmation");
         const qint64 ns = t.nsecsElapsed();
         MQTTAsync_disconnectOptions disconnect = MQTTAsync_disconnectOptions_initializer;
-        MQTTAsync_disconnect(handle, &disconnect);
+        MQTTAsync_disconnect(handle_, &disconnect);
         return ns;
     }
     ~CAsync() {
-        if (handle)
-            MQTTAsync_destroy(&handle);
+        if (handle_)
+            MQTTAsync_destroy(&handle_);
     }
 
     bool waitUntil(const std::function<bool()>& ready) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(10), ready);
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), ready);
     }
     qint64 fail(const char* what) {
         std::fprintf(stderr, "C async: %s\n", what);
@@ -140,36 +140,36 @@ private:
     }
     void set(const std::function<void()>& change) {
         {
-            const std::lock_guard<std::mutex> lock(mutex);
+            const std::lock_guard<std::mutex> lock(mutex_);
             change();
         }
-        changed.notify_one();
+        changed_.notify_one();
     }
     static CAsync* of(void* context) { return static_cast<CAsync*>(context); }
     static void connected(void* c, MQTTAsync_successData*) {
-        of(c)->set([c] { of(c)->state = 1; });
+        of(c)->set([c] { of(c)->state_ = 1; });
     }
     static void connected5(void* c, MQTTAsync_successData5*) {
-        of(c)->set([c] { of(c)->state = 1; });
+        of(c)->set([c] { of(c)->state_ = 1; });
     }
     static void failed(void* c, MQTTAsync_failureData*) {
-        of(c)->set([c] { of(c)->state = -1; });
+        of(c)->set([c] { of(c)->state_ = -1; });
     }
     static void failed5(void* c, MQTTAsync_failureData5*) {
-        of(c)->set([c] { of(c)->state = -1; });
+        of(c)->set([c] { of(c)->state_ = -1; });
     }
     static void sent(void* c, MQTTAsync_successData*) {
-        of(c)->set([c] { ++of(c)->done; });
+        of(c)->set([c] { ++of(c)->done_; });
     }
     static void sent5(void* c, MQTTAsync_successData5*) {
-        of(c)->set([c] { ++of(c)->done; });
+        of(c)->set([c] { ++of(c)->done_; });
     }
 
-    MQTTAsync handle = nullptr;
-    std::mutex mutex;
-    std::condition_variable changed;
-    int state = 0;
-    int done = 0;
+    MQTTAsync handle_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int state_ = 0;
+    int done_ = 0;
 };
 
 } // namespace bare

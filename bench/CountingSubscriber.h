@@ -14,12 +14,12 @@
 class CountingSubscriber {
 public:
     CountingSubscriber(quint16 port, const QString& topic, int qos, int expected, int version, const QString& file)
-        : port(port), topic(topic), expected(expected), output(file) {
+        : port_(port), topic(topic), expected(expected), output_(file) {
         process.setStandardOutputFile(file);
         process.start("mosquitto_sub", {"-h", "127.0.0.1", "-p", QString::number(port), "-q", QString::number(qos),
                                         "-V", version == 5 ? "mqttv5" : "mqttv311", "-t", topic});
         process.waitForStarted();
-        output.open(QIODevice::ReadOnly);
+        output_.open(QIODevice::ReadOnly);
     }
     ~CountingSubscriber() {
         process.kill();
@@ -30,7 +30,7 @@ public:
     bool waitReady() {
         for (int i = 0; i < 100; ++i) {
             QProcess::execute("mosquitto_pub",
-                              {"-h", "127.0.0.1", "-p", QString::number(port), "-t", topic, "-m", "probe"});
+                              {"-h", "127.0.0.1", "-p", QString::number(port_), "-t", topic, "-m", "probe"});
             QThread::msleep(20);
             take();
             if (buffer.startsWith("probe\n"))
@@ -64,9 +64,9 @@ public:
 
 private:
     bool take() {
-        const QByteArray chunk = output.readAll();
+        const QByteArray chunk = output_.readAll();
         buffer += chunk;
-        lines += int(chunk.count('\n'));
+        lines_ += int(chunk.count('\n'));
         return !chunk.isEmpty();
     }
     qsizetype leadingProbeBytes() const {
@@ -75,13 +75,13 @@ private:
             at += 6;
         return at;
     }
-    int received() const { return lines - int(leadingProbeBytes() / 6); }
+    int received() const { return lines_ - int(leadingProbeBytes() / 6); }
 
-    quint16 port;
+    quint16 port_;
     QString topic;
     int expected;
     QProcess process;
-    QFile output;
+    QFile output_;
     QByteArray buffer;
-    int lines = 0;
+    int lines_ = 0;
 };

@@ -26,16 +26,16 @@ class MinimalWindow : public QMainWindow {
 protected:
     void paintEvent(QPaintEvent* event) override {
         QMainWindow::paintEvent(event);
-        if (painted)
+        if (painted_)
             return;
-        painted = true;
+        painted_ = true;
         QFile out(qEnvironmentVariable("TOLVEX_FIRST_PAINT_FILE"));
         if (out.open(QIODevice::WriteOnly))
             out.write(QByteArray::number(monotonicNs()));
         out.close();
         QTimer::singleShot(0, qApp, &QApplication::quit);
     }
-    bool painted = false;
+    bool painted_ = false;
 };
 
 // Milliseconds from starting the program to its first paint; negative when it failed.

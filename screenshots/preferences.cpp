@@ -17,7 +17,7 @@ static void storeSamples() {
     UserPreferences user;
     user.setColumnSize(64);
     user.setShowMP(false);
-    GuiPreferences gui(QString(UserPreferences::MAIN_CLASS));
+    GuiPreferences gui{QString(UserPreferences::MAIN_CLASS)};
     gui.setFontFixedWidthSize(13); // outside the list: shown as an extra entry
     MQTTPreferences mqtt;
     mqtt.setAppendTrailerText(true);

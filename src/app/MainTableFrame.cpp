@@ -136,8 +136,8 @@ void MainTableFrame::createPanelLayout() {
     controlMTF = new DockController(this);
     controlMTF->setTheme(DockController::THEME_ECLIPSE);
     MyColorBridge::install(*controlMTF);
-    baseMTF = controlMTF->createContentArea("base", this);
-    setCentralWidget(baseMTF);
+    baseMTF_ = controlMTF->createContentArea("base", this);
+    setCentralWidget(baseMTF_);
     cwAreaMTF = controlMTF->createWorkingArea("work");
     if (enableBackGround)
         installBackground();
@@ -173,7 +173,7 @@ void MainTableFrame::createPanelLayout() {
                                       propertySamples);
         addDockToPosition(grid, msgPropDockMFT, uP.getShowMPPosition(), left, right);
     }
-    baseMTF->deploy(grid);
+    baseMTF_->deploy(grid);
     addToolBar();
     for (Dockable* dock :
          std::initializer_list<Dockable*>{statusDockMFT, msgPropDockMFT, msgHeaderDockMFT, brkrsDockMFT})
@@ -316,9 +316,9 @@ void MainTableFrame::handleRebuildBrkrDock() {
 
 void MainTableFrame::paintEvent(QPaintEvent* event) {
     MTFAbstract::paintEvent(event);
-    if (firstPaintReported)
+    if (firstPaintReported_)
         return;
-    firstPaintReported = true;
+    firstPaintReported_ = true;
     // The start-up benchmark: the monotonic time of the first paint, then a normal exit.
     if (FirstPaintReport::write())
         QTimer::singleShot(0, this, [this] { close(); });
@@ -541,7 +541,7 @@ void MainTableFrame::resetView(bool applyBounds) {
     delete controlMTF;
     delete oldContent;
     controlMTF = nullptr;
-    baseMTF = nullptr;
+    baseMTF_ = nullptr;
     cwAreaMTF = nullptr;
     brkrsDockMFT = statusDockMFT = msgHeaderDockMFT = msgPropDockMFT = nullptr;
     brkrJSP = nullptr;
@@ -551,8 +551,8 @@ void MainTableFrame::resetView(bool applyBounds) {
     sm = nullptr;
     mhm = nullptr;
     mpm = nullptr;
-    commandItems.clear();
-    commandButtons.clear();
+    commandItems_.clear();
+    commandButtons_.clear();
     setMyLang(QLocale());
     if (applyBounds) {
         resize(gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT).expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));

@@ -115,7 +115,7 @@ public:
     QStringList toolbarCommands() const;
     Qt::ToolBarArea toolbarEdge() const;
     DockWorkingArea* workArea() const { return cwAreaMTF; }
-    DockContentArea* contentArea() const { return baseMTF; }
+    DockContentArea* contentArea() const { return baseMTF_; }
     AboutBoxDialog* getAboutBox() const;
     bool isBackgroundInstalled() const;
     TopicViewPanel* currentView() const { return currentMJP; }
@@ -129,9 +129,9 @@ public:
     // The system clipboard's text; absent (after a warning box) when it is empty or holds no text.
     std::optional<QString> getClipboard();
     const MessageList& getInternalClipboard() const { return pasteBuffer; }
-    bool isInternalClipboardEmpty() const { return !hasPasteBuffer; }
+    bool isInternalClipboardEmpty() const { return !hasPasteBuffer_; }
     void lostOwnership();
-    bool ownsClipboard() const { return ownsClipboardText; }
+    bool ownsClipboard() const { return ownsClipboardText_; }
 
     // Commands whose handlers are not part of this program yet; their items stay disabled.
     static const QStringList& unavailableCommands();
@@ -152,19 +152,19 @@ public:
 private:
     class OpenTopicByFavorite : public ActionListener {
     public:
-        explicit OpenTopicByFavorite(MainTableFrame* frame) : frame(frame) {}
+        explicit OpenTopicByFavorite(MainTableFrame* frame) : frame_(frame) {}
         void actionPerformed(const ActionEvent& event) override;
 
     private:
-        MainTableFrame* frame;
+        MainTableFrame* frame_;
     };
     class RefreshFavorites : public ActionListener {
     public:
-        explicit RefreshFavorites(MainTableFrame* frame) : frame(frame) {}
+        explicit RefreshFavorites(MainTableFrame* frame) : frame_(frame) {}
         void actionPerformed(const ActionEvent& event) override;
 
     private:
-        MainTableFrame* frame;
+        MainTableFrame* frame_;
     };
     void addFixedFavoriteItems();
     void addStoredFavorites();
@@ -172,8 +172,8 @@ private:
     QAction* addFavorite = nullptr;
     QAction* organizeFavorite = nullptr;
     QPointer<OrganizeFavoritesDialog> ofd;
-    OpenTopicByFavorite openTopicByFavorite{this};
-    RefreshFavorites refreshFavorites{this};
+    OpenTopicByFavorite openTopicByFavorite_{this};
+    RefreshFavorites refreshFavorites_{this};
 
 public:
     // ---- Open Topic dialog (MainTableFrame_OpenTopic.cpp)
@@ -203,8 +203,8 @@ public:
 private:
     void openTopicFromDialog(bool fromList);
     QPointer<OpenTopicDialog> otd;
-    OpenTopicForOTD openTopicForOTD{this};
-    OpenTopicForLOTD openTopicForLOTD{this};
+    OpenTopicForOTD openTopicForOTD_{this};
+    OpenTopicForLOTD openTopicForLOTD_{this};
     // ---- end of the Open Topic dialog
 
 protected:
@@ -264,7 +264,7 @@ private:
     bool enableBackGround = true;
     QImage backGroundImage;
     DockController* controlMTF = nullptr;
-    DockContentArea* baseMTF = nullptr;
+    DockContentArea* baseMTF_ = nullptr;
     DockWorkingArea* cwAreaMTF = nullptr;
     SingleDock* brkrsDockMFT = nullptr;
     SingleDock* statusDockMFT = nullptr;
@@ -285,18 +285,18 @@ private:
     MQTTPreferences mqttP;
     std::unique_ptr<BrokerInfoDB> biDB;
     bool windowLoaded = false;
-    bool firstPaintReported = false;
+    bool firstPaintReported_ = false;
     // Every menu item and toolbar button, by command.
-    QMultiHash<QString, QAction*> commandItems;
-    QMultiHash<QString, QPointer<MyCButton>> commandButtons;
+    QMultiHash<QString, QAction*> commandItems_;
+    QMultiHash<QString, QPointer<MyCButton>> commandButtons_;
     QAction* followTableItem = nullptr;
     QMenu* favoritesMenu = nullptr;
     LanguageBundle::Ptr labels;
     QSize savedFontSizes;
-    PreferencesSaved preferencesSaved{this};
-    QPointer<AboutBoxDialog> aboutBox;
+    PreferencesSaved preferencesSaved_{this};
+    QPointer<AboutBoxDialog> aboutBox_;
     MessageList pasteBuffer;
-    bool hasPasteBuffer = false;
-    bool ownsClipboardText = false;
-    bool watchingClipboard = false;
+    bool hasPasteBuffer_ = false;
+    bool ownsClipboardText_ = false;
+    bool watchingClipboard_ = false;
 };

@@ -12,21 +12,21 @@
 
 void MainTableFrame::setclipboard(const MessageList& messages, const QString& text) {
     pasteBuffer = messages;
-    hasPasteBuffer = true;
+    hasPasteBuffer_ = true;
     QClipboard* clipboard = QGuiApplication::clipboard();
     // Any later change of the clipboard, by this program or another, ends the window's ownership.
-    if (!watchingClipboard) {
-        watchingClipboard = true;
+    if (!watchingClipboard_) {
+        watchingClipboard_ = true;
         connect(clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-            if (mode == QClipboard::Clipboard && ownsClipboardText) {
-                ownsClipboardText = false;
+            if (mode == QClipboard::Clipboard && ownsClipboardText_) {
+                ownsClipboardText_ = false;
                 lostOwnership();
             }
         });
     }
-    ownsClipboardText = false;
+    ownsClipboardText_ = false;
     clipboard->setText(text, QClipboard::Clipboard);
-    ownsClipboardText = true;
+    ownsClipboardText_ = true;
 }
 
 std::optional<QString> MainTableFrame::getClipboard() {

@@ -246,11 +246,11 @@ void MainTableFrame::handleHelp() {
 
 void MainTableFrame::handleAbout() {
     // Built fresh each time; the one shown before goes.
-    if (aboutBox)
-        aboutBox->deleteLater();
-    aboutBox = new AboutBoxDialog(this, labels->getString("tolvex.name"), Tolvex::VERSION, Tolvex::RELEASE_DATE,
-                                  Tolvex::COPYRIGHT_YEARS, "images/tolvex.png", uP.getSettingsDirectory());
-    aboutBox->showDialog();
+    if (aboutBox_)
+        aboutBox_->deleteLater();
+    aboutBox_ = new AboutBoxDialog(this, labels->getString("tolvex.name"), Tolvex::VERSION, Tolvex::RELEASE_DATE,
+                                   Tolvex::COPYRIGHT_YEARS, "images/tolvex.png", uP.getSettingsDirectory());
+    aboutBox_->showDialog();
 }
 
 // The manager deletes itself when closed; one whose store cannot be opened has said so already.
@@ -270,5 +270,5 @@ void MainTableFrame::handleResetView() {
 }
 
 AboutBoxDialog* MainTableFrame::getAboutBox() const {
-    return aboutBox;
+    return aboutBox_;
 }

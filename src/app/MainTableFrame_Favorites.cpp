@@ -92,8 +92,8 @@ void MainTableFrame::handleOrganizeFavorites() {
     if (ofd)
         ofd->deleteLater();
     ofd = new OrganizeFavoritesDialog(biDB.get(), labels, this, labels->getString("dialog.organizefavoritestitle"));
-    ofd->setCallBackTopicListener(&openTopicByFavorite);
-    ofd->setCallBackListenerRefreshMenuItem(&refreshFavorites);
+    ofd->setCallBackTopicListener(&openTopicByFavorite_);
+    ofd->setCallBackListenerRefreshMenuItem(&refreshFavorites_);
     ofd->show();
 }
 
@@ -109,22 +109,22 @@ void MainTableFrame::refreshFavoritesMenu() {
 }
 
 void MainTableFrame::OpenTopicByFavorite::actionPerformed(const ActionEvent&) {
-    if (!frame->ofd)
+    if (!frame_->ofd)
         return;
-    const OpenTopicAttributes topic = frame->ofd->getOTA();
-    const QString profileName = frame->ofd->getBrkrProfileName();
+    const OpenTopicAttributes topic = frame_->ofd->getOTA();
+    const QString profileName = frame_->ofd->getBrkrProfileName();
     // The dialog deletes itself once closed.
-    frame->ofd = nullptr;
+    frame_->ofd = nullptr;
     try {
-        frame->commonOpenTopicByFavorite(topic, profileName);
+        frame_->commonOpenTopicByFavorite(topic, profileName);
     } catch (const std::exception& e) {
         const QString message = QString::fromUtf8(e.what());
         Logger::log("Error: " + message);
         StandardBoxes::showMessage(
-            {frame, message, frame->labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
+            {frame_, message, frame_->labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
     }
 }
 
 void MainTableFrame::RefreshFavorites::actionPerformed(const ActionEvent&) {
-    frame->refreshFavoritesMenu();
+    frame_->refreshFavoritesMenu();
 }

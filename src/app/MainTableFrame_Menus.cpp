@@ -57,13 +57,13 @@ QAction* MainTableFrame::item(QMenu* menu, const char* key, bool dots, const QSt
                                                  enabled && !unavailableCommands().contains(command), menu);
     MenuIcons::setLater(action, icon);
     menu->addAction(action);
-    commandItems.insert(command, action);
+    commandItems_.insert(command, action);
     return action;
 }
 
 void MainTableFrame::buildMenuBar() {
     QMenuBar* bar = new QMenuBar(this);
-    commandItems.clear();
+    commandItems_.clear();
     // addMenu does not own a menu: the bar becomes its parent, so a rebuilt bar takes its menus along.
     const auto adopt = [bar](QMenu* menu) {
         menu->setParent(bar, menu->windowFlags());
@@ -160,7 +160,7 @@ QMenu* MainTableFrame::viewMenu() {
     followTableItem = new MyJCheckBoxMenuItem(labels->getString("menu.follownewmsg"), this, CmdsConstants::FollowTable,
                                               0, 0, false, false, menu);
     menu->addAction(followTableItem);
-    commandItems.insert(CmdsConstants::FollowTable, followTableItem);
+    commandItems_.insert(CmdsConstants::FollowTable, followTableItem);
     menu->addSeparator();
     item(menu, "menu.resetgui", false, QString(), CmdsConstants::ResetView, 0, true);
     menu->addSeparator();
@@ -230,7 +230,7 @@ void MainTableFrame::addToolBar() {
         auto* cButton = new MyCButton(labels->getString(button.key), Anchor::getIcon(button.icon), button.command,
                                       button.enabled && !unavailableCommands().contains(button.command), this);
         DF_TB_Utils::addItemToToolbar(*controlMTF, location, index, cButton);
-        commandButtons.insert(button.command, cButton);
+        commandButtons_.insert(button.command, cButton);
     }
 }
 
@@ -246,19 +246,19 @@ QStringList MainTableFrame::toolbarCommands() const {
 }
 
 Qt::ToolBarArea MainTableFrame::toolbarEdge() const {
-    if (!baseMTF)
+    if (!baseMTF_)
         return Qt::NoToolBarArea;
     const DockToolbarLocation::Side side = DockToolbarLocation::sideOf(gP.getMainToolbarPosition());
-    return baseMTF->toolBarArea(baseMTF->getToolbar(side));
+    return baseMTF_->toolBarArea(baseMTF_->getToolbar(side));
 }
 
 MyCButton* MainTableFrame::buttonFor(const QString& command) const {
-    const auto buttons = commandButtons.values(command);
+    const auto buttons = commandButtons_.values(command);
     return buttons.isEmpty() ? nullptr : buttons.first().data();
 }
 
 QAction* MainTableFrame::actionFor(const QString& command) const {
-    const QList<QAction*> items = commandItems.values(command);
+    const QList<QAction*> items = commandItems_.values(command);
     // The menu item, which was made first.
     return items.isEmpty() ? nullptr : items.last();
 }
@@ -275,9 +275,9 @@ QDockWidget* MainTableFrame::dockWidgetById(const QString& id) const {
 void MainTableFrame::setCommandsEnabled(const QStringList& commands, bool enabled) {
     for (const QString& command : commands) {
         const bool on = enabled && !unavailableCommands().contains(command);
-        for (QAction* action : commandItems.values(command))
+        for (QAction* action : commandItems_.values(command))
             action->setEnabled(on);
-        for (const QPointer<MyCButton>& button : commandButtons.values(command))
+        for (const QPointer<MyCButton>& button : commandButtons_.values(command))
             if (button)
                 button->setEnabled(on);
     }

@@ -16,8 +16,8 @@ void MainTableFrame::handleOpenTopic() {
     otd = new OpenTopicDialog(biDB.get(), labels, this);
     // Hidden by Open, Close, Escape or its close control, the dialog is not kept: the next one is built fresh.
     connect(otd, &DockingDialogFrame::cleanedUp, otd, &QObject::deleteLater);
-    otd->setCallBackListener(&openTopicForOTD);
-    otd->setCallBackListenerForOT_OTLD(&openTopicForLOTD);
+    otd->setCallBackListener(&openTopicForOTD_);
+    otd->setCallBackListenerForOT_OTLD(&openTopicForLOTD_);
     otd->showFrame();
 }
 

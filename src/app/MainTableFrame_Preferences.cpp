@@ -12,7 +12,7 @@
 void MainTableFrame::handlePreferences() {
     Logger::log("handlePreferences()");
     // The dialog asks at Save whether the open tabs may close, so it counts them then, not now.
-    PreferencesDialog::open(labels, this, &preferencesSaved,
+    PreferencesDialog::open(labels, this, &preferencesSaved_,
                             [frame = QPointer<MainTableFrame>(this)] { return frame ? frame->getTopicTabCount() : 0; });
 }
 

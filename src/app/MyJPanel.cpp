@@ -33,18 +33,18 @@
 MyJPanel::MyJPanel(const OpenTopicAttributes& ota, const BrokerProfileObject& bpo, BrokerInfoDB* biDB, MHModel* mhm,
                    MPModel* mpm, StatusModel* sm, LanguageBundle::Ptr labels, QWidget* parent, ActionListener* parentAL)
     : TopicViewPanel(nullptr), ota(ota), bpo(bpo), biDB(biDB), mhm(mhm), mpm(mpm), sm(sm), labels(std::move(labels)),
-      parentWindow(parent), parentAL(parentAL), gP(UserPreferences::MAIN_CLASS) {
+      parentWindow_(parent), parentAL(parentAL), gP(UserPreferences::MAIN_CLASS) {
     buildPopupMenu();
     followTable = uP.isAutoScrollTable();
-    newAtTop = uP.isNewMessageAtTop();
+    newAtTop_ = uP.isNewMessageAtTop();
     userSelectedMPColumns = mqttP.getColumnsMP();
     longTitleName = ota.getTopicString() + QLatin1Char(' ') +
                     this->labels->getString(QStringLiteral("jframe.titleon")) + QLatin1Char(' ') + bpo.brkrProfileName +
                     QStringLiteral(" @ ") + bpo.hostName + QLatin1Char(':') + QString::number(bpo.portNumber);
     buildTable();
-    flushTimer.setSingleShot(true);
-    connect(&flushTimer, &QTimer::timeout, this, &MyJPanel::applyArrivals);
-    sinceFlush.start();
+    flushTimer_.setSingleShot(true);
+    connect(&flushTimer_, &QTimer::timeout, this, &MyJPanel::applyArrivals);
+    sinceFlush_.start();
     auto& budget = HeldMessageBudget::instance();
     // Queued: the budget is reached inside an insertion, and the stop may show a box.
     connect(&budget, &HeldMessageBudget::reached, this, &MyJPanel::stopReceiving, Qt::QueuedConnection);
@@ -121,7 +121,7 @@ void MyJPanel::buildPopupMenu() {
 
 void MyJPanel::buildTable() {
     model2 = new MessageModel({}, showingMP, userSelectedMPColumns, uP.getColumnSize(), bpo, labels, this);
-    model2->setRowNumbersDescending(newAtTop);
+    model2->setRowNumbersDescending(newAtTop_);
     table = new QTableView(this);
     const QFont fixed = MyJTextArea::fixedWidthFont();
     table->setFont(fixed);
@@ -143,11 +143,11 @@ void MyJPanel::buildTable() {
     rows->setDefaultSectionSize(QFontMetrics(fixed).height() + 4);
     rows->setDefaultAlignment(Qt::AlignCenter);
     rows->setFixedWidth(ROW_HEADER_WIDTH);
-    rowHeaderDigits = 0;
+    rowHeaderDigits_ = 0;
     rows->setHighlightSections(false);
 
-    topicColors = isFilterTab();
-    if (topicColors)
+    topicColors_ = isFilterTab();
+    if (topicColors_)
         ctcr = new ColorTableCellRendererForTopic(this);
     else
         ctcr = new ColorTableCellRenderer(fixed.family(), fixed.pointSize(), this);
@@ -183,7 +183,7 @@ void MyJPanel::buildTable() {
 
 void MyJPanel::startWorker() {
     // The worker outlives a closed tab until it has disconnected; then it goes.
-    mbtm = MQTTWorkerFactory(bpo, labels, parentWindow).browse(ota, this, &connectedAction);
+    mbtm = MQTTWorkerFactory(bpo, labels, parentWindow_).browse(ota, this, &connectedAction_);
 }
 
 void MyJPanel::stopPlease() {
@@ -201,7 +201,7 @@ void MyJPanel::stopReceiving() {
     stopNote_ = labels->format(QStringLiteral("status.receivingstopped"), {QString::number(budget.limitMegabytes())});
     stopLabel_->setText(stopNote_);
     stopLabel_->show();
-    auto* frame = qobject_cast<MainTableFrame*>(parentWindow);
+    auto* frame = qobject_cast<MainTableFrame*>(parentWindow_);
     if (!frame || frame->currentView() == this)
         updateStatusView();
     if (budget.takeFirstNotice())
@@ -210,27 +210,27 @@ void MyJPanel::stopReceiving() {
 }
 
 void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records) {
-    if (pending.isEmpty())
-        pending = std::move(records);
+    if (pending_.isEmpty())
+        pending_ = std::move(records);
     else
-        pending.append(std::move(records));
-    if (!flushTimer.isActive())
-        flushTimer.start(int(std::max<qint64>(0, FLUSH_INTERVAL_MS - sinceFlush.elapsed())));
+        pending_.append(std::move(records));
+    if (!flushTimer_.isActive())
+        flushTimer_.start(int(std::max<qint64>(0, FLUSH_INTERVAL_MS - sinceFlush_.elapsed())));
 }
 
 void MyJPanel::applyArrivals() {
-    sinceFlush.restart();
-    if (pending.isEmpty())
+    sinceFlush_.restart();
+    if (pending_.isEmpty())
         return;
     // The records were handed over whole, nobody else holds them: their fields move into the table.
     QList<MyMqttMessage> batch;
-    batch.reserve(pending.size());
-    for (const auto& record : std::as_const(pending))
+    batch.reserve(pending_.size());
+    for (const auto& record : std::as_const(pending_))
         batch.append(std::move(*record));
-    pending.clear();
+    pending_.clear();
     const bool first = model2->rowCount() == 0;
     const int columnCount = model2->columnCount();
-    model2->addArrivedRows(std::move(batch), newAtTop);
+    model2->addArrivedRows(std::move(batch), newAtTop_);
     if (first || model2->columnCount() > columnCount) {
         Logger::log(QStringLiteral("columnCount=") + QString::number(columnCount) +
                     QStringLiteral(" : model2.getColumnCount()=") + QString::number(model2->columnCount()));
@@ -242,10 +242,10 @@ void MyJPanel::applyArrivals() {
 void MyJPanel::markInsertedRows(int first, int last) {
     const int count = last - first + 1;
     rowMarker.insert(first, count, 0);
-    if (topicColors) {
+    if (topicColors_) {
         // Colours are handed out in arrival order: rows added on top arrive from the bottom up.
         for (int i = 0; i < count; ++i) {
-            const int row = newAtTop ? last - i : first + i;
+            const int row = newAtTop_ ? last - i : first + i;
             const MyMqttMessage* message = model2->getMyMqttMessage(row);
             rowMarker[row] = message ? colorTopicStringHT.getRowColor(message->getTopicString()) : 0;
         }
@@ -270,9 +270,9 @@ void MyJPanel::rebuildMarkers() {
 // the count gains or loses a digit.
 void MyJPanel::sizeRowHeader() {
     const int digits = int(QString::number(model2->rowCount()).size());
-    if (digits == rowHeaderDigits)
+    if (digits == rowHeaderDigits_)
         return;
-    rowHeaderDigits = digits;
+    rowHeaderDigits_ = digits;
     QHeaderView* rows = table->verticalHeader();
     const int margins = 2 * rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows) + 8;
     const int needed = QFontMetrics(rows->font()).horizontalAdvance(QString(digits, u'9')) + margins;
@@ -292,7 +292,7 @@ void MyJPanel::sizeOutColumns() {
 void MyJPanel::scrollToNew() {
     if (!followTable)
         return;
-    if (newAtTop)
+    if (newAtTop_)
         table->scrollToTop();
     else
         table->scrollToBottom();
@@ -385,12 +385,12 @@ bool MyJPanel::handleClick(QMouseEvent* event, int row) {
 }
 
 void MyJPanel::SuccessfullyConnectedAction::actionPerformed(const ActionEvent&) {
-    if (!view->mbtm)
+    if (!view_->mbtm)
         return;
-    view->ita = view->mbtm->getITA();
+    view_->ita = view_->mbtm->getITA();
     // The status dock is shared by every tab: a tab behind that connects must not replace the facts of
     // the one the user is looking at.
-    auto* frame = qobject_cast<MainTableFrame*>(view->parentWindow);
-    if (!frame || frame->currentView() == view)
-        view->updateStatusView();
+    auto* frame = qobject_cast<MainTableFrame*>(view_->parentWindow_);
+    if (!frame || frame->currentView() == view_)
+        view_->updateStatusView();
 }

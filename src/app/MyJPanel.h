@@ -75,7 +75,7 @@ public:
     // The running worker's thread; null once stopped.
     QThread* getWorkerThread() const { return mbtm.thread(); }
     // Messages received but not yet in the table.
-    int pendingCount() const { return int(pending.size()); }
+    int pendingCount() const { return int(pending_.size()); }
     // Why the tab no longer receives ("receiving stopped: ..."); empty while it receives.
     const QString& getStopNote() const { return stopNote_; }
 
@@ -86,7 +86,7 @@ public:
     void updateViews() override;
     bool getFollowTable() const override { return followTable; }
     // New rows go on top (row 0 is the newest), as the preference said when the tab opened.
-    bool isNewAtTop() const { return newAtTop; }
+    bool isNewAtTop() const { return newAtTop_; }
     void setFollowTable(bool follow) override { followTable = follow; }
     void selectAll() override;
     void unSelectAll() override;
@@ -122,11 +122,11 @@ public:
     void handleForwardMessage() override;
     void handleDeleteMessage() override;
     // Publishes started by this view whose outcome has not arrived yet.
-    int publishesUnderWay() const { return publishing; }
+    int publishesUnderWay() const { return publishing_; }
     const QString& getForwardTopicStringName() const { return forwardTopicStringName; }
     // The open question of a delete or cut, or of the topic for a wildcard tab; null when none.
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-    ShowInputDialog* getTopicQuestion() const { return topicQuestion.get(); }
+    ShowInputDialog* getTopicQuestion() const { return topicQuestion_.get(); }
     QDialog* getForwardDialog() const { return fmttd; }
     QThread* getCopyWorker() const { return mdtm; }
     // The open edit and insert dialogs of this view; null when none.
@@ -142,11 +142,11 @@ private:
     // The worker's "WMQActionDone": the subscription stands, its facts go to the status dock.
     class SuccessfullyConnectedAction : public ActionListener {
     public:
-        explicit SuccessfullyConnectedAction(MyJPanel* view) : view(view) {}
+        explicit SuccessfullyConnectedAction(MyJPanel* view) : view_(view) {}
         void actionPerformed(const ActionEvent& event) override;
 
     private:
-        MyJPanel* view;
+        MyJPanel* view_;
     };
 
     // The rows a command acts on, captured when it starts: they follow their messages while rows
@@ -214,7 +214,7 @@ private:
     QPointer<MPModel> mpm;
     QPointer<StatusModel> sm;
     LanguageBundle::Ptr labels;
-    QWidget* parentWindow;
+    QWidget* parentWindow_;
     ActionListener* parentAL;
     GuiPreferences gP;
     UserPreferences uP;
@@ -227,22 +227,22 @@ private:
     QMenu* popUp = nullptr;
     bool showingMP = false;
     bool followTable = true;
-    bool newAtTop = true;
-    bool topicColors = false;
+    bool newAtTop_ = true;
+    bool topicColors_ = false;
     QList<int> userSelectedMPColumns;
     QString longTitleName;
     InquireTopicAtrributes ita;
     QList<int> rowMarker;
-    int rowHeaderDigits = 0; // of the largest row number the header is sized for
+    int rowHeaderDigits_ = 0; // of the largest row number the header is sized for
     TopicColorTable colorTopicStringHT;
-    QList<std::shared_ptr<MyMqttMessage>> pending;
-    QTimer flushTimer;
-    QElapsedTimer sinceFlush;
+    QList<std::shared_ptr<MyMqttMessage>> pending_;
+    QTimer flushTimer_;
+    QElapsedTimer sinceFlush_;
     MQTTWorker<MQTTBrowseTopicMessages> mbtm;
-    SuccessfullyConnectedAction connectedAction{this};
+    SuccessfullyConnectedAction connectedAction_{this};
     // Message commands.
     std::shared_ptr<ShowConfirmDialog> scd;
-    std::shared_ptr<ShowInputDialog> topicQuestion;
+    std::shared_ptr<ShowInputDialog> topicQuestion_;
     QPointer<QDialog> fmttd;
     QPointer<QThread> mdtm;
     QPointer<QWidget> med;
@@ -250,6 +250,6 @@ private:
     QPointer<QWidget> hed;
     QPointer<QWidget> inmd;
     QString forwardTopicStringName;
-    int publishing = 0;
-    TopicBulkCommands* bulkCommands = nullptr;
+    int publishing_ = 0;
+    TopicBulkCommands* bulkCommands_ = nullptr;
 };

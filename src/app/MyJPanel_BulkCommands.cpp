@@ -4,9 +4,9 @@
 #include "app/TopicBulkCommands.h"
 
 TopicBulkCommands* MyJPanel::getBulkCommands() {
-    if (!bulkCommands)
-        bulkCommands = new TopicBulkCommands(this, biDB, labels, parentWindow);
-    return bulkCommands;
+    if (!bulkCommands_)
+        bulkCommands_ = new TopicBulkCommands(this, biDB, labels, parentWindow_);
+    return bulkCommands_;
 }
 
 void MyJPanel::handleImportMessage() {

@@ -38,36 +38,36 @@ namespace {} // namespace
 class MyJPanel::MessageCommandCallback : public QObject, public ActionListener {
 public:
     explicit MessageCommandCallback(MyJPanel* view, QObject* owner = nullptr)
-        : QObject(owner ? owner : view), view(view) {}
+        : QObject(owner ? owner : view), view_(view) {}
     void actionPerformed(const ActionEvent& event) override {
-        if (view)
+        if (view_)
             run(event);
         deleteLater();
     }
 
 protected:
     virtual void run(const ActionEvent& event) = 0;
-    QPointer<MyJPanel> view;
+    QPointer<MyJPanel> view_;
 };
 
 // The first delete or cut question: on Yes, the retained question when a target is retained.
 class MyJPanel::CheckRetainedForDeleteMessage : public MessageCommandCallback {
 public:
     CheckRetainedForDeleteMessage(MyJPanel* view, Selection targets, bool cut = false)
-        : MessageCommandCallback(view), targets(std::move(targets)), cut(cut) {}
+        : MessageCommandCallback(view), targets_(std::move(targets)), cut_(cut) {}
     std::shared_ptr<ShowConfirmDialog> box;
 
 protected:
     void run(const ActionEvent&) override {
         const int answer = box ? box->getResponse() : OptionPaneDialog::NO_OPTION;
-        if (view->scd == box)
-            view->scd.reset();
+        if (view_->scd == box)
+            view_->scd.reset();
         if (answer == OptionPaneDialog::YES_OPTION)
-            view->checkRetained(targets, cut);
+            view_->checkRetained(targets_, cut_);
     }
 
-    Selection targets;
-    bool cut;
+    Selection targets_;
+    bool cut_;
 };
 
 class MyJPanel::CheckRetainedForCutMessage : public CheckRetainedForDeleteMessage {
@@ -81,20 +81,20 @@ public:
 class MyJPanel::ConfirmDeleteMessage : public MessageCommandCallback {
 public:
     ConfirmDeleteMessage(MyJPanel* view, Selection targets, bool cut = false)
-        : MessageCommandCallback(view), targets(std::move(targets)), cut(cut) {}
+        : MessageCommandCallback(view), targets_(std::move(targets)), cut_(cut) {}
     // None when the question was not needed: "no" to the broker.
     std::shared_ptr<ShowConfirmDialog> box;
 
 protected:
     void run(const ActionEvent&) override {
         const int answer = box ? box->getResponse() : OptionPaneDialog::NO_OPTION;
-        if (box && view->scd == box)
-            view->scd.reset();
-        view->confirmRemoval(targets, cut, answer == OptionPaneDialog::YES_OPTION);
+        if (box && view_->scd == box)
+            view_->scd.reset();
+        view_->confirmRemoval(targets_, cut_, answer == OptionPaneDialog::YES_OPTION);
     }
 
-    Selection targets;
-    bool cut;
+    Selection targets_;
+    bool cut_;
 };
 
 class MyJPanel::ConfirmCutMessage : public ConfirmDeleteMessage {
@@ -110,7 +110,7 @@ public:
 protected:
     void run(const ActionEvent& event) override {
         Logger::log(QStringLiteral("OkDuplicateMessage: ") + event.getActionCommand());
-        view->mdtm = nullptr;
+        view_->mdtm = nullptr;
     }
 };
 
@@ -118,23 +118,23 @@ protected:
 class MyJPanel::OkForwardMessage : public MessageCommandCallback {
 public:
     OkForwardMessage(MyJPanel* view, ForwardMessageToTopicDialog* dialog, Selection targets)
-        : MessageCommandCallback(view, dialog), dialog(dialog), targets(std::move(targets)) {}
+        : MessageCommandCallback(view, dialog), dialog_(dialog), targets_(std::move(targets)) {}
 
 protected:
     void run(const ActionEvent&) override {
-        if (!dialog)
+        if (!dialog_)
             return;
-        const QString topic = dialog->getTopicString().trimmed();
-        view->fmttd = nullptr;
+        const QString topic = dialog_->getTopicString().trimmed();
+        view_->fmttd = nullptr;
         // The dialog refuses these already; a forward to a filter would reach nobody.
-        if (!dialog->destinationError(topic).isEmpty())
+        if (!dialog_->destinationError(topic).isEmpty())
             return;
-        view->forwardTopicStringName = topic;
-        view->startCopyWorker(topic, targets.messages);
+        view_->forwardTopicStringName = topic;
+        view_->startCopyWorker(topic, targets_.messages);
     }
 
-    QPointer<ForwardMessageToTopicDialog> dialog;
-    Selection targets;
+    QPointer<ForwardMessageToTopicDialog> dialog_;
+    Selection targets_;
 };
 
 // The edits and the insert: what the dialog hands back is read while it still lives and published to
@@ -144,19 +144,19 @@ class MyJPanel::PublishOnCompletion : public MessageCommandCallback {
 public:
     using Read = std::function<std::pair<MessageHeaderAndPropertyOnly, QByteArray>()>;
     PublishOnCompletion(MyJPanel* view, QObject* dialog, OpenTopicAttributes target, Read read)
-        : MessageCommandCallback(view, dialog), dialog(dialog), target(std::move(target)), read(std::move(read)) {}
+        : MessageCommandCallback(view, dialog), dialog_(dialog), target(std::move(target)), read_(std::move(read)) {}
 
 protected:
     void run(const ActionEvent&) override {
-        if (!dialog)
+        if (!dialog_)
             return;
-        const auto [header, payload] = read();
-        view->publishAsync(target, header, payload);
+        const auto [header, payload] = read_();
+        view_->publishAsync(target, header, payload);
     }
 
-    QPointer<QObject> dialog;
+    QPointer<QObject> dialog_;
     OpenTopicAttributes target;
-    Read read;
+    Read read_;
 };
 
 class MyJPanel::OkMessageEdit : public PublishOnCompletion {
@@ -423,7 +423,7 @@ OpenTopicAttributes MyJPanel::publishTarget(const QString& messageTopic) const {
 }
 
 void MyJPanel::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> publish) {
-    topicQuestion = ConcreteTopicQuestion::ask(ownerWindow(), this, labels, ota, std::move(publish));
+    topicQuestion_ = ConcreteTopicQuestion::ask(ownerWindow(), this, labels, ota, std::move(publish));
 }
 
 void MyJPanel::publishAsync(const OpenTopicAttributes& target, const MessageHeaderAndPropertyOnly& header,
@@ -441,15 +441,15 @@ void MyJPanel::publishListAsync(const QList<std::shared_ptr<MyMqttMessage>>& mes
 }
 
 void MyJPanel::startPublish(const std::function<bool(MqttOutcome::Callback)>& start) {
-    ++publishing;
+    ++publishing_;
     QPointer<MyJPanel> self(this);
     const bool started = start([self](const MqttOutcome& outcome) {
         Logger::log(QStringLiteral("publish outcome: ") + QString::number(int(outcome.kind())));
         if (self)
-            --self->publishing;
+            --self->publishing_;
     });
     if (!started)
-        --publishing;
+        --publishing_;
 }
 
 MQTTWorkerFactory MyJPanel::workers() const {
@@ -462,7 +462,7 @@ void MyJPanel::showError(const QString& text) const {
 }
 
 QWidget* MyJPanel::ownerWindow() const {
-    return parentWindow ? parentWindow : window();
+    return parentWindow_ ? parentWindow_ : window();
 }
 
 MainTableFrame* MyJPanel::mainWindow() const {

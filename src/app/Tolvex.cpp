@@ -157,8 +157,8 @@ Tolvex::Tolvex(const QString& toolName) {
     } catch (const std::exception& e) {
         Logger::log("Error: " + QString::fromUtf8(e.what()));
         showError(QString::fromUtf8(e.what()));
-        windowOpened = false;
-        exitStatus = 1;
+        windowOpened_ = false;
+        exitStatus_ = 1;
     }
 }
 
@@ -218,16 +218,16 @@ void Tolvex::openDatabases(const QString& settingsDir) {
 void Tolvex::dispatch(const QString& toolName) {
     if (toolName.isNull()) {
         (new MainTableFrame())->setAttribute(Qt::WA_DeleteOnClose);
-        windowOpened = true;
+        windowOpened_ = true;
     } else if (toolName == QLatin1String("Help")) {
         openUserGuide();
     } else if (MQTTToolLauncher::launchIt(false, toolName, true) || ToolLauncher::launchIt(false, toolName, true)) {
-        windowOpened = true;
+        windowOpened_ = true;
     } else if (toolName == QLatin1String("ResetGUI")) {
         resetGui();
     } else {
         (new MainTableFrame())->setAttribute(Qt::WA_DeleteOnClose);
-        windowOpened = true;
+        windowOpened_ = true;
     }
 }
 
@@ -236,12 +236,12 @@ void Tolvex::openUserGuide() {
     if (!QFile::exists(guide)) {
         Logger::log("Error: The user guide does not exist - " + guide);
         showError(labels->format("popup.userguidemissing", {guide}));
-        exitStatus = 1;
+        exitStatus_ = 1;
         return;
     }
     if (!AccessOther::openFile(guide)) {
         showError(labels->format("popup.userguidenotopened", {guide}));
-        exitStatus = 1;
+        exitStatus_ = 1;
     }
 }
 

@@ -31,8 +31,8 @@ public:
     explicit Tolvex(const QString& toolName);
 
     // Whether the dispatch left a window open (then the event loop runs), and the status to end with.
-    bool isWindowOpened() const { return windowOpened; }
-    int getExitStatus() const { return exitStatus; }
+    bool isWindowOpened() const { return windowOpened_; }
+    int getExitStatus() const { return exitStatus_; }
 
     static int getClientIdIndex();
     static int getdiscoverTopicsInstance();
@@ -56,6 +56,6 @@ private:
     void openUserGuide();
     void showError(const QString& text);
 
-    bool windowOpened = false;
-    int exitStatus = 0;
+    bool windowOpened_ = false;
+    int exitStatus_ = 0;
 };

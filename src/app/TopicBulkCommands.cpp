@@ -32,7 +32,7 @@
 namespace {} // namespace
 
 TopicBulkCommands::TopicBulkCommands(MyJPanel* view, BrokerInfoDB* biDB, LanguageBundle::Ptr labels, QWidget* window)
-    : QObject(view), view(view), biDB(biDB), labels(std::move(labels)), parent(window),
+    : QObject(view), view_(view), biDB(biDB), labels(std::move(labels)), parent(window),
       gP(UserPreferences::MAIN_CLASS) {}
 
 TopicBulkCommands::~TopicBulkCommands() {
@@ -52,11 +52,11 @@ const QColor& TopicBulkCommands::findHighlightForeground() {
 }
 
 QWidget* TopicBulkCommands::owner() const {
-    return parent ? parent.data() : view->window();
+    return parent ? parent.data() : view_->window();
 }
 
 std::shared_ptr<BrokerProfileObject> TopicBulkCommands::profile() const {
-    return std::make_shared<BrokerProfileObject>(view->getBPP());
+    return std::make_shared<BrokerProfileObject>(view_->getBPP());
 }
 
 MQTTWorkerFactory TopicBulkCommands::workers() const {
@@ -65,8 +65,8 @@ MQTTWorkerFactory TopicBulkCommands::workers() const {
 
 TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
     Messages messages;
-    QTableView* table = view->getTable();
-    MessageModel* model = view->getModel();
+    QTableView* table = view_->getTable();
+    MessageModel* model = view_->getModel();
     // The selection's ranges in the order they were made; a row in two ranges counts once.
     std::vector<bool> taken(size_t(model->rowCount()), false);
     for (const QItemSelectionRange& range : table->selectionModel()->selection())
@@ -81,15 +81,15 @@ TopicBulkCommands::Messages TopicBulkCommands::selectedMessages() const {
 }
 
 TopicBulkCommands::Messages TopicBulkCommands::selectedInArrivalOrder() const {
-    MessageModel* model = view->getModel();
+    MessageModel* model = view_->getModel();
     const int rows = model->rowCount();
     std::vector<bool> selected(size_t(rows), false);
-    for (const QItemSelectionRange& range : view->getTable()->selectionModel()->selection())
+    for (const QItemSelectionRange& range : view_->getTable()->selectionModel()->selection())
         for (int row = std::max(0, range.top()); row <= std::min(rows - 1, range.bottom()); ++row)
             selected[size_t(row)] = true;
     Messages messages;
     for (int i = 0; i < rows; ++i) {
-        const int row = view->isNewAtTop() ? rows - 1 - i : i;
+        const int row = view_->isNewAtTop() ? rows - 1 - i : i;
         if (!selected[size_t(row)])
             continue;
         if (const MyMqttMessage* message = model->getMyMqttMessage(row))
@@ -101,10 +101,10 @@ TopicBulkCommands::Messages TopicBulkCommands::selectedInArrivalOrder() const {
 // The copies taken for a dialog go with it when it ended without starting a worker. While it is
 // destroyed the dialog is no longer of its own type: only plain object pointers are compared then.
 void TopicBulkCommands::releaseCapturedWith(QObject* dialog) {
-    capturingDialog = dialog;
+    capturingDialog_ = dialog;
     connect(dialog, &QObject::destroyed, this, [this, dialog] {
-        if (!capturingDialog || capturingDialog.data() == dialog)
-            captured.clear();
+        if (!capturingDialog_ || capturingDialog_.data() == dialog)
+            captured_.clear();
     });
 }
 
@@ -133,13 +133,13 @@ void TopicBulkCommands::watchEnd(QThread* worker) {
 }
 
 void TopicBulkCommands::startFileWorker(QThread* worker) {
-    fileWorker = worker;
+    fileWorker_ = worker;
     watchEnd(worker);
     worker->start();
 }
 
 void TopicBulkCommands::withConcreteTopic(std::function<void(const OpenTopicAttributes&)> go) {
-    topicQuestion = ConcreteTopicQuestion::ask(owner(), this, labels, view->getOTA(), std::move(go));
+    topicQuestion_ = ConcreteTopicQuestion::ask(owner(), this, labels, view_->getOTA(), std::move(go));
 }
 
 // ---- Import
@@ -151,16 +151,16 @@ void TopicBulkCommands::handleImportMessage() {
 void TopicBulkCommands::importFilesChosen() {
     if (!sfcd)
         return;
-    importFiles = sfcd->getSelectedFiles();
-    importDir = sfcd->getCurrentDirectory();
+    importFiles_ = sfcd->getSelectedFiles();
+    importDir_ = sfcd->getCurrentDirectory();
     sfcd->deleteLater();
-    if (importFiles.isEmpty())
+    if (importFiles_.isEmpty())
         return;
     if (immd)
         immd->deleteLater();
     immd = new ImportFileDialog(profile(), owner(), labels->getString(QStringLiteral("menu.importfile")));
-    immd->setMPData(MessageHeaderAndPropertyOnly(view->getBPP().timeZone));
-    immd->setOTA(view->getOTA());
+    immd->setMPData(MessageHeaderAndPropertyOnly(view_->getBPP().timeZone));
+    immd->setOTA(view_->getOTA());
     immd->setCallBackListener(&Import_FC2);
     immd->showFrame();
     immd->addDocksToCWArea();
@@ -169,11 +169,11 @@ void TopicBulkCommands::importFilesChosen() {
 void TopicBulkCommands::importOptionsConfirmed() {
     if (!immd)
         return;
-    rememberDirectory(importDir);
+    rememberDirectory(importDir_);
     const ImportFileOptions options = immd->getImportFileOptions();
     const MessageHeaderAndPropertyOnly header = immd->getMPData();
     immd = nullptr; // it deletes itself once ended
-    const QStringList files = importFiles;
+    const QStringList files = importFiles_;
     withConcreteTopic([this, options, header, files](const OpenTopicAttributes& target) {
         OpenTopicAttributes ota = target;
         // The header chosen in the dialog says how the messages go out.
@@ -196,7 +196,7 @@ void TopicBulkCommands::importEnded(const ActionEvent& event) {
 // ---- Export
 
 void TopicBulkCommands::handleExportMessage() {
-    captured = selectedMessages();
+    captured_ = selectedMessages();
     if (xmd)
         xmd->deleteLater();
     xmd = new ExportMessageDialog(owner());
@@ -211,19 +211,19 @@ void TopicBulkCommands::exportConfirmed() {
     std::optional<QString> trailer;
     if (xmd->appendTrailerData())
         trailer = xmd->getTrailerData();
-    startFileWorker(new MQTTSaveTopicMessagesToFile(profile(), captured, xmd->getFileName(), xmd->getseparateFiles(),
+    startFileWorker(new MQTTSaveTopicMessagesToFile(profile(), captured_, xmd->getFileName(), xmd->getseparateFiles(),
                                                     trailer, labels, owner()));
-    captured.clear();
+    captured_.clear();
     xmd = nullptr;
 }
 
 // ---- Backup and restore
 
 void TopicBulkCommands::handleBackup() {
-    captured = selectedInArrivalOrder();
+    captured_ = selectedInArrivalOrder();
     if (bud)
         bud->deleteLater();
-    bud = new BackupDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner(),
+    bud = new BackupDialog(view_->getBPP().brkrProfileName, view_->getOTA().getTopicString(), owner(),
                            labels->getString(QStringLiteral("menu.backuptopic")));
     bud->setCallBackListener(&Backup_FC);
     releaseCapturedWith(bud);
@@ -234,8 +234,8 @@ void TopicBulkCommands::backupConfirmed() {
     if (!bud)
         return;
     startFileWorker(
-        new MQTTBackupTopic(profile(), captured, bud->getFileName(), bud->isAppendFileSelected(), labels, owner()));
-    captured.clear();
+        new MQTTBackupTopic(profile(), captured_, bud->getFileName(), bud->isAppendFileSelected(), labels, owner()));
+    captured_.clear();
     bud = nullptr;
 }
 
@@ -269,10 +269,10 @@ void TopicBulkCommands::restoreFileChosen() {
 // ---- Report
 
 void TopicBulkCommands::handleReportMessage() {
-    captured = selectedMessages();
+    captured_ = selectedMessages();
     if (rmd)
         rmd->deleteLater();
-    rmd = new ReportDialog(view->getBPP().brkrProfileName, view->getOTA().getTopicString(), owner());
+    rmd = new ReportDialog(view_->getBPP().brkrProfileName, view_->getOTA().getTopicString(), owner());
     rmd->setCallBackListener(&OkReportMessage);
     releaseCapturedWith(rmd);
     rmd->showDialog();
@@ -282,17 +282,17 @@ void TopicBulkCommands::reportConfirmed() {
     if (!rmd)
         return;
     startFileWorker(
-        new MQTTReportForTopic(profile(), view->getOTA(), captured, rmd->getReportObject(), labels, owner()));
-    captured.clear();
+        new MQTTReportForTopic(profile(), view_->getOTA(), captured_, rmd->getReportObject(), labels, owner()));
+    captured_.clear();
     rmd = nullptr;
 }
 
 // ---- Find
 
 void TopicBulkCommands::handleFindText(bool first) {
-    QTableView* table = view->getTable();
+    QTableView* table = view_->getTable();
     table->clearSelection();
-    if (!finding) {
+    if (!finding_) {
         QPalette palette = table->palette();
         currentFGColor = palette.color(QPalette::HighlightedText);
         currentBGColor = palette.color(QPalette::Highlight);
@@ -301,15 +301,15 @@ void TopicBulkCommands::handleFindText(bool first) {
         table->setPalette(palette);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
-        finding = true;
+        finding_ = true;
     }
     if (first)
-        findPosition.reset();
+        findPosition_.reset();
     if (fd)
         fd->deleteLater();
     fd = new FindDialog(owner());
     fd->setSearchString(searchString);
-    const TableTextSearch::Cell at = findPosition.cell();
+    const TableTextSearch::Cell at = findPosition_.cell();
     fd->setCurrentPtrLocation(QSize(at.column, at.row));
     fd->setCallBackListener(&OkFindMessage);
     fd->setCallBackListenerForCancel(&CancelFindMessage);
@@ -320,12 +320,12 @@ void TopicBulkCommands::findConfirmed() {
     if (!fd)
         return;
     searchString = fd->getSearchString();
-    QTableView* table = view->getTable();
+    QTableView* table = view_->getTable();
     const QAbstractItemModel& model = *table->model();
     const std::optional<TableTextSearch::Cell> hit =
-        TableTextSearch::find(model, findPosition.cell(), searchString, fd->isCaseSensitive());
+        TableTextSearch::find(model, findPosition_.cell(), searchString, fd->isCaseSensitive());
     if (!hit) {
-        findPosition.reset();
+        findPosition_.reset();
         showBox(labels->getString(QStringLiteral("popup.bottomreachnotfound")), "popup.findnofoundtitle",
                 StandardBoxes::INFORMATION_MESSAGE, &CancelFindMessage);
         return;
@@ -334,21 +334,21 @@ void TopicBulkCommands::findConfirmed() {
     table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
     table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
     table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
-    findPosition.set(model, TableTextSearch::following(model, *hit));
+    findPosition_.set(model, TableTextSearch::following(model, *hit));
     fd->setCurrentPtrLocation(QSize(hit->column, hit->row));
     fd->showDialog();
 }
 
 void TopicBulkCommands::findCancelled() {
-    QTableView* table = view->getTable();
-    if (finding) {
+    QTableView* table = view_->getTable();
+    if (finding_) {
         QPalette palette = table->palette();
         palette.setColor(QPalette::HighlightedText, currentFGColor);
         palette.setColor(QPalette::Highlight, currentBGColor);
         table->setPalette(palette);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        finding = false;
+        finding_ = false;
     }
     if (fd)
         fd->deleteLater();
@@ -362,13 +362,13 @@ void TopicBulkCommands::handlePrint() {
     if (selected.isEmpty())
         return;
     printBuffer = PayloadText::toText(selected.first()->getPayload());
-    if (printArea)
-        printArea->deleteLater();
+    if (printArea_)
+        printArea_->deleteLater();
     // The text area and the print dialog are widgets: built here; only the pages are painted on a thread.
-    printArea = new SimplePrintableJTextArea(printBuffer, owner());
-    printArea->hide();
-    printArea->setJobName(labels->getString(QStringLiteral("print.jobname")));
-    printArea->print();
+    printArea_ = new SimplePrintableJTextArea(printBuffer, owner());
+    printArea_->hide();
+    printArea_->setJobName(labels->getString(QStringLiteral("print.jobname")));
+    printArea_->print();
 }
 
 // ---- Discovered topics
@@ -376,7 +376,7 @@ void TopicBulkCommands::handlePrint() {
 void TopicBulkCommands::handleOrganizeDiscoveredTopics() {
     if (!biDB)
         return;
-    const BrokerProfileObject& bpo = view->getBPP();
+    const BrokerProfileObject& bpo = view_->getBPP();
     if (odtd)
         odtd->deleteLater();
     odtd = new OrganizeDiscoveredTopicsDialog(labels, owner(),
@@ -391,7 +391,8 @@ void TopicBulkCommands::handleOrganizeDiscoveredTopics() {
 void TopicBulkCommands::topicsSaved() {
     if (!odtd)
         return;
-    if (odtd->getTopicStrings() && biDB->saveAllDiscoveredTopics(view->getBPP().brkrID, *odtd->getTopicStrings()) < 0) {
+    if (odtd->getTopicStrings() &&
+        biDB->saveAllDiscoveredTopics(view_->getBPP().brkrID, *odtd->getTopicStrings()) < 0) {
         // The list was not stored: the dialog comes back with it, unsaved, so nothing typed is lost.
         odtd->setTopicStrings(*odtd->getTopicStrings(), true);
         odtd->show();

@@ -67,14 +67,14 @@ public:
     ReportDialog* getReportDialog() const { return rmd; }
     FindDialog* getFindDialog() const { return fd; }
     OrganizeDiscoveredTopicsDialog* getOrganizeDialog() const { return odtd; }
-    SimplePrintableJTextArea* getPrintArea() const { return printArea; }
-    ShowInputDialog* getTopicQuestion() const { return topicQuestion.get(); }
+    SimplePrintableJTextArea* getPrintArea() const { return printArea_; }
+    ShowInputDialog* getTopicQuestion() const { return topicQuestion_.get(); }
     // The running import or restore worker; null once it reported its end.
     QThread* getImportWorker() const { return mifft; }
     QThread* getRestoreWorker() const { return mrt; }
     // The latest export, backup or report worker, until it has ended.
-    QThread* getFileWorker() const { return fileWorker; }
-    TableTextSearch::Cell getFindPosition() const { return findPosition.cell(); }
+    QThread* getFileWorker() const { return fileWorker_; }
+    TableTextSearch::Cell getFindPosition() const { return findPosition_.cell(); }
     const QString& getSearchString() const { return searchString; }
 
     static const QColor& findHighlightBackground();
@@ -115,7 +115,7 @@ private:
     std::shared_ptr<BrokerProfileObject> profile() const;
     MQTTWorkerFactory workers() const;
 
-    MyJPanel* view;
+    MyJPanel* view_;
     BrokerInfoDB* biDB;
     LanguageBundle::Ptr labels;
     QPointer<QWidget> parent;
@@ -130,22 +130,22 @@ private:
     QPointer<ReportDialog> rmd;
     QPointer<OrganizeDiscoveredTopicsDialog> odtd;
     QPointer<FindDialog> fd;
-    QPointer<QThread> fileWorker;
-    QPointer<SimplePrintableJTextArea> printArea;
+    QPointer<QThread> fileWorker_;
+    QPointer<SimplePrintableJTextArea> printArea_;
 
     // Taken when the command started.
-    Messages captured;
-    QPointer<QObject> capturingDialog; // the dialog the captured copies were taken for
-    QStringList importFiles;
-    QString importDir;
+    Messages captured_;
+    QPointer<QObject> capturingDialog_; // the dialog the captured copies were taken for
+    QStringList importFiles_;
+    QString importDir_;
 
-    TableFindPosition findPosition;
+    TableFindPosition findPosition_;
     QString searchString;
     QColor currentFGColor;
     QColor currentBGColor;
-    bool finding = false;
+    bool finding_ = false;
     QString printBuffer;
-    std::shared_ptr<ShowInputDialog> topicQuestion;
+    std::shared_ptr<ShowInputDialog> topicQuestion_;
 
     Callback Import_FC{[this](const ActionEvent&) { importFilesChosen(); }};
     Callback Import_FC2{[this](const ActionEvent&) { importOptionsConfirmed(); }};

@@ -31,7 +31,7 @@ BrkrGroupPanel::BrkrGroupPanel(BrokerInfoDB* biDB, MTFAbstract* myParent, bool l
     for (const StringIntObject& group : biDB->getGroups())
         names << group.getName();
     std::sort(names.begin(), names.end());
-    const QString remembered = mqttPrefs.getLastAccessFoldPanel();
+    const QString remembered = mqttPrefs_.getLastAccessFoldPanel();
     for (const QString& name : names) {
         FoldPanel* fp = buildSection(name, new BrkrJList(biDB, name, maxWidth));
         fp->setFolded(name.compare(remembered, Qt::CaseInsensitive) != 0);
@@ -141,15 +141,15 @@ bool BrkrGroupPanel::isBPOSelected() const {
 }
 
 void BrkrGroupPanel::setSelection() {
-    FoldPanel* fp = section(mqttPrefs.getLastAccessFoldPanel());
-    const QString name = mqttPrefs.getLastAccessedBrokerProfile();
+    FoldPanel* fp = section(mqttPrefs_.getLastAccessFoldPanel());
+    const QString name = mqttPrefs_.getLastAccessedBrokerProfile();
     if (fp && !name.isEmpty())
         listOf(fp)->selectProfile(name);
 }
 
 void BrkrGroupPanel::remember(FoldPanel* fp, const QString& profileName) {
-    mqttPrefs.setLastAccessedBrokerProfile(profileName);
-    mqttPrefs.setLastAccessFoldPanel(titleOf(fp));
+    mqttPrefs_.setLastAccessedBrokerProfile(profileName);
+    mqttPrefs_.setLastAccessFoldPanel(titleOf(fp));
 }
 
 void BrkrGroupPanel::profilePicked(FoldPanel* fp) {

@@ -85,5 +85,5 @@ private:
     FoldContainer* foldcontainer;
     int maxWidth = DEFAULT_MAX_WIDTH;
     LanguageBundle::Ptr labels;
-    MQTTPreferences mqttPrefs;
+    MQTTPreferences mqttPrefs_;
 };

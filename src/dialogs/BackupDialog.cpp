@@ -33,7 +33,7 @@ private:
 };
 
 BackupDialog::BackupDialog(const QString& profileName, const QString& topicString, QWidget* owner, const QString& title)
-    : BulkDialog(owner, title, "menu.backuptopic"), replaceResponse(new ReplaceResponse(this)) {
+    : BulkDialog(owner, title, "menu.backuptopic"), replaceResponse_(new ReplaceResponse(this)) {
 
     const FileControls controls = buildFileControls("dialog.backupfiletitle", 45);
     QGroupBox* filePane = controls.filePane;
@@ -112,7 +112,7 @@ void BackupDialog::handleSaveButton() {
     if (isCreateFileSelected() && QFileInfo::exists(name)) {
         scd =
             std::make_unique<ShowConfirmDialog>(this, labels->format("popup.replacebackupfile", {name}), windowTitle(),
-                                                OptionPaneDialog::YES_NO_OPTION, replaceResponse.get());
+                                                OptionPaneDialog::YES_NO_OPTION, replaceResponse_.get());
         return;
     }
     finishSave();

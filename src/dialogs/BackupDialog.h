@@ -50,5 +50,5 @@ private:
     QRadioButton* append_RB = nullptr;
     QLineEdit* fileName = nullptr;
     std::unique_ptr<ShowConfirmDialog> scd;
-    std::unique_ptr<ActionListener> replaceResponse;
+    std::unique_ptr<ActionListener> replaceResponse_;
 };

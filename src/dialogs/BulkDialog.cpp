@@ -24,7 +24,7 @@ private:
 
 BulkDialog::BulkDialog(QWidget* owner, const QString& title, const QString& defaultTitleKey)
     : QDialog(owner), labels(LanguageBundle::load(LanguageBundle::MAIN)), parent(owner),
-      chooserFC(new Chooser_FC(this)) {
+      chooserFC_(new Chooser_FC(this)) {
     setModal(false);
     setWindowTitle(title.isEmpty() ? labels->getString(defaultTitleKey) : title);
 }
@@ -95,7 +95,7 @@ void BulkDialog::finishLayout() {
 void BulkDialog::openFileChooser(const QString& dir, const QString& selected, const QString& filter,
                                  Approved approved) {
     approved_ = std::move(approved);
-    sfcd = new ShowFileChooserDialog(this, chooserFC.get());
+    sfcd = new ShowFileChooserDialog(this, chooserFC_.get());
     sfcd->setCurrentDirectory(dir);
     sfcd->setDialogType(ShowFileChooserDialog::SAVE_DIALOG);
     sfcd->setMultiSelectionEnabled(false);

@@ -85,6 +85,6 @@ private:
     void chooserApproved();
 
     ShowFileChooserDialog* sfcd = nullptr;
-    std::unique_ptr<ActionListener> chooserFC;
+    std::unique_ptr<ActionListener> chooserFC_;
     Approved approved_;
 };

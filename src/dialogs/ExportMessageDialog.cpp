@@ -40,14 +40,14 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
 
     QGroupBox* trailerPane = titledGroup("dialog.trailertexttitle");
     auto* trailer = new QVBoxLayout(trailerPane);
-    appendTrailer = new QCheckBox(labels->getString("cb.appendtrailertext"));
-    ActionCommand::connect(appendTrailer, this);
+    appendTrailer_ = new QCheckBox(labels->getString("cb.appendtrailertext"));
+    ActionCommand::connect(appendTrailer_, this);
     trailerData = new QLineEdit;
     BulkDialog::setColumns(trailerData, 35);
     trailerData->setEnabled(false);
     auto* hint = new QLabel(labels->format("lbl.useslashn", {QStringLiteral("'\\n'")}));
     hint->setTextFormat(Qt::PlainText);
-    trailer->addWidget(appendTrailer, 0, Qt::AlignLeading);
+    trailer->addWidget(appendTrailer_, 0, Qt::AlignLeading);
     trailer->addWidget(trailerData);
     trailer->addWidget(hint);
 
@@ -69,9 +69,9 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     const MQTTPreferences mqpdb;
     separateFiles = mqpdb.isEachMessageSeparateFile();
     (separateFiles ? separateMsg2File : combineMsg2File)->setChecked(true);
-    appendTrailer->setChecked(mqpdb.isAppendTrailerText());
+    appendTrailer_->setChecked(mqpdb.isAppendTrailerText());
     trailerData->setText(mqpdb.getTrailerText());
-    trailerData->setEnabled(appendTrailer->isChecked());
+    trailerData->setEnabled(appendTrailer_->isChecked());
     finishLayout();
 }
 
@@ -82,7 +82,7 @@ QString ExportMessageDialog::getFileName() const {
 }
 
 bool ExportMessageDialog::appendTrailerData() const {
-    return appendTrailer->isChecked();
+    return appendTrailer_->isChecked();
 }
 
 QString ExportMessageDialog::getTrailerData() const {
@@ -101,8 +101,8 @@ void ExportMessageDialog::actionPerformed(const ActionEvent& event) {
     QObject* source = event.getSource();
     if (dispatchFileControls(source))
         return;
-    if (source == appendTrailer)
-        trailerData->setEnabled(appendTrailer->isChecked());
+    if (source == appendTrailer_)
+        trailerData->setEnabled(appendTrailer_->isChecked());
 }
 
 void ExportMessageDialog::handleSaveButton() {

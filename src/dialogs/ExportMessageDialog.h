@@ -29,7 +29,7 @@ public:
 
     QLineEdit* getFileNameField() const { return fileName; }
     QLineEdit* getTrailerField() const { return trailerData; }
-    QCheckBox* getAppendTrailerBox() const { return appendTrailer; }
+    QCheckBox* getAppendTrailerBox() const { return appendTrailer_; }
     QRadioButton* getSeparateButton() const { return separateMsg2File; }
     QRadioButton* getCombineButton() const { return combineMsg2File; }
 
@@ -40,7 +40,7 @@ private:
     QRadioButton* separateMsg2File = nullptr;
     QRadioButton* combineMsg2File = nullptr;
     bool separateFiles = true;
-    QCheckBox* appendTrailer = nullptr;
+    QCheckBox* appendTrailer_ = nullptr;
     QLineEdit* trailerData = nullptr;
     QLineEdit* fileName = nullptr;
 };

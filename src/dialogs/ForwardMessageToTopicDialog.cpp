@@ -25,7 +25,7 @@ private:
 };
 
 ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const QString& title)
-    : BulkDialog(owner, title, "dialog.forwardqtitle"), popupResponse(new PopupResponse(this)) {
+    : BulkDialog(owner, title, "dialog.forwardqtitle"), popupResponse_(new PopupResponse(this)) {
     const QSize size = buttonSize({"button.ok", "button.cancel"});
 
     QGroupBox* topicPane = titledGroup("dialog.destinationtopicname");
@@ -93,7 +93,7 @@ void ForwardMessageToTopicDialog::handleOkButton() {
     }
     scd = std::make_unique<ShowConfirmDialog>(this, labels->getString("popup.confirmforwardtopic"),
                                               labels->getString("popup.forward"), OptionPaneDialog::YES_NO_OPTION,
-                                              popupResponse.get());
+                                              popupResponse_.get());
 }
 
 void ForwardMessageToTopicDialog::confirmAnswered() {

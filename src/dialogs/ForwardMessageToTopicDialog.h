@@ -43,7 +43,7 @@ private:
     void confirmAnswered();
 
     std::unique_ptr<ShowConfirmDialog> scd;
-    std::unique_ptr<ActionListener> popupResponse;
+    std::unique_ptr<ActionListener> popupResponse_;
     QLabel* topicStringLabel = nullptr;
     QLineEdit* topicString = nullptr;
     std::shared_ptr<BrokerProfileObject> bpo;

@@ -55,9 +55,9 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
     table->verticalHeader()->hide();
     table->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     table->setItemDelegate(new GreyOddLineRenderer(layoutDirection() != Qt::RightToLeft, table));
-    tableViewport = table->viewport();
+    tableViewport_ = table->viewport();
     table->installEventFilter(this);
-    tableViewport->installEventFilter(this);
+    tableViewport_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(bar);
@@ -67,8 +67,8 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
 ListOfDiscoveredTopicsDialog::~ListOfDiscoveredTopicsDialog() {
     // The docks destroy the table: its events while it goes must not reach this dialog any more.
     table->removeEventFilter(this);
-    if (tableViewport)
-        tableViewport->removeEventFilter(this);
+    if (tableViewport_)
+        tableViewport_->removeEventFilter(this);
     delete controlLOQD; // docks before the areas that show them
 }
 
@@ -212,7 +212,7 @@ bool ListOfDiscoveredTopicsDialog::eventFilter(QObject* watched, QEvent* event) 
             return true;
         }
     }
-    if (watched == tableViewport) {
+    if (watched == tableViewport_) {
         if (event->type() == QEvent::ContextMenu) {
             popup->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;

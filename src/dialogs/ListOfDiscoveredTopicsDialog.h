@@ -62,7 +62,7 @@ private:
     ActionListener* al = nullptr;
     QString topicString;
     QTableView* table;
-    QPointer<QObject> tableViewport; // compared by address: the table may be half destroyed
+    QPointer<QObject> tableViewport_; // compared by address: the table may be half destroyed
     ListOfDiscoveredTopicsModel* lotm;
     QAction* openMenu;
     QAction* helpItem = nullptr;

@@ -63,7 +63,7 @@ private:
 OpenTopicDialog::OpenTopicDialog(BrokerInfoDB* biDB, const LanguageBundle::Ptr& labels, QWidget* myParent,
                                  const QString& title)
     : DockingDialogFrame(myParent, title), myParent(myParent), biDB(biDB), labels(labels),
-      mtfOpenTopic(std::make_unique<MTF_OQ_OpenTopic>(this)), selectedTopic(std::make_unique<SelectedTopic>(this)) {
+      mtfOpenTopic_(std::make_unique<MTF_OQ_OpenTopic>(this)), selectedTopic_(std::make_unique<SelectedTopic>(this)) {
     Logger::log(MY_NAME, "OpenTopicDialog", "");
     setWindowTitle(text("menu.opentopic"));
     useWideDock = biDB->getLongestBrokerNameLength() > WIDE_NAME_LENGTH;
@@ -91,11 +91,11 @@ ListOfDiscoveredTopicsDialog* OpenTopicDialog::listDialog() const {
 }
 
 ActionListener* OpenTopicDialog::selectListener() const {
-    return selectedTopic.get();
+    return selectedTopic_.get();
 }
 
 ActionListener* OpenTopicDialog::openListener() const {
-    return mtfOpenTopic.get();
+    return mtfOpenTopic_.get();
 }
 
 void OpenTopicDialog::buildMenuBar() {
@@ -239,7 +239,7 @@ void OpenTopicDialog::handleRebuildBrkrDock() {
 
 void OpenTopicDialog::brokerSelectionChanged() {
     const auto selected = bgp ? bgp->getSelectedBPO() : std::nullopt;
-    if (selected && selected->brkrProfileName != listedProfile)
+    if (selected && selected->brkrProfileName != listedProfile_)
         buildTopicStringList();
 }
 

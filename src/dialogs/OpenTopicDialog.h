@@ -158,8 +158,8 @@ private:
     int leftDockWidth = 30;
     int rightDockWidth = 70;
     // The profile whose recent topics the list shows.
-    QString listedProfile;
+    QString listedProfile_;
     LanguageBundle::Ptr labels;
-    std::unique_ptr<MTF_OQ_OpenTopic> mtfOpenTopic;
-    std::unique_ptr<SelectedTopic> selectedTopic;
+    std::unique_ptr<MTF_OQ_OpenTopic> mtfOpenTopic_;
+    std::unique_ptr<SelectedTopic> selectedTopic_;
 };

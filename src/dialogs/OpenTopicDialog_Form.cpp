@@ -129,13 +129,13 @@ void OpenTopicDialog::buildTopicStringList() {
         typed = topicStringList_CB->itemData(index).value<OpenTopicAttributes>();
     topicStringList_CB->clear();
     const auto selected = bgp ? bgp->getSelectedBPO() : std::nullopt;
-    listedProfile = selected ? selected->brkrProfileName : mqP.getLastAccessedBrokerProfile();
-    if (!listedProfile.isEmpty())
-        for (const auto& slot : LastAccessPreferences(listedProfile).getLastAccessedTopics())
+    listedProfile_ = selected ? selected->brkrProfileName : mqP.getLastAccessedBrokerProfile();
+    if (!listedProfile_.isEmpty())
+        for (const auto& slot : LastAccessPreferences(listedProfile_).getLastAccessedTopics())
             if (slot && !slot->getTopicString().isEmpty())
                 topicStringList_CB->addItem(slot->getTopicString(), QVariant::fromValue(*slot));
     if (typed) {
-        typed->setBrkrProfileName(listedProfile);
+        typed->setBrkrProfileName(listedProfile_);
         insertTopAndSelect(*typed, true);
     }
 }
@@ -174,7 +174,7 @@ bool OpenTopicDialog::commitTypedTopic() {
         topicStringList_CB->setEditText(typed);
         return true;
     }
-    insertTopAndSelect(OpenTopicAttributes(typed, listedProfile, 0, qos_CB->currentIndex(), retained_CB->isChecked()),
+    insertTopAndSelect(OpenTopicAttributes(typed, listedProfile_, 0, qos_CB->currentIndex(), retained_CB->isChecked()),
                        true);
     return true;
 }

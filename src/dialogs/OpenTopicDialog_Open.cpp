@@ -95,7 +95,7 @@ void OpenTopicDialog::saveDialogPreferences() {
     QStringList taken{ota.getTopicString()};
     // The list shows another profile's topics only when the pick did not reach it: never store those.
     QList<OpenTopicAttributes> older;
-    if (listedProfile == profileName)
+    if (listedProfile_ == profileName)
         older = topicEntries().mid(0, LOOKED_AT);
     else
         for (const auto& slot : LastAccessPreferences(profileName).getLastAccessedTopics())

@@ -90,8 +90,8 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
 OrganizeFavoritesDialog::~OrganizeFavoritesDialog() = default;
 
 void OrganizeFavoritesDialog::showBox(const char* textKey, const char* titleKey, int type) {
-    smd = std::make_unique<ShowMessageDialog>(this, labels->getString(QString::fromLatin1(textKey)),
-                                              labels->getString(QString::fromLatin1(titleKey)), type, nullptr);
+    smd_ = std::make_unique<ShowMessageDialog>(this, labels->getString(QString::fromLatin1(textKey)),
+                                               labels->getString(QString::fromLatin1(titleKey)), type, nullptr);
 }
 
 void OrganizeFavoritesDialog::buildFavoriteListTable() {
@@ -162,9 +162,9 @@ void OrganizeFavoritesDialog::actionPerformed(const ActionEvent& event) {
             handleCloseButton();
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromStdString(e.what()));
-        smd = std::make_unique<ShowMessageDialog>(this, QString::fromStdString(e.what()),
-                                                  labels->getString(QStringLiteral("popup.error")), MESSAGE_ERROR,
-                                                  nullptr);
+        smd_ = std::make_unique<ShowMessageDialog>(this, QString::fromStdString(e.what()),
+                                                   labels->getString(QStringLiteral("popup.error")), MESSAGE_ERROR,
+                                                   nullptr);
     }
 }
 
@@ -255,16 +255,16 @@ void OrganizeFavoritesDialog::handleCloseButton() {
     if (scd)
         return; // already asking
     scd = std::make_unique<ShowConfirmDialog>(this, text, labels->getString(QStringLiteral("popup.warning")),
-                                              OptionPaneDialog::YES_NO_OPTION, &okToSave);
+                                              OptionPaneDialog::YES_NO_OPTION, &okToSave_);
 }
 
 void OrganizeFavoritesDialog::OkToSave::actionPerformed(const ActionEvent&) {
-    const int response = dialog->scd ? dialog->scd->getResponse() : OptionPaneDialog::CLOSED_OPTION;
-    dialog->scd.reset();
+    const int response = dialog_->scd ? dialog_->scd->getResponse() : OptionPaneDialog::CLOSED_OPTION;
+    dialog_->scd.reset();
     // A refused save keeps the dialog open with the changes still in it.
-    if (response == OptionPaneDialog::YES_OPTION && !dialog->handleSaveButton())
+    if (response == OptionPaneDialog::YES_OPTION && !dialog_->handleSaveButton())
         return;
-    dialog->finalizeClose();
+    dialog_->finalizeClose();
 }
 
 void OrganizeFavoritesDialog::finalizeClose() {

@@ -50,11 +50,11 @@ private:
     // The answer to "save your changes?".
     class OkToSave : public ActionListener {
     public:
-        explicit OkToSave(OrganizeFavoritesDialog* dialog) : dialog(dialog) {}
+        explicit OkToSave(OrganizeFavoritesDialog* dialog) : dialog_(dialog) {}
         void actionPerformed(const ActionEvent& event) override;
 
     private:
-        OrganizeFavoritesDialog* dialog;
+        OrganizeFavoritesDialog* dialog_;
     };
 
     void showBox(const char* textKey, const char* titleKey, int type);
@@ -92,6 +92,6 @@ private:
     bool closing = false;
     int extraWidth = 0;
     std::unique_ptr<ShowConfirmDialog> scd;
-    std::unique_ptr<ShowMessageDialog> smd;
-    OkToSave okToSave{this};
+    std::unique_ptr<ShowMessageDialog> smd_;
+    OkToSave okToSave_{this};
 };

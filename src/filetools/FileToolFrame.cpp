@@ -156,15 +156,15 @@ void FileToolFrame::createPanelLayout() {
     control = new DockController();
     control->setTheme(DockController::THEME_ECLIPSE);
     MyColorBridge::install(*control);
-    base = control->createContentArea(QStringLiteral("base"), this);
-    setCentralWidget(base);
+    base_ = control->createContentArea(QStringLiteral("base"), this);
+    setCentralWidget(base_);
     cwArea = control->createWorkingArea(QStringLiteral("work"));
     installBackground();
     buttons_.clear();
     buildToolBar();
     DockGrid grid;
     grid.add(0, 0, 100, 100, cwArea);
-    base->deploy(grid);
+    base_->deploy(grid);
 }
 
 void FileToolFrame::installBackground() {
@@ -522,7 +522,7 @@ void FileToolFrame::resetDisplayForLanguage() {
     delete control;
     control = nullptr;
     cwArea = nullptr;
-    base = nullptr;
+    base_ = nullptr;
     delete takeCentralWidget();
     setMyLang(QLocale());
     dropLanguageDialogs();

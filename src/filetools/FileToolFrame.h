@@ -148,7 +148,7 @@ protected:
     GuiPreferences guiDB;
     LanguageBundle::Ptr labels;
     DockController* control = nullptr;
-    DockContentArea* base = nullptr;
+    DockContentArea* base_ = nullptr;
     DockWorkingArea* cwArea = nullptr;
     QPointer<Dockable> currentDMCD;
     int countDMCD = 0;

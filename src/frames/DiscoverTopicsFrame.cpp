@@ -33,7 +33,7 @@ class DiscoverTopicsFrame::Run : public QObject, public DiscoverTopicsView {
 public:
     explicit Run(DiscoverTopicsFrame* frame) : QObject(frame), frame_(frame) {}
     void updateMsgCount(const QString& topic, const QDateTime& arrived) override {
-        if (frame_->currentRun == this)
+        if (frame_->currentRun_ == this)
             frame_->updateMsgCount(topic, arrived);
     }
     void doneMsgWork() override { frame_->doneMsgWork(this); }
@@ -200,7 +200,7 @@ void DiscoverTopicsFrame::startWatching() {
         return;
     found_->startRun(ota->getTopicString(), bpo->brkrProfileName);
     auto* run = new Run(this);
-    currentRun = run;
+    currentRun_ = run;
     setRunning(true);
     // The worker goes once its thread has ended; its run's receiver with it.
     mdt = MQTTWorkerFactory(*bpo, labels, this).onEnd(run, [run] { run->deleteLater(); }).discover(*ota, run);
@@ -211,10 +211,10 @@ void DiscoverTopicsFrame::updateMsgCount(const QString& topic, const QDateTime& 
 }
 
 void DiscoverTopicsFrame::doneMsgWork(Run* run) {
-    if (run != currentRun)
+    if (run != currentRun_)
         return; // an older run ended late
     mdt.reset();
-    currentRun = nullptr;
+    currentRun_ = nullptr;
     setRunning(false);
 }
 
@@ -222,7 +222,7 @@ void DiscoverTopicsFrame::handleStop() {
     if (mdt)
         mdt->setStop();
     mdt.reset();
-    currentRun = nullptr;
+    currentRun_ = nullptr;
 }
 
 void DiscoverTopicsFrame::handleStopButton() {

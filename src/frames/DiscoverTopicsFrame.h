@@ -88,7 +88,7 @@ private:
     std::optional<OpenTopicAttributes> ota;
     int instance;
     MQTTWorker<MQTTDiscoverTopics> mdt;
-    QPointer<Run> currentRun;
+    QPointer<Run> currentRun_;
     std::unique_ptr<BrokerInfoDB> biDB;
     GuiPreferences gP{QLatin1String(CLASS_NAME)};
     QAction* startItem = nullptr;

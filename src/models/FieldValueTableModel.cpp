@@ -3,7 +3,7 @@
 #include "utils/handlers/Logger.h"
 
 FieldValueTableModel::FieldValueTableModel(LanguageBundle::Ptr labels, QStringList fieldNames, QObject* parent)
-    : QAbstractTableModel(parent), labels(std::move(labels)), fieldNames(std::move(fieldNames)) {}
+    : QAbstractTableModel(parent), labels(std::move(labels)), fieldNames_(std::move(fieldNames)) {}
 
 QVariant FieldValueTableModel::getColumnName(int col) const {
     if (col == 0)
@@ -14,14 +14,14 @@ QVariant FieldValueTableModel::getColumnName(int col) const {
 }
 
 QString FieldValueTableModel::getFieldName(int row) const {
-    return (row >= 0 && row < fieldNames.size()) ? fieldNames.at(row) : QString();
+    return (row >= 0 && row < fieldNames_.size()) ? fieldNames_.at(row) : QString();
 }
 
 QVariant FieldValueTableModel::getValueAt(int row, int col) const {
-    if (row < 0 || row >= fieldNames.size())
+    if (row < 0 || row >= fieldNames_.size())
         return QVariant();
     if (col == 0)
-        return fieldNames.at(row);
+        return fieldNames_.at(row);
     if (col == 1)
         return msg ? valueOf(*msg, row) : QVariant();
     return QVariant();
@@ -29,9 +29,9 @@ QVariant FieldValueTableModel::getValueAt(int row, int col) const {
 
 std::optional<QPair<QString, QVariant>> FieldValueTableModel::getRowData(int row) const {
     Logger::log("getRowData()");
-    if (row < 0 || row >= fieldNames.size())
+    if (row < 0 || row >= fieldNames_.size())
         return std::nullopt;
-    return QPair<QString, QVariant>(fieldNames.at(row), msg ? valueOf(*msg, row) : QVariant());
+    return QPair<QString, QVariant>(fieldNames_.at(row), msg ? valueOf(*msg, row) : QVariant());
 }
 
 int FieldValueTableModel::rowCount(const QModelIndex& parent) const {
@@ -56,12 +56,12 @@ QVariant FieldValueTableModel::headerData(int section, Qt::Orientation orientati
 
 void FieldValueTableModel::setTableData(const MyMqttMessage& message) {
     msg = message;
-    if (!fieldNames.isEmpty())
-        emit dataChanged(index(0, 1), index(int(fieldNames.size()) - 1, 1));
+    if (!fieldNames_.isEmpty())
+        emit dataChanged(index(0, 1), index(int(fieldNames_.size()) - 1, 1));
 }
 
 void FieldValueTableModel::removeAll() {
     msg.reset();
-    if (!fieldNames.isEmpty())
-        emit dataChanged(index(0, 1), index(int(fieldNames.size()) - 1, 1));
+    if (!fieldNames_.isEmpty())
+        emit dataChanged(index(0, 1), index(int(fieldNames_.size()) - 1, 1));
 }

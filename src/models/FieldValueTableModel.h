@@ -19,7 +19,7 @@ public:
     static constexpr int COLUMN_COUNT = 2;
 
     int getColumnCount() const { return COLUMN_COUNT; }
-    int getRowCount() const { return int(fieldNames.size()); }
+    int getRowCount() const { return int(fieldNames_.size()); }
     // "Field" and "Value"; no value for any other column.
     QVariant getColumnName(int col) const;
     // The row's title; the empty text outside the range.
@@ -45,5 +45,5 @@ protected:
     std::optional<MyMqttMessage> msg;
 
 private:
-    QStringList fieldNames;
+    QStringList fieldNames_;
 };

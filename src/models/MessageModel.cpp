@@ -13,12 +13,12 @@
 
 MessageModel::MessageModel(QList<MyMqttMessage> rows, bool statusMP, QList<int> columnsMP, int columnSize,
                            BrokerProfileObject bpo, LanguageBundle::Ptr labels, QObject* parent)
-    : QAbstractTableModel(parent), bpo(std::move(bpo)), labels(labels), headerSet(*labels) {
+    : QAbstractTableModel(parent), bpo(std::move(bpo)), labels(labels), headerSet_(*labels) {
     setTableData(std::move(rows), statusMP, columnsMP, columnSize);
 }
 
 MessageModel::MessageModel(LanguageBundle::Ptr labels, QObject* parent)
-    : QAbstractTableModel(parent), labels(labels), headerSet(*labels) {}
+    : QAbstractTableModel(parent), labels(labels), headerSet_(*labels) {}
 
 MessageModel::~MessageModel() {
     HeldRowsDisposal::dispose(std::move(tableData));
@@ -94,7 +94,7 @@ QStringList MessageModel::buildColumnNames() const {
     QStringList names;
     names.reserve(headerColumnCount() + dataColumns);
     for (int i = 0; i < headerColumnCount(); ++i)
-        names << headerSet.getMHColumnHeaderData(columnsMP.at(i)).getColumnName();
+        names << headerSet_.getMHColumnHeaderData(columnsMP.at(i)).getColumnName();
     const QString data = labels->getString("jframe.data");
     for (int k = 0; k < dataColumns; ++k)
         names << data + ' ' + QString::number(qint64(k) * size + 1) + " - " + QString::number(qint64(k + 1) * size);
@@ -288,5 +288,5 @@ QVariant MessageModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     if (orientation == Qt::Horizontal)
         return getColumnName(section);
-    return rowNumbersDescending ? int(tableData.size()) - section : section + 1;
+    return rowNumbersDescending_ ? int(tableData.size()) - section : section + 1;
 }

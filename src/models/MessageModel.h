@@ -43,7 +43,7 @@ public:
     void addArrivedRows(QList<MyMqttMessage>&& messages, bool atTop);
     // Row numbers in the vertical header: 1 at the top, or (with descending) 1 at the bottom, so a
     // message keeps its number while rows arrive on top.
-    void setRowNumbersDescending(bool descending) { rowNumbersDescending = descending; }
+    void setRowNumbersDescending(bool descending) { rowNumbersDescending_ = descending; }
     virtual MessageHeaderAndPropertyOnly getMDOnly(int row) const;
     virtual std::optional<QByteArray> getMessage(int row) const;
     virtual std::optional<QString> getMessageText(int row) const;
@@ -98,12 +98,12 @@ private:
     QStringList columnNames;
     QList<MyMqttMessage> tableData;
     LanguageBundle::Ptr labels;
-    MHColumnHeader headerSet;
+    MHColumnHeader headerSet_;
     int maxMsgLength = 0;
     bool statusMP = false;
     int columnSize = 50;
     QList<int> columnsMP;
-    bool rowNumbersDescending = false;
+    bool rowNumbersDescending_ = false;
     qint64 heldBytes_ = 0;
     bool newestLast_ = false;
     // The topic texts the rows share; a wildcard tab over more topics than this keeps further ones

@@ -28,8 +28,8 @@ QVariant StatusModel::getColumnName(int col) const {
 }
 
 QVariant StatusModel::getValueAt(int row, int col) const {
-    if (row == TOPIC_ROW_COUNT && !stopNote.isEmpty() && (col == 0 || col == 1))
-        return col == 0 ? labels->getString(QStringLiteral("lbl.receiving")) : stopNote;
+    if (row == TOPIC_ROW_COUNT && !stopNote_.isEmpty() && (col == 0 || col == 1))
+        return col == 0 ? labels->getString(QStringLiteral("lbl.receiving")) : stopNote_;
     if (row < 0 || row >= TOPIC_ROW_COUNT)
         return {};
     if (col == 0)
@@ -53,18 +53,18 @@ void StatusModel::setTableData(const InquireTopicAtrributes& ita) {
 }
 
 void StatusModel::setStopNote(const QString& note) {
-    if (note == stopNote)
+    if (note == stopNote_)
         return;
-    if (stopNote.isEmpty()) {
+    if (stopNote_.isEmpty()) {
         beginInsertRows(QModelIndex(), TOPIC_ROW_COUNT, TOPIC_ROW_COUNT);
-        stopNote = note;
+        stopNote_ = note;
         endInsertRows();
     } else if (note.isEmpty()) {
         beginRemoveRows(QModelIndex(), TOPIC_ROW_COUNT, TOPIC_ROW_COUNT);
-        stopNote.clear();
+        stopNote_.clear();
         endRemoveRows();
     } else {
-        stopNote = note;
+        stopNote_ = note;
         emit dataChanged(index(TOPIC_ROW_COUNT, 0), index(TOPIC_ROW_COUNT, 1));
     }
 }

@@ -23,7 +23,7 @@ public:
     // No value for a column beyond 1.
     QVariant getColumnName(int col) const;
     // One more row while the focused tab has stopped receiving, saying why.
-    int getRowCount() const { return TOPIC_ROW_COUNT + (stopNote.isEmpty() ? 0 : 1); }
+    int getRowCount() const { return TOPIC_ROW_COUNT + (stopNote_.isEmpty() ? 0 : 1); }
     // Column 0 the row title, column 1 its value; no value outside the table.
     QVariant getValueAt(int row, int col) const;
     std::optional<QPair<QString, QVariant>> getRowData(int row) const;
@@ -45,5 +45,5 @@ private:
     QStringList columnOneTopic;
     QList<QVariant> tableData;
     LanguageBundle::Ptr labels;
-    QString stopNote;
+    QString stopNote_;
 };

@@ -5,8 +5,8 @@
 void TableFindPosition::reset() {
     message = QPersistentModelIndex();
     column = 0;
-    afterMessage = false;
-    goneAt = -1;
+    afterMessage_ = false;
+    goneAt_ = -1;
 }
 
 void TableFindPosition::set(const QAbstractItemModel& model, TableTextSearch::Cell cell) {
@@ -23,46 +23,46 @@ void TableFindPosition::set(const QAbstractItemModel& model, TableTextSearch::Ce
 TableTextSearch::Cell TableFindPosition::cell() const {
     if (!message.isValid())
         return {0, 0};
-    if (afterMessage)
+    if (afterMessage_)
         return {message.row() + 1, 0};
     return {message.row(), column};
 }
 
 void TableFindPosition::anchor(const QAbstractItemModel& model, int row, bool after, int newColumn) {
     message = QPersistentModelIndex(model.index(row, 0));
-    afterMessage = after;
+    afterMessage_ = after;
     column = newColumn;
-    goneAt = -1;
+    goneAt_ = -1;
 }
 
 void TableFindPosition::watch(const QAbstractItemModel& model) {
-    if (watched == &model)
+    if (watched_ == &model)
         return;
-    if (watched)
-        QObject::disconnect(watched, nullptr, &watcher, nullptr);
-    watched = &model;
-    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &watcher,
+    if (watched_)
+        QObject::disconnect(watched_, nullptr, &watcher_, nullptr);
+    watched_ = &model;
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &watcher_,
                      [this](const QModelIndex& parent, int first, int last) {
                          if (!parent.isValid() && message.isValid() && message.row() >= first && message.row() <= last)
-                             goneAt = first;
+                             goneAt_ = first;
                      });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &watcher, [this](const QModelIndex& parent, int, int) {
-        if (!parent.isValid() && goneAt >= 0)
-            rowsRemoved(goneAt);
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &watcher_, [this](const QModelIndex& parent, int, int) {
+        if (!parent.isValid() && goneAt_ >= 0)
+            rowsRemoved(goneAt_);
     });
-    QObject::connect(&model, &QAbstractItemModel::modelReset, &watcher, [this] { reset(); });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &watcher_, [this] { reset(); });
 }
 
 void TableFindPosition::rowsRemoved(int first) {
-    const int rows = watched->rowCount();
+    const int rows = watched_->rowCount();
     if (rows == 0)
         reset();
-    else if (afterMessage && first > 0)
-        anchor(*watched, first - 1, true, 0); // after the message before the removed ones
-    else if (afterMessage)
-        anchor(*watched, 0, false, 0); // nothing before them: the start
+    else if (afterMessage_ && first > 0)
+        anchor(*watched_, first - 1, true, 0); // after the message before the removed ones
+    else if (afterMessage_)
+        anchor(*watched_, 0, false, 0); // nothing before them: the start
     else if (first < rows)
-        anchor(*watched, first, false, column);
+        anchor(*watched_, first, false, column);
     else
-        anchor(*watched, rows - 1, true, 0);
+        anchor(*watched_, rows - 1, true, 0);
 }

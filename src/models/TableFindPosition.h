@@ -25,8 +25,8 @@ private:
 
     QPersistentModelIndex message;
     int column = 0;
-    bool afterMessage = false;
-    int goneAt = -1; // the first row of a removal that takes the message
-    QPointer<const QAbstractItemModel> watched;
-    QObject watcher; // the context of the connections to the watched model
+    bool afterMessage_ = false;
+    int goneAt_ = -1; // the first row of a removal that takes the message
+    QPointer<const QAbstractItemModel> watched_;
+    QObject watcher_; // the context of the connections to the watched model
 };

@@ -55,12 +55,12 @@ MQTTHandler::~MQTTHandler() {
 }
 
 void MQTTHandler::requestStop() {
-    stopAsked.store(true);
+    stopAsked_.store(true);
     onStopRequested();
     std::shared_ptr<PromptCancellation> prompt;
     {
-        const std::lock_guard<std::mutex> lock(promptMutex);
-        prompt = pendingPrompt;
+        const std::lock_guard<std::mutex> lock(promptMutex_);
+        prompt = pendingPrompt_;
     }
     if (prompt)
         prompt->cancel();
@@ -94,13 +94,13 @@ void MQTTHandler::finishBeforeDestruction() {
 }
 
 bool MQTTHandler::startAsync(QObject* receiver, std::function<bool()> job, MqttOutcome::Callback done) {
-    if (isRunning() || asyncJob)
+    if (isRunning() || asyncJob_)
         return false;
-    asyncJob = [this, guard = GuiThreadCall::Guard(receiver), job = std::move(job), done = std::move(done)] {
+    asyncJob_ = [this, guard = GuiThreadCall::Guard(receiver), job = std::move(job), done = std::move(done)] {
         {
-            const std::lock_guard<std::mutex> lock(outcomeMutex);
-            firstError.clear();
-            timedOut = false;
+            const std::lock_guard<std::mutex> lock(outcomeMutex_);
+            firstError_.clear();
+            timedOut_ = false;
         }
         const MqttOutcome result = outcome(job());
         GuiThreadCall::post(guard, [done, result] {
@@ -114,14 +114,14 @@ bool MQTTHandler::startAsync(QObject* receiver, std::function<bool()> job, MqttO
 }
 
 void MQTTHandler::runAsyncJob() {
-    if (asyncJob)
-        asyncJob();
+    if (asyncJob_)
+        asyncJob_();
 }
 
 MqttOutcome MQTTHandler::outcome(bool completed) const {
-    const std::lock_guard<std::mutex> lock(outcomeMutex);
-    if (!firstError.isEmpty())
-        return MqttOutcome(timedOut ? MqttOutcome::TIMED_OUT : MqttOutcome::FAILED, firstError);
+    const std::lock_guard<std::mutex> lock(outcomeMutex_);
+    if (!firstError_.isEmpty())
+        return MqttOutcome(timedOut_ ? MqttOutcome::TIMED_OUT : MqttOutcome::FAILED, firstError_);
     if (!completed)
         return MqttOutcome(MqttOutcome::CANCELLED, QString());
     return MqttOutcome(MqttOutcome::SUCCEEDED, QString());
@@ -144,14 +144,14 @@ QString MQTTHandler::getBrokerURL() const {
 }
 
 std::shared_ptr<mqtt::async_client> MQTTHandler::getClient() const {
-    const std::lock_guard<std::mutex> lock(clientMutex);
+    const std::lock_guard<std::mutex> lock(clientMutex_);
     return client;
 }
 
 void MQTTHandler::setClient(std::shared_ptr<mqtt::async_client> newClient) {
     std::shared_ptr<mqtt::async_client> old;
     {
-        const std::lock_guard<std::mutex> lock(clientMutex);
+        const std::lock_guard<std::mutex> lock(clientMutex_);
         old = std::exchange(client, std::move(newClient));
     }
     // destroyed here, outside the lock
@@ -216,15 +216,15 @@ bool MQTTHandler::handlePromptForPassword() {
     request.cancellation = PromptCancellation::create();
     {
         // A stop asked for before this point is seen here, one asked for later cancels the prompt.
-        const std::lock_guard<std::mutex> lock(promptMutex);
+        const std::lock_guard<std::mutex> lock(promptMutex_);
         if (stopRequested())
             return false;
-        pendingPrompt = request.cancellation;
+        pendingPrompt_ = request.cancellation;
     }
     const StandardBoxes::PasswordAnswer answer = StandardBoxes::promptForPassword(request);
     {
-        const std::lock_guard<std::mutex> lock(promptMutex);
-        pendingPrompt.reset();
+        const std::lock_guard<std::mutex> lock(promptMutex_);
+        pendingPrompt_.reset();
     }
     if (answer.result != 1 || stopRequested())
         return false;
@@ -271,8 +271,8 @@ void MQTTHandler::applyCommonOptions(mqtt::connect_options& options) {
         options.set_will(
             mqtt::will_options(p.topicStringLWT->toStdString(), p.messageLWT->toStdString(), p.qosLWT, p.retainedLWT));
     if (p.enableSSL) {
-        sslFactory = createSocketFactory();
-        options.set_ssl(sslFactory->sslOptions());
+        sslFactory_ = createSocketFactory();
+        options.set_ssl(sslFactory_->sslOptions());
     }
 }
 
@@ -280,7 +280,7 @@ bool MQTTHandler::handleRemoteConnection() {
     struct DropMaterial { // the TLS files go when the connect has ended, whatever its outcome
         std::unique_ptr<SSLSocketFactory>& factory;
         ~DropMaterial() { factory.reset(); }
-    } dropMaterial{sslFactory};
+    } dropMaterial{sslFactory_};
     const mqtt::connect_options options = getMqttConnectOptions();
     const auto connectStart = std::chrono::steady_clock::now();
     try {
@@ -333,9 +333,9 @@ bool MQTTHandler::waitForConnect(const mqtt::token_ptr& token) {
 }
 
 QString MQTTHandler::explainTlsFailure() const {
-    if (!bpo->enableSSL || !sslFactory)
+    if (!bpo->enableSSL || !sslFactory_)
         return {};
-    return SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory, qMax(1, connectionTimeoutSeconds()),
+    return SSLHandshakeProbe::explain(bpo->hostName, bpo->portNumber, *sslFactory_, qMax(1, connectionTimeoutSeconds()),
                                       *labels);
 }
 
@@ -354,8 +354,8 @@ void MQTTHandler::waitFor(const mqtt::token_ptr& token) {
 
 void MQTTHandler::throwTimeout() {
     {
-        const std::lock_guard<std::mutex> lock(outcomeMutex);
-        timedOut = true;
+        const std::lock_guard<std::mutex> lock(outcomeMutex_);
+        timedOut_ = true;
     }
     throw MqttWorkerError(
         labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
@@ -374,9 +374,9 @@ void MQTTHandler::showBox(const QString& text, const QString& titleKey, int kind
 void MQTTHandler::reportError(const QString& text, const QString& prefix, int closeAfterSeconds) {
     Logger::log(QStringLiteral("Error: ") + text);
     {
-        const std::lock_guard<std::mutex> lock(outcomeMutex);
-        if (firstError.isEmpty())
-            firstError = prefix + text;
+        const std::lock_guard<std::mutex> lock(outcomeMutex_);
+        if (firstError_.isEmpty())
+            firstError_ = prefix + text;
     }
     showBox(prefix + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE, closeAfterSeconds);
 }

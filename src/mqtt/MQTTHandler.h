@@ -48,7 +48,7 @@ public:
     // Any thread, returns at once: a connect under way is given up, a password prompt the worker waits
     // for ends as cancelled, a running loop ends at its next check and disconnects.
     void requestStop();
-    bool stopRequested() const { return stopAsked.load(); }
+    bool stopRequested() const { return stopAsked_.load(); }
     // requestStop(), then waits for the thread until the deadline; true when it has ended.
     bool stopAndWait(QDeadlineTimer deadline);
     // For the program's exit, on the GUI thread: asks every worker that exists to stop, then waits for
@@ -74,7 +74,7 @@ protected:
     // GUI thread while receiver lives, and then the worker deletes itself. job gives false when it
     // ended before doing anything (a cancelled prompt, a stop). False when the worker runs already.
     bool startAsync(QObject* receiver, std::function<bool()> job, MqttOutcome::Callback done);
-    bool hasAsyncJob() const { return bool(asyncJob); }
+    bool hasAsyncJob() const { return bool(asyncJob_); }
     void runAsyncJob();
     virtual void beforeConnectWait(const mqtt::connect_options&) {}
     virtual void afterConnectWait(const mqtt::connect_options&) {}
@@ -114,18 +114,18 @@ private:
     void useCachedOrPrompt(bool& connected);
     MqttOutcome outcome(bool completed) const;
 
-    std::atomic<bool> stopAsked{false};
-    std::mutex promptMutex;
-    std::shared_ptr<PromptCancellation> pendingPrompt;
+    std::atomic<bool> stopAsked_{false};
+    std::mutex promptMutex_;
+    std::shared_ptr<PromptCancellation> pendingPrompt_;
 
     // What an asynchronous run reports: its first error and whether a wait timed out.
-    mutable std::mutex outcomeMutex;
-    QString firstError;
-    bool timedOut = false;
-    std::function<void()> asyncJob;
+    mutable std::mutex outcomeMutex_;
+    QString firstError_;
+    bool timedOut_ = false;
+    std::function<void()> asyncJob_;
 
-    mutable std::mutex clientMutex;
+    mutable std::mutex clientMutex_;
     std::shared_ptr<mqtt::async_client> client;
     // The TLS material of the connect under way; removed when it ends.
-    std::unique_ptr<SSLSocketFactory> sslFactory;
+    std::unique_ptr<SSLSocketFactory> sslFactory_;
 };

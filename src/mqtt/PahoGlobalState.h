@@ -12,5 +12,5 @@ public:
     PahoGlobalState& operator=(const PahoGlobalState&) = delete;
 
 private:
-    MQTTAsync idle = nullptr;
+    MQTTAsync idle_ = nullptr;
 };

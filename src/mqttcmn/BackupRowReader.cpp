@@ -1,24 +1,24 @@
 #include "mqttcmn/BackupRowReader.h"
 
-BackupRowReader::BackupRowReader(BackupFileDB& db, int rows) : db(db), rows(rows), reader([this] { read(); }) {}
+BackupRowReader::BackupRowReader(BackupFileDB& db, int rows) : db(db), rows(rows), reader_([this] { read(); }) {}
 
 BackupRowReader::~BackupRowReader() {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
     }
-    changed.notify_all();
-    reader.join();
+    changed_.notify_all();
+    reader_.join();
 }
 
 std::vector<MyMqttMessage> BackupRowReader::next() {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return !ready.empty() || finished; });
-    if (ready.empty())
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return !ready_.empty() || finished; });
+    if (ready_.empty())
         return {};
-    std::vector<MyMqttMessage> batch = std::move(ready.front());
-    ready.pop_front();
-    changed.notify_all();
+    std::vector<MyMqttMessage> batch = std::move(ready_.front());
+    ready_.pop_front();
+    changed_.notify_all();
     return batch;
 }
 
@@ -31,23 +31,23 @@ void BackupRowReader::read() {
             batch.push_back(std::move(*record));
         if (batch.size() == BATCH || i == rows - 1)
             hand(batch);
-        if (stopping)
+        if (stopping_)
             break;
     }
     db.closeDB();
     {
-        const std::lock_guard<std::mutex> lock(mutex);
+        const std::lock_guard<std::mutex> lock(mutex_);
         finished = true;
     }
-    changed.notify_all();
+    changed_.notify_all();
 }
 
 void BackupRowReader::hand(std::vector<MyMqttMessage>& batch) {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return ready.size() < BATCHES_AHEAD || stopping; });
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return ready_.size() < BATCHES_AHEAD || stopping_; });
     if (!batch.empty())
-        ready.push_back(std::move(batch));
+        ready_.push_back(std::move(batch));
     batch.clear();
     lock.unlock();
-    changed.notify_all();
+    changed_.notify_all();
 }

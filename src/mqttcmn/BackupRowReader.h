@@ -33,10 +33,10 @@ private:
 
     BackupFileDB& db;
     const int rows;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::vector<MyMqttMessage>> ready;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::vector<MyMqttMessage>> ready_;
     bool finished = false;
-    std::atomic<bool> stopping{false};
-    std::thread reader;
+    std::atomic<bool> stopping_{false};
+    std::thread reader_;
 };

@@ -13,10 +13,10 @@ class BrokerStatusMonitorBase : public ToolSubscriptionBase<Handler>, public MQT
 public:
     BrokerStatusMonitorBase(MQTTHandler::ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* boxParent,
                             BrokerStatusView* view)
-        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), view(view),
-          viewGuard(view ? view->brokerStatusObject() : nullptr),
-          arrivals(view ? view->brokerStatusObject() : nullptr,
-                   [view](QList<QPair<QString, QString>>&& batch) { view->statusArrived(batch); }) {}
+        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), view_(view),
+          viewGuard_(view ? view->brokerStatusObject() : nullptr),
+          arrivals_(view ? view->brokerStatusObject() : nullptr,
+                    [view](QList<QPair<QString, QString>>&& batch) { view->statusArrived(batch); }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
@@ -32,17 +32,17 @@ protected:
     void messageArrived(const mqtt::const_message_ptr& message) override {
         const std::string& topic = message->get_topic();
         const mqtt::binary& payload = message->get_payload();
-        arrivals.append({QString::fromUtf8(topic.data(), qsizetype(topic.size())),
-                         QString::fromUtf8(payload.data(), qsizetype(payload.size()))});
+        arrivals_.append({QString::fromUtf8(topic.data(), qsizetype(topic.size())),
+                          QString::fromUtf8(payload.data(), qsizetype(payload.size()))});
     }
 
     void ended(bool failed) override {
-        if (failed && view)
-            GuiThreadCall::post(viewGuard, [v = view] { v->childCalling(QStringLiteral("WMQActionError")); });
+        if (failed && view_)
+            GuiThreadCall::post(viewGuard_, [v = view_] { v->childCalling(QStringLiteral("WMQActionError")); });
     }
 
 private:
-    BrokerStatusView* view;
-    GuiThreadCall::Guard viewGuard;
-    GuiBatch<QPair<QString, QString>> arrivals;
+    BrokerStatusView* view_;
+    GuiThreadCall::Guard viewGuard_;
+    GuiBatch<QPair<QString, QString>> arrivals_;
 };

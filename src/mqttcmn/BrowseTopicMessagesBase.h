@@ -26,11 +26,11 @@ public:
     BrowseTopicMessagesBase(MQTTHandler::ProfilePtr bpo, const OpenTopicAttributes& ota, LanguageBundle::Ptr labels,
                             TopicMessageView* myJP, QObject* parent, ActionListener* actionParent)
         : Handler(std::move(bpo), std::move(labels), parent), ota(ota), myJP(myJP),
-          viewGuard(myJP ? myJP->topicViewObject() : nullptr), actionParent(actionParent),
-          batch(myJP ? myJP->topicViewObject() : nullptr,
-                [view = myJP](QList<std::shared_ptr<MyMqttMessage>>&& records) {
-                    view->addTopicMessages(std::move(records));
-                }) {}
+          viewGuard_(myJP ? myJP->topicViewObject() : nullptr), actionParent(actionParent),
+          batch_(myJP ? myJP->topicViewObject() : nullptr,
+                 [view = myJP](QList<std::shared_ptr<MyMqttMessage>>&& records) {
+                     view->addTopicMessages(std::move(records));
+                 }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void stopPlease() override { this->requestStop(); }
@@ -62,7 +62,7 @@ public:
     void doIt() {
         log(QStringLiteral(" doIt() top"));
         while (working.isSet()) {
-            if (lost.exchange(false) || !this->isConnected())
+            if (lost_.exchange(false) || !this->isConnected())
                 reconnectToBrkr();
             working.sleep(MqttTimings::CONNECTION_CHECK_MS);
         }
@@ -89,7 +89,7 @@ public:
         // the one being handled: it neither cuts the wait short nor drops the next connection.
         if (!working.sleepUnlessStopped(MqttTimings::reconnectDelayMs()))
             return;
-        lost = false;
+        lost_ = false;
         try {
             if (this->doConnect(*this))
                 subscribe();
@@ -130,7 +130,7 @@ protected:
 
     // The worker's thread runs the reconnect; the caller only says that one is due.
     void signalLostConnection() {
-        lost = true;
+        lost_ = true;
         working.wake();
     }
 
@@ -183,7 +183,7 @@ private:
             return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [guard = viewGuard, listener = actionParent, source = QPointer<QObject>(this)] {
+            [guard = viewGuard_, listener = actionParent, source = QPointer<QObject>(this)] {
                 if (guard && source)
                     listener->actionPerformed(ActionEvent(source.data(), ActionEvent::ACTION_PERFORMED,
                                                           QString::fromLatin1(TolvexConstants::WMQActionDone)));
@@ -203,12 +203,12 @@ private:
         if (!message.is_retained() && message.get_qos() == 0 && payload.empty())
             return;
         const std::string& topic = message.get_topic();
-        if (topic != lastTopicRaw) { // consecutive messages of one topic share one text
-            lastTopicRaw = topic;
-            lastTopic = QString::fromUtf8(topic.data(), qsizetype(topic.size()));
+        if (topic != lastTopicRaw_) { // consecutive messages of one topic share one text
+            lastTopicRaw_ = topic;
+            lastTopic_ = QString::fromUtf8(topic.data(), qsizetype(topic.size()));
         }
         auto record = std::make_shared<MyMqttMessage>(
-            lastTopic, QByteArray(payload.data(), qsizetype(payload.size())), message.get_qos(), message.is_retained(),
+            lastTopic_, QByteArray(payload.data(), qsizetype(payload.size())), message.get_qos(), message.is_retained(),
             MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
         if (copiesProperties() && message.get_properties().empty()) {
             record->setProperties(MyMqttMessage::emptyProperties());
@@ -218,18 +218,18 @@ private:
                 Logger::trace(QStringLiteral("properties=") + properties->toString());
             record->setProperties(std::move(properties));
         }
-        batch.append(std::move(record));
+        batch_.append(std::move(record));
     }
 
     OpenTopicAttributes ota;
     TopicMessageView* myJP;
-    QPointer<QObject> viewGuard;
+    QPointer<QObject> viewGuard_;
     ActionListener* actionParent;
     StopFlag working;
-    std::atomic<bool> lost{false};
+    std::atomic<bool> lost_{false};
     mqtt::token_ptr subToken;
     InquireTopicAtrributes ita;
-    GuiBatch<std::shared_ptr<MyMqttMessage>> batch;
-    std::string lastTopicRaw;
-    QString lastTopic;
+    GuiBatch<std::shared_ptr<MyMqttMessage>> batch_;
+    std::string lastTopicRaw_;
+    QString lastTopic_;
 };

@@ -16,41 +16,41 @@ QString textOf(const mqtt::exception& e) {
 
 BulkPublishWindow::BulkPublishWindow(mqtt::async_client& client, int window, std::chrono::milliseconds ackTimeout,
                                      FailureListener onFailure, DeliveryListener onDelivery)
-    : client(client), window_(qMax(1, window)), ackTimeout(ackTimeout), onFailure(std::move(onFailure)),
-      onDelivery(std::move(onDelivery)) {}
+    : client(client), window_(qMax(1, window)), ackTimeout_(ackTimeout), onFailure_(std::move(onFailure)),
+      onDelivery_(std::move(onDelivery)) {}
 
 bool BulkPublishWindow::send(const mqtt::message_ptr& message) {
     // Only deliveries of one QoS keep their order at the receiver while several are under way: the
     // ones before a change of QoS are confirmed first.
-    const bool sameQos = end_ == End::None && (message->get_qos() == windowQos || flush());
+    const bool sameQos = end_ == End::None && (message->get_qos() == windowQos_ || flush());
     if (sameQos)
-        windowQos = message->get_qos();
-    if (!sameQos || (int(inFlight.size()) >= limit() && !settleOldest())) {
+        windowQos_ = message->get_qos();
+    if (!sameQos || (int(inFlight_.size()) >= limit() && !settleOldest())) {
         ++counts_.unconfirmed;
         return false;
     }
     try {
-        inFlight.push_back(client.publish(message));
+        inFlight_.push_back(client.publish(message));
     } catch (const mqtt::exception& e) {
         if (!client.is_connected()) {
             ++counts_.unconfirmed;
             return end(End::ConnectionLost, textOf(e));
         }
         ++counts_.failed;
-        onFailure(textOf(e));
+        onFailure_(textOf(e));
     }
     return true;
 }
 
 bool BulkPublishWindow::flush() {
-    while (!inFlight.empty())
+    while (!inFlight_.empty())
         if (!settleOldest())
             return false;
     return end_ == End::None;
 }
 
 bool BulkPublishWindow::settleOldest() {
-    const auto deadline = std::chrono::steady_clock::now() + ackTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + ackTimeout_;
     while (!settleReady()) {
         if (end_ != End::None)
             return false;
@@ -59,7 +59,7 @@ bool BulkPublishWindow::settleOldest() {
             return end(End::NoAcknowledgement);
         bool settled = true;
         try {
-            settled = inFlight.front()->wait_for(
+            settled = inFlight_.front()->wait_for(
                 std::min(CONNECTION_CHECK, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
         } catch (const mqtt::exception&) {
             // a refusal: settleReady reads it
@@ -73,21 +73,21 @@ bool BulkPublishWindow::settleOldest() {
 // Settles the deliveries from the oldest on while they are settled; true when the oldest was.
 bool BulkPublishWindow::settleReady() {
     bool any = false;
-    while (!inFlight.empty()) {
+    while (!inFlight_.empty()) {
         QString reason;
-        const State state = stateOf(inFlight.front(), reason);
+        const State state = stateOf(inFlight_.front(), reason);
         if (state == State::Waiting)
             break;
         if (state == State::Lost)
             return end(End::ConnectionLost, reason);
-        inFlight.pop_front();
+        inFlight_.pop_front();
         any = true;
         if (state == State::Delivered) {
             ++counts_.delivered;
-            onDelivery();
+            onDelivery_();
         } else {
             ++counts_.failed;
-            onFailure(reason);
+            onFailure_(reason);
         }
     }
     return any;
@@ -111,7 +111,7 @@ BulkPublishWindow::State BulkPublishWindow::stateOf(const mqtt::delivery_token_p
 bool BulkPublishWindow::end(End reason, const QString& detail) {
     end_ = reason;
     endDetail_ = detail;
-    counts_.unconfirmed += int(inFlight.size());
-    inFlight.clear();
+    counts_.unconfirmed += int(inFlight_.size());
+    inFlight_.clear();
     return false;
 }

@@ -52,15 +52,15 @@ private:
     bool settleReady();
     State stateOf(const mqtt::delivery_token_ptr& token, QString& reason) const;
     bool end(End reason, const QString& detail = QString());
-    int limit() const { return windowQos == 0 ? QOS0_WINDOW : window_; }
+    int limit() const { return windowQos_ == 0 ? QOS0_WINDOW : window_; }
 
     mqtt::async_client& client;
     int window_;
-    std::chrono::milliseconds ackTimeout;
-    FailureListener onFailure;
-    DeliveryListener onDelivery;
-    std::deque<mqtt::delivery_token_ptr> inFlight;
-    int windowQos = -1;
+    std::chrono::milliseconds ackTimeout_;
+    FailureListener onFailure_;
+    DeliveryListener onDelivery_;
+    std::deque<mqtt::delivery_token_ptr> inFlight_;
+    int windowQos_ = -1;
     Counts counts_;
     End end_ = End::None;
     QString endDetail_;

@@ -37,18 +37,18 @@ public:
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
     void stopPlease() { this->requestStop(); }
     // What the last run delivered, refused and left unconfirmed.
-    BulkPublishWindow::Counts getCounts() const { return counts; }
+    BulkPublishWindow::Counts getCounts() const { return counts_; }
     // The deliveries the last run had under way at most.
-    int getWindow() const { return windowSize; }
+    int getWindow() const { return windowSize_; }
 
-    void connected(const std::string&) override { Logger::log(logName + QStringLiteral(" connectComplete: ")); }
+    void connected(const std::string&) override { Logger::log(logName_ + QStringLiteral(" connectComplete: ")); }
     void connection_lost(const std::string& cause) override {
-        Logger::log(logName + QStringLiteral(" connectionLost: ") + QString::fromStdString(cause));
+        Logger::log(logName_ + QStringLiteral(" connectionLost: ") + QString::fromStdString(cause));
     }
 
 protected:
     BulkPublishWorker(typename Handler::ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent, QString logName)
-        : Handler(std::move(bpo), std::move(labels), parent), logName(std::move(logName)) {}
+        : Handler(std::move(bpo), std::move(labels), parent), logName_(std::move(logName)) {}
 
     void createMonitor(const char* titleKey, int total) {
         dpm = BulkProgressMonitor::create(this->parent.data(), this->labels->getString(QString::fromLatin1(titleKey)),
@@ -62,20 +62,20 @@ protected:
         return options;
     }
     void connectAccepted(const mqtt::token& token) override {
-        receiveMaximum = 0;
+        receiveMaximum_ = 0;
         if (!MQTT5)
             return;
         const mqtt::connect_response response = token.get_connect_response();
         const mqtt::properties& props = response.get_properties();
         if (props.contains(mqtt::property::RECEIVE_MAXIMUM))
-            receiveMaximum = mqtt::get<int>(props, mqtt::property::RECEIVE_MAXIMUM);
+            receiveMaximum_ = mqtt::get<int>(props, mqtt::property::RECEIVE_MAXIMUM);
     }
 
     // Connect, publishItems(), confirm what is under way, disconnect, stop the monitor. A topic
     // filter cannot be published to: that is reported once and nothing is sent. A cancelled password
     // prompt publishes nothing. planned: the messages the run should deliver (-1: those handed over).
     template <typename Items> void bulkRun(const QString& topic, int planned, Items publishItems) {
-        counts = {};
+        counts_ = {};
         if (TopicFilterCheck::hasWildcard(topic)) {
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
@@ -85,9 +85,9 @@ protected:
             } catch (const std::exception& e) {
                 this->reportError(QString::fromUtf8(e.what()));
             }
-            if (window)
+            if (window_)
                 reportOutcome(planned);
-            window.reset();
+            window_.reset();
             client.reset();
         }
         this->disconnectAndLog();
@@ -100,16 +100,16 @@ protected:
     int deliveryWindow() const {
         if (!MQTT5)
             return MQTT3_WINDOW;
-        return receiveMaximum > 0 ? qMin(receiveMaximum, int(MAX_WINDOW)) : int(MAX_WINDOW);
+        return receiveMaximum_ > 0 ? qMin(receiveMaximum_, int(MAX_WINDOW)) : int(MAX_WINDOW);
     }
 
     // Hands the message to the window; false when the run cannot go on (lost connection, stop).
-    bool publishInOrder(const mqtt::message_ptr& message) { return !this->stopRequested() && window->send(message); }
+    bool publishInOrder(const mqtt::message_ptr& message) { return !this->stopRequested() && window_->send(message); }
     // Waits for every delivery under way; false when the run cannot go on.
-    bool confirmAll() { return window->flush(); }
-    int failedSoFar() const { return window->counts().failed; }
+    bool confirmAll() { return window_->flush(); }
+    int failedSoFar() const { return window_->counts().failed; }
     // Import counts files on its monitor, the others messages.
-    void setMonitorCountsMessages(bool perMessage) { monitorCountsMessages = perMessage; }
+    void setMonitorCountsMessages(bool perMessage) { monitorCountsMessages_ = perMessage; }
 
     void sendEnd(const GuardedListener& listener, const char* command) {
         listener.send(this, QString::fromLatin1(command));
@@ -118,52 +118,52 @@ protected:
     virtual void afterDisconnect() {}
 
     std::unique_ptr<BulkProgressMonitor> dpm;
-    QString logName;
+    QString logName_;
 
 private:
     template <typename Items> void publishAll(Items& publishItems) {
-        windowSize = deliveryWindow();
+        windowSize_ = deliveryWindow();
         client = this->getClient();
-        window = std::make_unique<BulkPublishWindow>(
-            *client, windowSize, std::chrono::seconds(this->connectionTimeoutSeconds()),
+        window_ = std::make_unique<BulkPublishWindow>(
+            *client, windowSize_, std::chrono::seconds(this->connectionTimeoutSeconds()),
             [this](const QString& reason) { this->reportError(reason); },
             [this] {
-                if (monitorCountsMessages)
+                if (monitorCountsMessages_)
                     dpm->updateTarget();
             });
         publishItems();
-        window->flush();
-        counts = window->counts();
+        window_->flush();
+        counts_ = window_->counts();
     }
 
     // One box when not every message was delivered: why the run ended early, and the count.
     void reportOutcome(int planned) {
-        counts = window->counts();
-        const int handed = counts.delivered + counts.failed + counts.unconfirmed;
+        counts_ = window_->counts();
+        const int handed = counts_.delivered + counts_.failed + counts_.unconfirmed;
         const int total = qMax(planned, handed);
         QString text;
-        if (window->endReason() == BulkPublishWindow::End::ConnectionLost) {
+        if (window_->endReason() == BulkPublishWindow::End::ConnectionLost) {
             text = this->labels->getString(QStringLiteral("popup.bulkconnectionlost")) + u' ';
-        } else if (window->endReason() == BulkPublishWindow::End::NoAcknowledgement) {
+        } else if (window_->endReason() == BulkPublishWindow::End::NoAcknowledgement) {
             text = this->labels->format(QStringLiteral("popup.bulknoacknowledgement"),
                                         {QString::number(this->connectionTimeoutSeconds())}) +
                    u' ';
         }
-        if (counts.delivered == total)
+        if (counts_.delivered == total)
             return;
         text += this->labels->format(QStringLiteral("popup.bulkpublishincomplete"),
-                                     {QString::number(counts.delivered), QString::number(total),
-                                      QString::number(counts.failed),
-                                      QString::number(total - counts.delivered - counts.failed)});
+                                     {QString::number(counts_.delivered), QString::number(total),
+                                      QString::number(counts_.failed),
+                                      QString::number(total - counts_.delivered - counts_.failed)});
         this->reportError(text);
     }
 
     // The client the window publishes on, held while the window lives.
     std::shared_ptr<mqtt::async_client> client;
-    std::unique_ptr<BulkPublishWindow> window;
-    BulkPublishWindow::Counts counts;
-    int windowSize = 0;
+    std::unique_ptr<BulkPublishWindow> window_;
+    BulkPublishWindow::Counts counts_;
+    int windowSize_ = 0;
     // The broker's Receive Maximum (MQTT 5); 0 when it sent none.
-    int receiveMaximum = 0;
-    bool monitorCountsMessages = true;
+    int receiveMaximum_ = 0;
+    bool monitorCountsMessages_ = true;
 };

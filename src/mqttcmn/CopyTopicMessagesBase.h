@@ -27,14 +27,14 @@ protected:
                           LanguageBundle::Ptr labels, QObject* parent, QString logName, const char* titleKey,
                           const char* endCommand)
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), parent, std::move(logName)),
-          ota(std::move(ota)), mqttMsgs(std::move(mqttMsgs)), endCommand(endCommand) {
+          ota(std::move(ota)), mqttMsgs(std::move(mqttMsgs)), endCommand_(endCommand) {
         this->createMonitor(titleKey, int(this->mqttMsgs.size()));
     }
 
     void run() override {
         // A duplicate in a tab opened on a filter goes to each message's own topic.
         const QString& topic = ota.getTopicString();
-        const bool ownTopics = toOwnTopics && TopicFilterCheck::hasWildcard(topic);
+        const bool ownTopics = toOwnTopics_ && TopicFilterCheck::hasWildcard(topic);
         this->bulkRun(ownTopics ? QString() : topic, int(mqttMsgs.size()), [this, ownTopics] {
             const std::string fixed = ota.getTopicString().toStdString();
             for (qsizetype i = 0; i < mqttMsgs.size(); ++i) {
@@ -46,13 +46,13 @@ protected:
                     return;
             }
         });
-        this->sendEnd(al, endCommand);
+        this->sendEnd(al, endCommand_);
     }
 
     OpenTopicAttributes ota;
     Messages mqttMsgs;
     // Set by the duplicate forms: their copies belong to the messages' own topics.
-    bool toOwnTopics = false;
+    bool toOwnTopics_ = false;
     GuardedListener al;
-    const char* endCommand;
+    const char* endCommand_;
 };

@@ -21,12 +21,12 @@ public:
     DiscoverTopicsBase(MQTTHandler::ProfilePtr bpo, const OpenTopicAttributes& ota, LanguageBundle::Ptr labels,
                        DiscoverTopicsView* window)
         : Handler(std::move(bpo), std::move(labels), window ? window->discoverTopicsObject() : nullptr), ota(ota),
-          window(window), windowGuard(window ? window->discoverTopicsObject() : nullptr),
-          arrivals(window ? window->discoverTopicsObject() : nullptr,
-                   [window](QList<QPair<QString, QDateTime>>&& batch) {
-                       for (const auto& arrival : batch)
-                           window->updateMsgCount(arrival.first, arrival.second);
-                   }) {}
+          window_(window), windowGuard_(window ? window->discoverTopicsObject() : nullptr),
+          arrivals_(window ? window->discoverTopicsObject() : nullptr,
+                    [window](QList<QPair<QString, QDateTime>>&& batch) {
+                        for (const auto& arrival : batch)
+                            window->updateMsgCount(arrival.first, arrival.second);
+                    }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
@@ -44,13 +44,13 @@ public:
             this->reportError(QString::fromStdString(e.what()));
         }
         this->disconnectAndLog(this->className() + QStringLiteral(": run: "));
-        if (window)
-            GuiThreadCall::post(windowGuard, [w = window] { w->doneMsgWork(); });
+        if (window_)
+            GuiThreadCall::post(windowGuard_, [w = window_] { w->doneMsgWork(); });
     }
 
     void message_arrived(mqtt::const_message_ptr message) override {
         const std::string& topic = message->get_topic();
-        arrivals.append({QString::fromUtf8(topic.data(), qsizetype(topic.size())), QDateTime::currentDateTime()});
+        arrivals_.append({QString::fromUtf8(topic.data(), qsizetype(topic.size())), QDateTime::currentDateTime()});
     }
     void delivery_complete(mqtt::delivery_token_ptr) override {}
 
@@ -59,8 +59,8 @@ protected:
 
 private:
     OpenTopicAttributes ota;
-    DiscoverTopicsView* window;
-    GuiThreadCall::Guard windowGuard;
+    DiscoverTopicsView* window_;
+    GuiThreadCall::Guard windowGuard_;
     StopFlag running;
-    GuiBatch<QPair<QString, QDateTime>> arrivals;
+    GuiBatch<QPair<QString, QDateTime>> arrivals_;
 };

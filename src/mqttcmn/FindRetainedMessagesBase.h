@@ -15,10 +15,10 @@ public:
     // listenMs below 0: until stopped.
     FindRetainedMessagesBase(MQTTHandler::ProfilePtr bpo, QStringList filters, int qos, int listenMs,
                              LanguageBundle::Ptr labels, QObject* boxParent, FindRetainedView* view)
-        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), filters(std::move(filters)),
-          qos(qos), listenFor(listenMs), view(view), viewGuard(view ? view->findRetainedObject() : nullptr),
-          arrivals(view ? view->findRetainedObject() : nullptr,
-                   [view](QList<QString>&& batch) { view->retainedFound(batch); }) {}
+        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), filters_(std::move(filters)),
+          qos(qos), listenFor_(listenMs), view_(view), viewGuard_(view ? view->findRetainedObject() : nullptr),
+          arrivals_(view ? view->findRetainedObject() : nullptr,
+                    [view](QList<QString>&& batch) { view->retainedFound(batch); }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
@@ -26,29 +26,29 @@ public:
 protected:
     QList<std::pair<QString, int>> subscriptions() const override {
         QList<std::pair<QString, int>> all;
-        for (const QString& filter : filters)
+        for (const QString& filter : filters_)
             all.append({filter, qos});
         return all;
     }
-    int listenMs() const override { return listenFor; }
+    int listenMs() const override { return listenFor_; }
 
     void messageArrived(const mqtt::const_message_ptr& message) override {
         if (!message->is_retained())
             return;
         const std::string& topic = message->get_topic();
-        arrivals.append(QString::fromUtf8(topic.data(), qsizetype(topic.size())));
+        arrivals_.append(QString::fromUtf8(topic.data(), qsizetype(topic.size())));
     }
 
     void ended(bool failed) override {
-        if (view)
-            GuiThreadCall::post(viewGuard, [v = view, failed] { v->doneMsgWork(failed); });
+        if (view_)
+            GuiThreadCall::post(viewGuard_, [v = view_, failed] { v->doneMsgWork(failed); });
     }
 
 private:
-    QStringList filters;
+    QStringList filters_;
     int qos;
-    int listenFor;
-    FindRetainedView* view;
-    GuiThreadCall::Guard viewGuard;
-    GuiBatch<QString> arrivals;
+    int listenFor_;
+    FindRetainedView* view_;
+    GuiThreadCall::Guard viewGuard_;
+    GuiBatch<QString> arrivals_;
 };

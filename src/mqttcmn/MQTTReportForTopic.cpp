@@ -31,14 +31,14 @@ std::unique_ptr<DocumentWriter> MQTTReportForTopic::createWriter() {
     case TolvexConstants::DOC_TYPE_HTML:
         return std::make_unique<HtmlDocumentWriter>(ro.outputFilename);
     default:
-        footer = std::make_unique<MyPdfPageEventHelper>();
-        return std::make_unique<PdfDocumentWriter>(ro.outputFilename, footer.get());
+        footer_ = std::make_unique<MyPdfPageEventHelper>();
+        return std::make_unique<PdfDocumentWriter>(ro.outputFilename, footer_.get());
     }
 }
 
 void MQTTReportForTopic::run() {
     totalGets = 0;
-    failed = 0;
+    failed_ = 0;
     try {
         document = std::make_unique<ReportDocument>(createWriter());
         rmf.addMetaData(*document, ota.getTopicString());
@@ -60,7 +60,7 @@ bool MQTTReportForTopic::doSelectedMessages() {
         if (rmf.handleCreateContent(*document, *message, totalGets))
             written = true;
         else
-            ++failed;
+            ++failed_;
         dpm->updateTarget();
     }
     return written;
@@ -77,15 +77,15 @@ void MQTTReportForTopic::finish() {
             reportFailure(QStringLiteral("MQReportForTopic: run: DocumentException: "), QString::fromUtf8(e.what()));
         }
     }
-    const int written = totalGets - failed;
+    const int written = totalGets - failed_;
     if (document && closed && written > 0) {
-        if (failed == 0)
+        if (failed_ == 0)
             showBox(labels->getString(QStringLiteral("lbl.successfullycreated")) + QStringLiteral(":\n") +
                         ro.outputFilename,
                     QStringLiteral("popup.generatereport"), StandardBoxes::INFORMATION_MESSAGE);
         else
             showBox(labels->format(QStringLiteral("popup.reportincomplete"),
-                                   {QString::number(failed), QString::number(totalGets), ro.outputFilename}),
+                                   {QString::number(failed_), QString::number(totalGets), ro.outputFilename}),
                     QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
         return;
     }

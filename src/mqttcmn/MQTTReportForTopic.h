@@ -28,7 +28,7 @@ public:
     // True when at least one chapter was written.
     bool doSelectedMessages();
     int getMsgCount() const { return totalGets; }
-    int getFailedCount() const { return failed; }
+    int getFailedCount() const { return failed_; }
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
 
 protected:
@@ -47,6 +47,6 @@ private:
     int totalGets = 0;
     std::unique_ptr<ReportDocument> document;
     ReportMessageFormatter rmf;
-    std::unique_ptr<MyPdfPageEventHelper> footer;
-    int failed = 0;
+    std::unique_ptr<MyPdfPageEventHelper> footer_;
+    int failed_ = 0;
 };

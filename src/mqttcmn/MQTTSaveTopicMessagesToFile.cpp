@@ -26,9 +26,9 @@ void MQTTSaveTopicMessagesToFile::run() {
     if (!ok)
         showBox(labels->getString(QStringLiteral("popup.nomsgprocessed")), QStringLiteral("popup.error"),
                 StandardBoxes::ERROR_MESSAGE);
-    else if (failed > 0)
+    else if (failed_ > 0)
         showBox(labels->format(QStringLiteral("popup.exportincomplete"),
-                               {QString::number(failed), QString::number(mqttMsgs.size())}),
+                               {QString::number(failed_), QString::number(mqttMsgs.size())}),
                 QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
     else
         showBox(labels->getString(QStringLiteral("popup.exportedmessagessaved")), QStringLiteral("popup.exporttitle"),
@@ -49,7 +49,7 @@ QString MQTTSaveTopicMessagesToFile::numberedFileName(const QString& baseName, c
 }
 
 bool MQTTSaveTopicMessagesToFile::doSelectedMessages() {
-    failed = 0;
+    failed_ = 0;
     const int n = int(mqttMsgs.size());
     QString baseName;
     QString extension;
@@ -57,7 +57,7 @@ bool MQTTSaveTopicMessagesToFile::doSelectedMessages() {
         std::tie(baseName, extension) = splitExtension(outputFileName);
     for (int i = 0; i < n; ++i) {
         if (!handleSaveIO(mqttMsgs[i]->getPayload(), i, baseName, extension, outputFileName, separateFiles))
-            ++failed;
+            ++failed_;
         dpm->updateTarget();
     }
     return n > 0;

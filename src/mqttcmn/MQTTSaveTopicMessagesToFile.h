@@ -33,7 +33,7 @@ public:
     // Splits at the last dot of the file name itself; a dot in a directory name does not count.
     static std::pair<QString, QString> splitExtension(const QString& path);
 
-    int getFailedCount() const { return failed; }
+    int getFailedCount() const { return failed_; }
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
 
 protected:
@@ -46,5 +46,5 @@ private:
     bool separateFiles;
     std::unique_ptr<BulkProgressMonitor> dpm;
     std::optional<QString> trailerData;
-    int failed = 0;
+    int failed_ = 0;
 };

@@ -32,7 +32,7 @@ public:
                       LanguageBundle::Ptr labels, QObject* boxParent, std::shared_ptr<PingStart> started,
                       QString subscriberId)
         : Handler(std::move(bpo), std::move(labels), boxParent), ota(std::move(ota)), msgCount(msgCount),
-          requiredMsgSize(requiredMsgSize), started(std::move(started)), subscriberId(std::move(subscriberId)),
+          requiredMsgSize(requiredMsgSize), started_(std::move(started)), subscriberId_(std::move(subscriberId)),
           startTime(PingStart::now()) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
@@ -40,13 +40,13 @@ public:
     void interrupt() override { this->requestStop(); }
     double getStartTime() const override { return double(startTime.load()); }
     // A failure ended the publishing (its box is shown).
-    bool hasFailed() const { return failed.load(); }
+    bool hasFailed() const { return failed_.load(); }
 
     // The publisher needs an id other than its subscriber's, or the broker drops the subscriber for it:
     // a profile may add no number to its id, and a long id loses the number to the 23 characters.
     void createClientId() override {
         Handler::createClientId();
-        if (this->clientId == subscriberId)
+        if (this->clientId == subscriberId_)
             this->clientId = this->clientId.left(19) + QStringLiteral("_pub");
     }
 
@@ -71,7 +71,7 @@ public:
         const auto message = mqtt::make_message(ota.getTopicString().toStdString(), payload.constData(),
                                                 size_t(payload.size()), ota.getQoS(), ota.isRetained());
         startTime.store(PingStart::now());
-        started->ns.store(startTime.load());
+        started_->ns.store(startTime.load());
         for (int j = 0; j < msgCount && running.isSet(); ++j)
             if (!window.send(message))
                 break;
@@ -103,7 +103,7 @@ private:
     void failOnce(const QString& message, const QString& logPrefix, bool stop = true) {
         if (stop)
             running.clear();
-        if (failed.exchange(true))
+        if (failed_.exchange(true))
             return;
         Logger::log(this->className() + QStringLiteral(": ") + logPrefix + message);
         this->showBox(message, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
@@ -112,9 +112,9 @@ private:
     OpenTopicAttributes ota;
     int msgCount;
     int requiredMsgSize;
-    std::shared_ptr<PingStart> started;
-    QString subscriberId;
+    std::shared_ptr<PingStart> started_;
+    QString subscriberId_;
     std::atomic<qint64> startTime;
     StopFlag running;
-    std::atomic<bool> failed{false};
+    std::atomic<bool> failed_{false};
 };

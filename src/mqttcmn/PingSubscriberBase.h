@@ -25,8 +25,8 @@ class PingSubscriberBase : public ToolSubscriptionBase<Handler>, public MQTTPing
 public:
     PingSubscriberBase(MQTTHandler::ProfilePtr bpo, PingRequest request, LanguageBundle::Ptr labels, QObject* boxParent,
                        PingView* view)
-        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), request(std::move(request)),
-          view(view), viewGuard(view ? view->pingObject() : nullptr), received(viewGuard, [view](qint64 total) {
+        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), request_(std::move(request)),
+          view_(view), viewGuard_(view ? view->pingObject() : nullptr), received_(viewGuard_, [view](qint64 total) {
               if (view)
                   view->pingMsgCount(total);
           }) {}
@@ -36,13 +36,13 @@ public:
     void interrupt() override { this->runningFlag().wake(); }
     double getConnectionTime() const override { return connectionTime.load(); }
     double getDisconnectTime() const override { return disconnectTime.load(); }
-    double getOneMsgTime() const override { return testTimes[0].load(); }
-    double getTenMsgsTime() const override { return testTimes[1].load(); }
-    double getHundredMsgsTime() const override { return testTimes[2].load(); }
-    double getThousandMsgsTime() const override { return testTimes[3].load(); }
-    double getTenThousandMsgsTime() const override { return testTimes[4].load(); }
-    double getHundredThousandMsgsTime() const override { return testTimes[5].load(); }
-    qint64 totalReceived() const { return received.total(); }
+    double getOneMsgTime() const override { return testTimes_[0].load(); }
+    double getTenMsgsTime() const override { return testTimes_[1].load(); }
+    double getHundredMsgsTime() const override { return testTimes_[2].load(); }
+    double getThousandMsgsTime() const override { return testTimes_[3].load(); }
+    double getTenThousandMsgsTime() const override { return testTimes_[4].load(); }
+    double getHundredThousandMsgsTime() const override { return testTimes_[5].load(); }
+    qint64 totalReceived() const { return received_.total(); }
 
     void run() override {
         try {
@@ -51,7 +51,7 @@ public:
                 connectionTime.store(seconds(PingStart::now() - t0));
                 report("ConnectionTime", connectionTime.load());
                 for (int i = 0; i < PingTests::COUNT && this->isRunning(); ++i)
-                    if (request.selectedTests[size_t(i)])
+                    if (request_.selectedTests[size_t(i)])
                         doSubscribe(i);
             } else if (!this->stopRequested()) {
                 this->failOnce(this->labels->getString(QStringLiteral("popup.cannotconnecttobrkr")));
@@ -75,7 +75,7 @@ protected:
 
     void onStopRequested() override {
         ToolSubscriptionBase<Handler>::onStopRequested();
-        const std::lock_guard<std::mutex> lock(testMutex);
+        const std::lock_guard<std::mutex> lock(testMutex_);
         if (mpp)
             mpp->setStop();
     }
@@ -86,15 +86,15 @@ protected:
         const char* command = nullptr;
         double time = 0;
         {
-            const std::lock_guard<std::mutex> lock(testMutex);
-            if (testDone || !testStart || testStart->ns.load() == 0 || message->get_topic() != currentTopic)
+            const std::lock_guard<std::mutex> lock(testMutex_);
+            if (testDone_ || !testStart_ || testStart_->ns.load() == 0 || message->get_topic() != currentTopic_)
                 return;
-            received.add();
+            received_.add();
             if (++incomingMsgCount == msgCount) {
-                time = seconds(PingStart::now() - testStart->ns.load());
-                testTimes[size_t(currentTest)].store(time);
-                command = PingTests::all()[size_t(currentTest)].command;
-                testDone = true;
+                time = seconds(PingStart::now() - testStart_->ns.load());
+                testTimes_[size_t(currentTest_)].store(time);
+                command = PingTests::all()[size_t(currentTest_)].command;
+                testDone_ = true;
             }
         }
         if (command) {
@@ -107,9 +107,9 @@ private:
     static double seconds(qint64 ns) { return double(ns) / 1e9; }
 
     void report(const char* command, double time) {
-        if (view)
-            GuiThreadCall::post(viewGuard,
-                                [v = view, command, time] { v->pingTimeMeasured(QLatin1String(command), time); });
+        if (view_)
+            GuiThreadCall::post(viewGuard_,
+                                [v = view_, command, time] { v->pingTimeMeasured(QLatin1String(command), time); });
     }
 
     // One test: its own topic, its own publisher; returns when its last message arrived, on a stop or
@@ -117,26 +117,26 @@ private:
     void doSubscribe(int index) {
         const PingTests::Test& test = PingTests::all()[size_t(index)];
         Logger::log(this->className() + QStringLiteral(": count=") + QString::number(test.count));
-        OpenTopicAttributes testOta = request.ota;
-        testOta.setTopicString(PingTests::topicFor(request.ota.getTopicString(), test.count));
+        OpenTopicAttributes testOta = request_.ota;
+        testOta.setTopicString(PingTests::topicFor(request_.ota.getTopicString(), test.count));
         auto started = std::make_shared<PingStart>();
         {
-            const std::lock_guard<std::mutex> lock(testMutex);
-            currentTest = index;
-            currentTopic = testOta.getTopicString().toStdString();
+            const std::lock_guard<std::mutex> lock(testMutex_);
+            currentTest_ = index;
+            currentTopic_ = testOta.getTopicString().toStdString();
             msgCount = test.count;
             incomingMsgCount = 0;
-            testStart = started;
-            testDone = false;
+            testStart_ = started;
+            testDone_ = false;
         }
-        const auto token = this->getClient()->subscribe(currentTopic, testOta.getQoS());
+        const auto token = this->getClient()->subscribe(currentTopic_, testOta.getQoS());
         this->waitFor(token);
         this->checkGranted(token, testOta.getTopicString());
         {
-            const std::lock_guard<std::mutex> lock(testMutex);
+            const std::lock_guard<std::mutex> lock(testMutex_);
             if (!this->isRunning())
                 return;
-            mpp = std::make_unique<Publisher>(this->bpo, testOta, test.count, request.requiredMsgSize, this->labels,
+            mpp = std::make_unique<Publisher>(this->bpo, testOta, test.count, request_.requiredMsgSize, this->labels,
                                               this->parent.data(), started, this->getClientId());
             mpp->start();
         }
@@ -151,11 +151,11 @@ private:
             qint64 count = 0;
             bool publishing = false;
             {
-                const std::lock_guard<std::mutex> lock(testMutex);
-                if (testDone)
+                const std::lock_guard<std::mutex> lock(testMutex_);
+                if (testDone_)
                     return;
                 count = incomingMsgCount;
-                publishing = testStart->ns.load() != 0;
+                publishing = testStart_->ns.load() != 0;
                 if (mpp && mpp->isFinished() && (!publishing || mpp->hasFailed())) {
                     // The publisher could not connect or failed (its box is shown): the run ends.
                     this->runningFlag().clear();
@@ -181,9 +181,9 @@ private:
     void dropPublisher() {
         std::unique_ptr<Publisher> done;
         {
-            const std::lock_guard<std::mutex> lock(testMutex);
-            testDone = true;
-            currentTopic.clear();
+            const std::lock_guard<std::mutex> lock(testMutex_);
+            testDone_ = true;
+            currentTopic_.clear();
             done = std::move(mpp);
         }
         if (done)
@@ -191,21 +191,21 @@ private:
         done.reset();
     }
 
-    PingRequest request;
-    PingView* view;
-    GuiThreadCall::Guard viewGuard;
-    GuiCounter received;
+    PingRequest request_;
+    PingView* view_;
+    GuiThreadCall::Guard viewGuard_;
+    GuiCounter received_;
     std::atomic<double> connectionTime{0};
     std::atomic<double> disconnectTime{0};
-    std::array<std::atomic<double>, PingTests::COUNT> testTimes{};
+    std::array<std::atomic<double>, PingTests::COUNT> testTimes_{};
 
     // The current test, shared with the client's thread.
-    std::mutex testMutex;
-    int currentTest = 0;
-    std::string currentTopic;
+    std::mutex testMutex_;
+    int currentTest_ = 0;
+    std::string currentTopic_;
     int msgCount = 0;
     int incomingMsgCount = 0;
-    std::shared_ptr<PingStart> testStart;
-    bool testDone = true;
+    std::shared_ptr<PingStart> testStart_;
+    bool testDone_ = true;
     std::unique_ptr<Publisher> mpp;
 };

@@ -34,11 +34,11 @@ public:
     PublishServerBase(typename Handler::ProfilePtr bpo, PublishServerJob job, LanguageBundle::Ptr labels,
                       QObject* boxParent, PublishServerView* view)
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), boxParent, QStringLiteral("MQTTPublishServer")),
-          job(std::move(job)), view(view), viewGuard(view ? view->publishServerObject() : nullptr),
-          refreshEveryMessage(this->job.putDelay >= SLOW_DELAY_MS || this->job.maxMsgToPut <= SHORT_RUN) {
+          job_(std::move(job)), view_(view), viewGuard_(view ? view->publishServerObject() : nullptr),
+          refreshEveryMessage_(this->job_.putDelay >= SLOW_DELAY_MS || this->job_.maxMsgToPut <= SHORT_RUN) {
         Logger::log(
-            QStringLiteral("MQTTPublishServer: thread=") + QString::number(this->job.threadNumber) +
-            (this->job.backupFileName.isEmpty() ? QString() : QStringLiteral(" file=") + this->job.backupFileName));
+            QStringLiteral("MQTTPublishServer: thread=") + QString::number(this->job_.threadNumber) +
+            (this->job_.backupFileName.isEmpty() ? QString() : QStringLiteral(" file=") + this->job_.backupFileName));
     }
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
@@ -53,47 +53,48 @@ public:
     // may be cut there).
     void createClientId() override {
         Handler::createClientId();
-        if (job.threadNumber == 0)
+        if (job_.threadNumber == 0)
             return;
-        const QString suffix = QStringLiteral("_T") + QString::number(job.threadNumber + 1);
+        const QString suffix = QStringLiteral("_T") + QString::number(job_.threadNumber + 1);
         this->clientId = this->clientId.left(23 - suffix.size()) + suffix;
     }
 
 protected:
     void run() override {
-        Logger::log(this->className() + QStringLiteral(": run: thread=") + QString::number(job.threadNumber));
-        const qint64 max = job.maxMsgToPut < 0 ? UNLIMITED : job.maxMsgToPut;
-        if (job.maxMsgToPut < 0)
-            job.tally->setUnlimited();
-        const QString topic = job.ota.getTopicString();
+        Logger::log(this->className() + QStringLiteral(": run: thread=") + QString::number(job_.threadNumber));
+        const qint64 max = job_.maxMsgToPut < 0 ? UNLIMITED : job_.maxMsgToPut;
+        if (job_.maxMsgToPut < 0)
+            job_.tally->setUnlimited();
+        const QString topic = job_.ota.getTopicString();
         try {
             if (TopicFilterCheck::hasWildcard(topic))
                 problem(this->labels->format(QStringLiteral("popup.publishtofilter"), {topic}));
             else if (this->doConnect(*this) && running.isSet())
-                job.backupFileName.isEmpty() ? putSimpleData(max) : putDUZIDFile(max);
+                job_.backupFileName.isEmpty() ? putSimpleData(max) : putDUZIDFile(max);
         } catch (const std::exception& e) {
             problem(QString::fromUtf8(e.what()));
         }
         this->disconnectAndLog(this->className() + QStringLiteral(": "));
-        if (view)
-            GuiThreadCall::post(viewGuard, [v = view, n = job.threadNumber] { v->doneMsgWork(n); });
+        if (view_)
+            GuiThreadCall::post(viewGuard_, [v = view_, n = job_.threadNumber] { v->doneMsgWork(n); });
     }
 
     void onStopRequested() override { running.clear(); }
 
 private:
     void putSimpleData(qint64 max) {
-        const GuiPreferences prefs(QLatin1String(UserPreferences::MAIN_CLASS));
-        const QByteArray base = ReplaceTokens::replace(
-            job.data, prefs, job.threadNumber + 1, this->bpo->brkrProfileName, job.ota.getTopicString(), job.fileName);
-        job.tally->addPlanned(max);
+        const GuiPreferences prefs{QLatin1String(UserPreferences::MAIN_CLASS)};
+        const QByteArray base =
+            ReplaceTokens::replace(job_.data, prefs, job_.threadNumber + 1, this->bpo->brkrProfileName,
+                                   job_.ota.getTopicString(), job_.fileName);
+        job_.tally->addPlanned(max);
         const auto client = this->getClient();
         BulkPublishWindow window = newWindow(*client);
-        const mqtt::string_ref topic(job.ota.getTopicString().toStdString());
+        const mqtt::string_ref topic(job_.ota.getTopicString().toStdString());
         for (qint64 i = 1; i <= max && running.isSet(); ++i) {
             const QByteArray payload = ReplaceTokens::replace(base, prefs, i);
-            if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()), job.ota.getQoS(),
-                                                job.ota.isRetained())) ||
+            if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()), job_.ota.getQoS(),
+                                                job_.ota.isRetained())) ||
                 !pause(window))
                 break;
         }
@@ -103,7 +104,7 @@ private:
     // The file is counted first and then read one row at a time on a reader of its own, per pass; the
     // window's topic replaces the stored ones.
     void putDUZIDFile(qint64 passes) {
-        BackupFileDB db(job.backupFileName, this->bpo->timeZone, this->labels, this->parent.data());
+        BackupFileDB db(job_.backupFileName, this->bpo->timeZone, this->labels, this->parent.data());
         int rows = 0;
         try {
             db.openDBReadOnly();
@@ -117,9 +118,9 @@ private:
             problem(this->labels->getString(QStringLiteral("popup.import.nothingpublished")));
             return;
         }
-        job.tally->addPlanned(passes * rows);
+        job_.tally->addPlanned(passes * rows);
         const auto client = this->getClient();
-        const mqtt::string_ref topic(job.ota.getTopicString().toStdString());
+        const mqtt::string_ref topic(job_.ota.getTopicString().toStdString());
         for (qint64 pass = 0; pass < passes && running.isSet(); ++pass) {
             // One window per pass keeps its counts within one pass.
             BulkPublishWindow window = newWindow(*client);
@@ -154,16 +155,16 @@ private:
     // The delay after a message, its delivery confirmed first so that a slow run shows every message at
     // once; false when the run is to end.
     bool pause(BulkPublishWindow& window) {
-        if (job.putDelay <= 0)
+        if (job_.putDelay <= 0)
             return true;
-        return window.flush() && running.sleepUnlessStopped(int(qMin<qint64>(job.putDelay, INT_MAX)));
+        return window.flush() && running.sleepUnlessStopped(int(qMin<qint64>(job_.putDelay, INT_MAX)));
     }
 
     // Confirms what is under way; what the window could not confirm goes to the tally. False when the
     // connection is gone or the broker stopped answering.
     bool settle(BulkPublishWindow& window) {
         window.flush();
-        job.tally->addUnconfirmed(window.counts().unconfirmed);
+        job_.tally->addUnconfirmed(window.counts().unconfirmed);
         switch (window.endReason()) {
         case BulkPublishWindow::End::None:
             return true;
@@ -180,26 +181,26 @@ private:
     }
 
     void delivered() {
-        const qint64 n = job.tally->addDelivered();
-        if (view && (refreshEveryMessage || n % 10 == 0) && job.tally->claimRefresh())
-            GuiThreadCall::post(viewGuard, [v = view] { v->updateMsgCount(); });
+        const qint64 n = job_.tally->addDelivered();
+        if (view_ && (refreshEveryMessage_ || n % 10 == 0) && job_.tally->claimRefresh())
+            GuiThreadCall::post(viewGuard_, [v = view_] { v->updateMsgCount(); });
     }
 
     // A refused message: counted; the first refusal of the run is logged and becomes its box.
     void failed(const QString& reason) {
-        job.tally->addFailed();
-        if (job.tally->noteProblem(reason))
+        job_.tally->addFailed();
+        if (job_.tally->noteProblem(reason))
             Logger::log(this->className() + QStringLiteral(": MqttException: ") + reason);
     }
 
     void problem(const QString& text) {
         Logger::log(this->className() + QStringLiteral(": run: ") + text);
-        job.tally->noteProblem(text);
+        job_.tally->noteProblem(text);
     }
 
-    PublishServerJob job;
-    PublishServerView* view;
-    GuiThreadCall::Guard viewGuard;
-    const bool refreshEveryMessage;
+    PublishServerJob job_;
+    PublishServerView* view_;
+    GuiThreadCall::Guard viewGuard_;
+    const bool refreshEveryMessage_;
     StopFlag running;
 };

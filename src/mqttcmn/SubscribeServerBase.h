@@ -19,16 +19,16 @@ class SubscribeServerBase : public ToolSubscriptionBase<Handler>, public MQTTSub
 public:
     SubscribeServerBase(MQTTHandler::ProfilePtr bpo, OpenTopicAttributes ota, LanguageBundle::Ptr labels,
                         QObject* boxParent, SubscribeServerView* view)
-        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), ota(std::move(ota)), view(view),
-          viewGuard(view ? view->subscribeServerObject() : nullptr),
-          arrivals(view ? view->subscribeServerObject() : nullptr,
-                   [view](QList<SubscribeServerView::Line>&& batch) { view->linesArrived(batch); }) {}
+        : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), ota(std::move(ota)), view_(view),
+          viewGuard_(view ? view->subscribeServerObject() : nullptr),
+          arrivals_(view ? view->subscribeServerObject() : nullptr,
+                    [view](QList<SubscribeServerView::Line>&& batch) { view->linesArrived(batch); }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
     void interrupt() override { this->requestStop(); }
     QString getMessageData() const override {
-        const std::lock_guard<std::mutex> lock(dataMutex);
+        const std::lock_guard<std::mutex> lock(dataMutex_);
         return QString::fromLocal8Bit(messageData);
     }
 
@@ -40,22 +40,22 @@ protected:
         const qsizetype shown = qMin<qsizetype>(qsizetype(payload.size()), SubscribeServerView::DISPLAY_BYTES);
         QByteArray bytes(payload.data(), shown);
         {
-            const std::lock_guard<std::mutex> lock(dataMutex);
+            const std::lock_guard<std::mutex> lock(dataMutex_);
             messageData = bytes;
         }
-        arrivals.append({QDateTime::currentMSecsSinceEpoch(), std::move(bytes)});
+        arrivals_.append({QDateTime::currentMSecsSinceEpoch(), std::move(bytes)});
     }
 
     void ended(bool failed) override {
-        if (view)
-            GuiThreadCall::post(viewGuard, [v = view, failed] { v->doneMsgWork(failed); });
+        if (view_)
+            GuiThreadCall::post(viewGuard_, [v = view_, failed] { v->doneMsgWork(failed); });
     }
 
 private:
     OpenTopicAttributes ota;
-    SubscribeServerView* view;
-    GuiThreadCall::Guard viewGuard;
-    GuiBatch<SubscribeServerView::Line> arrivals;
-    mutable std::mutex dataMutex;
+    SubscribeServerView* view_;
+    GuiThreadCall::Guard viewGuard_;
+    GuiBatch<SubscribeServerView::Line> arrivals_;
+    mutable std::mutex dataMutex_;
     QByteArray messageData;
 };

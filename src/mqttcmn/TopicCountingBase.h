@@ -16,7 +16,7 @@ public:
     TopicCountingBase(MQTTHandler::ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* boxParent, QString mask,
                       std::shared_ptr<Counter> counter, QObject* viewObject, std::function<void()> failed)
         : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent), mask(std::move(mask)),
-          counter(std::move(counter)), viewGuard(viewObject), failed(std::move(failed)) {}
+          counter_(std::move(counter)), viewGuard_(viewObject), failed_(std::move(failed)) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
@@ -26,17 +26,17 @@ protected:
 
     void messageArrived(const mqtt::const_message_ptr& message) override {
         const std::string& topic = message->get_topic();
-        counter->count(QString::fromUtf8(topic.data(), qsizetype(topic.size())));
+        counter_->count(QString::fromUtf8(topic.data(), qsizetype(topic.size())));
     }
 
     void ended(bool runFailed) override {
-        if (runFailed && failed)
-            GuiThreadCall::post(viewGuard, failed);
+        if (runFailed && failed_)
+            GuiThreadCall::post(viewGuard_, failed_);
     }
 
 private:
     const QString mask;
-    const std::shared_ptr<Counter> counter;
-    GuiThreadCall::Guard viewGuard;
-    std::function<void()> failed;
+    const std::shared_ptr<Counter> counter_;
+    GuiThreadCall::Guard viewGuard_;
+    std::function<void()> failed_;
 };

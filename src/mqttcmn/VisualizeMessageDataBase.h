@@ -21,12 +21,12 @@ public:
                              QString fieldTag, LanguageBundle::Ptr labels, QObject* boxParent,
                              VisualizeMessageDataView* view)
         : ToolSubscriptionBase<Handler>(std::move(bpo), std::move(labels), boxParent),
-          topicString(std::move(topicString)), kind(kind), fieldTag(std::move(fieldTag)), view(view),
-          viewGuard(view ? view->visualizeMessageDataObject() : nullptr),
-          arrivals(view ? view->visualizeMessageDataObject() : nullptr,
-                   [view, topic = this->topicString](QList<Point>&& batch) {
-                       view->childCallingUpdateChart(topic, batch);
-                   }) {}
+          topicString(std::move(topicString)), kind_(kind), fieldTag(std::move(fieldTag)), view_(view),
+          viewGuard_(view ? view->visualizeMessageDataObject() : nullptr),
+          arrivals_(view ? view->visualizeMessageDataObject() : nullptr,
+                    [view, topic = this->topicString](QList<Point>&& batch) {
+                        view->childCallingUpdateChart(topic, batch);
+                    }) {}
 
     void start(QThread::Priority priority = QThread::InheritPriority) override { QThread::start(priority); }
     void setStop() override { this->requestStop(); }
@@ -38,23 +38,23 @@ protected:
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const mqtt::binary& payload = message->get_payload();
         const PayloadNumber::Result r =
-            PayloadNumber::extract(kind, QByteArray::fromRawData(payload.data(), qsizetype(payload.size())), fieldTag);
+            PayloadNumber::extract(kind_, QByteArray::fromRawData(payload.data(), qsizetype(payload.size())), fieldTag);
         if (r.value)
-            arrivals.append({now, *r.value});
+            arrivals_.append({now, *r.value});
         else if (Logger::isTracing())
             Logger::trace(this->className() + QStringLiteral(": no value: ") + r.problem);
     }
 
     void ended(bool failed) override {
-        if (failed && view)
-            GuiThreadCall::post(viewGuard, [v = view] { v->childCalling(QStringLiteral("WMQActionError")); });
+        if (failed && view_)
+            GuiThreadCall::post(viewGuard_, [v = view_] { v->childCalling(QStringLiteral("WMQActionError")); });
     }
 
 private:
     QString topicString;
-    PayloadNumber::Kind kind;
+    PayloadNumber::Kind kind_;
     QString fieldTag;
-    VisualizeMessageDataView* view;
-    GuiThreadCall::Guard viewGuard;
-    GuiBatch<Point> arrivals;
+    VisualizeMessageDataView* view_;
+    GuiThreadCall::Guard viewGuard_;
+    GuiBatch<Point> arrivals_;
 };

@@ -12,7 +12,7 @@ public:
         : CopyTopicMessagesBase(std::move(bpo), std::move(ota), std::move(mqttMsgs), std::move(labels), parent,
                                 QStringLiteral("MQTTDuplicateTopicMessages"), "dialog.duplicatingmessages",
                                 "MQDuplicateMessages") {
-        toOwnTopics = true;
+        toOwnTopics_ = true;
     }
     ~MQTTv3DuplicateTopicMessages() override { finishBeforeDestruction(); }
 

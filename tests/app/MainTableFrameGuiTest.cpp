@@ -121,16 +121,16 @@ int percent(int part, int whole) {
 class MainTableFrameGuiTest : public QObject {
     Q_OBJECT
 
-    QList<int> endStatuses;
+    QList<int> endStatuses_;
 
 private slots:
     void initTestCase() {
-        ProgramExit::setEndHandlerForTests([this](int status) { endStatuses << status; });
+        ProgramExit::setEndHandlerForTests([this](int status) { endStatuses_ << status; });
     }
     void init() {
         PreferenceStore::settings().clear();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        endStatuses.clear();
+        endStatuses_.clear();
     }
 
     void firstStartLayout() {
@@ -709,12 +709,12 @@ private slots:
         MainTableFrame frame;
         frame.resize(1100, 760);
         send(frame, "Exit");
-        QCOMPARE(endStatuses, QList<int>{0});
+        QCOMPARE(endStatuses_, QList<int>{0});
         QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getMainWindowSize(0, 0), QSize(1100, 760));
-        endStatuses.clear();
+        endStatuses_.clear();
         MainTableFrame closed;
         closed.close();
-        QCOMPARE(endStatuses, QList<int>{0});
+        QCOMPARE(endStatuses_, QList<int>{0});
     }
 };
 

@@ -26,10 +26,10 @@ class MainTableFrameHeldRowsBrokerTest : public QObject {
     static constexpr qint64 BOUND_MS = 2000;
 
     MosquittoFixture broker;
-    int tabs = 0;
+    int tabs_ = 0;
 
     QPointer<MyJPanel> openTab(MainTableFrame& frame, const QString& topic) {
-        auto profile = testProfile(broker.plainPort(), 4, QStringLiteral("held%1").arg(++tabs));
+        auto profile = testProfile(broker.plainPort(), 4, QStringLiteral("held%1").arg(++tabs_));
         frame.openTopic(*profile, OpenTopicAttributes(topic, profile->brkrProfileName, 0, 0, false), false, true);
         QPointer<MyJPanel> view = qobject_cast<MyJPanel*>(frame.currentView());
         if (!view || !QTest::qWaitFor([&] { return view && !view->getITA().getClientId().isEmpty(); }, 5000))

@@ -34,12 +34,12 @@ class MyJPanelBrokerTest : public QObject {
 
     MosquittoFixture broker;
     LanguageBundle::Ptr labels;
-    int clients = 0;
+    int clients_ = 0;
 
     using Docks = TopicViewDocks;
 
     std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 4) {
-        const QString id = QStringLiteral("view%1").arg(++clients);
+        const QString id = QStringLiteral("view%1").arg(++clients_);
         auto profile = testProfile(broker.plainPort(), version, id);
         auto view =
             std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 1, 1, false), *profile,

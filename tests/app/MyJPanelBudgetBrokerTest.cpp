@@ -28,10 +28,10 @@ class MyJPanelBudgetBrokerTest : public QObject {
 
     MosquittoFixture broker;
     LanguageBundle::Ptr labels;
-    int clients = 0;
+    int clients_ = 0;
 
     std::unique_ptr<MyJPanel> open(TopicViewDocks& docks, const QString& topic, QString* id) {
-        *id = QStringLiteral("budget%1").arg(++clients);
+        *id = QStringLiteral("budget%1").arg(++clients_);
         auto profile = testProfile(broker.plainPort(), 4, *id);
         auto view =
             std::make_unique<MyJPanel>(OpenTopicAttributes(topic, profile->brkrProfileName, 0, 0, false), *profile,

@@ -48,12 +48,12 @@ class MyJPanelEditCommandsBrokerTest : public QObject {
 
     MosquittoFixture broker;
     LanguageBundle::Ptr labels;
-    int clients = 0;
+    int clients_ = 0;
     MHModel* mhm = nullptr;
     MPModel* mpm = nullptr;
     StatusModel* sm = nullptr;
 
-    QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
+    QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients_); }
 
     std::unique_ptr<MyJPanel> open(const QString& topic, int version = 5) {
         auto profile = testProfile(broker.plainPort(), version, newId("view"));

@@ -64,11 +64,11 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
 
     MosquittoFixture broker;
     LanguageBundle::Ptr labels;
-    int clients = 0;
+    int clients_ = 0;
 
     using Docks = TopicViewDocks;
 
-    QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
+    QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients_); }
 
     // The publishers and deleters a view starts connect with the profile's client id too: a number of
     // their own keeps them from taking over the view's subscription.

@@ -95,8 +95,8 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
 
     MosquittoFixture broker;
     LanguageBundle::Ptr labels;
-    QTemporaryDir dir;
-    int clients = 0;
+    QTemporaryDir dir_;
+    int clients_ = 0;
     MHModel* mhm = nullptr;
     MPModel* mpm = nullptr;
     StatusModel* sm = nullptr;
@@ -104,7 +104,7 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
     QString topic_;
     QString sentFile_;
 
-    QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients); }
+    QString newId(const QString& stem) { return QStringLiteral("%1-%2").arg(stem).arg(++clients_); }
 
     // One wildcard tab for every road: each payload arrives on a topic of its own, and what the tab
     // publishes goes to that message's own topic.
@@ -126,7 +126,7 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
     // The payload received (QoS 1, not retained) on a new topic, its row selected.
     bool receive(const QByteArray& payload) {
         topic_ = newId("bytes/t");
-        sentFile_ = dir.filePath(newId("sent"));
+        sentFile_ = dir_.filePath(newId("sent"));
         QFile file(sentFile_);
         if (!file.open(QIODevice::WriteOnly) || file.write(payload) != payload.size())
             return false;
@@ -171,7 +171,7 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
-        QVERIFY(dir.isValid());
+        QVERIFY(dir_.isValid());
         // The edit window opens the user-format store of the settings folder.
         QDir().mkpath(UserPreferences().getSettingsDirectory());
         QVERIFY(freshUserFormatsStore(UserPreferences().getSettingsDirectory()));
@@ -239,14 +239,14 @@ private slots:
             QTRY_VERIFY(QFile::exists(path));
             OpenBoxes::closeAll(); // "saved"
         };
-        const QString saved = dir.filePath(newId("saved"));
+        const QString saved = dir_.filePath(newId("saved"));
         save(saved);
         QVERIFY2(sameFile(sentFile_, saved), qPrintable(saved));
 
         typeAtStart(dialog, QStringLiteral("x"));
-        const QString edited = dir.filePath(newId("edited"));
+        const QString edited = dir_.filePath(newId("edited"));
         save(edited);
-        const QString wanted = dir.filePath(newId("wanted"));
+        const QString wanted = dir_.filePath(newId("wanted"));
         QFile file(wanted);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x" + payload);

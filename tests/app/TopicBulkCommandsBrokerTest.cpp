@@ -69,12 +69,12 @@ class TopicBulkCommandsBrokerTest : public QObject {
     MosquittoFixture broker;
     LanguageBundle::Ptr labels;
     QTemporaryDir files;
-    int clients = 0;
+    int clients_ = 0;
 
     using Docks = TopicViewDocks;
 
     std::unique_ptr<MyJPanel> open(Docks& docks, const QString& topic, int version = 5) {
-        const QString id = QStringLiteral("bulk%1").arg(++clients);
+        const QString id = QStringLiteral("bulk%1").arg(++clients_);
         auto profile = testProfile(broker.plainPort(), version, id);
         // The tab's workers connect beside its subscription.
         profile->appendNumToClientId = true;
@@ -371,7 +371,7 @@ private slots:
         const QByteArray content("alpha;beta\r\ngamma\tdelta;\r\n;eps\tilon\r\nlast;");
         const QString file = path(QStringLiteral("import-%1.txt").arg(QTest::currentDataTag()).replace(' ', '_'));
         QVERIFY(write(file, content));
-        const QString topic = QStringLiteral("imp/%1").arg(++clients);
+        const QString topic = QStringLiteral("imp/%1").arg(++clients_);
         Docks docks(labels);
         auto view = open(docks, topic);
         QVERIFY(view);

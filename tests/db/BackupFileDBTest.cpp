@@ -70,8 +70,8 @@ QList<MyMqttMessage> readBackup(const QString& path, QList<int> offsets = {}) {
 class BackupFileDBTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir_;
+    QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
 private slots:
     void writesTheExactTableAndRowsInOrder() {
@@ -281,7 +281,7 @@ private slots:
         QFETCH(int, lost);
         QFETCH(QList<QByteArray>, stored);
         RecordingBoxes boxes;
-        const QString file = dir.filePath("refuse-" + raise + ".vovuri");
+        const QString file = dir_.filePath("refuse-" + raise + ".vovuri");
         {
             SqliteProbe probe(file);
             QVERIFY(probe.exec(QString::fromLatin1(BackupFileDB::CREATE_TABLE)));

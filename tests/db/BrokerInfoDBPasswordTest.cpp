@@ -59,11 +59,11 @@ QString storedColumn(const BrokerStoreFixture& fixture, const QString& profile, 
 
 class UserName {
 public:
-    explicit UserName(const QByteArray& name) : saved(qgetenv("USERNAME")) { qputenv("USERNAME", name); }
-    ~UserName() { qputenv("USERNAME", saved); }
+    explicit UserName(const QByteArray& name) : saved_(qgetenv("USERNAME")) { qputenv("USERNAME", name); }
+    ~UserName() { qputenv("USERNAME", saved_); }
 
 private:
-    QByteArray saved;
+    QByteArray saved_;
 };
 
 } // namespace

@@ -20,8 +20,8 @@ class BrokerProfileDialogBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
-    const QString connected = QStringLiteral("Successfully connected to the MQTT Broker.");
-    const QString failed = QStringLiteral("Error: Cannot connect to the MQTT Broker.");
+    const QString connected_ = QStringLiteral("Successfully connected to the MQTT Broker.");
+    const QString failed_ = QStringLiteral("Error: Cannot connect to the MQTT Broker.");
 
     BrokerProfileObject profile(const QString& kind, int version) {
         BrokerProfileObject p = *testProfile(broker.plainPort(), version, "dlg-" + QString(kind).replace(' ', '-'));
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(d.isVisible());
         const QStringList texts = boxes.texts();
         QVERIFY2(!texts.isEmpty(), "no answer box");
-        QCOMPARE(texts.last(), ok ? connected : failed);
+        QCOMPARE(texts.last(), ok ? connected_ : failed_);
     }
 
     // A peer that never answers: the 10 ms timer keeps firing until the profile's timeout has passed.
@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(waited >= 900, qPrintable(QString::number(waited)));
         QVERIFY2(ticks >= waited / 10 / 3, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(waited)));
         QVERIFY(!boxes.texts().isEmpty());
-        QCOMPARE(boxes.texts().last(), failed);
+        QCOMPARE(boxes.texts().last(), failed_);
     }
 };
 

@@ -20,7 +20,7 @@ class SSLHelperBrokerTest : public QObject {
 
     MosquittoFixture broker;
     // The TLS folders of this process only: other tests running at the same time make theirs too.
-    QTemporaryDir ownTemp;
+    QTemporaryDir ownTemp_;
     LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
 
     std::shared_ptr<BrokerProfileObject> tlsProfile(const QString& kind) {
@@ -112,9 +112,9 @@ class SSLHelperBrokerTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
-        QVERIFY(ownTemp.isValid());
-        qputenv("TMPDIR", ownTemp.path().toLocal8Bit());
-        QCOMPARE(QDir::tempPath(), ownTemp.path());
+        QVERIFY(ownTemp_.isValid());
+        qputenv("TMPDIR", ownTemp_.path().toLocal8Bit());
+        QCOMPARE(QDir::tempPath(), ownTemp_.path());
     }
 
     void kinds_data() {

@@ -21,7 +21,7 @@ class WorkerStopGuiTest : public QObject {
     Q_OBJECT
 
     LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN, QLocale::English);
-    std::unique_ptr<SilentPeer> silent; // a fresh one per test
+    std::unique_ptr<SilentPeer> silent_; // a fresh one per test
 
     static PromptForPasswordDialog* openPrompt() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -31,7 +31,7 @@ class WorkerStopGuiTest : public QObject {
     }
 
     std::shared_ptr<BrokerProfileObject> prompting(const QString& id) {
-        auto p = testProfile(silent->port(), 5, id);
+        auto p = testProfile(silent_->port(), 5, id);
         p->promptForPassword = true;
         p->brkrProfileName = "Stop " + id;
         return p;
@@ -46,8 +46,8 @@ class WorkerStopGuiTest : public QObject {
 
 private slots:
     void init() {
-        silent = std::make_unique<SilentPeer>();
-        QVERIFY(silent->isListening());
+        silent_ = std::make_unique<SilentPeer>();
+        QVERIFY(silent_->isListening());
         GuiStandardBoxes::install();
     }
     void cleanup() {
@@ -71,7 +71,7 @@ private slots:
         QTRY_VERIFY(!openPrompt());
         QTRY_COMPARE(done.commands, QStringList{"MQForwardMessages"});
         QVERIFY(done.allOnGuiThread());
-        QVERIFY(!silent->hasPendingConnection()); // nothing was sent
+        QVERIFY(!silent_->hasPendingConnection()); // nothing was sent
     }
 
     void stoppingASubscriptionWhileItPrompts() {
@@ -90,7 +90,7 @@ private slots:
     void exitStopsEveryWorkerWithinItsDeadline() {
         auto* browse = new MQTTv3BrowseTopicMessages(
             prompting("exit-prompt"), OpenTopicAttributes("#", "", 0, 0, false), labels, nullptr, nullptr, nullptr);
-        auto slow = testProfile(silent->port(), 5, "exit-connect");
+        auto slow = testProfile(silent_->port(), 5, "exit-connect");
         slow->timeout = 30;
         auto* discover = new MQTTv5DiscoverTopics(slow, OpenTopicAttributes("#", "", 0, 0, false), labels, nullptr);
         auto* idle = new MQTTv5DiscoverTopics(slow, OpenTopicAttributes("#", "", 0, 0, false), labels, nullptr);
@@ -102,7 +102,7 @@ private slots:
         browse->start();
         discover->start();
         QTRY_VERIFY(openPrompt());
-        QTRY_VERIFY(silent->hasPendingConnection());
+        QTRY_VERIFY(silent_->hasPendingConnection());
         bool allEnded = false;
         const qint64 took = timed([&] { allEnded = MQTTHandler::stopAllAndWait(std::chrono::milliseconds(2000)); });
         QVERIFY(allEnded);
@@ -114,11 +114,11 @@ private slots:
 
     // The exit call returns at its deadline even when a worker has not ended by then.
     void exitWaitIsBounded() {
-        auto p = testProfile(silent->port(), 5, "exit-bounded");
+        auto p = testProfile(silent_->port(), 5, "exit-bounded");
         auto* discover = new MQTTv5DiscoverTopics(p, OpenTopicAttributes("#", "", 0, 0, false), labels, nullptr);
         const auto remove = qScopeGuard([&] { delete discover; });
         discover->start();
-        QTRY_VERIFY(silent->hasPendingConnection());
+        QTRY_VERIFY(silent_->hasPendingConnection());
         // A deadline shorter than the worker's check interval.
         const qint64 took = timed([] { MQTTHandler::stopAllAndWait(std::chrono::milliseconds(1)); });
         QVERIFY2(took < tolvex::test::timeLimitMs(500), qPrintable(QString::number(took)));

@@ -84,16 +84,16 @@ class BulkPublishBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
-    QTemporaryDir dir;
-    int clients = 0;
+    QTemporaryDir dir_;
+    int clients_ = 0;
 
     std::shared_ptr<BrokerProfileObject> profile(int version) {
-        return testProfile(broker.plainPort(), version, QStringLiteral("bulk%1").arg(++clients));
+        return testProfile(broker.plainPort(), version, QStringLiteral("bulk%1").arg(++clients_));
     }
     OpenTopicAttributes topic(const QString& name, int qos = 1, bool retained = false) {
         return OpenTopicAttributes(name, QStringLiteral("P"), 1, qos, retained);
     }
-    QString newId() { return QStringLiteral("recv%1").arg(++clients); }
+    QString newId() { return QStringLiteral("recv%1").arg(++clients_); }
 
     // Subscribes the target to dst, restores the file there and waits for the worker's end; none
     // when the subscription failed or the worker did not end.
@@ -110,7 +110,7 @@ class BulkPublishBrokerTest : public QObject {
     // A backup file of `count` numbered rows at the QoS, made once per QoS and count. Its success box
     // goes to boxes of its own: call it before a test makes its RecordingBoxes.
     QString numberedBackup(int qos, int count) {
-        const QString file = dir.filePath(QStringLiteral("numbered-q%1-%2.vovuri").arg(qos).arg(count));
+        const QString file = dir_.filePath(QStringLiteral("numbered-q%1-%2.vovuri").arg(qos).arg(count));
         if (QFile::exists(file))
             return file;
         MQTTBackupTopic::Messages messages;
@@ -150,7 +150,7 @@ private slots:
         MQTTBackupTopic::Messages selected;
         for (const auto& m : received)
             selected.append(std::make_shared<MyMqttMessage>(m));
-        const QString file = dir.filePath(QStringLiteral("round%1.vovuri").arg(version));
+        const QString file = dir_.filePath(QStringLiteral("round%1.vovuri").arg(version));
         MQTTBackupTopic backup(profile(version), selected, file, false, labels(), nullptr);
         backup.start();
         QVERIFY(backup.wait(10000));
@@ -214,12 +214,12 @@ private slots:
 
     void restoreOfAnEmptyOrForeignFile() {
         RecordingBoxes boxes;
-        const QString empty = dir.filePath("empty.vovuri");
+        const QString empty = dir_.filePath("empty.vovuri");
         {
             BackupFileDB db(empty, "UTC", labels(), nullptr);
             db.createBackupFile();
         }
-        const QString missing = dir.filePath("missing.vovuri");
+        const QString missing = dir_.filePath("missing.vovuri");
         for (const QString& file : {empty, missing}) {
             RecordingListener done;
             MQTTv5RestoreTopic restore(profile(5), topic("dst/none"), file, labels(), nullptr, &done);
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(target.subscribe("t/#"));
         auto bpo = profile(5);
         bpo->promptForPassword = prompt;
-        bpo->brkrProfileName = QStringLiteral("Prompting %1").arg(clients);
+        bpo->brkrProfileName = QStringLiteral("Prompting %1").arg(clients_);
         CopyTopicMessagesBase<MQTTv5Handler, MQTTForwardTopicMessages>::Messages items{
             std::make_shared<MyMqttMessage>("a", "never", 1, false, 0, false, "UTC", QDateTime::currentDateTimeUtc())};
         RecordingListener done;
@@ -543,7 +543,7 @@ private slots:
         bpo->userID = broker.userName();
         bpo->password = QStringLiteral("not-it");
         bpo->promptForPassword = prompt;
-        bpo->brkrProfileName = QStringLiteral("Login %1").arg(clients);
+        bpo->brkrProfileName = QStringLiteral("Login %1").arg(clients_);
         if (prompt)
             boxes.answerPrompt({1, broker.userName(), broker.userPassword()});
         const QString dst = QStringLiteral("login/%1/%2").arg(version).arg(prompt);

@@ -73,7 +73,7 @@ public:
     explicit ClientChurn(quint16 port) : thread([this, port] { run(port); }) {}
     ~ClientChurn() { stop(); }
     void stop() {
-        stopping = true;
+        stopping_ = true;
         if (thread.joinable())
             thread.join();
     }
@@ -83,7 +83,7 @@ public:
 private:
     void run(quint16 port) {
         const std::string url = "tcp://127.0.0.1:" + std::to_string(port);
-        for (int n = 0; !stopping; ++n) {
+        for (int n = 0; !stopping_; ++n) {
             try {
                 mqtt::async_client client(url, "churn" + std::to_string(n), mqtt::create_options(MQTTVERSION_5));
                 const auto options =
@@ -99,7 +99,7 @@ private:
         }
     }
 
-    std::atomic<bool> stopping{false};
+    std::atomic<bool> stopping_{false};
     std::atomic<int> cycles_{0};
     std::atomic<int> failures_{0};
     std::thread thread;
@@ -114,11 +114,11 @@ class BulkPublishChurnBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
-    QTemporaryDir dir;
-    int clients = 0;
+    QTemporaryDir dir_;
+    int clients_ = 0;
 
     QString backupOf(int count) {
-        const QString file = dir.filePath(QStringLiteral("props%1.vovuri").arg(count));
+        const QString file = dir_.filePath(QStringLiteral("props%1.vovuri").arg(count));
         MQTTBackupTopic::Messages messages;
         for (int i = 0; i < count; ++i) {
             auto m = std::make_shared<MyMqttMessage>("p", numbered(i), 1, false, 0, false, "UTC",
@@ -145,8 +145,8 @@ class BulkPublishChurnBrokerTest : public QObject {
     // lines it printed once count arrived or nothing came for a while. Nothing of them is kept.
     Received restoreAndReceive(const QString& file, const QString& dst, int count) {
         Received got;
-        const QString out = dir.filePath(dst.section(u'/', -1) + QStringLiteral(".txt"));
-        const QString id = QStringLiteral("sub%1").arg(++clients);
+        const QString out = dir_.filePath(dst.section(u'/', -1) + QStringLiteral(".txt"));
+        const QString id = QStringLiteral("sub%1").arg(++clients_);
         QProcess subscriber;
         subscriber.setStandardOutputFile(out);
         subscriber.start(QStringLiteral("mosquitto_sub"),
@@ -155,7 +155,7 @@ class BulkPublishChurnBrokerTest : public QObject {
         if (!subscriber.waitForStarted() || !broker.waitForLog(QStringLiteral("Received SUBSCRIBE from ") + id))
             return got;
         RecordingListener done;
-        MQTTv5RestoreTopic restore(testProfile(broker.plainPort(), 5, QStringLiteral("restore%1").arg(clients)),
+        MQTTv5RestoreTopic restore(testProfile(broker.plainPort(), 5, QStringLiteral("restore%1").arg(clients_)),
                                    OpenTopicAttributes(dst, QStringLiteral("P"), 1, 1, false), file, labels(), nullptr,
                                    &done);
         restore.start();

@@ -133,14 +133,14 @@ QString simplified(const QString& text) {
 class MQTTReportForTopicGuiTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 
     ReportObject request(int docType, char format, const QString& file, bool header = true) {
         ReportObject ro;
         ro.docType = docType;
         ro.dataFromat = QChar(format);
         ro.includeMP = header;
-        ro.outputFilename = dir.filePath(file);
+        ro.outputFilename = dir_.filePath(file);
         return ro;
     }
 

@@ -39,12 +39,12 @@ void runExport(const QList<QByteArray>& payloads, const QString& target, bool se
 class MQTTSaveTopicMessagesToFileTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 
 private slots:
     void oneFileWithTrailerAddsToWhatIsThere() {
         RecordingBoxes boxes;
-        const QString target = dir.filePath("one.txt");
+        const QString target = dir_.filePath("one.txt");
         IO::writeFile(target, "old|", false);
         runExport({"ab", "cd"}, target, false, QStringLiteral("\n"));
         QCOMPARE(IO::readFile(target), QByteArray("old|ab\ncd\n"));
@@ -90,14 +90,14 @@ private slots:
 
     void emptySelection() {
         RecordingBoxes boxes;
-        runExport({}, dir.filePath("none.txt"), false, std::nullopt);
+        runExport({}, dir_.filePath("none.txt"), false, std::nullopt);
         QCOMPARE(boxes.texts(), QStringList{"Error: Messages were not available to be processed."});
-        QVERIFY(!QFile::exists(dir.filePath("none.txt")));
+        QVERIFY(!QFile::exists(dir_.filePath("none.txt")));
     }
 
     void failedWritesAreNotCalledSuccess() {
         RecordingBoxes boxes;
-        const QString target = dir.filePath("missing-folder/out.txt");
+        const QString target = dir_.filePath("missing-folder/out.txt");
         runExport({"a", "b"}, target, true, std::nullopt);
         const QStringList texts = boxes.texts();
         QCOMPARE(texts.size(), 3);

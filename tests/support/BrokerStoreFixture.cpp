@@ -13,7 +13,7 @@ BrokerStoreFixture::BrokerStoreFixture() {
 }
 
 QString BrokerStoreFixture::settingsDir() const {
-    return QDir(dir.path()).filePath(QStringLiteral("settings"));
+    return QDir(dir_.path()).filePath(QStringLiteral("settings"));
 }
 
 QString BrokerStoreFixture::dbPath() const {

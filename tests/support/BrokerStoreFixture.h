@@ -24,7 +24,7 @@ public:
     static void addPlantGroup(BrokerInfoDB& db, const QStringList& names);
 
 private:
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 } // namespace tolvex::test

@@ -20,8 +20,8 @@ PahoReceiver::PahoReceiver(quint16 port, const QString& clientId) {
         if (m->get_properties().size() > 0)
             record.setProperties(
                 std::make_shared<const MqttProperties>(MqttPropertiesPaho::fromPaho(m->get_properties())));
-        QMutexLocker lock(&mutex);
-        received.append(record);
+        QMutexLocker lock(&mutex_);
+        received_.append(record);
     });
 }
 
@@ -51,19 +51,19 @@ bool PahoReceiver::waitFor(int n, int timeoutMs) const {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         {
-            QMutexLocker lock(&mutex);
-            if (received.size() >= n)
+            QMutexLocker lock(&mutex_);
+            if (received_.size() >= n)
                 return true;
         }
         QThread::msleep(5);
     }
-    QMutexLocker lock(&mutex);
-    return received.size() >= n;
+    QMutexLocker lock(&mutex_);
+    return received_.size() >= n;
 }
 
 QList<MyMqttMessage> PahoReceiver::messages() const {
-    QMutexLocker lock(&mutex);
-    return received;
+    QMutexLocker lock(&mutex_);
+    return received_;
 }
 
 bool PahoReceiver::publish(const QString& topic, const QByteArray& payload, int qos, bool retained,

@@ -32,8 +32,8 @@ public:
 
 private:
     std::unique_ptr<mqtt::async_client> client;
-    mutable QMutex mutex;
-    QList<MyMqttMessage> received;
+    mutable QMutex mutex_;
+    QList<MyMqttMessage> received_;
 };
 
 } // namespace tolvex::test

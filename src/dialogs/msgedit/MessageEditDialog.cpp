@@ -71,7 +71,7 @@ private:
 MessageEditDialog::MessageEditDialog(LanguageBundle::Ptr bundle, QWidget* owner, const QString& title)
     : MasterEdit_JD(owner, title, false),
       labels(bundle ? std::move(bundle) : LanguageBundle::load(LanguageBundle::MAIN)),
-      formatListener(std::make_unique<HandleFormatMenuItem>(this)) {
+      formatListener_(std::make_unique<HandleFormatMenuItem>(this)) {
     Logger::log(MY_NAME, "<init>", QString());
     setDeleteOnCleanUp();
     setWindowTitle(labels->getString("dialog.editmessagetitle"));
@@ -180,7 +180,7 @@ void MessageEditDialog::buildMenuBar() {
 void MessageEditDialog::addButton(const char* key, const QString& icon, const QString& command, bool enabled) {
     auto* button = new MyCButton(labels->getString(key), Anchor::getIcon(icon), command, enabled, this);
     addToolbarButton(button);
-    buttons.insert(command, button);
+    buttons_.insert(command, button);
 }
 
 void MessageEditDialog::buildToolBar() {
@@ -219,17 +219,17 @@ void MessageEditDialog::createPanelLayout() {
 }
 
 void MessageEditDialog::addViewDock() {
-    viewBar = new MessageEditViewBar(labels);
-    connect(viewBar, &MessageEditViewBar::viewChosen, this, [this](const QString& command) { showView(command); });
+    viewBar_ = new MessageEditViewBar(labels);
+    connect(viewBar_, &MessageEditViewBar::viewChosen, this, [this](const QString& command) { showView(command); });
     auto* scroll = new QScrollArea;
-    scroll->setWidget(viewBar);
+    scroll->setWidget(viewBar_);
     scroll->setWidgetResizable(true);
     // Wide enough for the widest caption with the vertical scroll bar a short window needs, so the
     // bar is never cut and never scrolls sideways.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(viewBar->sizeHint().width() +
+    scroll->setMinimumWidth(viewBar_->sizeHint().width() +
                             scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
     viewDock = new SingleDock(QStringLiteral("view"), labels->getString("menu.view"), QIcon(), scroll);
     DockTabColors::apply(*viewDock);
@@ -250,7 +250,7 @@ void MessageEditDialog::connectFocus(MultipleDock* dock, int code) {
     connect(dock, &Dockable::focusGained, this, [this, code](Dockable*) {
         Logger::log(MY_NAME, "focusGained", "MyCFocusListener: focusGained tab=" + QString::number(code));
         handleButtonsAndMenuItems(code >= 1000 ? code
-                                               : MessageEditCommandState::codeOfView(viewBar->selectedCommand()));
+                                               : MessageEditCommandState::codeOfView(viewBar_->selectedCommand()));
     });
     connect(dock, &Dockable::focusLost, this,
             [](Dockable*) { Logger::log(MY_NAME, "focusLost", "MyCFocusListener: focusLost"); });
@@ -336,7 +336,7 @@ void MessageEditDialog::notifyDirty() {
 void MessageEditDialog::setCommandEnabled(const QString& command, bool on) {
     if (QAction* item = items.value(command))
         item->setEnabled(on);
-    if (MyCButton* button = buttons.value(command))
+    if (MyCButton* button = buttons_.value(command))
         button->setEnabled(on);
 }
 
@@ -387,8 +387,8 @@ void MessageEditDialog::actionPerformed(const ActionEvent& event) {
                 delete manager;
         } else if (command == u"FormatXML") {
             handleFormat();
-            if (viewBar) {
-                viewBar->select(initialAction);
+            if (viewBar_) {
+                viewBar_->select(initialAction);
                 showView(initialAction);
             }
         } else if (command == u"ExpandAll") {
@@ -593,13 +593,13 @@ FormatMenuItem* MessageEditDialog::handleFormatMenuItems(const QString& command)
         kind = QStringLiteral("FixedWidth");
         if (ufDB)
             for (const FixedWidthFormatObject& f : ufDB->getFixedWidthFormats())
-                entries.append(new FormatMenuItem(f, formatListener.get(), true, applyFormat));
+                entries.append(new FormatMenuItem(f, formatListener_.get(), true, applyFormat));
     } else if (command == u"CSVViewer" || command == u"FIXViewer") {
         const bool csv = command == u"CSVViewer";
         kind = csv ? QStringLiteral("CSV") : QStringLiteral("FIX");
         if (ufDB)
             for (const CSVFIXFormatObject& f : csv ? ufDB->getCSVFormats() : ufDB->getFIXFormats())
-                entries.append(new FormatMenuItem(f, formatListener.get(), true, csv, applyFormat));
+                entries.append(new FormatMenuItem(f, formatListener_.get(), true, csv, applyFormat));
     }
     const QString topic = messageTopic();
     FormatMenuItem* preselected = nullptr;
@@ -614,8 +614,8 @@ FormatMenuItem* MessageEditDialog::handleFormatMenuItems(const QString& command)
             preselected = entry;
         }
     }
-    auto* none = new MyJCheckBoxMenuItem(labels->getString("radio.none"), formatListener.get(), kind, 0, 0, false, true,
-                                         applyFormat);
+    auto* none = new MyJCheckBoxMenuItem(labels->getString("radio.none"), formatListener_.get(), kind, 0, 0, false,
+                                         true, applyFormat);
     applyFormat->addAction(none);
     if (entries.isEmpty()) {
         none->setChecked(true);

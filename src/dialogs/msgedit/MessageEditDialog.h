@@ -77,7 +77,7 @@ public:
 
     // The command of the view shown ("String", "XMLViewer", ... "HEXEDIT").
     const QString& getPreviousTab() const { return previousTab; }
-    MessageEditViewBar* getViewBar() const { return viewBar; }
+    MessageEditViewBar* getViewBar() const { return viewBar_; }
     MultipleDock* getDataDock() const { return firstDock; }
     QWidget* getCurrentView() const;
     PlainTextPanel* getTextPanel() const { return ptp; }
@@ -85,7 +85,7 @@ public:
     MessagePropertyPanel* getPropertyPanel() const { return mpp; }
     QMenu* getApplyFormatMenu() const { return applyFormat; }
     QAction* getMenuItem(const QString& command) const { return items.value(command); }
-    MyCButton* getToolbarButton(const QString& command) const { return buttons.value(command); }
+    MyCButton* getToolbarButton(const QString& command) const { return buttons_.value(command); }
     // The text area of the last print, while its print dialog may still be open.
     SimplePrintableJTextArea* getPrintable() const;
     UserFormatsDB* getUserFormatsDB() const { return ufDB.get(); }
@@ -137,10 +137,10 @@ private:
     std::optional<OpenTopicAttributes> ota;
     ActionListener* al = nullptr;
     std::unique_ptr<UserFormatsDB> ufDB;
-    std::unique_ptr<HandleFormatMenuItem> formatListener;
+    std::unique_ptr<HandleFormatMenuItem> formatListener_;
 
     SingleDock* viewDock = nullptr;
-    MessageEditViewBar* viewBar = nullptr;
+    MessageEditViewBar* viewBar_ = nullptr;
     MultipleDock* firstDock = nullptr;
     MultipleDock* mpDock = nullptr;
     PlainTextPanel* ptp = nullptr;
@@ -157,7 +157,7 @@ private:
     QString initialAction = QStringLiteral("None");
 
     QHash<QString, QAction*> items;
-    QHash<QString, MyCButton*> buttons;
+    QHash<QString, MyCButton*> buttons_;
     QMenu* applyFormat = nullptr;
     QAction* wrapTextItem = nullptr;
     QAction* useFirstRowItem = nullptr;

@@ -65,8 +65,8 @@ private:
     QString _topicString;
     QByteArray _payload;
     PropertiesPtr _properties;
-    QSharedDataPointer<ReceivedTexts> _texts;
-    qint64 _wall = 0; // the reception instant on the zone's clock (ReceptionTimeFormatter)
+    QSharedDataPointer<ReceivedTexts> texts_;
+    qint64 wall_ = 0; // the reception instant on the zone's clock (ReceptionTimeFormatter)
     int _id = 0;
     qint8 _qos = 1;
     bool _retained = false;

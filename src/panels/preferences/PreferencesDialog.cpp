@@ -39,7 +39,7 @@ QSize PreferencesDialog::dialogSize(const QString& osName, const QString& locale
 void PreferencesDialog::initCommon() {
     setWindowTitle(labels->getString("dialog.preferencestitle"));
     setModal(false);
-    const GuiPreferences gpDB(QLatin1String(UserPreferences::MAIN_CLASS));
+    const GuiPreferences gpDB{QLatin1String(UserPreferences::MAIN_CLASS)};
     const QString locale = gpDB.getMyLocale().toString();
     Logger::log(MY_NAME, "initCommon", "gpDB.getMyLocale().toString()=" + locale);
     resize(dialogSize(SystemProperties::getProperty("os.name"), locale, gpDB.isLargeFont()));

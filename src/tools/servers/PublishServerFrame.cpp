@@ -139,9 +139,9 @@ private:
 PublishServerFrame::PublishServerFrame(int instance, const BrokerProfileObject& profile,
                                        const OpenTopicAttributes& topic)
     : MQTTToolFrame(instance, PS::CLASS_NAME, Family::Form), bpo(profile), ota(topic),
-      openQueue(std::make_unique<OpenQueue>(*this)),
-      browseTextFC(std::make_unique<FileChosen>(*this, &PublishServerFrame::textFileChosen)),
-      browseBackUpFileFC(std::make_unique<FileChosen>(*this, &PublishServerFrame::backupFileChosen)) {
+      openQueue_(std::make_unique<OpenQueue>(*this)),
+      browseTextFC_(std::make_unique<FileChosen>(*this, &PublishServerFrame::textFileChosen)),
+      browseBackUpFileFC_(std::make_unique<FileChosen>(*this, &PublishServerFrame::backupFileChosen)) {
     try {
         biDB = std::make_unique<BrokerInfoDB>();
         biDB->openDB();
@@ -236,12 +236,12 @@ QWidget* PublishServerFrame::createNumbersRow() {
 QWidget* PublishServerFrame::createSourceGroup() {
     auto* group = new QGroupBox(text("lbl.datasource"));
     auto* grid = new QGridLayout(group);
-    sources = new QButtonGroup(group);
+    sources_ = new QButtonGroup(group);
     fromTextFile = new QRadioButton(text("radio.loadfromtextfile"));
     fromMQTFile = new QRadioButton(text("radio.loadfrombkupfile"));
     fromScreen = new QRadioButton(text("radio.loadfromscreen"));
     for (QRadioButton* radio : {fromTextFile, fromMQTFile, fromScreen}) {
-        sources->addButton(radio);
+        sources_->addButton(radio);
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 sourceChanged();
@@ -363,7 +363,7 @@ void PublishServerFrame::handleSelectButton() {
         throw std::runtime_error(text("popup.brokerstoreunavailable").toStdString());
     otfsd = new OpenTopicDialog(biDB.get(), labels, this);
     connect(otfsd, &DockingDialogFrame::cleanedUp, otfsd, &QObject::deleteLater);
-    otfsd->setCallBackListener(openQueue.get());
+    otfsd->setCallBackListener(openQueue_.get());
     otfsd->showFrame();
 }
 
@@ -389,11 +389,11 @@ ShowFileChooserDialog* PublishServerFrame::openChooser(ActionListener* callback,
 }
 
 void PublishServerFrame::handleBrowseTextButton() {
-    openChooser(browseTextFC.get(), QString());
+    openChooser(browseTextFC_.get(), QString());
 }
 
 void PublishServerFrame::handleBrowseBackUpFileButton() {
-    openChooser(browseBackUpFileFC.get(), text("dialog.backupfilefilter"));
+    openChooser(browseBackUpFileFC_.get(), text("dialog.backupfilefilter"));
 }
 
 void PublishServerFrame::textFileChosen(const QString& path, const QString& directory) {

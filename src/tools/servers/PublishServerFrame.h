@@ -127,9 +127,9 @@ private:
     QPointer<OpenTopicDialog> otfsd;
     QPointer<ShowFileChooserDialog> sfcd;
     std::unique_ptr<BrokerInfoDB> biDB;
-    std::unique_ptr<OpenQueue> openQueue;
-    std::unique_ptr<FileChosen> browseTextFC;
-    std::unique_ptr<FileChosen> browseBackUpFileFC;
+    std::unique_ptr<OpenQueue> openQueue_;
+    std::unique_ptr<FileChosen> browseTextFC_;
+    std::unique_ptr<FileChosen> browseBackUpFileFC_;
 
     QList<MQTTWorker<MQTTPublishServer>> mps;
     // The run whose figures the counters show; its workers report to it.
@@ -151,7 +151,7 @@ private:
     QLineEdit* putDelay = nullptr;
     QLineEdit* numberOfThreads = nullptr;
     QLineEdit* maxNumberToPut = nullptr;
-    QButtonGroup* sources = nullptr;
+    QButtonGroup* sources_ = nullptr;
     QRadioButton* fromTextFile = nullptr;
     QRadioButton* fromMQTFile = nullptr;
     QRadioButton* fromScreen = nullptr;

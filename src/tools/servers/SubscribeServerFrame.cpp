@@ -43,8 +43,8 @@ SubscribeServerFrame::SubscribeServerFrame(const BrokerProfileObject& profile, c
     setCentralWidget(createForm());
     activityMonitor.setInterval(1000);
     connect(&activityMonitor, &QTimer::timeout, this, &SubscribeServerFrame::activityTick);
-    showLines.setInterval(SHOW_LINES_MS);
-    connect(&showLines, &QTimer::timeout, this, &SubscribeServerFrame::showPendingLines);
+    showLines_.setInterval(SHOW_LINES_MS);
+    connect(&showLines_, &QTimer::timeout, this, &SubscribeServerFrame::showPendingLines);
     if (!profile.brkrProfileName.isEmpty())
         setChoice(profile, topic);
     else
@@ -157,7 +157,7 @@ void SubscribeServerFrame::handleStart() {
     mss = MQTTWorkerFactory(*bpo, labels, this).subscribeServer(*ota, run_);
     stopPlease = false;
     activityMonitor.start(); // one timer: a restart replaces the old run's ticks
-    showLines.start();
+    showLines_.start();
 }
 
 void SubscribeServerFrame::updateMsgCount(const QList<SubscribeServerView::Line>& lines) {
@@ -168,8 +168,8 @@ void SubscribeServerFrame::updateMsgCount(const QList<SubscribeServerView::Line>
         pending_.push_back(lines[i]);
     while (pending_.size() > size_t(MAX_LINES))
         pending_.pop_front();
-    if (!showLines.isActive())
-        showLines.start();
+    if (!showLines_.isActive())
+        showLines_.start();
 }
 
 QString SubscribeServerFrame::lineText(const SubscribeServerView::Line& line) {
@@ -189,7 +189,7 @@ void SubscribeServerFrame::showPendingLines() {
     totalMessages_->setText(QString::number(msgCount));
     if (pending_.empty()) {
         if (stopPlease)
-            showLines.stop();
+            showLines_.stop();
         return;
     }
     const bool atTop = uP.isNewMessageAtTop();
@@ -276,7 +276,7 @@ void SubscribeServerFrame::stopWorker() {
 
 void SubscribeServerFrame::releaseTool() {
     activityMonitor.stop();
-    showLines.stop();
+    showLines_.stop();
     if (otfsd)
         otfsd->close();
     TopicFormFrame::releaseTool();

@@ -80,7 +80,7 @@ private:
     // Stop and the disconnect are still shown and counted.
     QPointer<Run> run_;
     QTimer activityMonitor;
-    QTimer showLines;
+    QTimer showLines_;
     bool stopPlease = true;
     qint64 msgCount = 0;
     qint64 elapsedSeconds = 0;

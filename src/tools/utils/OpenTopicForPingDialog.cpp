@@ -55,7 +55,7 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     for (const auto& [key, value] : levels) {
         const QString n = QStringLiteral("(%1)").arg(value);
         const QString name = rtl ? n + QLatin1Char(' ') + text(key) : text(key) + QLatin1Char(' ') + n;
-        qosChoices << StringIntObject(name, value);
+        qosChoices_ << StringIntObject(name, value);
         names << name;
     }
     qos_CB = new MyJComboBox(names, this, 1, QSize(110, 25));

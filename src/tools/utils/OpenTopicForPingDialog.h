@@ -41,7 +41,7 @@ private:
     QLineEdit* topicString = nullptr;
     MyJComboBox* qos_CB = nullptr;
     QCheckBox* retained_CB = nullptr;
-    QList<StringIntObject> qosChoices;
+    QList<StringIntObject> qosChoices_;
     std::optional<OpenTopicAttributes> ota;
     bool topicExist = true;
 };

@@ -61,11 +61,11 @@ private:
 
 ToolSelectionDialog::ToolSelectionDialog(const Kind& kind, BrokerInfoDB* lentStore, const LanguageBundle::Ptr& labels,
                                          MTFAbstract* myParent, const QString& title)
-    : DockingDialogFrame(myParent), kind(kind), myParent(myParent), biDB(lentStore), labels(labels) {
+    : DockingDialogFrame(myParent), kind_(kind), myParent(myParent), biDB(lentStore), labels(labels) {
     setWindowTitle(title.isEmpty() ? text(kind.titleKey) : title);
     if (!biDB) {
-        ownStore = std::make_unique<BrokerInfoDB>();
-        biDB = ownStore.get();
+        ownStore_ = std::make_unique<BrokerInfoDB>();
+        biDB = ownStore_.get();
         openOwnStore(myParent);
     }
     readWideFlag();
@@ -73,24 +73,24 @@ ToolSelectionDialog::ToolSelectionDialog(const Kind& kind, BrokerInfoDB* lentSto
 }
 
 ToolSelectionDialog::~ToolSelectionDialog() {
-    if (ownStore && ownStoreOpen)
-        ownStore->closeDB();
+    if (ownStore_ && ownStoreOpen_)
+        ownStore_->closeDB();
 }
 
 bool ToolSelectionDialog::openOwnStore(QWidget* boxParent) {
     try {
-        ownStoreOpen = ownStore->openDB();
+        ownStoreOpen_ = ownStore_->openDB();
     } catch (const std::exception& e) {
-        ownStoreOpen = false;
+        ownStoreOpen_ = false;
         const QString message = QString::fromUtf8(e.what());
         Logger::log(QStringLiteral("Error: ") + message);
         DockPrompts::error(boxParent, message, text("popup.error"));
     }
-    return ownStoreOpen;
+    return ownStoreOpen_;
 }
 
 void ToolSelectionDialog::readWideFlag() {
-    if (ownStore && !ownStoreOpen)
+    if (ownStore_ && !ownStoreOpen_)
         return; // the narrow size when the names could not be read
     useWideDock = biDB->getLongestBrokerNameLength() > WIDE_NAME_LENGTH;
 }
@@ -115,7 +115,7 @@ void ToolSelectionDialog::buildMenuBar() {
         QAction* action = MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command),
                                                              0, 0, true, menu);
         menu->addAction(action);
-        menuItems.insert(QLatin1String(command), action);
+        menuItems_.insert(QLatin1String(command), action);
         return action;
     };
     const QString dots = QStringLiteral("...");
@@ -134,7 +134,7 @@ void ToolSelectionDialog::buildMenuBar() {
 void ToolSelectionDialog::buildToolBar() {
     auto button = [this](const char* key, const char* icon, const char* command) {
         auto* b = new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), true, this);
-        toolbarButtons.insert(QLatin1String(command), b);
+        toolbarButtons_.insert(QLatin1String(command), b);
         addToolbarButton(b);
     };
     button("menu.addgroup", "images/24/application-cascade.png", "AddGroup");
@@ -152,7 +152,7 @@ void ToolSelectionDialog::createPanelLayout() {
     if (useWideDock) {
         left = 37;
         right = 63;
-        if (kind.generation == Generation::Second) {
+        if (kind_.generation == Generation::Second) {
             leftDockWidth = left;
             rightDockWidth = right;
         }
@@ -160,7 +160,7 @@ void ToolSelectionDialog::createPanelLayout() {
     buildToolBar();
     addBrokersDock(QStringLiteral("brkrs"), text("dialog.mqttbrokers"));
     deployLeadingDock(brkrsDock, left);
-    createAndAddOpenDock(text(kind.optionDockTitleKey));
+    createAndAddOpenDock(text(kind_.optionDockTitleKey));
     brkrsDock->toFront();
     optionDock_->toFront();
     bgp->setSelection();
@@ -183,10 +183,10 @@ void ToolSelectionDialog::addBrokersDock(const QString& id, const QString& title
     brkrJSP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     brkrJSP->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     brkrJSP->verticalScrollBar()->setSingleStep(10);
-    bgp = newChooser(kind.chooserTellsPicks ? this : nullptr);
+    bgp = newChooser(kind_.chooserTellsPicks ? this : nullptr);
     brkrJSP->setWidget(bgp);
     brkrsDock = new SingleDock(id, title, Anchor::getIcon(QStringLiteral("images/16/mqtt.png")), brkrJSP);
-    if (kind.generation == Generation::Second)
+    if (kind_.generation == Generation::Second)
         DockTabColors::apply(*brkrsDock);
 }
 
@@ -194,10 +194,10 @@ void ToolSelectionDialog::createAndAddOpenDock(const QString& title) {
     QWidget* panel = createOpenPanel();
     panel->setLayoutDirection(QLocale().textDirection());
     optionDock_ = new MultipleDock(
-        title, Anchor::getIcon(QStringLiteral("images/16/") + QLatin1String(kind.optionDockIcon)), panel);
+        title, Anchor::getIcon(QStringLiteral("images/16/") + QLatin1String(kind_.optionDockIcon)), panel);
     optionDock_->setLocked();
     optionDock_->setRemoveOnClose(false);
-    if (kind.generation == Generation::Second)
+    if (kind_.generation == Generation::Second)
         DockTabColors::apply(*optionDock_);
     getWorkingArea()->show(optionDock_);
 }
@@ -248,7 +248,7 @@ void ToolSelectionDialog::dispatch(const ActionEvent& event, const QString& comm
 }
 
 void ToolSelectionDialog::handleAddGroup() {
-    if (kind.generation == Generation::First) {
+    if (kind_.generation == Generation::First) {
         AddGroup(biDB, bgp, labels, myParent).doIt();
         return;
     }
@@ -283,7 +283,7 @@ bool ToolSelectionDialog::checkProfileSelected() {
 void ToolSelectionDialog::sendEventToWindow() {
     dialogCleanUp();
     if (al)
-        al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QLatin1String(kind.command)));
+        al->actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, QLatin1String(kind_.command)));
 }
 
 void ToolSelectionDialog::saveLastProfileAndGroup() const {
@@ -316,14 +316,14 @@ void ToolSelectionDialog::saveDialogPreferences() const {
 
 void ToolSelectionDialog::dialogCleanUp() {
     DockingDialogFrame::dialogCleanUp();
-    if (ownStore && ownStoreOpen) {
-        ownStore->closeDB();
-        ownStoreOpen = false;
+    if (ownStore_ && ownStoreOpen_) {
+        ownStore_->closeDB();
+        ownStoreOpen_ = false;
     }
 }
 
 void ToolSelectionDialog::reDisplayWindow() {
-    if (ownStore && !ownStoreOpen)
+    if (ownStore_ && !ownStoreOpen_)
         openOwnStore(myParent);
     readWideFlag();
     setWindowModality(Qt::WindowModal);
@@ -403,7 +403,7 @@ void ToolSelectionDialog::watchKeys(std::initializer_list<QWidget*> widgets) {
 
 void ToolSelectionDialog::pressGoOnEnter(QWidget* widget) {
     watchKeys({widget});
-    goOnEnter << widget;
+    goOnEnter_ << widget;
 }
 
 bool ToolSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -414,7 +414,7 @@ bool ToolSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
         dialogCleanUp();
         return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && goOnEnter.contains(watched)) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && goOnEnter_.contains(watched)) {
         actionPerformed(ActionEvent(goButton, QStringLiteral("Go")));
         return true;
     }

@@ -69,14 +69,14 @@ public:
     bool isUseWideDock() const { return useWideDock; }
     int getLeftDockWidth() const { return leftDockWidth; }
     int getRightDockWidth() const { return rightDockWidth; }
-    bool isStoreOpen() const { return ownStoreOpen; }
+    bool isStoreOpen() const { return ownStoreOpen_; }
 
     BrkrGroupPanel* chooser() const { return bgp; }
     SingleDock* brokersDock() const { return brkrsDock; }
     MultipleDock* optionDock() const { return optionDock_; }
     // The menu item or toolbar button that carries the command, or nullptr.
-    QAction* menuItem(const QString& command) const { return menuItems.value(command); }
-    MyCButton* toolbarButton(const QString& command) const { return toolbarButtons.value(command); }
+    QAction* menuItem(const QString& command) const { return menuItems_.value(command); }
+    MyCButton* toolbarButton(const QString& command) const { return toolbarButtons_.value(command); }
 
 protected:
     // lentStore: the window's open store, used as it is; none makes the dialog open its own, which it
@@ -160,12 +160,12 @@ private:
     void placeOverParent();
     void dispatch(const ActionEvent& event, const QString& command);
 
-    Kind kind;
+    Kind kind_;
     QPointer<MTFAbstract> myParent;
     ActionListener* al = nullptr;
-    std::unique_ptr<BrokerInfoDB> ownStore;
+    std::unique_ptr<BrokerInfoDB> ownStore_;
     BrokerInfoDB* biDB = nullptr;
-    bool ownStoreOpen = false;
+    bool ownStoreOpen_ = false;
     LanguageBundle::Ptr labels;
     MQTTPreferences mqP;
     bool useWideDock = false;
@@ -175,7 +175,7 @@ private:
     MultipleDock* optionDock_ = nullptr;
     QScrollArea* brkrJSP = nullptr;
     BrkrGroupPanel* bgp = nullptr;
-    QHash<QString, QAction*> menuItems;
-    QHash<QString, MyCButton*> toolbarButtons;
-    QList<QObject*> goOnEnter;
+    QHash<QString, QAction*> menuItems_;
+    QHash<QString, MyCButton*> toolbarButtons_;
+    QList<QObject*> goOnEnter_;
 };

@@ -16,17 +16,17 @@ ToolChartArea::ToolChartArea(QWidget* parent) : QStackedWidget(parent) {
     logoLabel = new QLabel;
     logoLabel->setPixmap(Anchor::getPixmap(QStringLiteral("images/dragonsheepish.gif")));
     logoLabel->setAlignment(Qt::AlignCenter);
-    messageLabel = new QLabel;
-    messageLabel->setTextFormat(Qt::PlainText);
-    messageLabel->setAlignment(Qt::AlignCenter);
-    QFont bigger = messageLabel->font();
+    messageLabel_ = new QLabel;
+    messageLabel_->setTextFormat(Qt::PlainText);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    QFont bigger = messageLabel_->font();
     bigger.setPointSizeF(bigger.pointSizeF() * 1.3);
-    messageLabel->setFont(bigger);
+    messageLabel_->setFont(bigger);
     auto* layout = new QVBoxLayout(logoPane);
     layout->addStretch(1);
     layout->addWidget(logoLabel);
     layout->addSpacing(12);
-    layout->addWidget(messageLabel);
+    layout->addWidget(messageLabel_);
     layout->addStretch(1);
     addWidget(logoPane);
 }
@@ -36,11 +36,11 @@ void ToolChartArea::setLogo() {
 }
 
 void ToolChartArea::setMessage(const QString& text) {
-    messageLabel->setText(text);
+    messageLabel_->setText(text);
 }
 
 QString ToolChartArea::message() const {
-    return messageLabel->text();
+    return messageLabel_->text();
 }
 
 void ToolChartArea::setChart(ToolTimeChart* chart) {

@@ -24,6 +24,6 @@ public:
 
 private:
     QLabel* logoLabel = nullptr;
-    QLabel* messageLabel = nullptr;
+    QLabel* messageLabel_ = nullptr;
     QPointer<ToolTimeChart> chart_;
 };

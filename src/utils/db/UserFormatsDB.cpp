@@ -28,7 +28,7 @@ UserFormatsDB::UserFormatsDB(const QString& settingsDirectory) : settingsDirecto
     const LanguageBundle::Ptr labels = LanguageBundle::load(QLatin1String(LanguageBundle::UTILS));
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         throw std::runtime_error("The SQLite database driver (QSQLITE) is not available.");
-    connectionName = QStringLiteral("UserFormatsDB-%1").arg(connectionCounter.fetch_add(1) + 1);
+    connectionName_ = QStringLiteral("UserFormatsDB-%1").arg(connectionCounter.fetch_add(1) + 1);
     dbURL = getDBPathAndName();
     log("<init>", QStringLiteral("dbURL=") + dbURL);
     for (std::size_t i = 0; i < FormatColumnConstants::TYPE_CHOICE_CODES.size(); ++i)
@@ -41,8 +41,8 @@ UserFormatsDB::~UserFormatsDB() {
     if (conn.isValid())
         conn.close();
     conn = QSqlDatabase();
-    if (QSqlDatabase::contains(connectionName))
-        QSqlDatabase::removeDatabase(connectionName);
+    if (QSqlDatabase::contains(connectionName_))
+        QSqlDatabase::removeDatabase(connectionName_);
 }
 
 QString UserFormatsDB::getDBPathAndName() const {
@@ -52,7 +52,7 @@ QString UserFormatsDB::getDBPathAndName() const {
 bool UserFormatsDB::openDB() {
     log("openDB", QStringLiteral("openDB"));
     if (!conn.isValid())
-        conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (conn.isOpen())
         conn.close();
     conn.setDatabaseName(dbURL);
@@ -80,8 +80,8 @@ QSqlQuery UserFormatsDB::run(const QString& sql, const QVariantList& values) {
 }
 
 void UserFormatsDB::fail(const char* method, const std::exception& error) {
-    lastError = QString::fromStdString(error.what());
-    log(method, QStringLiteral("Error: ") + lastError);
+    lastError_ = QString::fromStdString(error.what());
+    log(method, QStringLiteral("Error: ") + lastError_);
 }
 
 void UserFormatsDB::handleOptimizeDB() {

@@ -82,8 +82,8 @@ public:
     bool updateFixedWidthFormat(const FixedWidthFormatObject& format);
 
     // Why the last operation failed, fit to show the user; empty after an operation that succeeded.
-    const QString& getLastError() const { return lastError; }
-    const QString& getConnectionName() const { return connectionName; }
+    const QString& getLastError() const { return lastError_; }
+    const QString& getConnectionName() const { return connectionName_; }
 
 private:
     // The two tables of the CSV or the FIX kind.
@@ -129,13 +129,13 @@ private:
 
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
     void requireOpen() const;
-    void succeed() { lastError.clear(); }
+    void succeed() { lastError_.clear(); }
     void fail(const char* method, const std::exception& error);
 
     QString settingsDirectory;
     QList<StringIntObject> fieldTypes;
     QString dbURL;
     QSqlDatabase conn;
-    QString connectionName;
-    QString lastError;
+    QString connectionName_;
+    QString lastError_;
 };

@@ -37,13 +37,13 @@ public:
     // The next record into fields (cleared first); false at the end of the text. Throws FieldTooLong.
     bool readRecord(QList<QString>& fields);
     // The number of records read so far.
-    qsizetype getRecordCount() const { return records; }
+    qsizetype getRecordCount() const { return records_; }
     // How far the reading has come, in characters of the text.
-    qsizetype position() const { return pos; }
-    bool atEnd() const { return pos >= text.size(); }
+    qsizetype position() const { return pos_; }
+    bool atEnd() const { return pos_ >= text.size(); }
 
 private:
-    bool isRecordEnd(QChar c) const { return recordDelimiter ? c == *recordDelimiter : (c == u'\r' || c == u'\n'); }
+    bool isRecordEnd(QChar c) const { return recordDelimiter_ ? c == *recordDelimiter_ : (c == u'\r' || c == u'\n'); }
     bool isWhite(QChar c) const { return c.unicode() <= 0x20 && c != delimiter && !isRecordEnd(c); }
     // Reads one field from pos into field; true when it was enclosed in quotes.
     bool readField(QString& field);
@@ -56,8 +56,8 @@ private:
 
     QStringView text;
     QChar delimiter;
-    std::optional<QChar> recordDelimiter;
-    Delimiter kind;
-    qsizetype pos = 0;
-    qsizetype records = 0;
+    std::optional<QChar> recordDelimiter_;
+    Delimiter kind_;
+    qsizetype pos_ = 0;
+    qsizetype records_ = 0;
 };

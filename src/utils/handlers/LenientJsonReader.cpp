@@ -45,7 +45,7 @@ QString text(const char* key, qsizetype offset) {
 }
 } // namespace
 
-LenientJsonReader::LenientJsonReader(const QString& text) : src(text) {}
+LenientJsonReader::LenientJsonReader(const QString& text) : src_(text) {}
 
 std::optional<JsonNode> LenientJsonReader::read() {
     JsonNode node;
@@ -63,26 +63,26 @@ std::optional<JsonNode> LenientJsonReader::read() {
 }
 
 bool LenientJsonReader::fail(const QString& key) {
-    if (errorAt < 0) {
-        errorAt = pos;
-        error = text(key.toLatin1().constData(), pos);
+    if (errorAt_ < 0) {
+        errorAt_ = pos_;
+        error_ = text(key.toLatin1().constData(), pos_);
     }
     return false;
 }
 
 bool LenientJsonReader::skipSpace() {
     while (!atEnd()) {
-        const QChar c = src[pos];
+        const QChar c = src_[pos_];
         if (c.isSpace()) {
-            ++pos;
-        } else if (c == u'#' || (c == u'/' && pos + 1 < src.size() && src[pos + 1] == u'/')) {
-            while (!atEnd() && src[pos] != u'\n' && src[pos] != u'\r')
-                ++pos;
-        } else if (c == u'/' && pos + 1 < src.size() && src[pos + 1] == u'*') {
-            const qsizetype end = src.indexOf(QStringLiteral("*/"), pos + 2);
+            ++pos_;
+        } else if (c == u'#' || (c == u'/' && pos_ + 1 < src_.size() && src_[pos_ + 1] == u'/')) {
+            while (!atEnd() && src_[pos_] != u'\n' && src_[pos_] != u'\r')
+                ++pos_;
+        } else if (c == u'/' && pos_ + 1 < src_.size() && src_[pos_ + 1] == u'*') {
+            const qsizetype end = src_.indexOf(QStringLiteral("*/"), pos_ + 2);
             if (end < 0)
                 return fail(QStringLiteral("json.error.comment"));
-            pos = end + 2;
+            pos_ = end + 2;
         } else {
             return true;
         }
@@ -95,7 +95,7 @@ bool LenientJsonReader::value(JsonNode& out, int depth) {
         return fail(QStringLiteral("json.error.depth"));
     if (atEnd())
         return fail(QStringLiteral("json.error.end"));
-    const QChar c = src[pos];
+    const QChar c = src_[pos_];
     if (c == u'{')
         return object(out, depth);
     if (c == u'[')
@@ -124,11 +124,11 @@ bool LenientJsonReader::value(JsonNode& out, int depth) {
 
 bool LenientJsonReader::array(JsonNode& out, int depth) {
     out.kind = JsonNode::Kind::Array;
-    ++pos;
+    ++pos_;
     if (!skipSpace())
         return false;
-    if (!atEnd() && src[pos] == u']') {
-        ++pos;
+    if (!atEnd() && src_[pos_] == u']') {
+        ++pos_;
         return true;
     }
     for (;;) {
@@ -138,15 +138,15 @@ bool LenientJsonReader::array(JsonNode& out, int depth) {
         out.elements.append(std::move(element));
         if (atEnd())
             return fail(QStringLiteral("json.error.end"));
-        const QChar c = src[pos++];
+        const QChar c = src_[pos_++];
         if (c == u']')
             return true;
         if (c != u',' && c != u';')
             return fail(QStringLiteral("json.error.array"));
         if (!skipSpace())
             return false;
-        if (!atEnd() && src[pos] == u']') { // a trailing separator
-            ++pos;
+        if (!atEnd() && src_[pos_] == u']') { // a trailing separator
+            ++pos_;
             return true;
         }
     }
@@ -154,18 +154,18 @@ bool LenientJsonReader::array(JsonNode& out, int depth) {
 
 bool LenientJsonReader::object(JsonNode& out, int depth) {
     out.kind = JsonNode::Kind::Object;
-    ++pos;
+    ++pos_;
     for (;;) {
         if (!skipSpace())
             return false;
         if (atEnd())
             return fail(QStringLiteral("json.error.end"));
-        if (src[pos] == u'}') {
-            ++pos;
+        if (src_[pos_] == u'}') {
+            ++pos_;
             return true;
         }
         QString name;
-        if (src[pos] == u'"' || src[pos] == u'\'') {
+        if (src_[pos_] == u'"' || src_[pos_] == u'\'') {
             if (!quoted(name))
                 return false;
         } else {
@@ -177,12 +177,12 @@ bool LenientJsonReader::object(JsonNode& out, int depth) {
             return false;
         if (atEnd())
             return fail(QStringLiteral("json.error.end"));
-        if (src[pos] == u':') {
-            ++pos;
-        } else if (src[pos] == u'=') {
-            ++pos;
-            if (!atEnd() && src[pos] == u'>')
-                ++pos;
+        if (src_[pos_] == u':') {
+            ++pos_;
+        } else if (src_[pos_] == u'=') {
+            ++pos_;
+            if (!atEnd() && src_[pos_] == u'>')
+                ++pos_;
         } else {
             return fail(QStringLiteral("json.error.colon"));
         }
@@ -192,7 +192,7 @@ bool LenientJsonReader::object(JsonNode& out, int depth) {
         out.members.append({name, std::move(member)});
         if (atEnd())
             return fail(QStringLiteral("json.error.end"));
-        const QChar c = src[pos++];
+        const QChar c = src_[pos_++];
         if (c == u'}')
             return true;
         if (c != u',' && c != u';')
@@ -201,9 +201,9 @@ bool LenientJsonReader::object(JsonNode& out, int depth) {
 }
 
 bool LenientJsonReader::quoted(QString& out) {
-    const QChar quote = src[pos++];
+    const QChar quote = src_[pos_++];
     while (!atEnd()) {
-        const QChar c = src[pos++];
+        const QChar c = src_[pos_++];
         if (c == quote)
             return true;
         if (c == u'\\') {
@@ -219,7 +219,7 @@ bool LenientJsonReader::quoted(QString& out) {
 bool LenientJsonReader::escape(QString& out) {
     if (atEnd())
         return fail(QStringLiteral("json.error.string"));
-    const QChar c = src[pos++];
+    const QChar c = src_[pos_++];
     switch (c.unicode()) {
     case 'b':
         out.append(u'\b');
@@ -239,13 +239,13 @@ bool LenientJsonReader::escape(QString& out) {
     case '\n':
         return true; // a line continuation
     case 'u': {
-        if (pos + 4 > src.size())
+        if (pos_ + 4 > src_.size())
             return fail(QStringLiteral("json.error.escape"));
         bool ok = false;
-        const ushort code = src.mid(pos, 4).toUShort(&ok, 16);
+        const ushort code = src_.mid(pos_, 4).toUShort(&ok, 16);
         if (!ok)
             return fail(QStringLiteral("json.error.escape"));
-        pos += 4;
+        pos_ += 4;
         out.append(QChar(code));
         return true;
     }
@@ -256,8 +256,8 @@ bool LenientJsonReader::escape(QString& out) {
 }
 
 QString LenientJsonReader::unquotedLiteral() {
-    const qsizetype start = pos;
-    while (!atEnd() && !isLiteralEnd(src[pos]))
-        ++pos;
-    return src.mid(start, pos - start);
+    const qsizetype start = pos_;
+    while (!atEnd() && !isLiteralEnd(src_[pos_]))
+        ++pos_;
+    return src_.mid(start, pos_ - start);
 }

@@ -15,8 +15,8 @@ public:
 
     // The value, or nothing with errorMessage() and errorOffset() set.
     std::optional<JsonNode> read();
-    QString errorMessage() const { return error; }
-    qsizetype errorOffset() const { return errorAt; }
+    QString errorMessage() const { return error_; }
+    qsizetype errorOffset() const { return errorAt_; }
 
 private:
     bool value(JsonNode& out, int depth);
@@ -27,10 +27,10 @@ private:
     QString unquotedLiteral();
     bool skipSpace();
     bool fail(const QString& message);
-    bool atEnd() const { return pos >= src.size(); }
+    bool atEnd() const { return pos_ >= src_.size(); }
 
-    QString src;
-    qsizetype pos = 0;
-    QString error;
-    qsizetype errorAt = -1;
+    QString src_;
+    qsizetype pos_ = 0;
+    QString error_;
+    qsizetype errorAt_ = -1;
 };

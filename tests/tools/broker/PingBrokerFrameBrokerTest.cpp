@@ -28,9 +28,9 @@ class PingBrokerFrameBrokerTest : public QObject {
 
     MosquittoFixture broker;
     // Anonymous clients may publish and subscribe, but nothing is delivered to them: messages vanish.
-    MosquittoFixture silent{MosquittoFixture::Options{true, "topic write #\n"}};
+    MosquittoFixture silent_{MosquittoFixture::Options{true, "topic write #\n"}};
     // Anonymous clients may not publish: this broker closes a publisher's connection when it tries.
-    MosquittoFixture refusing{MosquittoFixture::Options{true, "topic read #\n"}};
+    MosquittoFixture refusing_{MosquittoFixture::Options{true, "topic read #\n"}};
     std::unique_ptr<BrokerStoreFixture> store;
     std::unique_ptr<BrokerInfoDB> db;
 
@@ -71,16 +71,16 @@ class PingBrokerFrameBrokerTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
-        QVERIFY2(silent.start(), qPrintable(silent.error()));
-        QVERIFY2(refusing.start(), qPrintable(refusing.error()));
+        QVERIFY2(silent_.start(), qPrintable(silent_.error()));
+        QVERIFY2(refusing_.start(), qPrintable(refusing_.error()));
         store = std::make_unique<BrokerStoreFixture>();
         db = store->createAndOpen();
         addProfile("ping v4", 4, broker.plainPort());
         addProfile("ping v5", 5, broker.plainPort());
         addProfile("ping fixed id", 4, broker.plainPort(), false);
         addProfile("ping with a long client id", 5, broker.plainPort()); // the number is cut off at 23
-        addProfile("ping silent", 4, silent.plainPort());
-        addProfile("ping refused", 4, refusing.plainPort());
+        addProfile("ping silent", 4, silent_.plainPort());
+        addProfile("ping refused", 4, refusing_.plainPort());
     }
 
     void defaultRunReportsItsRoundTrips_data() {
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(frame.resultField(Ten)->text().isEmpty());
         QVERIFY(frame.resultField(Hundred)->text().isEmpty()); // the run ended with the first
         QVERIFY(isSeconds(frame.resultField(Disconnection)->text()));
-        QVERIFY(!silent.log().contains("brantwick/tolvex/ping/hundred"));
+        QVERIFY(!silent_.log().contains("brantwick/tolvex/ping/hundred"));
     }
 
     void aPublisherThatFailsEndsTheRunWithItsBox() {
@@ -232,7 +232,7 @@ private slots:
         QVERIFY2(boxes.texts().first().contains("connection"), qPrintable(boxes.texts().first()));
         QVERIFY(frame.resultField(Ten)->text().isEmpty());
         QVERIFY(isSeconds(frame.resultField(Disconnection)->text()));
-        QVERIFY(!refusing.log().contains("brantwick/tolvex/ping/hundred"));
+        QVERIFY(!refusing_.log().contains("brantwick/tolvex/ping/hundred"));
     }
 
     void closingWhileRunningDisconnectsNormally() {

@@ -24,7 +24,7 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
 
     MosquittoFixture broker;
     // Anonymous clients may write only below a/open; a/locked is read-only for them.
-    MosquittoFixture guarded{MosquittoFixture::Options{true, "topic read #\ntopic readwrite a/open/#\n"}};
+    MosquittoFixture guarded_{MosquittoFixture::Options{true, "topic read #\ntopic readwrite a/open/#\n"}};
     std::unique_ptr<BrokerStoreFixture> store;
     std::unique_ptr<BrokerInfoDB> db;
 
@@ -84,13 +84,13 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
-        QVERIFY2(guarded.start(), qPrintable(guarded.error()));
+        QVERIFY2(guarded_.start(), qPrintable(guarded_.error()));
         store = std::make_unique<BrokerStoreFixture>();
         db = store->createAndOpen();
         addProfile("find v4", 4, broker.plainPort());
         addProfile("find v5", 5, broker.plainPort());
-        addProfile("guarded v4", 4, guarded.plainPort());
-        addProfile("guarded v5", 5, guarded.plainPort());
+        addProfile("guarded v4", 4, guarded_.plainPort());
+        addProfile("guarded v5", 5, guarded_.plainPort());
     }
 
     void findsExactlyTheFilteredTopicsAndDeletesTheMarkedOnes_data() {
@@ -134,7 +134,7 @@ private slots:
         QFETCH(QString, profile);
         // Written through the listener without rules.
         const QStringList login{
-            "-p", QString::number(guarded.passwordPort()), "-u", guarded.userName(), "-P", guarded.userPassword()};
+            "-p", QString::number(guarded_.passwordPort()), "-u", guarded_.userName(), "-P", guarded_.userPassword()};
         for (const QString& t : {QString("a/open/1"), QString("a/locked")})
             QVERIFY(QProcess::execute("mosquitto_pub",
                                       QStringList{"-h", "127.0.0.1", "-t", t, "-m", "kept", "-r"} + login) == 0);
@@ -143,7 +143,7 @@ private slots:
         search(&frame, profile, "a/#");
         QTRY_COMPARE_WITH_TIMEOUT(lines(&frame), 2, 8000);
         deleteRows(&frame, {0, 1});
-        QCOMPARE(retainedOn(guarded.plainPort()), QStringList{"a/locked"});
+        QCOMPARE(retainedOn(guarded_.plainPort()), QStringList{"a/locked"});
         QTRY_COMPARE(boxes.messages().size(), 1);
         const QString text = boxes.messages().first().text;
         QVERIFY2(text.contains("a/locked") && !text.contains("a/open/1"), qPrintable(text));

@@ -60,12 +60,12 @@ QStringList itemTexts(QMenu* menu) {
 class MQTTToolFrameGuiTest : public QObject {
     Q_OBJECT
 
-    QList<StandardBoxes::Message> boxes;
+    QList<StandardBoxes::Message> boxes_;
 
 private slots:
     void init() {
-        boxes.clear();
-        StandardBoxes::setMessageHandler([this](const StandardBoxes::Message& m) { boxes << m; });
+        boxes_.clear();
+        StandardBoxes::setMessageHandler([this](const StandardBoxes::Message& m) { boxes_ << m; });
     }
 
     void menusAndTheIdleStateOfBothFamilies() {
@@ -99,11 +99,11 @@ private slots:
         QCOMPARE(tool.stops, 1);
         QVERIFY(!tool.isRunning());
         tool.actionPerformed(ActionEvent(nullptr, "NoSuchCommand")); // only logged
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(boxes_.isEmpty());
         // A tool without a window yet: the launcher's refusal is shown as the error box of the dispatcher.
         tool.actionPerformed(ActionEvent(nullptr, "SubscribeServer"));
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().title, QString("Error"));
+        QCOMPARE(boxes_.size(), 1);
+        QCOMPARE(boxes_.first().title, QString("Error"));
     }
 
     void anOldRunsReceiverIsDroppedWhenTheNextBeginsOrTheRunEnds() {

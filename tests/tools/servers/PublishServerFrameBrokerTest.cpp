@@ -91,15 +91,15 @@ class PublishServerFrameBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
-    QTemporaryDir dir;
-    int profiles = 0;
+    QTemporaryDir dir_;
+    int profiles_ = 0;
 
     BrokerProfileObject profile(int version) {
-        BrokerProfileObject p = BrokerStoreFixture::profile("pub " + QString::number(++profiles), "127.0.0.1");
+        BrokerProfileObject p = BrokerStoreFixture::profile("pub " + QString::number(++profiles_), "127.0.0.1");
         p.portNumber = broker.plainPort();
         p.mqttVersion = version;
         p.timeout = 3;
-        p.clientId = "pubsrv-" + QString::number(profiles);
+        p.clientId = "pubsrv-" + QString::number(profiles_);
         p.appendNumToClientId = false;
         return p;
     }
@@ -124,7 +124,7 @@ class PublishServerFrameBrokerTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
-        QVERIFY(dir.isValid());
+        QVERIFY(dir_.isValid());
     }
 
     void threadsPublishExactlyTheirShare_data() {
@@ -183,7 +183,7 @@ private slots:
 
     void backupFilePassesKeepEachRowsQosAndRetainedFlag() {
         RecordingBoxes boxes;
-        const QString file = dir.filePath("three.vovuri");
+        const QString file = dir_.filePath("three.vovuri");
         writeBackup(file, {{"first", 0, false}, {"second", 1, true}, {"third", 2, false}});
         const QString name = "pub/backup";
         Subscriber sub(broker, name, 6, "%t %q %r %p");
@@ -192,7 +192,7 @@ private slots:
         frame.fromMQTFileButton()->click();
         QVERIFY(frame.browseBackupFileButton()->isEnabled());
         QVERIFY(!frame.screenDataArea()->isEnabled());
-        frame.backupFileChosen(file, dir.path());
+        frame.backupFileChosen(file, dir_.path());
         QCOMPARE(frame.inputMQTFileNameField()->text(), file);
         frame.maxNumberToPutField()->setText("2");
         frame.startButton()->click();
@@ -206,7 +206,7 @@ private slots:
 
     void textFileBytesArePublishedUntouched() {
         RecordingBoxes boxes;
-        const QString file = dir.filePath("payload.txt");
+        const QString file = dir_.filePath("payload.txt");
         const QByteArray bytes("\xEF\xBB\xBFline one\r\nLatin-1 \xE9\xFF\x00 end ${FileName}\n", 40);
         IO::writeFile(file, bytes, false);
         const QString name = "pub/textfile";
@@ -215,7 +215,7 @@ private slots:
         PublishServerFrame frame(1, profile(4), topic(name, 1));
         frame.fromTextFileButton()->click();
         QVERIFY(frame.browseTextFileButton()->isEnabled());
-        frame.textFileChosen(file, dir.path());
+        frame.textFileChosen(file, dir_.path());
         frame.maxNumberToPutField()->setText("3");
         frame.startButton()->click();
         waitForEnd(frame);
@@ -224,7 +224,7 @@ private slots:
         published.replace("${FileName}", "payload.txt");
         const QString hex = QString::fromLatin1(published.toHex());
         QCOMPARE(sub.lines(), QStringList({hex, hex, hex}));
-        QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir.path());
+        QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.path());
         QVERIFY(boxes.messages().isEmpty());
     }
 
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(stopping.elapsed() < 1000);
         // The final count is exact: the field shows what the broker took, steps of ten no more.
         QCOMPARE(frame.totalMessagesField()->text(), QString::number(frame.messageCount()));
-        QVERIFY(broker.waitForLog("Client pubsrv-" + QString::number(profiles) + "_T2 disconnected."));
+        QVERIFY(broker.waitForLog("Client pubsrv-" + QString::number(profiles_) + "_T2 disconnected."));
         QVERIFY(boxes.messages().isEmpty());
         // The activity timer stops at its next tick.
         QTRY_VERIFY_WITH_TIMEOUT(!frame.activityTimerRunning(), 2000);
@@ -329,16 +329,16 @@ private slots:
         frame.fromMQTFileButton()->click();
         frame.startButton()->click();
         QVERIFY(!frame.isRunning());
-        const QString empty = dir.filePath("empty.vovuri");
+        const QString empty = dir_.filePath("empty.vovuri");
         writeBackup(empty, {});
-        frame.backupFileChosen(empty, dir.path());
+        frame.backupFileChosen(empty, dir_.path());
         frame.startButton()->click();
         QVERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(),
                  QStringList({"File does not exist.", "No message was published: the chosen files hold no message."}));
         // The chooser's filter takes any case, the exact-case check refuses it.
         boxes.clear();
-        frame.backupFileChosen(dir.filePath("LOUD.VOVURI"), dir.path());
+        frame.backupFileChosen(dir_.filePath("LOUD.VOVURI"), dir_.path());
         QCOMPARE(frame.inputMQTFileNameField()->text(), empty);
         QCOMPARE(boxes.messages().size(), 1);
         QVERIFY(boxes.texts().first().contains(".vovuri"));
@@ -380,7 +380,7 @@ private slots:
         fill(*frame, "closing", "2", "");
         frame->startButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame->messageCount() > 100, 10000);
-        const QString id = "pubsrv-" + QString::number(profiles);
+        const QString id = "pubsrv-" + QString::number(profiles_);
         QVERIFY(frame->close());
         QTRY_VERIFY(guard.isNull());
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));

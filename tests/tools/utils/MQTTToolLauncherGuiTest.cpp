@@ -42,7 +42,7 @@ struct NoOpListener : ActionListener {
 class MQTTToolLauncherGuiTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 
 private slots:
     void init() {
@@ -70,7 +70,7 @@ private slots:
     // Separate processes only while the main window runs here; the child gets the code alone.
     void separateProcessStartsThisExecutable() {
         registerWindow("VisualMessageCount");
-        const QString record = dir.filePath("child.txt");
+        const QString record = dir_.filePath("child.txt");
         qputenv("TOLVEX_CHILD_RECORD", record.toLocal8Bit());
         SystemProperties::setProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM, "YES");
         const int before = MQTTToolLauncher::table().peekInstance("VisualMessageCount");
@@ -90,7 +90,7 @@ private slots:
     }
 
     void processThatCannotStartOpensHere() {
-        QVERIFY(!MQTTToolLauncher::startNative(dir.filePath("no-such-program"), "BSM"));
+        QVERIFY(!MQTTToolLauncher::startNative(dir_.filePath("no-such-program"), "BSM"));
     }
 
     void unknownAndUnbuiltTools() {

@@ -82,8 +82,8 @@ class ToolSelectionDialogGuiTest : public QObject {
 
     std::unique_ptr<BrokerStoreFixture> store;
     std::unique_ptr<BrokerInfoDB> db;
-    std::unique_ptr<ToolWindow> window;
-    std::unique_ptr<RecordingBoxes> boxes;
+    std::unique_ptr<ToolWindow> window_;
+    std::unique_ptr<RecordingBoxes> boxes_;
     RecordingListener listener;
     const LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN);
 
@@ -93,19 +93,19 @@ class ToolSelectionDialogGuiTest : public QObject {
         std::unique_ptr<ToolSelectionDialog> d;
         switch (w) {
         case Which::TopicToMonitor:
-            d = std::make_unique<TopicToMonitorDialog>(true, labels, window.get());
+            d = std::make_unique<TopicToMonitorDialog>(true, labels, window_.get());
             break;
         case Which::TopicData:
-            d = std::make_unique<TopicDataToMonitorDialog>(labels, window.get());
+            d = std::make_unique<TopicDataToMonitorDialog>(labels, window_.get());
             break;
         case Which::Ping:
-            d = std::make_unique<OpenTopicForPingDialog>("tolvex/ping", db.get(), labels, window.get());
+            d = std::make_unique<OpenTopicForPingDialog>("tolvex/ping", db.get(), labels, window_.get());
             break;
         case Which::StatusMonitor:
-            d = std::make_unique<BrkrStatusMonitorDialog>(labels, window.get());
+            d = std::make_unique<BrkrStatusMonitorDialog>(labels, window_.get());
             break;
         case Which::TopicTree:
-            d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window.get());
+            d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window_.get());
             break;
         }
         d->setCallBackListener(&listener);
@@ -139,8 +139,8 @@ private slots:
         QVERIFY(db->addGroup("Plant"));
         addProfile("alpha", "default");
         addProfile("beta", "Plant");
-        window = std::make_unique<ToolWindow>();
-        boxes = std::make_unique<RecordingBoxes>();
+        window_ = std::make_unique<ToolWindow>();
+        boxes_ = std::make_unique<RecordingBoxes>();
         listener.commands.clear();
         listener.ids.clear();
         listener.sources.clear();
@@ -150,8 +150,8 @@ private slots:
     void cleanup() {
         OpenBoxes::answerAll(2);
         QCoreApplication::processEvents();
-        boxes.reset();
-        window.reset();
+        boxes_.reset();
+        window_.reset();
         db.reset();
         store.reset();
     }
@@ -170,8 +170,8 @@ private slots:
         QVERIFY(!d->chooser()->isBPOSelected());
         fillValid(*d, which);
         pressGo(*d);
-        QCOMPARE(boxes->texts(), QStringList{text("popup.selectbrokerprofile")});
-        QCOMPARE(boxes->messages().first().title, text("popup.warning"));
+        QCOMPARE(boxes_->texts(), QStringList{text("popup.selectbrokerprofile")});
+        QCOMPARE(boxes_->messages().first().title, text("popup.warning"));
         QVERIFY(listener.commands.isEmpty());
         QVERIFY(d->isVisible());
         QVERIFY(recentMasks() == QStringList{"#"});
@@ -188,7 +188,7 @@ private slots:
         MQTTPreferences().removePreferences(); // what Go stores, not what the click stored
         fillValid(*d, which);
         pressGo(*d);
-        QVERIFY2(boxes->texts().isEmpty(), qPrintable(boxes->texts().join('|')));
+        QVERIFY2(boxes_->texts().isEmpty(), qPrintable(boxes_->texts().join('|')));
         QCOMPARE(listener.commands, QStringList{commandOf(which)});
         QCOMPARE(listener.ids, QList<int>{1001});
         QCOMPARE(listener.sources.first().data(), d.get());
@@ -264,21 +264,21 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, limit);
         addProfile(QString(length, 'n'), "default");
-        window->resize(1200, 900);
+        window_->resize(1200, 900);
         const bool second = isSecondGeneration(which);
         std::unique_ptr<ToolSelectionDialog> d;
         switch (which) {
         case Which::TopicToMonitor:
-            d = std::make_unique<TopicToMonitorDialog>(false, labels, window.get());
+            d = std::make_unique<TopicToMonitorDialog>(false, labels, window_.get());
             break;
         case Which::TopicData:
-            d = std::make_unique<TopicDataToMonitorDialog>(labels, window.get());
+            d = std::make_unique<TopicDataToMonitorDialog>(labels, window_.get());
             break;
         case Which::StatusMonitor:
-            d = std::make_unique<BrkrStatusMonitorDialog>(labels, window.get());
+            d = std::make_unique<BrkrStatusMonitorDialog>(labels, window_.get());
             break;
         default:
-            d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window.get());
+            d = std::make_unique<SelectForTopicTreeDialog>(db.get(), labels, window_.get());
             break;
         }
         QCOMPARE(d->width(), width);
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
         tree.maskBox()->setEditText("   ");
         pressGo(*d);
-        QCOMPARE(boxes->texts(), QStringList{text("popup.specifytopicstring")});
+        QCOMPARE(boxes_->texts(), QStringList{text("popup.specifytopicstring")});
         QVERIFY(listener.commands.isEmpty());
         tree.maskBox()->setEditText(" B ");
         pressGo(*d);
@@ -342,12 +342,12 @@ private slots:
     }
 
     void pingWithEmptyTopicRefused() {
-        OpenTopicForPingDialog ping("  ", db.get(), labels, window.get());
+        OpenTopicForPingDialog ping("  ", db.get(), labels, window_.get());
         ping.setCallBackListener(&listener);
         ping.show();
         QVERIFY(BrkrGroupPanel::listOf(ping.chooser()->section("Plant"))->selectProfile("beta"));
         ping.getOpenButton()->click();
-        QCOMPARE(boxes->texts(), QStringList{text("popup.specifytopicstring")});
+        QCOMPARE(boxes_->texts(), QStringList{text("popup.specifytopicstring")});
         QVERIFY(listener.commands.isEmpty());
         QVERIFY(ping.isVisible());
     }
@@ -363,8 +363,8 @@ private slots:
         t.refreshRateField()->setText("ten");
         QCOMPARE(t.getRefreshRate(), 60);
         pressGo(*d);
-        QCOMPARE(boxes->texts(), QStringList{text("popup.invalidnumber")});
-        QCOMPARE(boxes->messages().first().title, text("popup.error"));
+        QCOMPARE(boxes_->texts(), QStringList{text("popup.invalidnumber")});
+        QCOMPARE(boxes_->messages().first().title, text("popup.error"));
         QVERIFY(listener.commands.isEmpty());
         QVERIFY(t.isVisible());
         QCOMPARE(recentMasks(), (QStringList{"#", "A", "B"}));
@@ -423,10 +423,10 @@ private slots:
                                                          {"plant/#", "popup.specifytopicstringwithoutwildcards"},
                                                          {"plant*", "popup.specifytopicstringwithoutwildcards"}};
         for (const auto& [topic, key] : refused) {
-            boxes->clear();
+            boxes_->clear();
             t.topicBox()->setEditText(topic);
             pressGo(*d);
-            QCOMPARE(boxes->texts(), QStringList{text(key)});
+            QCOMPARE(boxes_->texts(), QStringList{text(key)});
         }
         QVERIFY(listener.commands.isEmpty());
         t.topicBox()->setEditText(" ");
@@ -462,11 +462,11 @@ private slots:
     // A store that cannot be opened is said over the tool window; the dialog is built all the same.
     void ownStoreThatCannotOpen() {
         UserPreferences().setSettingsDirectory(store->settingsDir() + "/missing/folder");
-        TopicToMonitorDialog d(false, labels, window.get());
+        TopicToMonitorDialog d(false, labels, window_.get());
         UserPreferences().setSettingsDirectory(store->settingsDir());
-        QCOMPARE(boxes->messages().size(), 1);
-        QCOMPARE(boxes->messages().first().title, text("popup.error"));
-        QCOMPARE(boxes->messages().first().parent, static_cast<QObject*>(window.get()));
+        QCOMPARE(boxes_->messages().size(), 1);
+        QCOMPARE(boxes_->messages().first().title, text("popup.error"));
+        QCOMPARE(boxes_->messages().first().parent, static_cast<QObject*>(window_.get()));
         QVERIFY(!d.isStoreOpen());
         QCOMPARE(d.width(), 750);
         QCOMPARE(d.chooser()->getFoldPanelsCount(), 0);
@@ -531,14 +531,14 @@ private slots:
         if (refusal.isEmpty()) {
             QTRY_VERIFY(d->chooser()->section(name));
             QVERIFY(groups.split('\n').contains(name));
-            QVERIFY(boxes->texts().isEmpty());
+            QVERIFY(boxes_->texts().isEmpty());
             return;
         }
         QTest::qWait(50);
         QCOMPARE(groups, before);
         const QString shown = refusal.startsWith("popup.") ? text(qPrintable(refusal)) : refusal;
-        QCOMPARE(boxes->texts(), QStringList{shown});
-        QCOMPARE(boxes->messages().first().parent, static_cast<QObject*>(window.get())); // over the tool window
+        QCOMPARE(boxes_->texts(), QStringList{shown});
+        QCOMPARE(boxes_->messages().first().parent, static_cast<QObject*>(window_.get())); // over the tool window
     }
 
     // Add MQTT Broker Profile is the chooser's own flow: it first asks for the group.
@@ -558,7 +558,7 @@ private slots:
         SystemProperties::setProperty(UtilsConstants::BRANTWICK_USER_GUIDE, "/nonexistent/guide.pdf");
         auto d = make(Which::TopicTree);
         d->menuItem("Help")->trigger();
-        QCOMPARE(boxes->texts(), QStringList{labels->format("popup.userguidemissing", {"/nonexistent/guide.pdf"})});
+        QCOMPARE(boxes_->texts(), QStringList{labels->format("popup.userguidemissing", {"/nonexistent/guide.pdf"})});
         QCOMPARE(d->menuItem("Help")->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(d->isVisible());
     }
@@ -577,8 +577,8 @@ private slots:
         QFETCH(QSize, go);
         const QString was = SystemProperties::getProperty("user.language");
         SystemProperties::setProperty("user.language", language);
-        OpenTopicForPingDialog ping("t", db.get(), labels, window.get());
-        BrkrStatusMonitorDialog status(labels, window.get());
+        OpenTopicForPingDialog ping("t", db.get(), labels, window_.get());
+        BrkrStatusMonitorDialog status(labels, window_.get());
         SystemProperties::setProperty("user.language", was);
         QCOMPARE(ping.getOpenButton()->size(), open);
         QCOMPARE(status.getGoButton()->size(), go);

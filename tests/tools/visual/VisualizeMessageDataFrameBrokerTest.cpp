@@ -28,10 +28,10 @@ class VisualizeMessageDataFrameBrokerTest : public QObject {
     Q_OBJECT
 
     MosquittoFixture broker;
-    QTemporaryDir payloads;
+    QTemporaryDir payloads_;
     std::unique_ptr<BrokerStoreFixture> store;
     std::unique_ptr<BrokerInfoDB> db;
-    int published = 0;
+    int published_ = 0;
 
     void addProfile(const QString& name, int version) {
         BrokerProfileObject p = BrokerStoreFixture::profile(name, "127.0.0.1");
@@ -61,7 +61,7 @@ class VisualizeMessageDataFrameBrokerTest : public QObject {
     }
     // The payload's bytes as they are, through a file.
     void publish(const QString& topic, const QByteArray& payload) {
-        const QString file = payloads.filePath(QString::number(++published));
+        const QString file = payloads_.filePath(QString::number(++published_));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(payload);
@@ -77,7 +77,7 @@ class VisualizeMessageDataFrameBrokerTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(payloads.isValid());
+        QVERIFY(payloads_.isValid());
         QVERIFY2(broker.start(), qPrintable(broker.error()));
         store = std::make_unique<BrokerStoreFixture>();
         db = store->createAndOpen();

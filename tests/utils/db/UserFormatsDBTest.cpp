@@ -62,23 +62,23 @@ INSERT INTO CSV_Column (FormatId, ColumnName) VALUES (1, 'sku'), (1, 'price');
 class UserFormatsDBTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> dir_;
     QString path;
 
     std::unique_ptr<UserFormatsDB> openStore() {
-        auto db = std::make_unique<UserFormatsDB>(dir->path());
+        auto db = std::make_unique<UserFormatsDB>(dir_->path());
         db->openDB();
         return db;
     }
 
 private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        path = dir->filePath(QStringLiteral("UserFormats.db"));
+        dir_ = std::make_unique<QTemporaryDir>();
+        path = dir_->filePath(QStringLiteral("UserFormats.db"));
     }
 
     void freshFileHasEveryTableAndColumn() {
-        UserFormatsDB db(dir->filePath(QStringLiteral("sub/folder")));
+        UserFormatsDB db(dir_->filePath(QStringLiteral("sub/folder")));
         QVERIFY(db.createNewDB());
         const QString file = db.getDBPathAndName();
         QCOMPARE(shell(file, ".tables"), QStringLiteral("CSV_Column         FIX_Column         FixedWidth_Column\n"
@@ -109,7 +109,7 @@ private slots:
         bool ok = false;
         SqliteShell::run(path, QLatin1String(OLD_SCHEMA), &ok);
         QVERIFY(ok);
-        UserFormatsDB db(dir->path());
+        UserFormatsDB db(dir_->path());
         QVERIFY(db.checkForMissingColumns());
 
         QCOMPARE(shell(path, "SELECT group_concat(FieldName||'='||Type||'/'||DisplayType, ' ') FROM "
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(columnsOf(path, "FIX_Column").endsWith("DisplayType INTEGER 0 8 0"));
 
         const QByteArray upgraded = fileHash(path);
-        UserFormatsDB again(dir->path());
+        UserFormatsDB again(dir_->path());
         QVERIFY(again.checkForMissingColumns());
         QCOMPARE(fileHash(path), upgraded);
 
@@ -148,7 +148,7 @@ private slots:
                                             "Start, Length, DisplayType) VALUES (1, 'rate', 3, 0, 29, 8, 3);"),
                          &ok);
         QVERIFY(ok);
-        UserFormatsDB db(dir->path());
+        UserFormatsDB db(dir_->path());
         QVERIFY(db.checkForMissingColumns());
         QCOMPARE(shell(path, "SELECT group_concat(Type||'/'||DisplayType, ' ') FROM "
                              "(SELECT * FROM FixedWidth_Column ORDER BY Id);"),
@@ -157,7 +157,7 @@ private slots:
     }
 
     void formatsRoundTripWithTheirBytesAndFlags() {
-        UserFormatsDB(dir->path()).createNewDB();
+        UserFormatsDB(dir_->path()).createNewDB();
         auto db = openStore();
         FixedWidthFormatObject fixedWidth(-1, "records", 0x00, "plant/+/line", true);
         QVERIFY(db->addFixedWidthFormat(fixedWidth));
@@ -204,7 +204,7 @@ private slots:
     }
 
     void formatsAndColumnsComeInAStableOrder() {
-        UserFormatsDB(dir->path()).createNewDB();
+        UserFormatsDB(dir_->path()).createNewDB();
         auto db = openStore();
         for (const char* name : {"beta", "Alpha", "alpha"}) {
             CSVFIXFormatObject format(-1, name, 0x0A, 0x2C, "", false);
@@ -250,7 +250,7 @@ private slots:
     }
     void columnNameOfAnotherFormatIsRefusedBeforeAnythingChanges() {
         QFETCH(bool, fix);
-        UserFormatsDB(dir->path()).createNewDB();
+        UserFormatsDB(dir_->path()).createNewDB();
         auto db = openStore();
         const auto add = [&](CSVFIXFormatObject& f) { return fix ? db->addFIXFormat(f) : db->addCSVFormat(f); };
         const auto save = [&](int id, const QList<CSVFIXColumnObject>& c) {
@@ -286,7 +286,7 @@ private slots:
     }
 
     void fixedWidthFormatsMayShareFieldNames() {
-        UserFormatsDB(dir->path()).createNewDB();
+        UserFormatsDB(dir_->path()).createNewDB();
         auto db = openStore();
         FixedWidthFormatObject a(-1, "a", 0x0A, "", false), b(-1, "b", 0x0A, "", false);
         QVERIFY(db->addFixedWidthFormat(a) && db->addFixedWidthFormat(b));
@@ -296,7 +296,7 @@ private slots:
     }
 
     void failingWritesLeaveTheFileAsItWas() {
-        UserFormatsDB(dir->path()).createNewDB();
+        UserFormatsDB(dir_->path()).createNewDB();
         auto db = openStore();
         CSVFIXFormatObject csv(-1, "csv", 0x0A, 0x2C, "", false);
         FixedWidthFormatObject fw(-1, "fw", 0x0A, "", false);
@@ -332,7 +332,7 @@ private slots:
     }
 
     void deleteRemovesColumnsAndIdsAreNotReused() {
-        UserFormatsDB(dir->path()).createNewDB();
+        UserFormatsDB(dir_->path()).createNewDB();
         auto db = openStore();
         CSVFIXFormatObject first(-1, "first", 0x0A, 0x2C, "", false);
         QVERIFY(db->addCSVFormat(first));
@@ -348,7 +348,7 @@ private slots:
     }
 
     void withoutAConnectionOperationsFailQuietly() {
-        UserFormatsDB db(dir->path());
+        UserFormatsDB db(dir_->path());
         db.closeDB();
         QVERIFY(db.getCSVFormats().isEmpty());
         QCOMPARE(db.getFIXFormatCount(), 0);
@@ -370,7 +370,7 @@ private slots:
     }
 
     void fieldTypesAreTheChoiceListInOrder() {
-        UserFormatsDB db(dir->path());
+        UserFormatsDB db(dir_->path());
         const QList<StringIntObject>& types = db.getAllFieldTypes();
         QCOMPARE(&types, &db.getAllFieldTypes());
         QStringList shown;

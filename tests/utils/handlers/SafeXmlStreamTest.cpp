@@ -17,9 +17,9 @@ class SafeXmlStreamTest : public QObject {
     Q_OBJECT
 
     static constexpr int ROUNDS = 100;
-    QRandomGenerator random{20261226};
+    QRandomGenerator random_{20261226};
 
-    int below(int n) { return int(random.bounded(quint32(n))); }
+    int below(int n) { return int(random_.bounded(quint32(n))); }
 
     QString name(int i) {
         const int length = below(4) == 0 ? 200 + below(400) : 1 + below(6);

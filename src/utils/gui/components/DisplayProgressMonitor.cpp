@@ -80,11 +80,11 @@ DisplayProgressMonitor::DisplayProgressMonitor(QObject* parent, const QString& t
     : DisplayProgressMonitor(parent, title, DEFAULT_MAX_COUNT) {}
 
 DisplayProgressMonitor::DisplayProgressMonitor(QObject* parent, const QString& title, int maxCount)
-    : state(std::make_shared<State>()) {
-    state->parent = parent;
-    state->hadParent = parent != nullptr;
-    state->title = title;
-    state->maxCount = maxCount;
+    : state_(std::make_shared<State>()) {
+    state_->parent = parent;
+    state_->hadParent = parent != nullptr;
+    state_->title = title;
+    state_->maxCount = maxCount;
 }
 
 // The window outlives its monitor only when nobody stopped it; the user closes it then.
@@ -103,8 +103,8 @@ void DisplayProgressMonitor::start() {
 // A bulk worker counts every message, tens of thousands a second: one queued refresh at a time keeps the
 // GUI thread's queue short, and that refresh shows whatever count has been reached by then.
 void DisplayProgressMonitor::updateTarget() {
-    ++state->current;
-    if (state->refreshPending.exchange(true))
+    ++state_->current;
+    if (state_->refreshPending.exchange(true))
         return;
     post([](State& s) {
         s.refreshPending = false;
@@ -113,8 +113,8 @@ void DisplayProgressMonitor::updateTarget() {
 }
 
 void DisplayProgressMonitor::setTarget(int maxCount) {
-    state->maxCount = maxCount;
-    state->current = 1;
+    state_->maxCount = maxCount;
+    state_->current = 1;
     post([maxCount](State& s) {
         if (!s.pm)
             return;
@@ -138,7 +138,7 @@ void DisplayProgressMonitor::dummyUpdateTarget(int progress) {
 }
 
 void DisplayProgressMonitor::setStop() {
-    state->stopped = true;
+    state_->stopped = true;
     post([](State& s) {
         if (s.pm)
             s.pm->close();
@@ -146,15 +146,15 @@ void DisplayProgressMonitor::setStop() {
 }
 
 int DisplayProgressMonitor::getCurrent() const {
-    return state->current;
+    return state_->current;
 }
 
 int DisplayProgressMonitor::getMaxCount() const {
-    return state->maxCount;
+    return state_->maxCount;
 }
 
 QProgressDialog* DisplayProgressMonitor::getProgressMonitor() const {
-    return state->pm;
+    return state_->pm;
 }
 
 void DisplayProgressMonitor::post(std::function<void(State&)> change) {
@@ -162,5 +162,5 @@ void DisplayProgressMonitor::post(std::function<void(State&)> change) {
     if (!app)
         return;
     QMetaObject::invokeMethod(
-        app, [keep = state, change = std::move(change)] { change(*keep); }, Qt::QueuedConnection);
+        app, [keep = state_, change = std::move(change)] { change(*keep); }, Qt::QueuedConnection);
 }

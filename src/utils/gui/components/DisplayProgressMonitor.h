@@ -38,5 +38,5 @@ public:
 private:
     void post(std::function<void(State&)> change);
 
-    std::shared_ptr<State> state;
+    std::shared_ptr<State> state_;
 };

@@ -88,7 +88,7 @@ void XMLTreeDialog::buildToolBar() {
 void XMLTreeDialog::setData(const QString& xml) {
     log("setData");
     xmlData = xml;
-    formattedXml.clear();
+    formattedXml_.clear();
     xmlv->readXml(xmlData);
 }
 
@@ -118,10 +118,10 @@ void XMLTreeDialog::actionPerformed(const ActionEvent& event) {
 void XMLTreeDialog::formatXml() {
     log("getFormattedXML");
     try {
-        formattedXml = XmlPrettyPrinter().prettyPrint(xmlData);
+        formattedXml_ = XmlPrettyPrinter().prettyPrint(xmlData);
     } catch (const XmlParseError& e) {
         // Said now, while the text can still be looked at, not after the dialog has gone.
-        formattedXml.clear();
+        formattedXml_.clear();
         showFailure(labels->getString("popup.errorreadingorparsing") + " : " + e.getMessage());
         return;
     }

@@ -25,7 +25,7 @@ public:
     void setData(const QString& xml);
     void setCallBackListener(ActionListener* listener) { al = listener; }
     // The indented text, made when "Format XML" succeeded; empty before or after a failure.
-    QString getFormattedXML() const { return formattedXml; }
+    QString getFormattedXML() const { return formattedXml_; }
     void actionPerformed(const ActionEvent& event) override;
     void dialogCleanUp();
     void setMyLang(const QLocale& locale);
@@ -44,7 +44,7 @@ private:
 
     QToolBar* bar = nullptr;
     QString xmlData;
-    QString formattedXml;
+    QString formattedXml_;
     XmlViewerPanel* xmlv = nullptr;
     ActionListener* al = nullptr;
     LanguageBundle::Ptr labels;

@@ -11,7 +11,7 @@
 #include <QPointer>
 
 MyJMenuLanguage::MyJMenuLanguage(ActionListener* parentListener, const QString& windowClass, QObject* parent)
-    : QObject(parent), parent_AL(parentListener), cc(windowClass), guiDB(windowClass), choice(*this) {
+    : QObject(parent), parent_AL(parentListener), cc(windowClass), guiDB(windowClass), choice_(*this) {
     Logger::log(MY_NAME, "MyJMenuLanguage", QString());
     labels = LanguageBundle::load(LanguageBundle::UTILS, guiDB.getMyLocale().toQLocale());
 }
@@ -55,7 +55,7 @@ void MyJMenuLanguage::addMenuLanguageItems(QMenu* menu) {
     const MenuLanguage languages(cc);
     for (int group = MyLangLocale::AFRICAN_GROUP; group <= MyLangLocale::WESTERN_GROUP; ++group) {
         QMenu* sub = menu->addMenu(labels->getString(titles[group]));
-        *targets[group] = languages.getMenuLanguageItems(group, &choice, sub);
+        *targets[group] = languages.getMenuLanguageItems(group, &choice_, sub);
         sub->addActions(*targets[group]);
     }
 
@@ -64,7 +64,7 @@ void MyJMenuLanguage::addMenuLanguageItems(QMenu* menu) {
         item->setCheckable(true);
         item->setChecked(true);
         ActionCommand::set(item, current->toString());
-        ActionCommand::connect(item, &choice);
+        ActionCommand::connect(item, &choice_);
         menu->addAction(item);
     }
 }

@@ -64,7 +64,7 @@ private:
     QString cc;
     GuiPreferences guiDB;
     LanguageBundle::Ptr labels;
-    LanguageChoice choice;
+    LanguageChoice choice_;
     QList<QAction*> africanLangMenuItems;
     QList<QAction*> eastLangMenuItems;
     QList<QAction*> eastAsiaLangMenuItems;

@@ -10,7 +10,7 @@
 #include <limits>
 
 HexByteTableModel::HexByteTableModel(std::shared_ptr<HexByteArrayAbstract> data, QWidget* parentWindow)
-    : hexRows(std::move(data)), parent(parentWindow) {
+    : hexRows_(std::move(data)), parent(parentWindow) {
     names << QStringLiteral("Address");
     for (int i = 0; i < 16; ++i)
         names << QString(QChar::fromLatin1(HEX[i]));
@@ -25,23 +25,23 @@ void HexByteTableModel::setMyLang(const QLocale& locale) {
 }
 
 qint64 HexByteTableModel::rowCount64() const {
-    return hexRows ? hexRows->getRowCount() : 0;
+    return hexRows_ ? hexRows_->getRowCount() : 0;
 }
 
 int HexByteTableModel::lastRowSize() const {
-    return hexRows ? hexRows->getLastRowSize() : 16;
+    return hexRows_ ? hexRows_->getLastRowSize() : 16;
 }
 
 char HexByteTableModel::byteAt(qint64 row, int column) const {
-    return hexRows->getByte(row, column);
+    return hexRows_->getByte(row, column);
 }
 
 void HexByteTableModel::storeByte(qint64 row, int column, char value) {
-    hexRows->setByte(row, column, value);
+    hexRows_->setByte(row, column, value);
 }
 
 QByteArray HexByteTableModel::textOfRow(qint64 row) const {
-    return hexRows->getRowWithOutLowValues(row);
+    return hexRows_->getRowWithOutLowValues(row);
 }
 
 int HexByteTableModel::rowCount(const QModelIndex& parentIndex) const {

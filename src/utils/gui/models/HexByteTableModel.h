@@ -46,7 +46,7 @@ public:
     // The low eight bits of a base-16 integer (optional sign, digits only, signed 32-bit range).
     static std::optional<char> parseHexByte(const QString& text);
 
-    std::shared_ptr<HexByteArrayAbstract> getHexByteArray() const { return hexRows; }
+    std::shared_ptr<HexByteArrayAbstract> getHexByteArray() const { return hexRows_; }
     void setMyLang(const QLocale& locale);
 
 protected:
@@ -60,7 +60,7 @@ protected:
     void showInvalidHexNumber() const;
 
     QStringList names;
-    std::shared_ptr<HexByteArrayAbstract> hexRows;
+    std::shared_ptr<HexByteArrayAbstract> hexRows_;
     QPointer<QWidget> parent;
     LanguageBundle::Ptr labels;
 };

@@ -3,18 +3,18 @@
 #include <QTableView>
 
 void MultisortProxyModel::setSortKeys(const QList<SortKey>& newKeys) {
-    keys = newKeys;
-    if (keys.isEmpty()) {
+    keys_ = newKeys;
+    if (keys_.isEmpty()) {
         sort(-1);
         return;
     }
     // The proxy sorts ascending by the first key and lessThan applies every key's own order.
     invalidate();
-    sort(keys.first().column, Qt::AscendingOrder);
+    sort(keys_.first().column, Qt::AscendingOrder);
 }
 
 bool MultisortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    for (const SortKey& key : keys) {
+    for (const SortKey& key : keys_) {
         const QVariant a = sourceModel()->index(left.row(), key.column, left.parent()).data(sortRole());
         const QVariant b = sourceModel()->index(right.row(), key.column, right.parent()).data(sortRole());
         const auto order = QVariant::compare(a, b);

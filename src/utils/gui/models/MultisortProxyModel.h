@@ -20,7 +20,7 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     void setSortKeys(const QList<SortKey>& keys);
-    const QList<SortKey>& getSortKeys() const { return keys; }
+    const QList<SortKey>& getSortKeys() const { return keys_; }
 
     // The sort keys of the model behind a table: every key of a multi-sort proxy, the one column of a
     // plain sorting proxy, none otherwise.
@@ -30,5 +30,5 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    QList<SortKey> keys;
+    QList<SortKey> keys_;
 };

@@ -9,7 +9,7 @@ void ColorTableCellRendererAbstract::setRowMarker(const QList<int>& markers) {
 
 void ColorTableCellRendererAbstract::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = horizontalAlignment | Qt::AlignVCenter;
+    option->displayAlignment = horizontalAlignment_ | Qt::AlignVCenter;
     if (option->state & QStyle::State_Selected)
         return; // selected cells keep the selection colours
     option->backgroundBrush = backgroundFor(index.row(), option->palette);

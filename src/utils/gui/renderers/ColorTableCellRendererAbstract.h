@@ -12,7 +12,7 @@ public:
 
     void setRowMarker(const QList<int>& markers);
     const QList<int>& getRowMarker() const { return marker; }
-    void setHorizontalAlignment(Qt::Alignment alignment) { horizontalAlignment = alignment; }
+    void setHorizontalAlignment(Qt::Alignment alignment) { horizontalAlignment_ = alignment; }
 
     // Text and background of an unselected cell in that row, given the table's colours.
     virtual QColor backgroundFor(int row, const QPalette& table) const = 0;
@@ -23,5 +23,5 @@ protected:
     int markerOf(int row) const { return (row >= 0 && row < marker.size()) ? marker.at(row) : 0; }
 
     QList<int> marker;
-    Qt::Alignment horizontalAlignment = Qt::AlignLeft;
+    Qt::Alignment horizontalAlignment_ = Qt::AlignLeft;
 };

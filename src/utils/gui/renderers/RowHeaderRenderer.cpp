@@ -6,7 +6,7 @@
 
 RowHeaderRenderer::RowHeaderRenderer(QTableView* table, QChar numberBy, QObject* parent)
     : QStyledItemDelegate(parent), numberBy(numberBy), foreGround(table->palette().color(QPalette::Text)),
-      backGround(table->palette().color(QPalette::Base)), font(table->font()) {
+      backGround(table->palette().color(QPalette::Base)), font_(table->font()) {
     Logger::log(MY_NAME, "RowHeaderRenderer", QString("numberBy=") + numberBy);
 }
 
@@ -21,7 +21,7 @@ QColor RowHeaderRenderer::backgroundFor(const QString& text) const {
 void RowHeaderRenderer::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->displayAlignment = Qt::AlignCenter;
-    option->font = font;
+    option->font = font_;
     option->backgroundBrush = backgroundFor(option->text);
     option->palette.setColor(QPalette::Text, foreGround);
     option->palette.setColor(QPalette::HighlightedText, foreGround);

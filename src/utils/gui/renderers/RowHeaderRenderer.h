@@ -28,5 +28,5 @@ private:
     QChar numberBy;
     QColor foreGround;
     QColor backGround;
-    QFont font;
+    QFont font_;
 };

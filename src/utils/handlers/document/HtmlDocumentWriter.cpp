@@ -147,11 +147,11 @@ void HtmlDocumentWriter::open(const DocMetadata& m) {
             meta("generator", m.creator);
     head += QStringLiteral("</head>\n<body>\n");
     writeBytes(head.toUtf8());
-    opened = true;
+    opened_ = true;
 }
 
 void HtmlDocumentWriter::write(const DocElement& element) {
-    if (!opened)
+    if (!opened_)
         throw DocumentException(QStringLiteral("The document is not open."));
     if (const auto* p = std::get_if<DocParagraph>(&element))
         writeBytes(paragraph(*p).toUtf8());
@@ -162,7 +162,7 @@ void HtmlDocumentWriter::write(const DocElement& element) {
 }
 
 void HtmlDocumentWriter::write(const DocChapter& chapter) {
-    if (!opened)
+    if (!opened_)
         throw DocumentException(QStringLiteral("The document is not open."));
     DocParagraph title = chapter.title;
     title.text = chapterHeading(chapter);
@@ -180,9 +180,9 @@ void HtmlDocumentWriter::write(const DocChapter& chapter) {
 }
 
 void HtmlDocumentWriter::close() {
-    if (!opened)
+    if (!opened_)
         return;
-    opened = false;
+    opened_ = false;
     writeBytes(QByteArrayLiteral("</body>\n</html>\n"));
     finishFile();
 }

@@ -22,5 +22,5 @@ private:
     QString paragraph(const DocParagraph& paragraph, const QString& tag = QStringLiteral("p")) const;
     QString table(const DocTable& table) const;
 
-    bool opened = false;
+    bool opened_ = false;
 };

@@ -76,43 +76,43 @@ QString xmlEscaped(const QString& text) {
 } // namespace
 
 PdfDocumentWriter::PdfDocumentWriter(const QString& path, PageEventHelper* pageEvents)
-    : DocumentWriter(path), pageEvents(pageEvents) {}
+    : DocumentWriter(path), pageEvents_(pageEvents) {}
 
 PdfDocumentWriter::~PdfDocumentWriter() {
-    if (painter.isActive())
-        painter.end();
+    if (painter_.isActive())
+        painter_.end();
 }
 
 void PdfDocumentWriter::open(const DocMetadata& metadata) {
-    pdf = std::make_unique<QPdfWriter>(&file);
-    pdf->setPageSize(QPageSize(QPageSize::A4));
-    pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    pdf->setResolution(72);
-    pdf->setTitle(metadata.title);
-    pdf->setCreator(metadata.creator);
-    pdf->setDocumentXmpMetadata(xmpMetadata(metadata));
-    if (!painter.begin(pdf.get()))
+    pdf_ = std::make_unique<QPdfWriter>(&file);
+    pdf_->setPageSize(QPageSize(QPageSize::A4));
+    pdf_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    pdf_->setResolution(72);
+    pdf_->setTitle(metadata.title);
+    pdf_->setCreator(metadata.creator);
+    pdf_->setDocumentXmpMetadata(xmpMetadata(metadata));
+    if (!painter_.begin(pdf_.get()))
         throw DocumentException(file.fileName() + QStringLiteral(": the PDF page cannot be drawn on"));
-    pageNumber = 1;
+    pageNumber_ = 1;
     y = topMargin();
-    pageHasContent = false;
+    pageHasContent_ = false;
 }
 
 void PdfDocumentWriter::write(const DocElement& element) {
-    if (!painter.isActive())
+    if (!painter_.isActive())
         throw DocumentException(QStringLiteral("The document is not open."));
     if (const auto* paragraph = std::get_if<DocParagraph>(&element))
         writeParagraph(*paragraph);
     else if (const auto* table = std::get_if<DocTable>(&element))
         writeTable(*table);
-    else if (pageHasContent)
+    else if (pageHasContent_)
         newPage();
 }
 
 void PdfDocumentWriter::write(const DocChapter& chapter) {
-    if (!painter.isActive())
+    if (!painter_.isActive())
         throw DocumentException(QStringLiteral("The document is not open."));
-    if (pageHasContent)
+    if (pageHasContent_)
         newPage();
     DocParagraph title = chapter.title;
     title.text = chapterHeading(chapter);
@@ -127,20 +127,20 @@ void PdfDocumentWriter::write(const DocChapter& chapter) {
 }
 
 void PdfDocumentWriter::close() {
-    if (!painter.isActive())
+    if (!painter_.isActive())
         return;
     endPage();
-    painter.end();
-    pdf.reset();
+    painter_.end();
+    pdf_.reset();
     finishFile();
 }
 
 double PdfDocumentWriter::pageWidth() const {
-    return pdf ? pdf->width() : 0;
+    return pdf_ ? pdf_->width() : 0;
 }
 
 double PdfDocumentWriter::pageHeight() const {
-    return pdf ? pdf->height() : 0;
+    return pdf_ ? pdf_->height() : 0;
 }
 
 double PdfDocumentWriter::contentWidth() const {
@@ -152,16 +152,16 @@ double PdfDocumentWriter::contentBottom() const {
 }
 
 void PdfDocumentWriter::writeParagraph(const DocParagraph& paragraph, double spaceBefore, double spaceAfter) {
-    if (pageHasContent)
+    if (pageHasContent_)
         y += spaceBefore;
-    auto layout = layoutText(paragraph, contentWidth(), pdf.get());
+    auto layout = layoutText(paragraph, contentWidth(), pdf_.get());
     for (int i = 0; i < layout->lineCount(); ++i) {
         QTextLine line = layout->lineAt(i);
-        if (y + line.height() > contentBottom() && pageHasContent)
+        if (y + line.height() > contentBottom() && pageHasContent_)
             newPage();
-        line.draw(&painter, QPointF(leftMargin(), y - line.y()));
+        line.draw(&painter_, QPointF(leftMargin(), y - line.y()));
         y += line.height();
-        pageHasContent = true;
+        pageHasContent_ = true;
     }
     y += spaceAfter;
 }
@@ -184,7 +184,7 @@ QList<PdfDocumentWriter::Row> PdfDocumentWriter::layoutRows(const DocTable& tabl
             cell.width = totalWidth * table.relativeWidths[c] / sum;
             const DocCell source = index < table.cells.size() ? table.cells[index] : DocCell{};
             cell.shaded = source.shaded;
-            cell.layout = layoutText(source.content, std::max(1.0, cell.width - 2 * table.padding), pdf.get());
+            cell.layout = layoutText(source.content, std::max(1.0, cell.width - 2 * table.padding), pdf_.get());
             row.height = std::max(row.height, layoutHeight(*cell.layout) + 2 * table.padding);
             row.cells.append(cell);
         }
@@ -197,12 +197,12 @@ void PdfDocumentWriter::drawRow(const Row& row, double x, double top) {
     for (const Cell& cell : row.cells) {
         const QRectF box(x, top, cell.width, row.height);
         if (cell.shaded)
-            painter.fillRect(box, QColor(224, 224, 224));
+            painter_.fillRect(box, QColor(224, 224, 224));
         if (row.borderWidth > 0) {
-            painter.setPen(QPen(Qt::black, row.borderWidth));
-            painter.drawRect(box);
+            painter_.setPen(QPen(Qt::black, row.borderWidth));
+            painter_.drawRect(box);
         }
-        cell.layout->draw(&painter, QPointF(x + row.padding, top + row.padding));
+        cell.layout->draw(&painter_, QPointF(x + row.padding, top + row.padding));
         x += cell.width;
     }
 }
@@ -212,7 +212,7 @@ void PdfDocumentWriter::writeTable(const DocTable& table) {
     const double x = leftMargin() + (contentWidth() - totalWidth) / 2;
     const QList<Row> rows = layoutRows(table, totalWidth);
     for (const Row& row : rows) {
-        if (y + row.height > contentBottom() && pageHasContent) {
+        if (y + row.height > contentBottom() && pageHasContent_) {
             newPage();
             if (!row.header)
                 for (const Row& header : rows) {
@@ -224,7 +224,7 @@ void PdfDocumentWriter::writeTable(const DocTable& table) {
         }
         drawRow(row, x, y);
         y += row.height;
-        pageHasContent = true;
+        pageHasContent_ = true;
     }
 }
 
@@ -238,16 +238,16 @@ void PdfDocumentWriter::drawTable(const DocTable& table, QPointF topLeft, double
 
 void PdfDocumentWriter::newPage() {
     endPage();
-    if (!pdf->newPage())
+    if (!pdf_->newPage())
         throw DocumentException(file.fileName() + QStringLiteral(": no new page"));
-    ++pageNumber;
+    ++pageNumber_;
     y = topMargin();
-    pageHasContent = false;
+    pageHasContent_ = false;
 }
 
 void PdfDocumentWriter::endPage() {
-    if (pageEvents)
-        pageEvents->onEndPage(*this);
+    if (pageEvents_)
+        pageEvents_->onEndPage(*this);
 }
 
 QByteArray PdfDocumentWriter::xmpMetadata(const DocMetadata& m) {

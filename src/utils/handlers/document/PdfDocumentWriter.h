@@ -25,7 +25,7 @@ public:
     void write(const DocChapter& chapter) override;
     void close() override;
 
-    int getPageNumber() const { return pageNumber; }
+    int getPageNumber() const { return pageNumber_; }
     double pageWidth() const;
     double pageHeight() const;
     double leftMargin() const { return MARGIN; }
@@ -49,10 +49,10 @@ private:
     void drawRow(const Row& row, double x, double y);
     static QByteArray xmpMetadata(const DocMetadata& metadata);
 
-    std::unique_ptr<QPdfWriter> pdf;
-    QPainter painter;
-    PageEventHelper* pageEvents;
-    int pageNumber = 0;
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPainter painter_;
+    PageEventHelper* pageEvents_;
+    int pageNumber_ = 0;
     double y = MARGIN;
-    bool pageHasContent = false;
+    bool pageHasContent_ = false;
 };

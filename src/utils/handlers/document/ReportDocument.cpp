@@ -3,10 +3,10 @@
 #include "utils/handlers/document/DocumentException.h"
 
 void ReportDocument::open() {
-    if (opened)
+    if (opened_)
         return;
-    writer->open(meta);
-    opened = true;
+    writer->open(meta_);
+    opened_ = true;
 }
 
 void ReportDocument::add(const DocElement& element) {
@@ -25,6 +25,6 @@ void ReportDocument::close() {
     if (closed)
         return;
     closed = true;
-    if (opened)
+    if (opened_)
         writer->close();
 }

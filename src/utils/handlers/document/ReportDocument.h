@@ -10,18 +10,18 @@ class ReportDocument {
 public:
     explicit ReportDocument(std::unique_ptr<DocumentWriter> writer) : writer(std::move(writer)) {}
 
-    DocMetadata& metadata() { return meta; }
+    DocMetadata& metadata() { return meta_; }
     void open();
     void add(const DocElement& element);
     void add(const DocChapter& chapter);
     void newPage() { add(DocPageBreak{}); }
     // Finishes the file; later calls do nothing.
     void close();
-    bool isOpen() const { return opened && !closed; }
+    bool isOpen() const { return opened_ && !closed; }
 
 private:
     std::unique_ptr<DocumentWriter> writer;
-    DocMetadata meta;
-    bool opened = false;
+    DocMetadata meta_;
+    bool opened_ = false;
     bool closed = false;
 };

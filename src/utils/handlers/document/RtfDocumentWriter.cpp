@@ -115,11 +115,11 @@ void RtfDocumentWriter::open(const DocMetadata& m) {
             "\\margr" + QByteArray::number(MARGIN) + "\\margt" + QByteArray::number(MARGIN) + "\\margb" +
             QByteArray::number(MARGIN) + "\n";
     writeBytes(head);
-    opened = true;
+    opened_ = true;
 }
 
 void RtfDocumentWriter::write(const DocElement& element) {
-    if (!opened)
+    if (!opened_)
         throw DocumentException(QStringLiteral("The document is not open."));
     if (const auto* p = std::get_if<DocParagraph>(&element))
         writeBytes(paragraph(*p));
@@ -130,7 +130,7 @@ void RtfDocumentWriter::write(const DocElement& element) {
 }
 
 void RtfDocumentWriter::write(const DocChapter& chapter) {
-    if (!opened)
+    if (!opened_)
         throw DocumentException(QStringLiteral("The document is not open."));
     const QByteArray bookmark = escaped(chapter.anchorName);
     QByteArray out = "{\\*\\bkmkstart " + bookmark + "}{\\*\\bkmkend " + bookmark + "}\n";
@@ -148,9 +148,9 @@ void RtfDocumentWriter::write(const DocChapter& chapter) {
 }
 
 void RtfDocumentWriter::close() {
-    if (!opened)
+    if (!opened_)
         return;
-    opened = false;
+    opened_ = false;
     writeBytes("}\n");
     finishFile();
 }

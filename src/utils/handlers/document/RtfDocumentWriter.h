@@ -21,5 +21,5 @@ private:
     QByteArray paragraph(const DocParagraph& paragraph, const QByteArray& extra = {}) const;
     QByteArray table(const DocTable& table) const;
 
-    bool opened = false;
+    bool opened_ = false;
 };

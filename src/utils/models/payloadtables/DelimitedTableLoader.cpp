@@ -11,8 +11,8 @@ constexpr QStringView ALPHABET = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 } // namespace
 
 DelimitedTableLoader::DelimitedTableLoader(QString payloadText, Settings readerSettings)
-    : text(std::move(payloadText)), settings(std::move(readerSettings)),
-      reader(text, settings.delimiter, settings.recordDelimiter, settings.kind) {}
+    : text(std::move(payloadText)), settings_(std::move(readerSettings)),
+      reader_(text, settings_.delimiter, settings_.recordDelimiter, settings_.kind) {}
 
 DelimitedTableLoader::Settings DelimitedTableLoader::settingsFor(qint8 fieldDelimiter, qint8 recordSeparator) {
     Settings s;
@@ -64,25 +64,25 @@ QVariant DelimitedTableLoader::convertField(const QString& field, int displayTyp
 
 void DelimitedTableLoader::begin(UserFormatTableModel& model) {
     QList<QString> first;
-    if (settings.firstRowAsNames || settings.dropFirstRow) {
-        reader.readRecord(first);
-        records = reader.getRecordCount();
+    if (settings_.firstRowAsNames || settings_.dropFirstRow) {
+        reader_.readRecord(first);
+        records_ = reader_.getRecordCount();
     }
-    if (settings.names)
-        model.reset(*settings.names, settings.displayTypes, nullptr);
-    else if (settings.firstRowAsNames)
-        model.reset(first, settings.displayTypes, nullptr);
+    if (settings_.names)
+        model.reset(*settings_.names, settings_.displayTypes, nullptr);
+    else if (settings_.firstRowAsNames)
+        model.reset(first, settings_.displayTypes, nullptr);
     else
-        model.reset({}, settings.displayTypes, &DelimitedTableLoader::madeUpName);
+        model.reset({}, settings_.displayTypes, &DelimitedTableLoader::madeUpName);
 }
 
 bool DelimitedTableLoader::nextRow(QList<QVariant>& cells) {
-    if (!reader.readRecord(fields))
+    if (!reader_.readRecord(fields_))
         return false;
-    records = reader.getRecordCount();
-    const qsizetype typed = settings.displayTypes.size();
-    for (qsizetype c = 0; c < fields.size(); ++c)
-        cells.append(c < typed ? convertField(fields[c], settings.displayTypes[c]) : QVariant(std::move(fields[c])));
+    records_ = reader_.getRecordCount();
+    const qsizetype typed = settings_.displayTypes.size();
+    for (qsizetype c = 0; c < fields_.size(); ++c)
+        cells.append(c < typed ? convertField(fields_[c], settings_.displayTypes[c]) : QVariant(std::move(fields_[c])));
     return true;
 }
 

@@ -46,7 +46,7 @@ protected:
 
 private:
     QString text;
-    Settings settings;
-    DelimitedTextReader reader;
-    QList<QString> fields;
+    Settings settings_;
+    DelimitedTextReader reader_;
+    QList<QString> fields_;
 };

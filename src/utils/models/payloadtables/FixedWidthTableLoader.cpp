@@ -30,8 +30,8 @@ QString textOf(QByteArrayView bytes, std::optional<bool> utf8) {
 
 FixedWidthTableLoader::FixedWidthTableLoader(QByteArray payload, qint8 recordSeparator, bool removeFirstRow,
                                              QList<FixedWidthColumnObject> fields)
-    : payload(std::move(payload)), separator(recordSeparator), removeFirstRow(removeFirstRow),
-      fields(std::move(fields)) {}
+    : payload(std::move(payload)), separator_(recordSeparator), removeFirstRow(removeFirstRow),
+      fields_(std::move(fields)) {}
 
 int FixedWidthTableLoader::recordLengthOf(const QList<FixedWidthColumnObject>& fields) {
     int end = 0;
@@ -72,36 +72,36 @@ QVariant FixedWidthTableLoader::decodeField(QByteArrayView record, const FixedWi
 void FixedWidthTableLoader::begin(UserFormatTableModel& model) {
     QStringList names;
     QList<int> types;
-    for (const FixedWidthColumnObject& f : fields) {
+    for (const FixedWidthColumnObject& f : fields_) {
         names << f.getColumnName();
         types << f.getDisplayType();
     }
     model.reset(names, types, nullptr);
-    utf8 = PayloadText::isUtf8(payload);
-    recordLength = recordLengthOf(fields);
+    utf8_ = PayloadText::isUtf8(payload);
+    recordLength_ = recordLengthOf(fields_);
     // Without a separator an empty payload, or a layout without bytes, has no records.
-    if (separator == UserFormatsConstants::FIXED_WIDTH_RECORD_SEPARATOR_NONE)
-        more = recordLength > 0 && !payload.isEmpty();
+    if (separator_ == UserFormatsConstants::FIXED_WIDTH_RECORD_SEPARATOR_NONE)
+        more_ = recordLength_ > 0 && !payload.isEmpty();
     QByteArrayView first;
     if (removeFirstRow)
         nextRecord(first);
 }
 
 bool FixedWidthTableLoader::nextRecord(QByteArrayView& record) {
-    if (!more)
+    if (!more_)
         return false;
     const QByteArrayView all(payload);
-    if (separator != UserFormatsConstants::FIXED_WIDTH_RECORD_SEPARATOR_NONE) {
-        const qsizetype at = all.indexOf(char(separator), pos);
-        record = all.sliced(pos, (at < 0 ? all.size() : at) - pos);
-        pos = at < 0 ? all.size() : at + 1;
-        more = at >= 0;
+    if (separator_ != UserFormatsConstants::FIXED_WIDTH_RECORD_SEPARATOR_NONE) {
+        const qsizetype at = all.indexOf(char(separator_), pos_);
+        record = all.sliced(pos_, (at < 0 ? all.size() : at) - pos_);
+        pos_ = at < 0 ? all.size() : at + 1;
+        more_ = at >= 0;
     } else {
-        record = all.sliced(pos, std::min<qsizetype>(recordLength, all.size() - pos));
-        pos += record.size();
-        more = pos < all.size();
+        record = all.sliced(pos_, std::min<qsizetype>(recordLength_, all.size() - pos_));
+        pos_ += record.size();
+        more_ = pos_ < all.size();
     }
-    ++records;
+    ++records_;
     return true;
 }
 
@@ -109,16 +109,17 @@ bool FixedWidthTableLoader::nextRow(QList<QVariant>& cells) {
     QByteArrayView record;
     if (!nextRecord(record))
         return false;
-    if (!record.isEmpty() && record.size() < recordLength)
-        ++shortRecords;
-    for (const FixedWidthColumnObject& f : fields)
-        cells.append(decodeField(record, f, utf8));
+    if (!record.isEmpty() && record.size() < recordLength_)
+        ++shortRecords_;
+    for (const FixedWidthColumnObject& f : fields_)
+        cells.append(decodeField(record, f, utf8_));
     return true;
 }
 
 QString FixedWidthTableLoader::getNote() const {
-    if (shortRecords == 0)
+    if (shortRecords_ == 0)
         return {};
     return LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))
-        ->format(QStringLiteral("viewer.shortrecords"), {QString::number(shortRecords), QString::number(recordLength)});
+        ->format(QStringLiteral("viewer.shortrecords"),
+                 {QString::number(shortRecords_), QString::number(recordLength_)});
 }

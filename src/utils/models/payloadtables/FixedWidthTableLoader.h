@@ -34,12 +34,12 @@ private:
     bool nextRecord(QByteArrayView& record);
 
     QByteArray payload;
-    qint8 separator;
+    qint8 separator_;
     bool removeFirstRow;
-    QList<FixedWidthColumnObject> fields;
-    int recordLength = 0;
-    qsizetype pos = 0;
-    bool more = true;
-    qsizetype shortRecords = 0;
-    bool utf8 = true;
+    QList<FixedWidthColumnObject> fields_;
+    int recordLength_ = 0;
+    qsizetype pos_ = 0;
+    bool more_ = true;
+    qsizetype shortRecords_ = 0;
+    bool utf8_ = true;
 };

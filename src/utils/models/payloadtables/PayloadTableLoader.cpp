@@ -3,21 +3,21 @@
 #include <QElapsedTimer>
 
 bool PayloadTableLoader::loadSome(UserFormatTableModel& model, qint64 budgetMs, int maxRows) {
-    if (done)
+    if (done_)
         return true;
     QElapsedTimer clock;
     clock.start();
     UserFormatTableModel::RowBatch batch;
     try {
-        if (!started) {
-            started = true;
+        if (!started_) {
+            started_ = true;
             begin(model);
         }
         while (batch.ends.size() < maxRows) {
             const qsizetype before = batch.cells.size();
             if (!nextRow(batch.cells)) {
                 batch.cells.resize(before);
-                done = true;
+                done_ = true;
                 break;
             }
             batch.endRow();
@@ -29,10 +29,10 @@ bool PayloadTableLoader::loadSome(UserFormatTableModel& model, qint64 budgetMs, 
         // The row being read is left out whole.
         batch.cells.resize(batch.ends.isEmpty() ? 0 : batch.ends.last());
         failure = describe(e);
-        done = true;
+        done_ = true;
     }
     model.appendRows(std::move(batch));
-    return done;
+    return done_;
 }
 
 QString PayloadTableLoader::describe(const std::exception& error) const {

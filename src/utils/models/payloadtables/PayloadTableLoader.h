@@ -16,13 +16,13 @@ public:
     // Reads rows into the model until the payload ends, maxRows rows are read or budgetMs milliseconds
     // have passed; true once nothing is left to read (also after a failure).
     bool loadSome(UserFormatTableModel& model, qint64 budgetMs, int maxRows);
-    bool isDone() const { return done; }
+    bool isDone() const { return done_; }
     // Why the reading stopped before the end, fit to show; empty while nothing failed.
     const QString& getFailure() const { return failure; }
     // Something the user should know about data read in full (for example records shorter than a layout).
     virtual QString getNote() const { return {}; }
     // Records of the payload read so far, the dropped first one included.
-    qsizetype getRecordCount() const { return records; }
+    qsizetype getRecordCount() const { return records_; }
 
 protected:
     // Sets the model's names and types; may read the first record.
@@ -31,10 +31,10 @@ protected:
     virtual bool nextRow(QList<QVariant>& cells) = 0;
     virtual QString describe(const std::exception& error) const;
 
-    qsizetype records = 0;
+    qsizetype records_ = 0;
 
 private:
-    bool started = false;
-    bool done = false;
+    bool started_ = false;
+    bool done_ = false;
     QString failure;
 };

@@ -56,12 +56,12 @@ double realOf(const QVariant& v) {
 
 UserFormatSortModel::UserFormatSortModel(UserFormatTableModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), table(source) {
-    collator.setNumericMode(false);
+    collator_.setNumericMode(false);
     setSourceModel(source);
     // Rows are only ever appended; a reset makes the keys of the old rows worthless.
     connect(source, &QAbstractItemModel::modelReset, this, [this] {
-        keys.clear();
-        keysColumn = -1;
+        keys_.clear();
+        keysColumn_ = -1;
     });
 }
 
@@ -95,13 +95,13 @@ UserFormatSortModel::NumberKey UserFormatSortModel::numberKeyOf(const QVariant& 
 
 void UserFormatSortModel::sort(int column, Qt::SortOrder order) {
     // The keys of a numeric column are read once for the whole sort, not at every comparison.
-    keys.clear();
-    keysColumn = -1;
+    keys_.clear();
+    keysColumn_ = -1;
     if (column >= 0 && UserFormatTableModel::isNumericType(table->displayTypeOf(column))) {
-        keys.reserve(table->rowCount());
+        keys_.reserve(table->rowCount());
         for (int r = 0; r < table->rowCount(); ++r)
-            keys.push_back(numberKeyOf(table->valueAt(r, column)));
-        keysColumn = column;
+            keys_.push_back(numberKeyOf(table->valueAt(r, column)));
+        keysColumn_ = column;
     }
     QSortFilterProxyModel::sort(column, order);
 }
@@ -111,8 +111,8 @@ bool UserFormatSortModel::lessThan(const QModelIndex& left, const QModelIndex& r
     if (UserFormatTableModel::isNumericType(table->displayTypeOf(column))) {
         // Rows that arrived after the sort began have no key yet.
         const auto keyAt = [&](int row) {
-            return column == keysColumn && row < int(keys.size()) ? keys[row]
-                                                                  : numberKeyOf(table->valueAt(row, column));
+            return column == keysColumn_ && row < int(keys_.size()) ? keys_[row]
+                                                                    : numberKeyOf(table->valueAt(row, column));
         };
         const NumberKey a = keyAt(left.row()), b = keyAt(right.row());
         // Qt asks with the operands swapped for a descending sort; answering by the order keeps the
@@ -132,6 +132,6 @@ bool UserFormatSortModel::lessThan(const QModelIndex& left, const QModelIndex& r
     const QVariant& a = table->valueAt(left.row(), column);
     const QVariant& b = table->valueAt(right.row(), column);
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return collator.compare(at<QString>(a), at<QString>(b)) < 0;
-    return collator.compare(UserFormatTableModel::textOf(a), UserFormatTableModel::textOf(b)) < 0;
+        return collator_.compare(at<QString>(a), at<QString>(b)) < 0;
+    return collator_.compare(UserFormatTableModel::textOf(a), UserFormatTableModel::textOf(b)) < 0;
 }

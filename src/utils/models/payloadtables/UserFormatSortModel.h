@@ -36,7 +36,7 @@ private:
     static NumberKey numberKeyOf(const QVariant& value);
 
     UserFormatTableModel* table;
-    std::vector<NumberKey> keys;
-    int keysColumn = -1;
-    QCollator collator;
+    std::vector<NumberKey> keys_;
+    int keysColumn_ = -1;
+    QCollator collator_;
 };

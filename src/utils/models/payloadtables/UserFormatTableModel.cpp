@@ -11,10 +11,10 @@ UserFormatTableModel::UserFormatTableModel(QObject* parent) : QAbstractTableMode
 void UserFormatTableModel::reset(const QStringList& newNames, const QList<int>& newTypes, NameFiller newFiller) {
     beginResetModel();
     cells.clear();
-    ends.clear();
+    ends_.clear();
     names = newNames;
-    displayTypes = newTypes;
-    filler = std::move(newFiller);
+    displayTypes_ = newTypes;
+    filler_ = std::move(newFiller);
     columns = 0;
     endResetModel();
 }
@@ -33,12 +33,12 @@ void UserFormatTableModel::appendRows(RowBatch&& batch) {
         columns = widest;
         endInsertColumns();
     }
-    const int first = int(ends.size());
+    const int first = int(ends_.size());
     const qsizetype offset = cells.size();
     beginInsertRows(QModelIndex(), first, first + int(batch.ends.size()) - 1);
     cells.append(std::move(batch.cells));
     for (qsizetype end : batch.ends)
-        ends.append(end + offset);
+        ends_.append(end + offset);
     endInsertRows();
 }
 
@@ -53,15 +53,15 @@ void UserFormatTableModel::appendRowList(const QList<Row>& rows) {
 
 const QVariant& UserFormatTableModel::valueAt(int row, int column) const {
     static const QVariant empty;
-    if (row < 0 || row >= ends.size() || column < 0)
+    if (row < 0 || row >= ends_.size() || column < 0)
         return empty;
-    const qsizetype start = row == 0 ? 0 : ends[row - 1];
-    return start + column < ends[row] ? cells[start + column] : empty;
+    const qsizetype start = row == 0 ? 0 : ends_[row - 1];
+    return start + column < ends_[row] ? cells[start + column] : empty;
 }
 
 int UserFormatTableModel::displayTypeOf(int column) const {
-    return column >= 0 && column < displayTypes.size() ? displayTypes[column]
-                                                       : FormatColumnConstants::DISPLAY_TYPE_STRING;
+    return column >= 0 && column < displayTypes_.size() ? displayTypes_[column]
+                                                        : FormatColumnConstants::DISPLAY_TYPE_STRING;
 }
 
 bool UserFormatTableModel::isNumericType(int code) {
@@ -84,7 +84,7 @@ QString UserFormatTableModel::textOf(const QVariant& value) {
 }
 
 int UserFormatTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(ends.size());
+    return parent.isValid() ? 0 : int(ends_.size());
 }
 
 int UserFormatTableModel::columnCount(const QModelIndex& parent) const {
@@ -109,14 +109,14 @@ QVariant UserFormatTableModel::data(const QModelIndex& index, int role) const {
 QString UserFormatTableModel::nameOf(int column) const {
     if (column < names.size())
         return names[column];
-    return filler ? filler(column) : QString();
+    return filler_ ? filler_(column) : QString();
 }
 
 QVariant UserFormatTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || section < 0)
         return {};
     if (orientation == Qt::Vertical)
-        return section < ends.size() ? QVariant(section + 1) : QVariant();
+        return section < ends_.size() ? QVariant(section + 1) : QVariant();
     return section < columns ? QVariant(nameOf(section)) : QVariant();
 }
 

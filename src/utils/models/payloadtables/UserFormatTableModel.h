@@ -50,9 +50,9 @@ private:
     QString nameOf(int column) const;
 
     QList<QVariant> cells;
-    QList<qsizetype> ends;
+    QList<qsizetype> ends_;
     QStringList names;
-    QList<int> displayTypes;
-    NameFiller filler;
+    QList<int> displayTypes_;
+    NameFiller filler_;
     int columns = 0;
 };

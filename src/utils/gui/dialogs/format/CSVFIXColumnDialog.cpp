@@ -50,7 +50,7 @@ CSVFIXColumnDialog::CSVFIXColumnDialog(Kind kind, bool newFormat, const CSVFIXFo
                                        LanguageBundle::Ptr labels)
     : LayoutEditorDialog(gP, parent, std::move(labels), kind == Kind::CSV ? "CSVColumnDialog" : "FIXColumnDialog",
                          MIN_WIDTH, MIN_HEIGHT),
-      kind(kind), newFormat(newFormat), ufDB(ufDB), cffo(cffo) {
+      kind_(kind), newFormat(newFormat), ufDB(ufDB), cffo(cffo) {
     const bool csv = kind == Kind::CSV;
     const QString titleKey = csv ? QStringLiteral("dialog.csvlayout") : QStringLiteral("dialog.fixlayout");
     setWindowTitle(title.isEmpty() ? this->labels->getString(titleKey) + QStringLiteral(" : ") + cffo.getFormatName()
@@ -71,22 +71,22 @@ CSVFIXColumnDialog::CSVFIXColumnDialog(Kind kind, bool newFormat, const CSVFIXFo
 CSVFIXColumnDialog::~CSVFIXColumnDialog() = default;
 
 QList<CSVFIXColumnObject> CSVFIXColumnDialog::storedColumns(int formatId) const {
-    return kind == Kind::CSV ? ufDB->getCSVColumns(formatId) : ufDB->getFIXColumns(formatId);
+    return kind_ == Kind::CSV ? ufDB->getCSVColumns(formatId) : ufDB->getFIXColumns(formatId);
 }
 
 QList<CSVFIXFormatObject> CSVFIXColumnDialog::storedFormats() const {
-    return kind == Kind::CSV ? ufDB->getCSVFormats() : ufDB->getFIXFormats();
+    return kind_ == Kind::CSV ? ufDB->getCSVFormats() : ufDB->getFIXFormats();
 }
 
 bool CSVFIXColumnDialog::storeFormat(CSVFIXFormatObject& format) {
-    if (kind == Kind::CSV)
+    if (kind_ == Kind::CSV)
         return newFormat ? ufDB->addCSVFormat(format) : ufDB->updateCSVFormat(format);
     return newFormat ? ufDB->addFIXFormat(format) : ufDB->updateFIXFormat(format);
 }
 
 bool CSVFIXColumnDialog::storeColumns(int formatId, const QList<CSVFIXColumnObject>& columns) {
-    return kind == Kind::CSV ? ufDB->saveCSVColumnsForAFormat(formatId, columns)
-                             : ufDB->saveFIXColumnsForAFormat(formatId, columns);
+    return kind_ == Kind::CSV ? ufDB->saveCSVColumnsForAFormat(formatId, columns)
+                              : ufDB->saveFIXColumnsForAFormat(formatId, columns);
 }
 
 QTableView* CSVFIXColumnDialog::buildTable() {
@@ -110,32 +110,32 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
     auto* row = new QWidget;
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
-    const bool csv = kind == Kind::CSV;
-    fieldDelimiter_CB = new QComboBox;
+    const bool csv = kind_ == Kind::CSV;
+    fieldDelimiter_CB_ = new QComboBox;
     if (csv)
         for (const char* key : UFC::CSV_FIELD_DELIMITER_LABELS)
-            fieldDelimiter_CB->addItem(labels->getString(QString::fromLatin1(key)));
+            fieldDelimiter_CB_->addItem(labels->getString(QString::fromLatin1(key)));
     else
         for (const char* key : UFC::FIX_FIELD_DELIMITER_LABELS)
-            fieldDelimiter_CB->addItem(labels->getString(QString::fromLatin1(key)));
+            fieldDelimiter_CB_->addItem(labels->getString(QString::fromLatin1(key)));
     recordSeparator_CB = new QComboBox;
     for (const char* key : UFC::CSV_RECORD_SEPARATOR_LABELS)
         recordSeparator_CB->addItem(labels->getString(QString::fromLatin1(key)));
     // A byte outside the table selects the first entry.
     const char field = char(cffo.getFieldDelimiter());
     const char record = char(cffo.getRecordSeparator());
-    fieldDelimiter_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_FIELD_DELIMITERS, field)
-                                                       : UFC::indexOf(UFC::FIX_FIELD_DELIMITERS, field)));
+    fieldDelimiter_CB_->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_FIELD_DELIMITERS, field)
+                                                        : UFC::indexOf(UFC::FIX_FIELD_DELIMITERS, field)));
     recordSeparator_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_RECORD_SEPARATORS, record)
                                                         : UFC::indexOf(UFC::FIX_RECORD_SEPARATORS, record)));
     box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.fielddelimiter")) + u':'));
-    box->addWidget(fieldDelimiter_CB);
+    box->addWidget(fieldDelimiter_CB_);
     box->addSpacing(12);
     box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.recordseparator")) + u':'));
     box->addWidget(recordSeparator_CB);
     box->addStretch();
     const QString prefix = csv ? QStringLiteral("csv") : QStringLiteral("fix");
-    connect(fieldDelimiter_CB, &QComboBox::activated, this,
+    connect(fieldDelimiter_CB_, &QComboBox::activated, this,
             [this, prefix] { markChanged(prefix + QStringLiteral("FieldDelimiter_CB changed")); });
     connect(recordSeparator_CB, &QComboBox::activated, this,
             [this, prefix] { markChanged(prefix + QStringLiteral("RecordSeparator_CB changed")); });
@@ -154,7 +154,7 @@ void CSVFIXColumnDialog::moveRowAt(int row, bool up) {
 
 void CSVFIXColumnDialog::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
-    Logger::log(myName, "actionPerformed", QStringLiteral("actionCmd=") + command);
+    Logger::log(myName_, "actionPerformed", QStringLiteral("actionCmd=") + command);
     try {
         if (command == QLatin1String("AddRow")) {
             openColumnBox(QString(), DEFAULT_DISPLAY_TYPE_FOR_CB, -1);
@@ -169,7 +169,7 @@ void CSVFIXColumnDialog::actionPerformed(const ActionEvent& event) {
             handleCommonCommand(command);
         }
     } catch (const std::exception& e) {
-        Logger::log(myName, "actionPerformed", QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        Logger::log(myName_, "actionPerformed", QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         FormatDialogKit::showError(this, *labels, QString::fromUtf8(e.what()));
     }
 }
@@ -192,10 +192,10 @@ void CSVFIXColumnDialog::openColumnBox(const QString& name, int typePosition, in
     grid->addWidget(displayTypeCB, 1, 1, Qt::AlignLeading);
     panel->setLayoutDirection(QLocale().textDirection());
     RequestFocusListener::attach(columnName_JTF);
-    boxCallback = std::make_unique<OkToAdd>(this, row);
-    sod =
-        new ShowOptionDialog(this, panel, labels->getString(QStringLiteral("dialog.newcolumnname")),
-                             OptionPaneDialog::OK_CANCEL_OPTION, ShowOptionDialog::QUESTION_MESSAGE, boxCallback.get());
+    boxCallback_ = std::make_unique<OkToAdd>(this, row);
+    sod = new ShowOptionDialog(this, panel, labels->getString(QStringLiteral("dialog.newcolumnname")),
+                               OptionPaneDialog::OK_CANCEL_OPTION, ShowOptionDialog::QUESTION_MESSAGE,
+                               boxCallback_.get());
 }
 
 // Why the store would refuse the name for that row (-1: a new row); empty when it would accept it.
@@ -261,8 +261,8 @@ bool CSVFIXColumnDialog::handleSave() {
         return true;
     CSVFIXFormatObject candidate = cffo;
     candidate.setRemoveFirstRow(removeFirstRow->isChecked());
-    const bool csv = kind == Kind::CSV;
-    const auto field = size_t(fieldDelimiter_CB->currentIndex());
+    const bool csv = kind_ == Kind::CSV;
+    const auto field = size_t(fieldDelimiter_CB_->currentIndex());
     const auto record = size_t(recordSeparator_CB->currentIndex());
     candidate.setFieldDelimiter(qint8(csv ? UFC::CSV_FIELD_DELIMITERS[field] : UFC::FIX_FIELD_DELIMITERS[field]));
     candidate.setRecordSeparator(qint8(csv ? UFC::CSV_RECORD_SEPARATORS[record] : UFC::FIX_RECORD_SEPARATORS[record]));

@@ -30,14 +30,14 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     CSVFIXColumnModel* getModel() const { return model; }
-    QComboBox* getFieldDelimiterChoice() const { return fieldDelimiter_CB; }
+    QComboBox* getFieldDelimiterChoice() const { return fieldDelimiter_CB_; }
     QComboBox* getRecordSeparatorChoice() const { return recordSeparator_CB; }
     ShowOptionDialog* getOptionDialog() const { return sod; }
     QLineEdit* getColumnNameField() const { return columnName_JTF; }
     QComboBox* getDisplayTypeChoice() const { return displayTypeCB; }
     const CSVFIXFormatObject& getFormat() const { return cffo; }
     bool isNewFormat() const { return newFormat; }
-    const char* command() const { return kind == Kind::CSV ? "CSVLayoutDialog" : "FIXLayoutDialog"; }
+    const char* command() const { return kind_ == Kind::CSV ? "CSVLayoutDialog" : "FIXLayoutDialog"; }
 
 protected:
     int rowCount() const override;
@@ -60,15 +60,15 @@ private:
     bool storeFormat(CSVFIXFormatObject& format);
     bool storeColumns(int formatId, const QList<CSVFIXColumnObject>& columns);
 
-    Kind kind;
+    Kind kind_;
     bool newFormat;
     UserFormatsDB* ufDB;
     CSVFIXFormatObject cffo;
     QPointer<ShowOptionDialog> sod;
     CSVFIXColumnModel* model = nullptr;
-    QComboBox* fieldDelimiter_CB = nullptr;
+    QComboBox* fieldDelimiter_CB_ = nullptr;
     QComboBox* recordSeparator_CB = nullptr;
     QPointer<QLineEdit> columnName_JTF;
     QPointer<QComboBox> displayTypeCB;
-    std::unique_ptr<ActionListener> boxCallback;
+    std::unique_ptr<ActionListener> boxCallback_;
 };

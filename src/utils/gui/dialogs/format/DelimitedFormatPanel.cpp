@@ -9,7 +9,7 @@ DelimitedFormatPanel::DelimitedFormatPanel(Kind kind, UserFormatsDB* ufDB, const
                                            ActionListener* managerListener, LanguageBundle::Ptr labels)
     : FormatListPanel(ufDB, gP, manager, managerListener, std::move(labels),
                       kind == Kind::CSV ? "CSVFormatPanel" : "FIXFormatPanel"),
-      kind(kind) {
+      kind_(kind) {
     model = new CSVFIXFormatModel({this->labels->getString(QStringLiteral("table.header.formatname")),
                                    this->labels->getString(QStringLiteral("table.header.objectnamestobeformatted"))},
                                   storedFormats(), this);
@@ -17,7 +17,7 @@ DelimitedFormatPanel::DelimitedFormatPanel(Kind kind, UserFormatsDB* ufDB, const
 }
 
 QList<CSVFIXFormatObject> DelimitedFormatPanel::storedFormats() const {
-    return kind == Kind::CSV ? ufDB->getCSVFormats() : ufDB->getFIXFormats();
+    return kind_ == Kind::CSV ? ufDB->getCSVFormats() : ufDB->getFIXFormats();
 }
 
 QAbstractTableModel* DelimitedFormatPanel::tableModel() const {
@@ -36,7 +36,7 @@ QString DelimitedFormatPanel::formatNameAt(int row) const {
 bool DelimitedFormatPanel::renameInStore(int row, const QString& name) {
     CSVFIXFormatObject format = model->getRowData(row);
     format.setFormatName(name);
-    if (!(kind == Kind::CSV ? ufDB->updateCSVFormat(format) : ufDB->updateFIXFormat(format)))
+    if (!(kind_ == Kind::CSV ? ufDB->updateCSVFormat(format) : ufDB->updateFIXFormat(format)))
         return false;
     model->updateRow(format, row);
     return true;
@@ -44,7 +44,7 @@ bool DelimitedFormatPanel::renameInStore(int row, const QString& name) {
 
 bool DelimitedFormatPanel::deleteInStore(int row) {
     const CSVFIXFormatObject& format = model->getRowData(row);
-    if (!(kind == Kind::CSV ? ufDB->deleteCSVFormat(format) : ufDB->deleteFIXFormat(format)))
+    if (!(kind_ == Kind::CSV ? ufDB->deleteCSVFormat(format) : ufDB->deleteFIXFormat(format)))
         return false;
     model->removeRow(row);
     return true;
@@ -57,9 +57,9 @@ QDialog* DelimitedFormatPanel::makeEditor(int row, const QString& newName, const
     else
         format.setFormatName(newName);
     CSVFIXColumnDialog* editor =
-        kind == Kind::CSV
-            ? static_cast<CSVFIXColumnDialog*>(new CSVColumnDialog(row < 0, format, ufDB, gP, manager, title, labels))
-            : new FIXColumnDialog(row < 0, format, ufDB, gP, manager, title, labels);
+        kind_ == Kind::CSV
+            ? static_cast<CSVFIXColumnDialog*>(new CSVColumnDialog(row < 0, format, ufDB, gP, manager_, title, labels))
+            : new FIXColumnDialog(row < 0, format, ufDB, gP, manager_, title, labels);
     editor->setCallBackListener(updateTableNotification());
     return editor;
 }

@@ -23,11 +23,11 @@ protected:
     bool renameInStore(int row, const QString& name) override;
     bool deleteInStore(int row) override;
     QDialog* makeEditor(int row, const QString& newName, const QString& title) override;
-    const char* editorTitleKey() const override { return kind == Kind::CSV ? "dialog.csvlayout" : "dialog.fixlayout"; }
+    const char* editorTitleKey() const override { return kind_ == Kind::CSV ? "dialog.csvlayout" : "dialog.fixlayout"; }
 
 private:
     QList<CSVFIXFormatObject> storedFormats() const;
 
-    Kind kind;
+    Kind kind_;
     CSVFIXFormatModel* model = nullptr;
 };

@@ -170,10 +170,10 @@ void FixedWidthColumnDialog::openFieldDialog(int row) {
 }
 
 void FixedWidthColumnDialog::handleImportCopybook() {
-    importRows = std::make_unique<ImportRows>(this);
+    importRows_ = std::make_unique<ImportRows>(this);
     iccd =
         new ImportCobolCopybookDialog(gP, labels, this, labels->getString(QStringLiteral("lbl.importcobolcopybook")));
-    iccd->setCallBackListener(importRows.get());
+    iccd->setCallBackListener(importRows_.get());
     iccd->show();
 }
 

@@ -63,5 +63,5 @@ private:
     FixedWidthColumnModel* model = nullptr;
     QComboBox* recordSeparator_CB = nullptr;
     std::unique_ptr<AddRow> addRow;
-    std::unique_ptr<ImportRows> importRows;
+    std::unique_ptr<ImportRows> importRows_;
 };

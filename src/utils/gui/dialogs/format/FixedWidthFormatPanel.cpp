@@ -49,7 +49,7 @@ QDialog* FixedWidthFormatPanel::makeEditor(int row, const QString& newName, cons
         format = model->getRowData(row);
     else
         format.setFormatName(newName);
-    auto* editor = new FixedWidthColumnDialog(row < 0, format, ufDB, gP, manager, title, labels);
+    auto* editor = new FixedWidthColumnDialog(row < 0, format, ufDB, gP, manager_, title, labels);
     editor->setCallBackListener(updateTableNotification());
     return editor;
 }

@@ -100,15 +100,15 @@ private:
 
 FormatListPanel::FormatListPanel(UserFormatsDB* ufDB, const GuiPreferences& gP, QWidget* manager,
                                  ActionListener* managerListener, LanguageBundle::Ptr labels, const char* myName)
-    : QWidget(nullptr), ufDB(ufDB), gP(gP), manager(manager), labels(std::move(labels)), myName(myName),
-      managerListener(managerListener), notification(std::make_unique<UpdateTableNotification>(this)) {
+    : QWidget(nullptr), ufDB(ufDB), gP(gP), manager_(manager), labels(std::move(labels)), myName_(myName),
+      managerListener_(managerListener), notification_(std::make_unique<UpdateTableNotification>(this)) {
     Logger::log(myName, "<init>", QString());
 }
 
 FormatListPanel::~FormatListPanel() = default;
 
 ActionListener* FormatListPanel::updateTableNotification() const {
-    return notification.get();
+    return notification_.get();
 }
 
 void FormatListPanel::build() {
@@ -132,7 +132,7 @@ void FormatListPanel::build() {
         auto* button =
             new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this, QString::fromLatin1(b.icon),
                                    size, b.enabled, QString::fromLatin1(b.command));
-        buttons.insert(QString::fromLatin1(b.command), button);
+        buttons_.insert(QString::fromLatin1(b.command), button);
         if (qstrcmp(b.command, "CloseCmd") == 0) {
             row->add(button, DialogButtonRow::RejectRole);
             button->setAutoDefault(false); // Enter in the list edits nothing and closes nothing
@@ -185,7 +185,7 @@ void FormatListPanel::addPopup() {
 
 void FormatListPanel::setRowButtons(bool enabled) {
     for (const char* c : {"EditRow", "RenameRow", "DeleteRow"})
-        buttons.value(QString::fromLatin1(c))->setEnabled(enabled);
+        buttons_.value(QString::fromLatin1(c))->setEnabled(enabled);
 }
 
 int FormatListPanel::selectedRow() const {
@@ -194,7 +194,7 @@ int FormatListPanel::selectedRow() const {
 
 void FormatListPanel::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
-    Logger::log(myName, "actionPerformed", QStringLiteral("actionCmd=") + command);
+    Logger::log(myName_, "actionPerformed", QStringLiteral("actionCmd=") + command);
     try {
         if (command == QLatin1String("AddRow"))
             handleAdd();
@@ -204,19 +204,19 @@ void FormatListPanel::actionPerformed(const ActionEvent& event) {
             handleRename();
         else if (command == QLatin1String("DeleteRow"))
             handleDelete();
-        else if (command == QLatin1String("CloseCmd") && managerListener)
-            managerListener->actionPerformed(ActionEvent(this, QStringLiteral("CloseCmd")));
+        else if (command == QLatin1String("CloseCmd") && managerListener_)
+            managerListener_->actionPerformed(ActionEvent(this, QStringLiteral("CloseCmd")));
     } catch (const std::exception& e) {
-        Logger::log(myName, "actionPerformed", QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        Logger::log(myName_, "actionPerformed", QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         FormatDialogKit::showError(this, *labels, QString::fromUtf8(e.what()));
     }
 }
 
 void FormatListPanel::handleAdd(const QString& initial) {
-    promptCallback = std::make_unique<OkToAdd>(this);
+    promptCallback_ = std::make_unique<OkToAdd>(this);
     const QString text = labels->getString(QStringLiteral("dialog.newformatname"));
     sid = std::make_unique<ShowInputDialog>(this, text, text, StandardBoxes::QUESTION_MESSAGE, QStringList(), initial,
-                                            promptCallback.get());
+                                            promptCallback_.get());
 }
 
 void FormatListPanel::handleEdit() {
@@ -229,20 +229,20 @@ void FormatListPanel::handleRename(const QString& initial) {
     const int row = selectedRow();
     if (row < 0)
         return;
-    promptCallback = std::make_unique<OkToRename>(this, row);
+    promptCallback_ = std::make_unique<OkToRename>(this, row);
     const QString text = labels->getString(QStringLiteral("dialog.newformatname"));
     sid = std::make_unique<ShowInputDialog>(this, text, text, StandardBoxes::QUESTION_MESSAGE, QStringList(),
-                                            initial.isEmpty() ? formatNameAt(row) : initial, promptCallback.get());
+                                            initial.isEmpty() ? formatNameAt(row) : initial, promptCallback_.get());
 }
 
 void FormatListPanel::handleDelete() {
     const int row = selectedRow();
     if (row < 0)
         return;
-    promptCallback = std::make_unique<OkToDelete>(this, row);
+    promptCallback_ = std::make_unique<OkToDelete>(this, row);
     const QString label = labels->getString(QStringLiteral("button.delete"));
-    scd = std::make_unique<ShowConfirmDialog>(manager, label + QStringLiteral(": '") + formatNameAt(row) + u'\'', label,
-                                              OptionPaneDialog::YES_NO_OPTION, promptCallback.get());
+    scd = std::make_unique<ShowConfirmDialog>(manager_, label + QStringLiteral(": '") + formatNameAt(row) + u'\'',
+                                              label, OptionPaneDialog::YES_NO_OPTION, promptCallback_.get());
 }
 
 QString FormatListPanel::checkedName(std::function<void(const QString&)> again) {
@@ -268,8 +268,8 @@ QString FormatListPanel::checkedName(std::function<void(const QString&)> again) 
 
 void FormatListPanel::openEditor(int row, const QString& name) {
     const QString title = labels->getString(QString::fromLatin1(editorTitleKey())) + QStringLiteral(" : ") + name;
-    editor = makeEditor(row, name, title);
-    editor->show();
+    editor_ = makeEditor(row, name, title);
+    editor_->show();
 }
 
 void FormatListPanel::showStoreError() {

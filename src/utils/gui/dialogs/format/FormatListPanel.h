@@ -33,11 +33,11 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     QTableView* getTable() const { return table; }
-    MyJButtonWithImage* getButton(const QString& command) const { return buttons.value(command); }
+    MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
     QMenu* getPopup() const { return shortPopup; }
     ShowInputDialog* getInputDialog() const { return sid.get(); }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-    QDialog* getEditor() const { return editor; }
+    QDialog* getEditor() const { return editor_; }
 
 protected:
     // Builds the page; the subclass calls it once its model exists.
@@ -55,7 +55,7 @@ protected:
 
     UserFormatsDB* ufDB;
     GuiPreferences gP;
-    QWidget* manager;
+    QWidget* manager_;
     LanguageBundle::Ptr labels;
     ActionListener* updateTableNotification() const;
 
@@ -78,14 +78,14 @@ private:
     void openEditor(int row, const QString& name);
     void showStoreError();
 
-    const char* myName;
-    ActionListener* managerListener;
+    const char* myName_;
+    ActionListener* managerListener_;
     QTableView* table = nullptr;
-    QHash<QString, MyJButtonWithImage*> buttons;
+    QHash<QString, MyJButtonWithImage*> buttons_;
     QMenu* shortPopup = nullptr;
     std::unique_ptr<ShowInputDialog> sid;
     std::unique_ptr<ShowConfirmDialog> scd;
-    std::unique_ptr<ActionListener> promptCallback;
-    std::unique_ptr<UpdateTableNotification> notification;
-    QPointer<QDialog> editor;
+    std::unique_ptr<ActionListener> promptCallback_;
+    std::unique_ptr<UpdateTableNotification> notification_;
+    QPointer<QDialog> editor_;
 };

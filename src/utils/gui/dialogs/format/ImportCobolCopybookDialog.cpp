@@ -141,8 +141,8 @@ void ImportCobolCopybookDialog::showExtensionError(const QString& name) {
 }
 
 void ImportCobolCopybookDialog::handleBrowseButton() {
-    browseCallback = std::make_unique<Browse_FC>(this);
-    sfcd = new ShowFileChooserDialog(this, browseCallback.get());
+    browseCallback_ = std::make_unique<Browse_FC>(this);
+    sfcd = new ShowFileChooserDialog(this, browseCallback_.get());
     sfcd->setCurrentDirectory(gP.getLastUserDir());
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
     sfcd->setMultiSelectionEnabled(false);

@@ -76,5 +76,5 @@ private:
     MyJButtonWithImage* cancelButton = nullptr;
     GuiPreferences gP;
     LanguageBundle::Ptr labels;
-    std::unique_ptr<Browse_FC> browseCallback;
+    std::unique_ptr<Browse_FC> browseCallback_;
 };

@@ -52,7 +52,7 @@ private:
 
 LayoutEditorDialog::LayoutEditorDialog(const GuiPreferences& gP, QWidget* parent, LanguageBundle::Ptr labels,
                                        const char* myName, int minWidth, int minHeight)
-    : QDialog(parent), myName(myName), gP(gP), labels(std::move(labels)) {
+    : QDialog(parent), myName_(myName), gP(gP), labels(std::move(labels)) {
     Logger::log(myName, "<init>", QString());
     extraWidth = gP.isLargeFont() ? 100 : 0;
     setMinimumSize(minWidth + extraWidth, minHeight);
@@ -76,7 +76,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
             column->addSpacing(b.gapAbove);
         auto* button = new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this,
                                               QString::fromLatin1(b.icon), size, true, QString::fromLatin1(b.command));
-        buttons.insert(QString::fromLatin1(b.command), button);
+        buttons_.insert(QString::fromLatin1(b.command), button);
         column->addWidget(button);
     }
     column->addStretch();
@@ -96,7 +96,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     auto* update =
         new MyJButtonWithImage(labels->getString(QStringLiteral("button.update")), this,
                                QStringLiteral("images/16/view-refresh-2.png"), size, true, QStringLiteral("Update"));
-    buttons.insert(QStringLiteral("Update"), update);
+    buttons_.insert(QStringLiteral("Update"), update);
     lower->addWidget(update, 3, 1);
     lower->setColumnStretch(0, 1);
     outer->addLayout(lower);
@@ -115,7 +115,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
                                                            QString::fromLatin1(b.icon), this,
                                                            QString::fromLatin1(b.command), 0, 0, true, shortPopup);
         shortPopup->addAction(item);
-        popupItems.insert(QString::fromLatin1(b.command), item);
+        popupItems_.insert(QString::fromLatin1(b.command), item);
     }
     shortPopup->setLayoutDirection(QLocale().textDirection());
     table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -128,11 +128,11 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     auto* keys = new DialogKeyFilter(
         this, [this] { handleClose(); },
         [this](QObject* watched) {
-            if (watched == buttons.value(QStringLiteral("CloseCmd")))
+            if (watched == buttons_.value(QStringLiteral("CloseCmd")))
                 handleClose();
         });
     keys->watch({table, removeFirstRow});
-    for (MyJButtonWithImage* b : std::as_const(buttons))
+    for (MyJButtonWithImage* b : std::as_const(buttons_))
         keys->watch({b});
     if (rowCount() > 0)
         FormatDialogKit::selectRow(table, 0);
@@ -142,9 +142,9 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
 }
 
 void LayoutEditorDialog::setButton(const char* command, bool on) {
-    if (MyJButtonWithImage* b = buttons.value(QString::fromLatin1(command)))
+    if (MyJButtonWithImage* b = buttons_.value(QString::fromLatin1(command)))
         b->setEnabled(on);
-    if (QAction* a = popupItems.value(QString::fromLatin1(command)))
+    if (QAction* a = popupItems_.value(QString::fromLatin1(command)))
         a->setEnabled(on);
 }
 
@@ -160,7 +160,7 @@ void LayoutEditorDialog::setRowButtons() {
 
 void LayoutEditorDialog::markChanged(const QString& what) {
     if (!what.isEmpty())
-        Logger::log(myName, "actionPerformed", what);
+        Logger::log(myName_, "actionPerformed", what);
     madeChange = true;
     setButton("SaveFile", true);
 }
@@ -216,7 +216,7 @@ void LayoutEditorDialog::handleDelete() {
 
 void LayoutEditorDialog::handleMove(int by) {
     const int row = selected();
-    Logger::log(myName, "actionPerformed", QStringLiteral("table.getSelectedRow()=%1").arg(row));
+    Logger::log(myName_, "actionPerformed", QStringLiteral("table.getSelectedRow()=%1").arg(row));
     const int to = row + by;
     if (row >= 0 && to >= 0 && to < rowCount()) {
         moveRowAt(row, by < 0);
@@ -228,9 +228,9 @@ void LayoutEditorDialog::handleMove(int by) {
 
 void LayoutEditorDialog::handleUpdateObjectNames() {
     const QString title = labels->getString(QStringLiteral("table.header.objectnamestobeformatted"));
-    handleSaveCallback = std::make_unique<HandleSave>(this);
+    handleSaveCallback_ = std::make_unique<HandleSave>(this);
     uld = new UpdateListDialog(this, objectNames->text().trimmed(), title, title);
-    uld->addCallBackListener(handleSaveCallback.get());
+    uld->addCallBackListener(handleSaveCallback_.get());
     uld->show();
 }
 
@@ -241,12 +241,12 @@ void LayoutEditorDialog::handleClose() {
         dialogCleanUp();
         return;
     }
-    okToSave = std::make_unique<OkToSave>(this);
+    okToSave_ = std::make_unique<OkToSave>(this);
     scd = std::make_unique<ShowConfirmDialog>(this,
                                               labels->getString(QStringLiteral("popup.warningnotsavedyourchanges")) +
                                                   u'\n' + labels->getString(QStringLiteral("popup.saveyourchanges")),
                                               labels->getString(QStringLiteral("popup.warning")),
-                                              OptionPaneDialog::YES_NO_OPTION, okToSave.get());
+                                              OptionPaneDialog::YES_NO_OPTION, okToSave_.get());
 }
 
 void LayoutEditorDialog::dialogCleanUp() {

@@ -38,7 +38,7 @@ public:
     void setCallBackListener(ActionListener* listener) { cbl = listener; }
 
     QTableView* getTable() const { return table; }
-    MyJButtonWithImage* getButton(const QString& command) const { return buttons.value(command); }
+    MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
     QCheckBox* getRemoveFirstRow() const { return removeFirstRow; }
     QLineEdit* getObjectNames() const { return objectNames; }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
@@ -75,7 +75,7 @@ protected:
     virtual bool handleSave() = 0;
     virtual void setButtonsAndItems() { setRowButtons(); }
 
-    const char* myName;
+    const char* myName_;
     ActionListener* cbl = nullptr;
     bool madeChange = false;
     int extraWidth = 0;
@@ -94,11 +94,11 @@ private:
     void handleUpdateObjectNames();
     void handleClose();
 
-    QHash<QString, MyJButtonWithImage*> buttons;
-    QHash<QString, QAction*> popupItems;
+    QHash<QString, MyJButtonWithImage*> buttons_;
+    QHash<QString, QAction*> popupItems_;
     QMenu* shortPopup = nullptr;
     std::unique_ptr<ShowConfirmDialog> scd;
     QPointer<UpdateListDialog> uld;
-    std::unique_ptr<HandleSave> handleSaveCallback;
-    std::unique_ptr<OkToSave> okToSave;
+    std::unique_ptr<HandleSave> handleSaveCallback_;
+    std::unique_ptr<OkToSave> okToSave_;
 };

@@ -72,35 +72,35 @@ void UserFormatsDialog::buildPageSelector() {
     auto* bar = new ButtonBar(Qt::Vertical);
     bar->setObjectName(QStringLiteral("userFormatsButtonBar"));
     bar->setUI(BlueButtonBarUI::createUI(bar)); // blue on every platform, unlike the green paged dialogs
-    pageSelector = new ButtonBarPanel(bar);
-    pages = {fwfp, cfp, ffp};
+    pageSelector_ = new ButtonBarPanel(bar);
+    pages_ = {fwfp, cfp, ffp};
     for (int i = 0; i < 3; ++i)
-        pageSelector->addButton(labels->getString(QString::fromLatin1(PAGES[i].titleKey)),
-                                QString::fromLatin1(PAGES[i].icon), pages[i]);
-    pageSelector->fitBarWidth(24, 90, 300);
+        pageSelector_->addButton(labels->getString(QString::fromLatin1(PAGES[i].titleKey)),
+                                 QString::fromLatin1(PAGES[i].icon), pages_[i]);
+    pageSelector_->fitBarWidth(24, 90, 300);
     // Leading side: Qt puts the bar at the right in a right-to-left locale.
     setLayoutDirection(QLocale().textDirection());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pageSelector);
+    layout->addWidget(pageSelector_);
 }
 
 QAbstractButton* UserFormatsDialog::getPageButton(int index) const {
-    if (!pageSelector || index < 0 || index >= pageSelector->getButtonBar()->buttons().size())
+    if (!pageSelector_ || index < 0 || index >= pageSelector_->getButtonBar()->buttons().size())
         return nullptr;
-    return pageSelector->getButtonBar()->buttons().at(index);
+    return pageSelector_->getButtonBar()->buttons().at(index);
 }
 
 QWidget* UserFormatsDialog::currentPage() const {
-    return pageSelector ? pageSelector->getCurrentComponent() : nullptr;
+    return pageSelector_ ? pageSelector_->getCurrentComponent() : nullptr;
 }
 
 void UserFormatsDialog::showPage(int index) {
-    if (!pageSelector || index < 0 || index >= pages.size())
+    if (!pageSelector_ || index < 0 || index >= pages_.size())
         return;
     if (QAbstractButton* b = getPageButton(index))
         b->setChecked(true);
-    pageSelector->showIt(pages[index]);
+    pageSelector_->showIt(pages_[index]);
 }
 
 void UserFormatsDialog::actionPerformed(const ActionEvent& event) {

@@ -56,7 +56,7 @@ private:
     FixedWidthFormatPanel* fwfp = nullptr;
     CSVFormatPanel* cfp = nullptr;
     FIXFormatPanel* ffp = nullptr;
-    ButtonBarPanel* pageSelector = nullptr;
-    QList<QWidget*> pages;
+    ButtonBarPanel* pageSelector_ = nullptr;
+    QList<QWidget*> pages_;
     LanguageBundle::Ptr labels;
 };

@@ -53,7 +53,7 @@ char32_t nextCodePoint(const QByteArray& bytes, qsizetype pos, int& length) {
 
 HexEditorPanel::HexEditorPanel(QWidget* parentWindow, ActionListener* listener)
     : QWidget(nullptr), parent(parentWindow), parentAL(listener), labels(LanguageBundle::load(LanguageBundle::UTILS)),
-      okFindMessage(new OkFindMessage(this)), cancelFindMessage(new CancelFindMessage(this)) {
+      okFindMessage_(new OkFindMessage(this)), cancelFindMessage_(new CancelFindMessage(this)) {
     Logger::log(MY_NAME, "<init>", QString());
     setLayout(new QVBoxLayout);
     layout()->setContentsMargins(0, 0, 0, 0);
@@ -65,8 +65,8 @@ HexEditorPanel::HexEditorPanel(QWidget* parentWindow, ActionListener* listener)
 HexEditorPanel::~HexEditorPanel() {
     if (fd)
         delete fd.data();
-    delete okFindMessage;
-    delete cancelFindMessage;
+    delete okFindMessage_;
+    delete cancelFindMessage_;
 }
 
 FindDialog* HexEditorPanel::getFindDialog() const {
@@ -217,17 +217,17 @@ void HexEditorPanel::handleFindText(bool) {
     hexTable->clearSelection();
     QPalette p = hexTable->palette();
     // A run that found nothing left the find colours on: the table's own colours are still the saved ones.
-    if (!findColoursOn) {
+    if (!findColoursOn_) {
         currentBGColor = p.color(QPalette::Highlight);
         currentFGColor = p.color(QPalette::HighlightedText);
-        findColoursOn = true;
+        findColoursOn_ = true;
     }
     p.setColor(QPalette::Highlight, FIND_BACKGROUND);
     p.setColor(QPalette::HighlightedText, FIND_FOREGROUND);
     hexTable->setPalette(p);
     if (fd)
         fd->deleteLater();
-    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage, findsBytes_);
+    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage_, cancelFindMessage_, findsBytes_);
 }
 
 void HexEditorPanel::findTextonHexDataTab(const QString& key, bool caseSensitive) {
@@ -275,7 +275,7 @@ void HexEditorPanel::endFind() {
         p.setColor(QPalette::Highlight, currentBGColor);
         p.setColor(QPalette::HighlightedText, currentFGColor);
         hexTable->setPalette(p);
-        findColoursOn = false;
+        findColoursOn_ = false;
     }
     if (fd)
         fd->deleteLater();

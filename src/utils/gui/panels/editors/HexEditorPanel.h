@@ -82,12 +82,12 @@ private:
     bool firstFind = true;
     QColor currentFGColor;
     QColor currentBGColor;
-    bool findColoursOn = false;
+    bool findColoursOn_ = false;
     bool findsBytes_ = false;
     QPointer<FindDialog> fd;
     bool _dirty = false;
-    OkFindMessage* okFindMessage;
-    CancelFindMessage* cancelFindMessage;
+    OkFindMessage* okFindMessage_;
+    CancelFindMessage* cancelFindMessage_;
 };
 
 class HexEditorPanel::OkFindMessage : public ActionListener {

@@ -118,18 +118,18 @@ XmlEditorPanel::XmlEditorPanel(QWidget* parentWindow)
     m_nodropCursor = cursorFrom(QStringLiteral("images/nodropcursor.gif"), 15, 15);
     if (m_dragCursor.shape() != Qt::BitmapCursor || m_nodropCursor.shape() != Qt::BitmapCursor)
         m_dragCursor = m_nodropCursor = QCursor(Qt::PointingHandCursor);
-    treeMouseListener = new TreeMouseListener(this);
-    m_tree->viewport()->installEventFilter(treeMouseListener);
-    okFindMessage = new OkFindMessage(this);
-    cancelFindMessage = new CancelFindMessage(this);
+    treeMouseListener_ = new TreeMouseListener(this);
+    m_tree->viewport()->installEventFilter(treeMouseListener_);
+    okFindMessage_ = new OkFindMessage(this);
+    cancelFindMessage_ = new CancelFindMessage(this);
     setLayoutDirection(QLocale().textDirection());
 }
 
 XmlEditorPanel::~XmlEditorPanel() {
     if (fd)
         delete fd.data();
-    delete okFindMessage;
-    delete cancelFindMessage;
+    delete okFindMessage_;
+    delete cancelFindMessage_;
 }
 
 QStandardItem* XmlEditorPanel::treeRoot() const {

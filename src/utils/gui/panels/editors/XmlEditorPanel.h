@@ -151,8 +151,8 @@ private:
     QPointer<FindDialog> fd;
     QString searchString;
     QList<QPersistentModelIndex> enumOfTree;
-    TreeMouseListener* treeMouseListener = nullptr;
-    OkFindMessage* okFindMessage = nullptr;
-    CancelFindMessage* cancelFindMessage = nullptr;
+    TreeMouseListener* treeMouseListener_ = nullptr;
+    OkFindMessage* okFindMessage_ = nullptr;
+    CancelFindMessage* cancelFindMessage_ = nullptr;
     LanguageBundle::Ptr labels;
 };

@@ -21,7 +21,7 @@ void XmlEditorPanel::handleFindText(bool) {
     enumOfTree = TreeItemWalk::breadthFirst(getSelectedTreeNode());
     if (fd)
         fd->deleteLater();
-    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage, cancelFindMessage);
+    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage_, cancelFindMessage_);
 }
 
 bool XmlEditorPanel::nodeMatches(const QDomNode& node, const QString& key, Qt::CaseSensitivity cs) {
@@ -74,5 +74,5 @@ void XmlEditorPanel::CancelFindMessage::actionPerformed(const ActionEvent&) {
 
 void XmlEditorPanel::showNotFound() {
     ShowMessageDialog(parent ? parent.data() : this, labels->getString("popup.bottomreachnotfound"),
-                      labels->getString("popup.findnofoundtitle"), 1, cancelFindMessage);
+                      labels->getString("popup.findnofoundtitle"), 1, cancelFindMessage_);
 }

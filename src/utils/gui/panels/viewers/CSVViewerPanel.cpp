@@ -9,7 +9,7 @@ CSVViewerPanel::CSVViewerPanel(const QString& dataStr, QWidget* parent, ActionLi
 
 CSVViewerPanel::CSVViewerPanel(const char* myName, const QString& dataStr, QWidget* parent, ActionListener* parentAL,
                                DelimitedTextReader::Delimiter kind)
-    : PayloadTableViewerPanel(myName, parent, parentAL), dataStr(dataStr), kind(kind) {}
+    : PayloadTableViewerPanel(myName, parent, parentAL), dataStr(dataStr), kind_(kind) {}
 
 void CSVViewerPanel::parse(bool useFirstRow, qint8 delimiter, qint8 separator) {
     Logger::log(QLatin1String(myName()), QStringLiteral("parse"),
@@ -63,7 +63,7 @@ void CSVViewerPanel::createTable() {
                 QStringLiteral("Field Delimiter='%1' : Record Separater=%2")
                     .arg(settings.delimiter)
                     .arg(settings.recordDelimiter ? QString(*settings.recordDelimiter) : QStringLiteral("\\n")));
-    settings.kind = kind;
+    settings.kind = kind_;
     settings.firstRowAsNames = useFirstRowAsHeader;
     settings.dropFirstRow = removeFirstRow;
     settings.names = colNames;

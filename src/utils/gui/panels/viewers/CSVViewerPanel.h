@@ -41,7 +41,7 @@ protected:
 
 private:
     QString dataStr;
-    DelimitedTextReader::Delimiter kind;
+    DelimitedTextReader::Delimiter kind_;
     bool useFirstRowAsHeader = false;
     bool removeFirstRow = false;
     qint8 fieldDelimiter = 0x2C;

@@ -14,27 +14,27 @@
 #include <QVBoxLayout>
 
 PayloadTableViewerPanel::PayloadTableViewerPanel(const char* myName, QWidget* parent, ActionListener* parentAL)
-    : QWidget(parent), labels(LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))), parentWindow(parent),
+    : QWidget(parent), labels(LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))), parentWindow_(parent),
       parentAL(parentAL), name(myName) {
     Logger::log(QLatin1String(name), QStringLiteral("<init>"), QString());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    notice = new QLabel(this);
-    notice->setTextFormat(Qt::PlainText);
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    notice->setContentsMargins(6, 6, 6, 6);
-    notice->hide();
-    status = new QLabel(this);
-    status->setTextFormat(Qt::PlainText);
-    status->setWordWrap(true);
-    status->setContentsMargins(6, 4, 6, 4);
-    status->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3d00; }"));
-    status->hide();
+    notice_ = new QLabel(this);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    notice_->setContentsMargins(6, 6, 6, 6);
+    notice_->hide();
+    status_ = new QLabel(this);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+    status_->setContentsMargins(6, 4, 6, 4);
+    status_->setStyleSheet(QStringLiteral("QLabel { background: #fff4d6; color: #5a3d00; }"));
+    status_->hide();
     // The notice takes the room while there is no table; the table takes it once shown.
-    layout->addWidget(notice, 1);
-    layout->addWidget(status);
+    layout->addWidget(notice_, 1);
+    layout->addWidget(status_);
     applyOrientation();
 }
 
@@ -51,30 +51,30 @@ QString PayloadTableViewerPanel::commandOf(const ActionEvent& event) const {
 }
 
 void PayloadTableViewerPanel::showNotice(const QString& text) {
-    loader.reset();
+    loader_.reset();
     delete table;
     table = nullptr;
     model = nullptr;
-    sorter = nullptr;
-    status->hide();
-    notice->setText(text);
-    notice->show();
+    sorter_ = nullptr;
+    status_->hide();
+    notice_->setText(text);
+    notice_->show();
     applyOrientation();
 }
 
 void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> newLoader) {
     Logger::log(QLatin1String(name), QStringLiteral("createTable"), QString());
     delete table;
-    notice->hide();
-    status->hide();
-    loader = std::move(newLoader);
+    notice_->hide();
+    status_->hide();
+    loader_ = std::move(newLoader);
 
     table = new QTableView(this);
     // The shared header shows the sort arrow of the clicked column.
     table->setHorizontalHeader(new MultisortTableHeaderCellRenderer(table));
     model = new UserFormatTableModel(table);
-    sorter = new UserFormatSortModel(model, table);
-    table->setModel(sorter);
+    sorter_ = new UserFormatSortModel(model, table);
+    table->setModel(sorter_);
     table->setSortingEnabled(true);
     table->sortByColumn(-1, Qt::AscendingOrder);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,24 +97,24 @@ void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> new
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, table, 1);
     applyOrientation();
 
-    loader->loadSome(*model, FIRST_SLICE_MILLISECONDS, FIRST_SLICE_ROWS);
+    loader_->loadSome(*model, FIRST_SLICE_MILLISECONDS, FIRST_SLICE_ROWS);
     fitColumnsToFirstRows();
-    if (loader->isDone())
+    if (loader_->isDone())
         finishLoading();
     else
         loadSlice();
 }
 
 void PayloadTableViewerPanel::loadSlice() {
-    if (slicePending)
+    if (slicePending_)
         return;
-    slicePending = true;
+    slicePending_ = true;
     // The next slice after the events that are waiting: paints and input go first.
     QTimer::singleShot(0, this, [this] {
-        slicePending = false;
-        if (!loader || !model || loader->isDone())
+        slicePending_ = false;
+        if (!loader_ || !model || loader_->isDone())
             return;
-        if (loader->loadSome(*model, SLICE_MILLISECONDS, 1 << 30))
+        if (loader_->loadSome(*model, SLICE_MILLISECONDS, 1 << 30))
             finishLoading();
         else
             loadSlice();
@@ -122,36 +122,36 @@ void PayloadTableViewerPanel::loadSlice() {
 }
 
 void PayloadTableViewerPanel::loadAll() {
-    while (loader && model && !loader->isDone())
-        if (loader->loadSome(*model, 1 << 30, 1 << 30))
+    while (loader_ && model && !loader_->isDone())
+        if (loader_->loadSome(*model, 1 << 30, 1 << 30))
             finishLoading();
 }
 
 bool PayloadTableViewerPanel::isLoaded() const {
-    return !loader || loader->isDone();
+    return !loader_ || loader_->isDone();
 }
 
 void PayloadTableViewerPanel::finishLoading() {
     Logger::log(QLatin1String(name), QStringLiteral("createTable"),
-                QStringLiteral("records=%1 rows=%2").arg(loader->getRecordCount()).arg(model->rowCount()));
-    QString text = loader->getFailure();
+                QStringLiteral("records=%1 rows=%2").arg(loader_->getRecordCount()).arg(model->rowCount()));
+    QString text = loader_->getFailure();
     if (!text.isEmpty())
         Logger::log(QLatin1String(name), QStringLiteral("createTable"), QStringLiteral("Error: ") + text);
-    const QString note = loader->getNote();
+    const QString note = loader_->getNote();
     if (!note.isEmpty())
         text = text.isEmpty() ? note : text + QLatin1Char('\n') + note;
-    status->setText(text);
-    status->setVisible(!text.isEmpty());
+    status_->setText(text);
+    status_->setVisible(!text.isEmpty());
     tableFinished();
     emit tableLoaded();
 }
 
 QString PayloadTableViewerPanel::getStatusText() const {
-    return status->isVisibleTo(this) ? status->text() : QString();
+    return status_->isVisibleTo(this) ? status_->text() : QString();
 }
 
 QString PayloadTableViewerPanel::getNoticeText() const {
-    return notice->isVisibleTo(this) ? notice->text() : QString();
+    return notice_->isVisibleTo(this) ? notice_->text() : QString();
 }
 
 void PayloadTableViewerPanel::sizeNewColumns(int first, int last) {

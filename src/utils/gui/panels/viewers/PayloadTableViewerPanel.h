@@ -66,7 +66,7 @@ protected:
     QString commandOf(const ActionEvent& event) const;
 
     LanguageBundle::Ptr labels;
-    QPointer<QWidget> parentWindow;
+    QPointer<QWidget> parentWindow_;
     ActionListener* parentAL;
 
 private:
@@ -77,11 +77,11 @@ private:
     void fitColumnsToFirstRows();
 
     const char* name;
-    QLabel* notice = nullptr;
-    QLabel* status = nullptr;
+    QLabel* notice_ = nullptr;
+    QLabel* status_ = nullptr;
     QTableView* table = nullptr;
     UserFormatTableModel* model = nullptr;
-    UserFormatSortModel* sorter = nullptr;
-    std::unique_ptr<PayloadTableLoader> loader;
-    bool slicePending = false;
+    UserFormatSortModel* sorter_ = nullptr;
+    std::unique_ptr<PayloadTableLoader> loader_;
+    bool slicePending_ = false;
 };

@@ -34,26 +34,26 @@ void log(const char* method, const QString& text = QString()) {
 
 class XmlViewerPanel::OkFindMessage : public ActionListener {
 public:
-    explicit OkFindMessage(XmlViewerPanel* panel) : panel(panel) {}
+    explicit OkFindMessage(XmlViewerPanel* panel) : panel_(panel) {}
     void actionPerformed(const ActionEvent&) override {
         log("OkFindMessage:actionPerformed");
-        panel->findNext();
+        panel_->findNext();
     }
 
 private:
-    XmlViewerPanel* panel;
+    XmlViewerPanel* panel_;
 };
 
 class XmlViewerPanel::CancelFindMessage : public ActionListener {
 public:
-    explicit CancelFindMessage(XmlViewerPanel* panel) : panel(panel) {}
+    explicit CancelFindMessage(XmlViewerPanel* panel) : panel_(panel) {}
     void actionPerformed(const ActionEvent&) override {
         log("CancelFindMessage:<init>");
-        panel->endFind();
+        panel_->endFind();
     }
 
 private:
-    XmlViewerPanel* panel;
+    XmlViewerPanel* panel_;
 };
 
 // ---- tree nodes and the attribute table
@@ -121,8 +121,8 @@ QVariant XmlViewerPanel::AttrTableModel::headerData(int section, Qt::Orientation
 XmlViewerPanel::XmlViewerPanel(QWidget* parent, ActionListener* parentAL)
     : QWidget(parent), parent(parent), parentAL(parentAL),
       labels(LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))),
-      okFindMessage(std::make_unique<OkFindMessage>(this)),
-      cancelFindMessage(std::make_unique<CancelFindMessage>(this)) {
+      okFindMessage_(std::make_unique<OkFindMessage>(this)),
+      cancelFindMessage_(std::make_unique<CancelFindMessage>(this)) {
     log("<init>");
     const bool rtl = LocaleName::isDefaultRightToLeft();
     m_model = new QStandardItemModel(this);
@@ -233,7 +233,7 @@ void XmlViewerPanel::readXml(const QString& text) {
         m_model->clear();
         m_model->appendRow(createTreeNode(doc.documentElement()));
         setNodeToTable(QDomNode());
-        lastError.clear();
+        lastError_.clear();
     } catch (const XmlParseError& e) {
         showError(labels->getString("popup.errorreadingorparsing") + " : " + e.getMessage());
     } catch (const std::exception& e) {
@@ -245,7 +245,7 @@ void XmlViewerPanel::readXml(const QString& text) {
 
 void XmlViewerPanel::showError(const QString& message) {
     log("showError", QStringLiteral("Error: ") + message);
-    lastError = message;
+    lastError_ = message;
     ShowMessageDialog(parent ? parent.data() : this, message, labels->getString("viewer.xmlviewertitle"), 2, nullptr);
 }
 
@@ -347,7 +347,7 @@ void XmlViewerPanel::handleFindText(bool) {
     enumOfTree = TreeItemWalk::breadthFirst(m_model->item(0));
     if (fd)
         fd->deleteLater();
-    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage.get(), cancelFindMessage.get());
+    fd = FindDialog::open(parent ? parent.data() : this, searchString, okFindMessage_.get(), cancelFindMessage_.get());
 }
 
 bool XmlViewerPanel::nodeMatches(const QDomNode& node, const QString& key, Qt::CaseSensitivity cs) {
@@ -382,7 +382,7 @@ void XmlViewerPanel::findNext() {
         }
     }
     ShowMessageDialog(parent ? parent.data() : this, labels->getString("popup.bottomreachnotfound"),
-                      labels->getString("popup.findnofoundtitle"), 1, cancelFindMessage.get());
+                      labels->getString("popup.findnofoundtitle"), 1, cancelFindMessage_.get());
 }
 
 void XmlViewerPanel::endFind() {

@@ -81,7 +81,7 @@ public:
     QString getSelectedItem() const;
     QString getSelectedAttribute() const;
     // The message of the last failed read, as shown; empty after a good one.
-    const QString& getLastError() const { return lastError; }
+    const QString& getLastError() const { return lastError_; }
 
     static bool canDisplayNode(const QDomNode& node);
     static XmlElementViewer* createTreeNode(const QDomNode& node);
@@ -123,7 +123,7 @@ private:
     QPointer<FindDialog> fd;
     QString searchString;
     QList<QPersistentModelIndex> enumOfTree;
-    std::unique_ptr<OkFindMessage> okFindMessage;
-    std::unique_ptr<CancelFindMessage> cancelFindMessage;
-    QString lastError;
+    std::unique_ptr<OkFindMessage> okFindMessage_;
+    std::unique_ptr<CancelFindMessage> cancelFindMessage_;
+    QString lastError_;
 };
