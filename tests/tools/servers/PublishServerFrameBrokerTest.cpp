@@ -237,6 +237,7 @@ private slots:
         PublishServerFrame frame(1, p, topic(name, 1));
         fill(frame, "${Thread}|${LoopCounter}|${TopicString}|${BrokerName}|${Date}|${date}|${ Date}|${Foo}|${DateTime}",
              "2", "3");
+        const QString dayAtStart = QDate::currentDate().toString("yyyy/MM/dd"); // a run may pass midnight
         frame.startButton()->click();
         waitForEnd(frame);
         const QString today = QDate::currentDate().toString("yyyy/MM/dd");
@@ -248,8 +249,10 @@ private slots:
         int at = 0;
         for (int t = 1; t <= 2; ++t)
             for (int i = 1; i <= 3; ++i) {
-                const QStringList parts = got[at++].split('|');
+                QStringList parts = got[at++].split('|');
                 QCOMPARE(parts.size(), 9);
+                QVERIFY2(parts[4] == today || parts[4] == dayAtStart, qPrintable(parts[4]));
+                parts[4] = today;
                 QCOMPARE(parts.mid(0, 8),
                          QStringList({QString::number(t), QString::number(i), "pub/tokens/" + QString::number(i),
                                       p.brkrProfileName, today, "${date}", "${ Date}", "${Foo}"}));
