@@ -1,8 +1,11 @@
 // The two chart tools under a flood: 50,000 messages per second over 20 topics (QoS 0, from a publisher
 // process of its own) for a minute and more, into the message count window (filter bench/#) and the
 // data chart window (one of the 20 topics), both shown. mosquitto_sub receives the same flood as the
-// peer. Prints what each window counted against what mosquitto_sub received, the lateness of a 10 ms GUI timer,
-// the points kept per line and the resident memory at the end of the first minute and at the end.
+// peer. Each payload is the time it was handed to the publisher (milliseconds since the run began), so
+// the age of the newest value is known on both sides. Prints what each window counted against what
+// mosquitto_sub received; how far each window was behind mosquitto_sub during the flood and after it
+// (the broker's own backlog, which delays both alike, apart); the lateness of a 10 ms GUI timer; the
+// points kept per line and the resident memory at the end of the first minute and at the end.
 // Usage: bench_chart_tools [seconds, default 75] [messages per second, default 50000]
 #include "BenchReport.h"
 #include "ResidentMemory.h"
@@ -13,6 +16,7 @@
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
 #include "mqtt/MQTTHandler.h"
+#include "mqtt/PahoGlobalState.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartArea.h"
@@ -32,6 +36,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QDateTime>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -47,9 +56,9 @@ QString topicOf(int t) {
     return QStringLiteral("bench/t%1").arg(t, 2, 10, QChar('0'));
 }
 
-// The publisher process: one mosquitto_pub -l per topic, each fed its share of the rate every 10 ms.
-// Prints the number of messages published per topic.
-int publisher(quint16 port, int seconds, int rate) {
+// The publisher process: one mosquitto_pub -l per topic, each fed its share of the rate every 10 ms,
+// every payload the milliseconds since base (epoch ms). Prints the number of messages published per topic.
+int publisher(quint16 port, int seconds, int rate, qint64 base) {
     std::vector<std::unique_ptr<QProcess>> pubs;
     for (int t = 0; t < TOPICS; ++t) {
         auto p = std::make_unique<QProcess>();
@@ -60,11 +69,10 @@ int publisher(quint16 port, int seconds, int rate) {
         pubs.push_back(std::move(p));
     }
     const int perSlice = rate / 100 / TOPICS;
-    QByteArray lines;
-    for (int i = 0; i < perSlice; ++i)
-        lines += "21.5\n";
     const auto start = std::chrono::steady_clock::now();
     for (int slice = 0; slice < seconds * 100; ++slice) {
+        const QByteArray line = QByteArray::number(QDateTime::currentMSecsSinceEpoch() - base) + '\n';
+        const QByteArray lines = line.repeated(perSlice);
         for (auto& p : pubs)
             p->write(lines);
         for (auto& p : pubs)
@@ -84,19 +92,94 @@ bool pick(ToolSelectionDialog* d) {
     return d && BrkrGroupPanel::listOf(d->chooser()->section(QStringLiteral("default")))->selectProfile(PROFILE);
 }
 
+// The GUI thread waits in its event loop, as the program's does, not in a loop of its own.
 void spin(int ms) {
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+qint64 sinceBase(qint64 base) {
+    return QDateTime::currentMSecsSinceEpoch() - base;
+}
+
+// mosquitto_sub on a thread of its own, read as it prints ("%U %t %p": its own arrival time, the topic,
+// the stamp), so the peer's count and the age of its newest message are known at every moment.
+class Peer {
+public:
+    Peer(quint16 port, qint64 expected, int seconds, qint64 base) : base_(base) {
+        thread_ = std::thread([=, this] { read(port, expected, seconds); });
+    }
+    ~Peer() {
+        stop_ = true;
+        thread_.join();
+    }
+    std::atomic<qint64> received{0};
+    std::atomic<qint64> dataReceived{0};
+    std::atomic<qint64> newestStamp{-1}; // ms since base of the newest payload received
+    std::atomic<qint64> lastArrival{-1}; // ms since base at which it received its last message
+    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
+
+private:
+    void read(quint16 port, qint64 expected, int seconds) {
+        QProcess sub;
+        sub.start(QStringLiteral("mosquitto_sub"),
+                  {"-h", "127.0.0.1", "-p", QString::number(port), "-t", "bench/#", "-q", "0", "-F", "%U %t %p", "-C",
+                   QString::number(expected), "-W", QString::number(seconds + 120)});
+        started = sub.waitForStarted();
+        const QByteArray dataTopic = topicOf(0).toUtf8();
+        while (started && !stop_ && sub.state() != QProcess::NotRunning) {
+            sub.waitForReadyRead(50);
+            while (sub.canReadLine()) {
+                const QList<QByteArray> f = sub.readLine().trimmed().split(' ');
+                if (f.size() != 3)
+                    continue;
+                received.fetch_add(1);
+                dataReceived.fetch_add(f[1] == dataTopic);
+                newestStamp = std::max(newestStamp.load(), f[2].toLongLong());
+                lastArrival = qint64(f[0].toDouble() * 1000) - base_;
+            }
+        }
+        if (sub.state() != QProcess::NotRunning) {
+            sub.terminate();
+            sub.waitForFinished(5000);
+        }
+        done = true;
+    }
+
+    qint64 base_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+struct Spread {
+    double p50 = 0, p99 = 0, worst = 0;
+};
+
+Spread spreadOf(QList<double> v) {
+    if (v.isEmpty())
+        return {};
+    std::sort(v.begin(), v.end());
+    auto at = [&](double q) { return v.at(qsizetype(double(v.size() - 1) * q)); };
+    return {at(0.5), at(0.99), v.last()};
+}
+
+QString spreadText(const Spread& s) {
+    return QStringLiteral("median %1 s, 99th percentile %2 s, worst %3 s")
+        .arg(s.p50 / 1000, 0, 'f', 2)
+        .arg(s.p99 / 1000, 0, 'f', 2)
+        .arg(s.worst / 1000, 0, 'f', 2);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && QByteArray(argv[1]) == "--publish") {
+    const PahoGlobalState paho; // as the program's main: made first, the library's packet trace off
+    if (argc == 6 && QByteArray(argv[1]) == "--publish") {
         QCoreApplication app(argc, argv);
-        return publisher(quint16(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]));
+        return publisher(quint16(std::atoi(argv[2])), std::atoi(argv[3]), std::atoi(argv[4]),
+                         QByteArray(argv[5]).toLongLong());
     }
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 75;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 50000;
@@ -144,14 +227,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The peer: mosquitto_sub takes the same flood, with topics, into a file; what it received is what the
-    // broker delivered, and what the windows must show.
-    const QString peerFile = home.path() + QStringLiteral("/peer.txt");
-    QProcess peer;
-    peer.setStandardOutputFile(peerFile);
-    peer.start(QStringLiteral("mosquitto_sub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",
-                                                 "bench/#", "-q", "0", "-v", "-W", QString::number(seconds + 120)});
+    // The peer: mosquitto_sub takes the same flood; what it received is what the broker delivered, and
+    // what the windows must show. It ends by itself once it has every message.
+    const qint64 perTopic = qint64(rate / 100 / TOPICS) * seconds * 100;
+    const qint64 base = QDateTime::currentMSecsSinceEpoch();
+    Peer peer(broker.plainPort(), perTopic * TOPICS, seconds, base);
     spin(700);
+    if (!peer.started) {
+        bench::say(QStringLiteral("mosquitto_sub did not start"));
+        return 1;
+    }
 
     QElapsedTimer clock;
     QList<double> lateness;
@@ -167,8 +252,28 @@ int main(int argc, char** argv) {
             lateness << std::max(0.0, (now - lastTick) / 1e6 - 10.0);
         lastTick = now;
     });
+    // Every 100 ms during the flood: the age of the newest value each side holds, and how many
+    // messages the count window is short of the peer (its counts move at interval ends, 1 s).
+    QList<double> dataAge, peerAge, countShortMs;
+    qint64 dataLast = -1, countEqual = -1;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout, &sample, [&] {
+        const qint64 now = sinceBase(base);
+        const qint64 peerCount = peer.received, peerData = peer.dataReceived;
+        if (flooding) {
+            if (peer.newestStamp >= 0)
+                peerAge << double(now - peer.newestStamp);
+            if (!data->points().isEmpty())
+                dataAge << now - data->points().newestValue();
+            countShortMs << std::max(0.0, double(peerCount - count->messagesCounted()) * 1000.0 / rate);
+        }
+        if (data->valuesReceived() == peerData && dataLast < 0 && peer.done)
+            dataLast = now;
+        if (count->messagesCounted() == peerCount && countEqual < 0 && peer.done)
+            countEqual = now;
+    });
+    QTimer points;
+    QObject::connect(&points, &QTimer::timeout, &points, [&] {
         for (int k = 0; count->points(k); ++k)
             mostCountPoints = std::max(mostCountPoints, count->points(k)->size());
         if (count->chart())
@@ -182,52 +287,45 @@ int main(int argc, char** argv) {
     const qint64 rssBefore = bench::residentBytes();
     clock.start();
     pub.start(QCoreApplication::applicationFilePath(),
-              {"--publish", QString::number(broker.plainPort()), QString::number(seconds), QString::number(rate)});
+              {"--publish", QString::number(broker.plainPort()), QString::number(seconds), QString::number(rate),
+               QString::number(base)});
     tick.start(10);
-    sample.start(500);
-    while (pub.state() != QProcess::NotRunning)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    sample.start(100);
+    points.start(500);
+    {
+        QEventLoop loop;
+        QObject::connect(&pub, &QProcess::finished, &loop, &QEventLoop::quit);
+        if (pub.state() != QProcess::NotRunning)
+            loop.exec();
+    }
     flooding = false;
+    const qint64 floodEnd = sinceBase(base);
     const double floodSeconds = clock.elapsed() / 1000.0;
     const qint64 rssAtEnd = bench::residentBytes();
     qint64 published = 0;
-    const QList<QByteArray> perTopic = pub.readAllStandardOutput().split('\n');
-    for (const QByteArray& n : perTopic)
+    for (const QByteArray& n : pub.readAllStandardOutput().split('\n'))
         published += n.toLongLong();
-    // What is still on its way is waited for (the last interval ends a second later), while it grows.
+    // The rest of the flood: until the peer has every message and both windows show what it received,
+    // or nothing has moved for 5 s (a lost message), at most 90 s.
     QElapsedTimer catchUp;
     catchUp.start();
-    qint64 seen = -1;
-    qint64 lastGrowth = 0;
-    while (catchUp.elapsed() - lastGrowth < 3000 && catchUp.elapsed() < 60000) {
+    qint64 seen = -1, lastGrowth = 0;
+    while (!(peer.done && dataLast >= 0 && countEqual >= 0) && catchUp.elapsed() - lastGrowth < 5000 &&
+           catchUp.elapsed() < 90000) {
         spin(100);
-        const qint64 now = count->messagesCounted() + data->valuesReceived();
+        const qint64 now = peer.received + count->messagesCounted() + data->valuesReceived();
         if (now != seen) {
             seen = now;
             lastGrowth = catchUp.elapsed();
         }
     }
-    const double catchUpSeconds = lastGrowth / 1000.0;
+    sample.stop();
+    const qint64 peerReceived = peer.received, peerData = peer.dataReceived, peerLast = peer.lastArrival;
+    auto secondsAfter = [](qint64 at, qint64 from) {
+        return at < 0 ? QStringLiteral("never") : QStringLiteral("%1 s").arg((at - from) / 1000.0, 0, 'f', 1);
+    };
 
-    spin(1000);
-    peer.terminate();
-    peer.waitForFinished(10000);
-    qint64 peerReceived = 0;
-    qint64 peerData = 0;
-    QFile received(peerFile);
-    const QByteArray dataTopic = topicOf(0).toUtf8() + ' ';
-    if (received.open(QIODevice::ReadOnly)) {
-        while (!received.atEnd()) {
-            const QByteArray line = received.readLine();
-            peerReceived += line.endsWith('\n');
-            peerData += line.startsWith(dataTopic);
-        }
-    }
-    received.remove();
-
-    std::sort(lateness.begin(), lateness.end());
-    const double worst = lateness.isEmpty() ? 0 : lateness.last();
-    const double p99 = lateness.isEmpty() ? 0 : lateness.at(qsizetype(double(lateness.size() - 1) * 0.99));
+    const Spread late = spreadOf(lateness);
     bench::say(QStringLiteral("flood: %1 messages fed to mosquitto_pub over %2 topics in %3 s (%4 per s); "
                               "mosquitto_sub received %5")
                    .arg(published)
@@ -235,8 +333,16 @@ int main(int argc, char** argv) {
                    .arg(floodSeconds, 0, 'f', 1)
                    .arg(double(published) / floodSeconds, 0, 'f', 0)
                    .arg(peerReceived));
-    bench::say(
-        QStringLiteral("after the flood: the windows had the last message within %1 s").arg(catchUpSeconds, 0, 'f', 1));
+    bench::say(QStringLiteral("after the flood: mosquitto_sub had its last message %1 after the publishers ended "
+                              "(the broker's backlog); then the data chart window had every value %2 and the "
+                              "message count window every count %3 after mosquitto_sub's last message "
+                              "(counts move at interval ends, 1 s)")
+                   .arg(secondsAfter(peerLast, floodEnd), secondsAfter(dataLast, peerLast),
+                        secondsAfter(countEqual, peerLast)));
+    bench::say(QStringLiteral("during the flood, age of the newest value: mosquitto_sub %1; data chart window %2")
+                   .arg(spreadText(spreadOf(peerAge)), spreadText(spreadOf(dataAge))));
+    bench::say(QStringLiteral("during the flood, message count window behind mosquitto_sub by %1 of flood")
+                   .arg(spreadText(spreadOf(countShortMs))));
     bench::say(
         QStringLiteral(
             "message count window: counted %1 of the %2 mosquitto_sub received (%3), %4 lines, most points per line %5 "
@@ -257,8 +363,8 @@ int main(int argc, char** argv) {
             .arg(data->valuesDropped())
             .arg(mostDataPoints));
     bench::say(QStringLiteral("10 ms GUI timer lateness: worst %1 ms, 99th percentile %2 ms (%3 ticks)")
-                   .arg(worst, 0, 'f', 1)
-                   .arg(p99, 0, 'f', 1)
+                   .arg(late.worst, 0, 'f', 1)
+                   .arg(late.p99, 0, 'f', 1)
                    .arg(lateness.size()));
     bench::say(QStringLiteral("resident memory: %1 MB before, %2 MB after the first minute, %3 MB at the end "
                               "(growth after the first minute %4 MB)")

@@ -20,6 +20,7 @@ public:
     qsizetype size() const { return qsizetype(points_.size()); }
     bool isEmpty() const { return points_.empty(); }
     qint64 newest() const { return points_.empty() ? 0 : qint64(points_.back().x()); }
+    double newestValue() const { return points_.empty() ? 0 : points_.back().y(); }
     qint64 windowMs() const { return windowMs_; }
     QList<QPointF> points() const { return {points_.begin(), points_.end()}; }
     // The points to draw over columns pixel columns: all of them when they fit, else per column the
