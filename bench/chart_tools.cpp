@@ -47,6 +47,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int TOPICS = 20;
@@ -97,6 +99,13 @@ void spin(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// CPU time of the calling thread in milliseconds.
+double threadCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
 qint64 sinceBase(qint64 base) {
@@ -285,6 +294,7 @@ int main(int argc, char** argv) {
     });
     QProcess pub;
     const qint64 rssBefore = bench::residentBytes();
+    const double guiCpuBefore = threadCpuMs();
     clock.start();
     pub.start(QCoreApplication::applicationFilePath(),
               {"--publish", QString::number(broker.plainPort()), QString::number(seconds), QString::number(rate),
@@ -301,6 +311,7 @@ int main(int argc, char** argv) {
     flooding = false;
     const qint64 floodEnd = sinceBase(base);
     const double floodSeconds = clock.elapsed() / 1000.0;
+    const double guiBusy = (threadCpuMs() - guiCpuBefore) / clock.elapsed();
     const qint64 rssAtEnd = bench::residentBytes();
     qint64 published = 0;
     for (const QByteArray& n : pub.readAllStandardOutput().split('\n'))
@@ -362,10 +373,12 @@ int main(int argc, char** argv) {
             .arg(data->valuesReceived() == peerData ? "exact" : "NOT EXACT")
             .arg(data->valuesDropped())
             .arg(mostDataPoints));
-    bench::say(QStringLiteral("10 ms GUI timer lateness: worst %1 ms, 99th percentile %2 ms (%3 ticks)")
+    bench::say(QStringLiteral("10 ms GUI timer lateness: worst %1 ms, 99th percentile %2 ms (%3 ticks); GUI thread "
+                              "busy %4 % of the flood")
                    .arg(late.worst, 0, 'f', 1)
                    .arg(late.p99, 0, 'f', 1)
-                   .arg(lateness.size()));
+                   .arg(lateness.size())
+                   .arg(guiBusy * 100, 0, 'f', 0));
     bench::say(QStringLiteral("resident memory: %1 MB before, %2 MB after the first minute, %3 MB at the end "
                               "(growth after the first minute %4 MB)")
                    .arg(rssBefore / 1048576.0, 0, 'f', 1)
