@@ -84,25 +84,41 @@ void ToolTimeChart::showPoints(const QList<const ChartPointWindow*>& points, qin
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     const qint64 oldestMs = newestMs - windowMs_;
+    QList<QList<QPointF>> shown;
     for (int i = 0; i < lines_.size() && i < points.size(); ++i) {
-        const QList<QPointF> shown = points[i]->shown(columns);
-        for (const QPointF& p : shown) {
+        shown.append(points[i]->shown(columns));
+        for (const QPointF& p : shown.last()) {
             if (p.x() < double(oldestMs))
                 continue;
             low = std::min(low, p.y());
             high = std::max(high, p.y());
         }
-        lines_[i]->replace(shown);
     }
+    // Every change of an axis lays out each line again (its path and outline): the lines are emptied
+    // while the axes move, so each is laid out once, with its new points.
+    for (int i = 0; i < shown.size(); ++i)
+        lines_[i]->clear();
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(oldestMs), QDateTime::fromMSecsSinceEpoch(newestMs));
-    if (!(low <= high))
-        return;
+    if (low <= high)
+        showValueRange(low, high);
+    for (int i = 0; i < shown.size(); ++i)
+        lines_[i]->replace(shown[i]);
+}
+
+void ToolTimeChart::showValueRange(double low, double high) {
     if (fromZero_)
         low = std::min(0.0, low);
-    // A little room above and below, and a span of at least 1 around a flat line; then round tick values.
+    // A little room above and below, and a span of at least 1 around a flat line; then round tick values,
+    // worked out on an axis of no chart, so the chart's axis changes only when the rounded range does.
     const double pad = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(high) * 0.05);
-    valueAxis_->setRange(fromZero_ && low >= 0 ? 0.0 : low - pad, high + pad);
-    valueAxis_->applyNiceNumbers();
+    QValueAxis rounded;
+    rounded.setTickCount(valueAxis_->tickCount());
+    rounded.setRange(fromZero_ && low >= 0 ? 0.0 : low - pad, high + pad);
+    rounded.applyNiceNumbers();
+    if (rounded.min() != valueAxis_->min() || rounded.max() != valueAxis_->max())
+        valueAxis_->setRange(rounded.min(), rounded.max());
+    if (rounded.tickCount() != valueAxis_->tickCount())
+        valueAxis_->setTickCount(rounded.tickCount());
 }
 
 void ToolTimeChart::showToolTip(QLineSeries* series, const QPointF& point, bool over) {

@@ -44,6 +44,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void showValueRange(double low, double high);
     void showToolTip(QLineSeries* series, const QPointF& point, bool over);
 
     LanguageBundle::Ptr labels_;

@@ -42,6 +42,35 @@ private slots:
         QVERIFY(chart.valueAxis()->max() >= 999);
     }
 
+    // Refresh after refresh the value axis follows the points shown, shrinking as well as growing, and
+    // each line holds exactly its new points.
+    void valueAxisFollowsEachRefresh() {
+        ToolTimeChart chart(labels, "title", "Time", "Value", 60000, Qt::AlignBottom);
+        chart.resize(800, 500);
+        chart.show();
+        chart.addLine("a", true);
+        const qint64 t0 = 1'798'000'000'000;
+        struct Step {
+            QList<double> values;
+            double atMost;  // the axis's low end at most
+            double atLeast; // its high end at least
+            double span;    // and its span at most
+        };
+        const QList<Step> steps{{{0, 999}, 0, 999, 2000}, {{10, 20}, 10, 20, 20}, {{10, 20}, 10, 20, 20},
+                                {{-7, 3}, -7, 3, 20},     {{5, 5}, 5, 5, 10},     {{0, 1e6}, 0, 1e6, 2e6}};
+        qint64 t = t0;
+        for (const Step& step : steps) {
+            ChartPointWindow line(60000);
+            for (double v : step.values)
+                line.append(++t, v);
+            chart.showPoints({&line}, t);
+            QCOMPARE(chart.line(0)->count(), step.values.size());
+            QVERIFY2(chart.valueAxis()->min() <= step.atMost && chart.valueAxis()->max() >= step.atLeast &&
+                         chart.valueAxis()->max() - chart.valueAxis()->min() <= step.span,
+                     qPrintable(QStringLiteral("%1..%2").arg(chart.valueAxis()->min()).arg(chart.valueAxis()->max())));
+        }
+    }
+
     void contextMenuCopiesAndSavesTheChart() {
         ToolTimeChart chart(labels, "title", "Time", "Value", 60000, Qt::AlignBottom);
         chart.resize(640, 400);
