@@ -111,31 +111,31 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     const bool csv = kind_ == Kind::CSV;
-    fieldDelimiter_CB_ = new QComboBox;
+    fieldDelimiter_CB = new QComboBox;
     if (csv)
         for (const char* key : UFC::CSV_FIELD_DELIMITER_LABELS)
-            fieldDelimiter_CB_->addItem(labels->getString(QString::fromLatin1(key)));
+            fieldDelimiter_CB->addItem(labels->getString(QString::fromLatin1(key)));
     else
         for (const char* key : UFC::FIX_FIELD_DELIMITER_LABELS)
-            fieldDelimiter_CB_->addItem(labels->getString(QString::fromLatin1(key)));
+            fieldDelimiter_CB->addItem(labels->getString(QString::fromLatin1(key)));
     recordSeparator_CB = new QComboBox;
     for (const char* key : UFC::CSV_RECORD_SEPARATOR_LABELS)
         recordSeparator_CB->addItem(labels->getString(QString::fromLatin1(key)));
     // A byte outside the table selects the first entry.
     const char field = char(cffo.getFieldDelimiter());
     const char record = char(cffo.getRecordSeparator());
-    fieldDelimiter_CB_->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_FIELD_DELIMITERS, field)
-                                                        : UFC::indexOf(UFC::FIX_FIELD_DELIMITERS, field)));
+    fieldDelimiter_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_FIELD_DELIMITERS, field)
+                                                       : UFC::indexOf(UFC::FIX_FIELD_DELIMITERS, field)));
     recordSeparator_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_RECORD_SEPARATORS, record)
                                                         : UFC::indexOf(UFC::FIX_RECORD_SEPARATORS, record)));
     box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.fielddelimiter")) + u':'));
-    box->addWidget(fieldDelimiter_CB_);
+    box->addWidget(fieldDelimiter_CB);
     box->addSpacing(12);
     box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.recordseparator")) + u':'));
     box->addWidget(recordSeparator_CB);
     box->addStretch();
     const QString prefix = csv ? QStringLiteral("csv") : QStringLiteral("fix");
-    connect(fieldDelimiter_CB_, &QComboBox::activated, this,
+    connect(fieldDelimiter_CB, &QComboBox::activated, this,
             [this, prefix] { markChanged(prefix + QStringLiteral("FieldDelimiter_CB changed")); });
     connect(recordSeparator_CB, &QComboBox::activated, this,
             [this, prefix] { markChanged(prefix + QStringLiteral("RecordSeparator_CB changed")); });
@@ -262,7 +262,7 @@ bool CSVFIXColumnDialog::handleSave() {
     CSVFIXFormatObject candidate = cffo;
     candidate.setRemoveFirstRow(removeFirstRow->isChecked());
     const bool csv = kind_ == Kind::CSV;
-    const auto field = size_t(fieldDelimiter_CB_->currentIndex());
+    const auto field = size_t(fieldDelimiter_CB->currentIndex());
     const auto record = size_t(recordSeparator_CB->currentIndex());
     candidate.setFieldDelimiter(qint8(csv ? UFC::CSV_FIELD_DELIMITERS[field] : UFC::FIX_FIELD_DELIMITERS[field]));
     candidate.setRecordSeparator(qint8(csv ? UFC::CSV_RECORD_SEPARATORS[record] : UFC::FIX_RECORD_SEPARATORS[record]));

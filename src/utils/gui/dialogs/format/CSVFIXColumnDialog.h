@@ -30,7 +30,7 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     CSVFIXColumnModel* getModel() const { return model; }
-    QComboBox* getFieldDelimiterChoice() const { return fieldDelimiter_CB_; }
+    QComboBox* getFieldDelimiterChoice() const { return fieldDelimiter_CB; }
     QComboBox* getRecordSeparatorChoice() const { return recordSeparator_CB; }
     ShowOptionDialog* getOptionDialog() const { return sod; }
     QLineEdit* getColumnNameField() const { return columnName_JTF; }
@@ -66,7 +66,7 @@ private:
     CSVFIXFormatObject cffo;
     QPointer<ShowOptionDialog> sod;
     CSVFIXColumnModel* model = nullptr;
-    QComboBox* fieldDelimiter_CB_ = nullptr;
+    QComboBox* fieldDelimiter_CB = nullptr;
     QComboBox* recordSeparator_CB = nullptr;
     QPointer<QLineEdit> columnName_JTF;
     QPointer<QComboBox> displayTypeCB;
