@@ -198,8 +198,13 @@ private slots:
         frame.startButton()->click();
         waitForEnd(frame);
         QCOMPARE(frame.totalMessagesField()->text(), QString("6"));
+        // A QoS 0 message may overtake a QoS 2 one on its way to the subscriber: what arrived counts, not when.
         const QStringList once{name + " 0 0 first", name + " 1 1 second", name + " 2 0 third"};
-        QCOMPARE(sub.lines(), once + once);
+        QStringList got = sub.lines();
+        got.sort();
+        QStringList expected = once + once;
+        expected.sort();
+        QCOMPARE(got, expected);
         QVERIFY(boxes.messages().isEmpty());
         QVERIFY(broker.publish({"-t", name, "-r", "-n"}));
     }
