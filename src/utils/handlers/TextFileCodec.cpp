@@ -14,7 +14,38 @@
 namespace {
 
 constexpr QByteArrayView Bom("\xEF\xBB\xBF", 3);
+constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
+constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
 using LineEnd = TextFileCodec::LineEnd;
+using Encoding = TextFileCodec::Encoding;
+
+QStringConverter::Encoding converterOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Latin1:
+        return QStringConverter::Latin1;
+    case Encoding::Utf16Le:
+        return QStringConverter::Utf16LE;
+    case Encoding::Utf16Be:
+        return QStringConverter::Utf16BE;
+    case Encoding::Utf8:
+        break;
+    }
+    return QStringConverter::Utf8;
+}
+
+QByteArrayView markOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf16Le:
+        return Utf16LeBom;
+    case Encoding::Utf16Be:
+        return Utf16BeBom;
+    case Encoding::Latin1:
+        return {};
+    case Encoding::Utf8:
+        break;
+    }
+    return Bom;
+}
 
 // Folds CR LF and CR into LF in place and notes each line's end in order.
 std::array<qsizetype, 3> foldLineEnds(QString& text, QByteArray& ends) {
@@ -119,14 +150,20 @@ QByteArray TextFileCodec::endBytes(LineEnd end) {
 
 TextFileCodec::Decoded TextFileCodec::decode(const QByteArray& bytes) {
     Decoded decoded;
-    const bool bom = bytes.startsWith(Bom);
-    const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(Bom.size()) : QByteArrayView(bytes);
+    decoded.encoding = bytes.startsWith(Utf16LeBom)   ? Encoding::Utf16Le
+                       : bytes.startsWith(Utf16BeBom) ? Encoding::Utf16Be
+                                                      : Encoding::Utf8;
+    const QByteArrayView mark = markOf(decoded.encoding);
+    const bool bom = bytes.startsWith(mark);
+    const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(mark.size()) : QByteArrayView(bytes);
     // A second mark right after the first is text, not a mark to drop.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    decoded.text = utf8.decode(body);
-    if (utf8.hasError()) {
-        decoded.utf8 = false;
+    QStringDecoder decoder(converterOf(decoded.encoding),
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    decoded.text = decoder.decode(body);
+    // An odd last byte of UTF-16 is dropped without an error.
+    const bool whole = decoded.encoding == Encoding::Utf8 || body.size() % 2 == 0;
+    if (decoder.hasError() || !whole) {
+        decoded.encoding = Encoding::Latin1;
         decoded.text = QString::fromLatin1(bytes);
     } else {
         decoded.bom = bom;
@@ -145,17 +182,12 @@ TextFileCodec::Decoded TextFileCodec::read(const QString& path) {
 std::optional<QByteArray> TextFileCodec::encode(const Decoded& original, const QString& text) {
     const QString withEnds =
         original.mixedEnds() ? withMixedEnds(original, text) : withUniformEnds(text, original.commonEnd);
-    QByteArray body;
-    if (original.utf8) {
-        body = withEnds.toUtf8();
-    } else {
-        QStringEncoder latin1(QStringEncoder::Latin1);
-        body = latin1.encode(withEnds);
-        if (latin1.hasError())
-            return std::nullopt;
-    }
+    QStringEncoder encoder(converterOf(original.encoding));
+    QByteArray body = encoder.encode(withEnds);
+    if (encoder.hasError())
+        return std::nullopt;
     if (original.bom)
-        body.prepend(Bom);
+        body.prepend(markOf(original.encoding));
     return body;
 }
 
