@@ -53,7 +53,7 @@ QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved, 
                 read.standalone = QStringLiteral("yes");
             break;
         case QXmlStreamReader::DTD:
-            read.doctype = reader.text().toString();
+            read.doctype = reader.text().trimmed().toString(); // the text holds the white space before it
             read.doctypeAt = doc.childNodes().count();
             for (const auto& d : reader.entityDeclarations())
                 if (refuseUnresolved && (!d.systemId().isEmpty() || !d.publicId().isEmpty()))
