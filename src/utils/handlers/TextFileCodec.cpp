@@ -16,6 +16,8 @@ namespace {
 constexpr QByteArrayView Bom("\xEF\xBB\xBF", 3);
 constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
 constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
+constexpr QByteArrayView Utf32LeBom("\xFF\xFE\0\0", 4);
+constexpr QByteArrayView Utf32BeBom("\0\0\xFE\xFF", 4);
 using LineEnd = TextFileCodec::LineEnd;
 using Encoding = TextFileCodec::Encoding;
 
@@ -27,6 +29,10 @@ QStringConverter::Encoding converterOf(Encoding encoding) {
         return QStringConverter::Utf16LE;
     case Encoding::Utf16Be:
         return QStringConverter::Utf16BE;
+    case Encoding::Utf32Le:
+        return QStringConverter::Utf32LE;
+    case Encoding::Utf32Be:
+        return QStringConverter::Utf32BE;
     case Encoding::Utf8:
         break;
     }
@@ -39,12 +45,56 @@ QByteArrayView markOf(Encoding encoding) {
         return Utf16LeBom;
     case Encoding::Utf16Be:
         return Utf16BeBom;
+    case Encoding::Utf32Le:
+        return Utf32LeBom;
+    case Encoding::Utf32Be:
+        return Utf32BeBom;
     case Encoding::Latin1:
         return {};
     case Encoding::Utf8:
         break;
     }
     return Bom;
+}
+
+// UTF-16 or UTF-32 by a byte order mark, the longer marks first (UTF-32 LE begins like UTF-16 LE); else UTF-8.
+Encoding encodingByMark(QByteArrayView bytes) {
+    for (const Encoding e : {Encoding::Utf32Le, Encoding::Utf32Be, Encoding::Utf16Le, Encoding::Utf16Be})
+        if (bytes.startsWith(markOf(e)))
+            return e;
+    return Encoding::Utf8;
+}
+
+qsizetype unitOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        return 2;
+    case Encoding::Utf32Le:
+    case Encoding::Utf32Be:
+        return 4;
+    case Encoding::Utf8:
+    case Encoding::Latin1:
+        break;
+    }
+    return 1;
+}
+
+// The bytes as text of the encoding, after its mark when they have one; false when they are not.
+bool decodeAs(const QByteArray& bytes, Encoding encoding, TextFileCodec::Decoded& decoded) {
+    const QByteArrayView mark = markOf(encoding);
+    const bool bom = bytes.startsWith(mark);
+    const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(mark.size()) : QByteArrayView(bytes);
+    // A second mark right after the first is text, not a mark to drop.
+    QStringDecoder decoder(converterOf(encoding),
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    decoded.text = decoder.decode(body);
+    // A last unit cut short is dropped without an error.
+    if (decoder.hasError() || body.size() % unitOf(encoding) != 0)
+        return false;
+    decoded.encoding = encoding;
+    decoded.bom = bom;
+    return true;
 }
 
 // Folds CR LF and CR into LF in place and notes each line's end in order.
@@ -150,23 +200,13 @@ QByteArray TextFileCodec::endBytes(LineEnd end) {
 
 TextFileCodec::Decoded TextFileCodec::decode(const QByteArray& bytes) {
     Decoded decoded;
-    decoded.encoding = bytes.startsWith(Utf16LeBom)   ? Encoding::Utf16Le
-                       : bytes.startsWith(Utf16BeBom) ? Encoding::Utf16Be
-                                                      : Encoding::Utf8;
-    const QByteArrayView mark = markOf(decoded.encoding);
-    const bool bom = bytes.startsWith(mark);
-    const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(mark.size()) : QByteArrayView(bytes);
-    // A second mark right after the first is text, not a mark to drop.
-    QStringDecoder decoder(converterOf(decoded.encoding),
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    decoded.text = decoder.decode(body);
-    // An odd last byte of UTF-16 is dropped without an error.
-    const bool whole = decoded.encoding == Encoding::Utf8 || body.size() % 2 == 0;
-    if (decoder.hasError() || !whole) {
+    // A UTF-16 LE mark followed by U+0000 reads like the UTF-32 LE mark: then the one the bytes fit.
+    const Encoding byMark = encodingByMark(bytes);
+    if (!decodeAs(bytes, byMark, decoded) &&
+        !(byMark == Encoding::Utf32Le && decodeAs(bytes, Encoding::Utf16Le, decoded))) {
         decoded.encoding = Encoding::Latin1;
+        decoded.bom = false;
         decoded.text = QString::fromLatin1(bytes);
-    } else {
-        decoded.bom = bom;
     }
     noteLineEnds(decoded);
     return decoded;

@@ -78,20 +78,22 @@ private slots:
         QCOMPARE(TextFileCodec::encode(decoded, edited).value_or("<none>"), expected);
     }
 
-    // UTF-16 behind its mark, made by iconv: read as text, written back unit for unit, an edited line in
+    // UTF-16 and UTF-32 behind their marks, made by iconv: read as text, written back unit for unit, an edited line in
     // the same form; bytes that do not pair up are Latin-1, so that they too come back as they were.
-    void utf16ByItsMark_data() {
+    void wideTextByItsMark_data() {
         QTest::addColumn<QString>("iconvName");
         QTest::addColumn<TextFileCodec::Encoding>("encoding");
         QTest::addRow("little endian") << "UTF-16LE" << TextFileCodec::Encoding::Utf16Le;
         QTest::addRow("big endian") << "UTF-16BE" << TextFileCodec::Encoding::Utf16Be;
+        QTest::addRow("utf-32 little endian") << "UTF-32LE" << TextFileCodec::Encoding::Utf32Le;
+        QTest::addRow("utf-32 big endian") << "UTF-32BE" << TextFileCodec::Encoding::Utf32Be;
     }
-    void utf16ByItsMark() {
+    void wideTextByItsMark() {
         QFETCH(QString, iconvName);
         QFETCH(TextFileCodec::Encoding, encoding);
         const QString text = QStringLiteral("\uFEFFgr\u00FC\u00DFe\r\n\U0001F600 \u20AC\nlast");
         const QByteArray bytes = tolvex::test::runTool("iconv", {"-f", "UTF-8", "-t", iconvName}, text.toUtf8());
-        QCOMPARE(bytes.size(), 2 * text.size());
+        QCOMPARE(bytes.size(), iconvName.startsWith("UTF-16") ? 2 * text.size() : 4 * text.toUcs4().size());
         const TextFileCodec::Decoded decoded = TextFileCodec::decode(bytes);
         QCOMPARE(decoded.encoding, encoding);
         QCOMPARE(decoded.text, text.mid(1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -106,6 +108,16 @@ private slots:
         const TextFileCodec::Decoded broken = TextFileCodec::decode(odd);
         QCOMPARE(broken.encoding, TextFileCodec::Encoding::Latin1);
         QCOMPARE(TextFileCodec::encode(broken, broken.text).value_or("<none>"), odd);
+    }
+
+    // A UTF-16 mark followed by U+0000 begins like a UTF-32 mark: the form the bytes fit is taken.
+    void utf16StartingWithNulIsNoUtf32() {
+        const QByteArray bytes("\xFF\xFE\0\0A\0", 6);
+        const TextFileCodec::Decoded decoded = TextFileCodec::decode(bytes);
+        QCOMPARE(decoded.encoding, TextFileCodec::Encoding::Utf16Le);
+        QCOMPARE(decoded.text, QString(QChar(0)) + u'A');
+        QCOMPARE(TextFileCodec::encode(decoded, decoded.text + u'B').value_or("<none>"),
+                 QByteArray("\xFF\xFE\0\0A\0B\0", 8));
     }
 
     void latin1FileRefusesCharactersItCannotHold() {
