@@ -47,8 +47,6 @@ QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved, 
                                                                 reader.processingInstructionData().toString()));
             break;
         case QXmlStreamReader::StartDocument:
-            if (!reader.documentVersion().isEmpty())
-                read.version = reader.documentVersion().toString();
             if (reader.isStandaloneDocument())
                 read.standalone = QStringLiteral("yes");
             break;

@@ -38,6 +38,15 @@ const QRegularExpression& standalonePattern() {
     return pattern;
 }
 
+// The value of the leading declaration's pseudo-attribute the pattern finds; empty without one.
+QString valueOf(QStringView text, const QRegularExpression& pattern) {
+    const Span span = declarationOf(text);
+    if (span.start < 0)
+        return {};
+    const QRegularExpressionMatch match = pattern.match(text.sliced(span.start, span.end - span.start));
+    return match.hasMatch() ? match.captured(2) : QString();
+}
+
 } // namespace
 
 bool XmlDeclaration::isUnicode(const QString& name) {
@@ -46,19 +55,11 @@ bool XmlDeclaration::isUnicode(const QString& name) {
 }
 
 QString XmlDeclaration::standaloneOf(QStringView text) {
-    const Span span = declarationOf(text);
-    if (span.start < 0)
-        return {};
-    const QRegularExpressionMatch match = standalonePattern().match(text.sliced(span.start, span.end - span.start));
-    return match.hasMatch() ? match.captured(2) : QString();
+    return valueOf(text, standalonePattern());
 }
 
 QString XmlDeclaration::encodingOf(QStringView text) {
-    const Span span = declarationOf(text);
-    if (span.start < 0)
-        return {};
-    const QRegularExpressionMatch match = encodingPattern().match(text.sliced(span.start, span.end - span.start));
-    return match.hasMatch() ? match.captured(2) : QString();
+    return valueOf(text, encodingPattern());
 }
 
 QString XmlDeclaration::agreeing(const QString& text, bool sourceUtf8, const QString& declared) {
