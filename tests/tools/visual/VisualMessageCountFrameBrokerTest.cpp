@@ -123,6 +123,14 @@ private slots:
                 QCOMPARE(lastValue(frame, t), double(rounds[r][t]));
             QCOMPARE(frame->chart()->line(2)->count(), r + 1);
         }
+        // A topic that first appears now gets its line after the others; theirs keep their points.
+        burst(base + "/0late", 2);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->chart()->lineCount() == 4, 5000);
+        QCOMPARE(frame->chartedTopics(), topics + QStringList{base + "/0late"});
+        QCOMPARE(frame->chart()->line(3)->name(), base + "/0late");
+        QCOMPARE(lastValue(frame, 3), 2.0);
+        QCOMPARE(frame->points(3)->size(), qsizetype(1));
+        QCOMPARE(pointsOf(frame), rounds.size() + 1);
         QVERIFY(!frame->timeField()->text().isEmpty());
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch(), qint64(frame->points(0)->newest()));
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch() -
