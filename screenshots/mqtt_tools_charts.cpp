@@ -1,6 +1,6 @@
 // The two chart tools receiving live sample data from a local broker: the message count of five
-// topics and the data chart of a JSON temperature, that chart zoomed to a few seconds, and the chart
-// properties dialog.
+// topics (with the count-down box of its start) and the data chart of a JSON temperature, that chart
+// zoomed to a few seconds, and the chart properties dialog.
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
 #include "support/Screenshot.h"
@@ -79,8 +79,15 @@ static int shoot() {
         return failures + 1;
     ttmd->maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
     ttmd->refreshRateField()->setText(QStringLiteral("1"));
+    // The count-down box while the first interval runs, held long enough to be drawn.
+    CountDownTimerDialog::tickMs = 60000;
     ttmd->getGoButton()->click();
-    QTest::qWait(500);
+    QTest::qWait(300);
+    auto* countDown = count->findChild<CountDownTimerDialog*>();
+    failures += !countDown || !tolvex::shot::save(countDown, QStringLiteral("tool_count_down"));
+    delete countDown;
+    CountDownTimerDialog::tickMs = 100;
+    QTest::qWait(200);
     const QStringList topics{"plant/hamburg/line1/state", "plant/hamburg/line2/pressure",
                              "plant/hamburg/line2/temperature", "plant/hamburg/alarms", "plant/hamburg/energy"};
     publishFor(client, 14000, [&](qint64 ms) {
