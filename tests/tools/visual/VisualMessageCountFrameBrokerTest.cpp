@@ -131,6 +131,13 @@ private slots:
         QCOMPARE(lastValue(frame, 3), 2.0);
         QCOMPARE(frame->points(3)->size(), qsizetype(1));
         QCOMPARE(pointsOf(frame), rounds.size() + 1);
+        // Zoomed to the last two intervals the window hands the lines again; reset shows all points.
+        const qint64 newest = frame->points(0)->newest();
+        frame->chart()->zoomTo(newest - 3000, newest + 500);
+        QCOMPARE(frame->chart()->line(0)->count(), 3); // two in the range and the one before it
+        QCOMPARE(frame->chart()->line(3)->count(), 1);
+        frame->chart()->resetZoom();
+        QCOMPARE(frame->chart()->line(0)->count(), pointsOf(frame));
         QVERIFY(!frame->timeField()->text().isEmpty());
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch(), qint64(frame->points(0)->newest()));
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch() -
