@@ -4,6 +4,7 @@
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/panels/editors/XmlEditorPanelHelpers.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SafeXmlReader.h"
 #include "utils/handlers/XMLRoutines.h"
@@ -89,6 +90,7 @@ XmlEditorPanel::XmlEditorPanel(QWidget* parentWindow)
     m_tableModel = new AttrTableModel(this);
     m_table = new QTableView;
     m_table->setModel(m_tableModel);
+    m_table->setItemDelegate(new OwnDirectionTextDelegate(m_table));
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
