@@ -118,26 +118,20 @@ BrokerStoreCheck::Problem BrokerStoreCheck::checkContents(const QString& file, b
 }
 
 QString BrokerStoreCheck::describe(const LanguageBundle& labels, Problem problem, const QString& file) {
-    const char* key = nullptr;
-    switch (problem) {
-    case Problem::Empty:
-        key = "store.empty";
-        break;
-    case Problem::Damaged:
-        key = "store.damaged";
-        break;
-    case Problem::NotAStore:
-        key = "store.notastore";
-        break;
-    case Problem::NotReadable:
-        key = "store.notreadable";
-        break;
-    case Problem::ReadOnly:
-        key = "store.readonly";
-        break;
-    case Problem::None:
-    case Problem::Missing:
-        return QString();
-    }
-    return labels.format(QLatin1String(key), {file});
+    static const struct {
+        Problem problem;
+        const char* key;
+    } sentences[] = {{Problem::Empty, "store.empty"},
+                     {Problem::Damaged, "store.damaged"},
+                     {Problem::NotAStore, "store.notastore"},
+                     {Problem::NotReadable, "store.notreadable"},
+                     {Problem::ReadOnly, "store.readonly"}};
+    for (const auto& sentence : sentences)
+        if (sentence.problem == problem)
+            return labels.format(QLatin1String(sentence.key), {file});
+    return QString();
+}
+
+QString BrokerStoreCheck::describe(Problem problem, const QString& file) {
+    return describe(*LanguageBundle::load(QLatin1String(LanguageBundle::MAIN)), problem, file);
 }

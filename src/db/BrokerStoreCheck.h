@@ -21,8 +21,9 @@ public:
     static bool canOpen(Problem problem) {
         return problem == Problem::None || problem == Problem::Missing || problem == Problem::ReadOnly;
     }
-    // The sentence that names the file and says what is wrong with it.
+    // The sentence that names the file and says what is wrong with it (in the default language).
     static QString describe(const LanguageBundle& labels, Problem problem, const QString& file);
+    static QString describe(Problem problem, const QString& file);
 
 private:
     static Problem checkHeader(const QString& file);
@@ -30,12 +31,12 @@ private:
     static bool deniedByMode(const QString& path, bool write);
 };
 
-// Thrown by a store object that was asked to open a file that cannot serve.
+// Thrown by a store object that was asked to open a file that cannot serve; what() is the sentence a box
+// shows.
 class BrokerStoreUnusable : public std::runtime_error {
 public:
     BrokerStoreUnusable(BrokerStoreCheck::Problem problem, const QString& file)
-        : std::runtime_error(("The broker store cannot be used: " + file).toStdString()), problem(problem),
-          file(file) {}
+        : std::runtime_error(BrokerStoreCheck::describe(problem, file).toStdString()), problem(problem), file(file) {}
 
     BrokerStoreCheck::Problem problem;
     QString file;

@@ -4,11 +4,12 @@
 // when the tests run as root too.
 #include "app/MainTableFrame.h"
 #include "chooser/BrkrGroupPanel.h"
+#include "dialogs/BPButtonPanel.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
-#include "dialogs/BPButtonPanel.h"
 #include "preferences/UserPreferences.h"
 #include "support/OpenBoxes.h"
+#include "support/ProgramRun.h"
 #include "support/RecordingBoxes.h"
 #include "support/SqliteProbe.h"
 #include "support/TestMain.h"
@@ -35,29 +36,9 @@ const QString READ_ONLY_USE = "Its MQTT Broker Profiles can be used, but no chan
 const QString NOT_OPENED =
     "Error: The broker store could not be opened, so no MQTT Broker Profile or group can be added.";
 
-QString executable() {
-    return QCoreApplication::applicationDirPath() + "/../src/tolvex";
-}
-
 // Runs the program in home until its main window has painted (it then closes itself); its log.
 QString runProgram(const QString& home) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TOLVEX_STARTUP_BOX_MS", "50");
-    env.insert("TOLVEX_FIRST_PAINT_FILE", home + "/painted");
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(home);
-    process.start(executable(), {});
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return QString();
-    }
-    QFile log(home + "/Brantwick/Tolvex.log");
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    return ProgramRun({}, home).finish(30000).log;
 }
 
 BrokerProfileDialog* openProfileDialog() {
@@ -127,28 +108,37 @@ class BrokerStoreAtStartGuiTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(QFile::exists(executable()));
+        QVERIFY(QFile::exists(ProgramRun::executable()));
         // A sound store with a profile in a group, made by the program itself.
         const QString home = work.filePath("sound");
         QVERIFY(QDir().mkpath(home));
         QVERIFY(!runProgram(home).isEmpty());
         sound_ = home + "/Brantwick/BrokerInfo.db";
         SqliteProbe probe(sound_);
-        QVERIFY(probe.exec("INSERT INTO Brokers (BrkrProfileName, HostName, PortNumber, ClientId) VALUES ('Plant', 'plant', 1883, 'c')"));
-        QVERIFY(probe.exec("INSERT INTO BrokersInGroup (BrokerId, GroupId) SELECT b.Id, g.Id FROM Brokers b, Groups g"));
+        QVERIFY(probe.exec("INSERT INTO Brokers (BrkrProfileName, HostName, PortNumber, ClientId) VALUES ('Plant', "
+                           "'plant', 1883, 'c')"));
+        QVERIFY(
+            probe.exec("INSERT INTO BrokersInGroup (BrokerId, GroupId) SELECT b.Id, g.Id FROM Brokers b, Groups g"));
         QVERIFY(QFileInfo(sound_).size() >= 4 * 4096);
     }
 
     void damagedStoreAtStart_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // {0}: the file
-        QTest::newRow("empty") << "empty" << "The broker store {0} is empty.";
-        QTest::newRow("truncated") << "truncated" << "The broker store {0} is damaged.";
-        QTest::newRow("random bytes") << "random bytes" << "The broker store {0} is damaged.";
-        QTest::newRow("other SQLite") << "other SQLite" << "The file {0} is not a broker store.";
-        QTest::newRow("mode 000") << "mode 000" << "The broker store {0} cannot be read.";
-        QTest::newRow("a folder in its place") << "folder" << "The broker store {0} cannot be read.";
-        QTest::newRow("read-only") << "read-only" << "The broker store {0} is read-only.";
+        QTest::newRow("empty") << "empty"
+                               << "The broker store {0} is empty.";
+        QTest::newRow("truncated") << "truncated"
+                                   << "The broker store {0} is damaged.";
+        QTest::newRow("random bytes") << "random bytes"
+                                      << "The broker store {0} is damaged.";
+        QTest::newRow("other SQLite") << "other SQLite"
+                                      << "The file {0} is not a broker store.";
+        QTest::newRow("mode 000") << "mode 000"
+                                  << "The broker store {0} cannot be read.";
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "The broker store {0} cannot be read.";
+        QTest::newRow("read-only") << "read-only"
+                                   << "The broker store {0} is read-only.";
     }
     void damagedStoreAtStart() {
         QFETCH(QString, kind);
@@ -185,14 +175,13 @@ private slots:
             send(frame, "AddQMgr");
             if (kind == "read-only") {
                 // The profiles are shown; the new one cannot be saved, and the box says so.
-                QVERIFY(answerBox()); // the group
+                QVERIFY(answerBox());            // the group
                 QVERIFY(answerBox("New plant")); // the name
                 QTRY_VERIFY(openProfileDialog());
                 BrokerProfileDialog* dialog = openProfileDialog();
                 dialog->generalPage()->_hostName->setText("new.example");
                 dialog->generalPage()->buttonPanel()->saveButton()->click();
-                QTRY_COMPARE(boxes.texts(),
-                             QStringList{"Error: The broker profile could not be saved.\n" + reason});
+                QTRY_COMPARE(boxes.texts(), QStringList{"Error: The broker profile could not be saved.\n" + reason});
                 dialog->close();
             } else {
                 QCOMPARE(boxes.texts(), QStringList{NOT_OPENED + "\n" + reason});

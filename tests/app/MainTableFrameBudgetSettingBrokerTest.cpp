@@ -78,8 +78,8 @@ private slots:
         ticks.start(20);
         QProcess pub;
         pub.setStandardInputFile(lines.fileName());
-        pub.start("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",
-                                    "budget/ini", "-l"});
+        pub.start("mosquitto_pub",
+                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", "budget/ini", "-l"});
         QVERIFY(pub.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!view->getStopNote().isEmpty(), 30000);
         const QString note = QStringLiteral("receiving stopped: held messages reached %1 MB").arg(SETTING_MB);

@@ -1,3 +1,4 @@
+#include "support/ProgramRun.h"
 #include "support/SqliteProbe.h"
 #include "support/TestMain.h"
 #include "utils/handlers/ProcessMemoryLimits.h"
@@ -8,7 +9,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,67 +19,25 @@ using namespace tolvex::test;
 class TolvexStartupTest : public QObject {
     Q_OBJECT
 
-    struct Run {
-        int exitCode = -1;
-        QString log;
-        QString home;
-    };
+    using Run = ProgramRun::Result;
+    using Started = std::unique_ptr<ProgramRun>;
 
-    static QString executable() { return QCoreApplication::applicationDirPath() + "/../src/tolvex"; }
+    static QString executable() { return ProgramRun::executable(); }
 
     static QString settingsFile(const QString& home) { return home + "/.config/Brantwick/Tolvex.ini"; }
 
-    struct Started {
-        std::unique_ptr<QProcess> process;
-        QString home;
-    };
-
     // Starts the program in home (a fresh folder when empty).
     static Started launch(const QStringList& args, QString home = QString(), const QString& program = executable(),
-                          const QString& pathPrefix = QString(), rlim_t dataLimit = RLIM_INFINITY) {
+                          const QString& pathPrefix = QString(), qint64 dataLimit = 0) {
         static QList<std::shared_ptr<QTemporaryDir>> homes;
         if (home.isEmpty()) {
             homes.append(std::make_shared<QTemporaryDir>());
             home = homes.last()->path();
         }
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("TOLVEX_STARTUP_BOX_MS", "50");
-        env.insert("TOLVEX_FIRST_PAINT_FILE", home + "/painted");
-        if (!pathPrefix.isEmpty())
-            env.insert("PATH", pathPrefix + ":" + env.value("PATH"));
-        process->setProcessEnvironment(env);
-        process->setWorkingDirectory(home);
-        if (dataLimit != RLIM_INFINITY)
-            process->setChildProcessModifier([dataLimit] {
-                rlimit limit{};
-                getrlimit(RLIMIT_DATA, &limit);
-                limit.rlim_cur = dataLimit;
-                setrlimit(RLIMIT_DATA, &limit);
-            });
-        process->start(program, args);
-        return {std::move(process), home};
+        return std::make_unique<ProgramRun>(args, home, program, pathPrefix, dataLimit);
     }
 
-    // Waits for the end of a started program and reads its log.
-    static Run finish(Started& started) {
-        Run run;
-        run.home = started.home;
-        QProcess& process = *started.process;
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        QFile log(started.home + "/Brantwick/Tolvex.log");
-        if (log.open(QIODevice::ReadOnly))
-            run.log = QString::fromUtf8(log.readAll());
-        return run;
-    }
+    static Run finish(Started& started) { return started->finish(); }
 
     static Run start(const QStringList& args, const QString& home = QString(), const QString& program = executable(),
                      const QString& pathPrefix = QString()) {
@@ -266,7 +224,7 @@ private slots:
         const qint64 limit = 3072 * MB;
         if (machine <= limit / 2)
             QSKIP("the machine or its cgroup gives less than a data limit of 3 GB would");
-        Started limited = launch({}, QString(), executable(), QString(), rlim_t(limit));
+        Started limited = launch({}, QString(), executable(), QString(), limit);
         QCOMPARE(budgetIn(finish(limited).log), QString("Held messages budget=1536 MB"));
 #endif
     }

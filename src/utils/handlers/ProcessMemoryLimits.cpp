@@ -66,7 +66,7 @@ QString ProcessMemoryLimits::memoryCgroup(const QByteArray& procSelfCgroup) {
 }
 
 std::optional<qint64> ProcessMemoryLimits::smallestOnTheWayUp(const QString& top, const QString& cgroup,
-                                                             const char* file) {
+                                                              const char* file) {
     if (cgroup.isEmpty() || !QFileInfo::exists(top))
         return std::nullopt;
     std::optional<qint64> smallest;

@@ -1,8 +1,8 @@
 // The limits the system sets the process, read from sample cgroup trees and texts, and the held-message
 // budget made of them.
+#include "utils/handlers/ProcessMemoryLimits.h"
 #include "models/HeldMessageBudget.h"
 #include "support/TestMain.h"
-#include "utils/handlers/ProcessMemoryLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,14 +58,20 @@ private slots:
         QTest::addColumn<QString>("unified");
         QTest::addColumn<QString>("memory");
         QTest::newRow("v2 only") << QByteArray("0::/user.slice/user-1000.slice/app.scope\n")
-                                 << "/user.slice/user-1000.slice/app.scope" << "";
-        QTest::newRow("v1") << QByteArray("9:name=systemd:/\n5:devices:/\n4:memory:/process_api/0f37\n1:cpu:/\n")
-                            << "" << "/process_api/0f37";
-        QTest::newRow("v1, joined controllers") << QByteArray("3:cpu,memory:/box\n") << "" << "/box";
-        QTest::newRow("hybrid") << QByteArray("4:memory:/a\n0::/b\n") << "/b" << "/a";
-        QTest::newRow("namespace") << QByteArray("0::/\n") << "/" << "";
-        QTest::newRow("nothing") << QByteArray() << "" << "";
-        QTest::newRow("not memory") << QByteArray("4:memoryx:/a\n") << "" << "";
+                                 << "/user.slice/user-1000.slice/app.scope"
+                                 << "";
+        QTest::newRow("v1") << QByteArray("9:name=systemd:/\n5:devices:/\n4:memory:/process_api/0f37\n1:cpu:/\n") << ""
+                            << "/process_api/0f37";
+        QTest::newRow("v1, joined controllers") << QByteArray("3:cpu,memory:/box\n") << ""
+                                                << "/box";
+        QTest::newRow("hybrid") << QByteArray("4:memory:/a\n0::/b\n") << "/b"
+                                << "/a";
+        QTest::newRow("namespace") << QByteArray("0::/\n") << "/"
+                                   << "";
+        QTest::newRow("nothing") << QByteArray() << ""
+                                 << "";
+        QTest::newRow("not memory") << QByteArray("4:memoryx:/a\n") << ""
+                                    << "";
     }
     void ownCgroupFromProcSelfCgroup() {
         QFETCH(QByteArray, text);
@@ -142,14 +148,14 @@ private slots:
                                        << 200 * MB;
         QTest::newRow("address space") << machine << none << std::optional<qint64>(2048 * MB) << none << qint64(0)
                                        << 1024 * MB;
-        QTest::newRow("data") << machine << std::optional<qint64>(4096 * MB) << none
-                              << std::optional<qint64>(1024 * MB) << qint64(0) << 512 * MB;
+        QTest::newRow("data") << machine << std::optional<qint64>(4096 * MB) << none << std::optional<qint64>(1024 * MB)
+                              << qint64(0) << 512 * MB;
         QTest::newRow("v1 unset cgroup") << machine << std::optional<qint64>(9223372036854771712LL) << none << none
                                          << qint64(0) << machine / 4;
         QTest::newRow("setting lowers") << machine << std::optional<qint64>(400 * MB) << none << none << qint64(50)
                                         << 50 * MB;
-        QTest::newRow("setting cannot raise") << machine << std::optional<qint64>(400 * MB) << none << none
-                                              << qint64(100000) << 200 * MB;
+        QTest::newRow("setting cannot raise")
+            << machine << std::optional<qint64>(400 * MB) << none << none << qint64(100000) << 200 * MB;
         QTest::newRow("setting of zero") << machine << none << none << none << qint64(0) << machine / 4;
         QTest::newRow("huge setting") << machine << none << none << none << (qint64(1) << 60) << machine / 4;
     }
