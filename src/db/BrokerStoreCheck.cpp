@@ -91,7 +91,11 @@ BrokerStoreCheck::Problem BrokerStoreCheck::checkContents(const QString& file, b
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // A journal left by an interrupted write is rolled back by an ordinary open, as SQLite recovers;
+        // read-only, SQLite could not read the file at all.
+        if (QFileInfo(file + QStringLiteral("-journal")).size() == 0 &&
+            !QFileInfo::exists(file + QStringLiteral("-wal")))
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
             problem = Problem::Damaged;
         } else {

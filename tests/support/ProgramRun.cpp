@@ -11,8 +11,8 @@ QString ProgramRun::executable() {
     return QCoreApplication::applicationDirPath() + "/../src/tolvex";
 }
 
-ProgramRun::ProgramRun(const QStringList& args, const QString& home, const QString& program,
-                       const QString& pathPrefix, qint64 dataLimit)
+ProgramRun::ProgramRun(const QStringList& args, const QString& home, const QString& program, const QString& pathPrefix,
+                       qint64 dataLimit)
     : process_(std::make_unique<QProcess>()), home_(home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
