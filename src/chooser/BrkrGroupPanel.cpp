@@ -113,9 +113,11 @@ bool BrkrGroupPanel::stored(bool ok) {
 }
 
 QString BrkrGroupPanel::refusalReason() const {
-    if (!biDB || !biDB->isReadOnly())
+    if (!biDB)
         return QString();
-    return BrokerStoreCheck::describe(*labels, BrokerStoreCheck::Problem::ReadOnly, biDB->getDbURL());
+    if (biDB->isReadOnly())
+        return BrokerStoreCheck::describe(*labels, BrokerStoreCheck::Problem::ReadOnly, biDB->getDbURL());
+    return biDB->lastError();
 }
 
 void BrkrGroupPanel::throwRefusalReason() const {

@@ -73,7 +73,13 @@ void BrokerInfoDB::closeDB() {
 }
 
 QSqlQuery BrokerInfoDB::run(const QString& sql, const QVariantList& values) {
-    return SqlStatement::run(conn, sql, values);
+    lastError_.clear();
+    try {
+        return SqlStatement::run(conn, sql, values);
+    } catch (const DbError& e) {
+        lastError_ = e.cause.isEmpty() ? e.message() : e.cause;
+        throw;
+    }
 }
 
 void BrokerInfoDB::runDdl(const QString& sql) {

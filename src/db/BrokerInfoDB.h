@@ -79,6 +79,8 @@ public:
     virtual bool openDB();
     // The file was opened read-only: every change is refused.
     bool isReadOnly() const { return readOnly_; }
+    // SQLite's words for the failure of the last statement run; empty when it succeeded.
+    const QString& lastError() const { return lastError_; }
 
     // The location this object opens, fixed when it was made.
     const QString& getDbURL() const { return dbURL; }
@@ -119,4 +121,5 @@ private:
     QString TOKEN;
     QString connectionName_;
     bool readOnly_ = false;
+    QString lastError_;
 };
