@@ -186,11 +186,14 @@ private slots:
             } else {
                 QCOMPARE(boxes.texts(), QStringList{NOT_OPENED + "\n" + reason});
             }
-            send(frame, "OpenTopic");
-            if (kind != "read-only")
-                QCOMPARE(boxes.texts().last(),
-                         "Error: The broker store could not be opened, so no MQTT Broker Profile can be chosen.\n" +
-                             reason);
+            // So do the other commands that need the store.
+            const QString unavailable =
+                "Error: The broker store could not be opened, so no MQTT Broker Profile can be chosen.\n" + reason;
+            for (const char* command : {"OpenTopic", "OrganizeFavorites"}) {
+                send(frame, command);
+                if (kind != "read-only")
+                    QCOMPARE(boxes.texts().last(), unavailable);
+            }
             OpenBoxes::closeAll();
         }
         UserPreferences().setSettingsDirectory(QDir::homePath() + "/Brantwick");
