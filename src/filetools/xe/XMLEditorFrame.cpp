@@ -2,6 +2,7 @@
 
 #include "filetools/XE.h"
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
+#include "filetools/handlers/FileToolSave.h"
 #include "filetools/xe/MyJPanelForXE.h"
 #include "handlers/MenuIcons.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -207,6 +208,7 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
     }
     XmlEditorPanel* panel = tab->editor();
     createNewDock(path, tab);
+    watchFile(tab, path);
     enableButtonsAndItems();
     panel->setElementButtonsAndItems(elementItems, elementCButtons, elementPopup);
     panel->setAttributeButtonsAndItems(attributeItems, attributeCButtons, attributePopup, attributePopup2);
@@ -218,12 +220,17 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
 }
 
 bool XMLEditorFrame::save(MyJPanelForXE* tab, const QString& path) {
-    const QString error = tab->saveTo(path);
-    if (error.isEmpty())
-        return true;
-    Logger::log(MY_NAME, "save", "IOException: " + error);
-    showError(error);
-    return false;
+    try {
+        if (!FileToolSave::save(this, labels, path, tab->bytesToSave()))
+            return false;
+    } catch (const IOException& e) {
+        Logger::log(MY_NAME, "save", "IOException: " + QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    tab->markSaved();
+    watchFile(tab, path);
+    return true;
 }
 
 bool XMLEditorFrame::handleSave() {
