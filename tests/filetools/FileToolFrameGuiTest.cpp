@@ -47,11 +47,10 @@ Tool tool(const QString& name) {
                     return bytes;
                 }()};
     if (name == "text editor")
-        return {[] { return new TextEditorFrame(); },
-                [](FileToolFrame* f) {
-                    return static_cast<TextEditorFrame*>(f)->currentArea()->getFileText().toUtf8();
-                },
-                QByteArray("first line\nsecond line\n").repeated(400)};
+        return {
+            [] { return new TextEditorFrame(); },
+            [](FileToolFrame* f) { return static_cast<TextEditorFrame*>(f)->currentArea()->getFileText().toUtf8(); },
+            QByteArray("first line\nsecond line\n").repeated(400)};
     if (name == "xml editor")
         return {[] { return new XMLEditorFrame(); },
                 [](FileToolFrame* f) { return static_cast<XMLEditorFrame*>(f)->currentXETab()->bytesToSave(); },
@@ -180,8 +179,7 @@ private slots:
             QVERIFY(QFile::resize(file, 0)); // as truncate -s 0 does
         } else {
             QVERIFY(writeBytes(file + ".new", "another program's file\n"));
-            QCOMPARE(std::rename(QFile::encodeName(file + ".new").constData(), QFile::encodeName(file).constData()),
-                     0);
+            QCOMPARE(std::rename(QFile::encodeName(file + ".new").constData(), QFile::encodeName(file).constData()), 0);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!changedNotice().isEmpty(), 5000);
         QVERIFY(changedNotice().contains(file));
@@ -245,7 +243,8 @@ private slots:
             QuestionAnswerer answerer({answer}, QLatin1String(FileToolSave::QUESTION_NAME));
             command("SaveFile");
             QCOMPARE(answerer.asked(), 1);
-            QVERIFY2(answerer.questions().first().contains(file) && answerer.questions().first().contains(folder.path()),
+            QVERIFY2(answerer.questions().first().contains(file) &&
+                         answerer.questions().first().contains(folder.path()),
                      qPrintable(answerer.questions().first()));
         }
         QVERIFY2(OpenBoxes::texts().isEmpty(), qPrintable(OpenBoxes::texts().join("\n")));

@@ -5,7 +5,8 @@
 
 #include <sys/stat.h>
 
-FileChangeWatch::FileChangeWatch(const QString& path, QObject* parent) : QObject(parent), watcher_(this), settle_(this) {
+FileChangeWatch::FileChangeWatch(const QString& path, QObject* parent)
+    : QObject(parent), watcher_(this), settle_(this) {
     settle_.setSingleShot(true);
     settle_.setInterval(SETTLE_MS);
     connect(&settle_, &QTimer::timeout, this, &FileChangeWatch::check);

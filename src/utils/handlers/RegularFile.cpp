@@ -18,7 +18,8 @@ namespace {
 } // namespace
 
 QString RegularFile::notRegularText(const QString& path) {
-    return LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))->format(QStringLiteral("io.notregularfile"), {path});
+    return LanguageBundle::load(QLatin1String(LanguageBundle::UTILS))
+        ->format(QStringLiteral("io.notregularfile"), {path});
 }
 
 void RegularFile::open(QFile& file, const QString& path) {
