@@ -1,6 +1,7 @@
 #include "filetools/FileToolFrame.h"
 
 #include "filetools/handlers/CreateToolsMenu.h"
+#include "filetools/handlers/FileToolSave.h"
 #include "filetools/handlers/TabIcon.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "handlers/FirstPaintReport.h"
@@ -24,6 +25,7 @@
 #include "utils/gui/dockingframes/MyColorBridge.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/handlers/FileChangeWatch.h"
+#include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/lang/QtTranslations.h"
@@ -397,6 +399,19 @@ void FileToolFrame::watchFile(QWidget* panel, const QString& path) {
         ShowMessageDialog(this, labels->format(QStringLiteral("popup.changedondisk"), {changed}), text("popup.warning"),
                           StandardBoxes::WARNING_MESSAGE, nullptr);
     });
+}
+
+bool FileToolFrame::saveDocument(QWidget* panel, const QString& path, const QByteArray& bytes) {
+    try {
+        if (!FileToolSave::save(this, labels, path, bytes))
+            return false;
+    } catch (const IOException& e) {
+        Logger::log(QLatin1String(spec_.myName), "save", "IOException: " + QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    watchFile(panel, path);
+    return true;
 }
 
 Dockable* FileToolFrame::createNewDock(const QString& path, QWidget* panel) {

@@ -118,6 +118,9 @@ protected:
     // again after each save of the tab, with its new path after Save As, so the program's own writes are
     // not reported.
     void watchFile(QWidget* panel, const QString& path);
+    // Writes a tab's bytes (FileToolSave) and watches the file again; false after the error box, or when the
+    // user declined the in-place write.
+    bool saveDocument(QWidget* panel, const QString& path, const QByteArray& bytes);
     void updateRecentFiles(const QString& path);
     void loadRecentFilesMenuItems();
     void showError(const QString& message);

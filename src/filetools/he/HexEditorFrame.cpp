@@ -2,7 +2,6 @@
 
 #include "filetools/HE.h"
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
-#include "filetools/handlers/FileToolSave.h"
 #include "handlers/MenuIcons.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/dockingframes/MyCButton.h"
@@ -170,16 +169,7 @@ void HexEditorFrame::commonForOpen(const QString& path) {
 }
 
 bool HexEditorFrame::save(HexEditorPanel* panel, const QString& path) {
-    try {
-        if (!FileToolSave::save(this, labels, path, panel->getByteData()))
-            return false;
-    } catch (const IOException& e) {
-        Logger::log(MY_NAME, "save", "IOException: " + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
-        return false;
-    }
-    watchFile(panel, path);
-    return true;
+    return saveDocument(panel, path, panel->getByteData());
 }
 
 bool HexEditorFrame::handleSave() {

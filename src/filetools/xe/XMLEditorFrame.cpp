@@ -2,7 +2,6 @@
 
 #include "filetools/XE.h"
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
-#include "filetools/handlers/FileToolSave.h"
 #include "filetools/xe/MyJPanelForXE.h"
 #include "handlers/MenuIcons.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -10,7 +9,6 @@
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorCommands.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
-#include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/XmlParseError.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
@@ -220,16 +218,9 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
 }
 
 bool XMLEditorFrame::save(MyJPanelForXE* tab, const QString& path) {
-    try {
-        if (!FileToolSave::save(this, labels, path, tab->bytesToSave()))
-            return false;
-    } catch (const IOException& e) {
-        Logger::log(MY_NAME, "save", "IOException: " + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
+    if (!saveDocument(tab, path, tab->bytesToSave()))
         return false;
-    }
     tab->markSaved();
-    watchFile(tab, path);
     return true;
 }
 
