@@ -48,24 +48,36 @@ QByteArray RegularFile::readAll(const QString& path, qint64 maxBytes) {
     QFile file;
     open(file, path);
     const qint64 size = file.size();
+    const auto tooLarge = [&](qint64 seen) {
+        return IOException(path + QStringLiteral(" (") + QString::number(seen) + QStringLiteral(" > ") +
+                           QString::number(maxBytes) + u')');
+    };
     if (maxBytes >= 0 && size > maxBytes)
-        throw IOException(path + QStringLiteral(" (") + QString::number(size) + QStringLiteral(" > ") +
-                          QString::number(maxBytes) + u')');
-    QByteArray bytes;
-    bytes.reserve(size);
-    constexpr qint64 CHUNK = qint64(1) << 20;
-    for (;;) {
-        const qint64 room = maxBytes >= 0 ? qMin(CHUNK, maxBytes + 1 - bytes.size()) : CHUNK;
-        if (room <= 0)
-            throw IOException(path + QStringLiteral(" (> ") + QString::number(maxBytes) + u')');
-        const qsizetype at = bytes.size();
-        bytes.resize(at + room);
-        const qint64 got = file.read(bytes.data() + at, room);
-        if (got < 0)
+        throw tooLarge(size);
+    // The size it has now in one buffer, so a large file is never copied while it is read.
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(bytes.data() + got, size - got);
+        if (n < 0)
             throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
-        bytes.resize(at + got);
-        if (got == 0)
-            break;
+        if (n == 0)
+            break; // shortened while being read: what is there
+        got += n;
     }
-    return bytes;
+    bytes.truncate(got);
+    // On to the end: the file may have grown, or its size says nothing (files of /proc).
+    if (got < size)
+        return bytes;
+    char chunk[1 << 16];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0)
+            throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
+        if (n == 0)
+            return bytes;
+        if (maxBytes >= 0 && bytes.size() + n > maxBytes)
+            throw tooLarge(bytes.size() + n);
+        bytes.append(chunk, n);
+    }
 }
