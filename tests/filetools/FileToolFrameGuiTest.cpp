@@ -192,6 +192,11 @@ private slots:
         }
         QCOMPARE(t.tabBytes(frame_), shown);
         OpenBoxes::closeAll();
+        // The file now in the path's place is watched too.
+        QVERIFY(writeBytes(file, "written over once more\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(!changedNotice().isEmpty(), 5000);
+        QCOMPARE(t.tabBytes(frame_), shown);
+        OpenBoxes::closeAll();
 
         command("SaveFile");
         QCOMPARE(readBytes(file), shown);

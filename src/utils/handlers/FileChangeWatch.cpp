@@ -48,8 +48,11 @@ FileChangeWatch::Stamp FileChangeWatch::stampOf(const QString& path) {
 }
 
 void FileChangeWatch::check() {
-    watch(); // a replaced or re-created file needs a watch of its own
     const Stamp now = stampOf(path_);
+    // A file put in the path's place needs a watch of its own: the old one follows the old file.
+    if ((now.inode != base_.inode || now.device != base_.device) && watcher_.files().contains(path_))
+        watcher_.removePath(path_);
+    watch();
     if (now == base_)
         return;
     base_ = now;

@@ -1,6 +1,6 @@
+#include "utils/handlers/RegularFile.h"
 #include "support/TestMain.h"
 #include "utils/handlers/IOException.h"
-#include "utils/handlers/RegularFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
