@@ -2,10 +2,10 @@
 
 #include "utils/handlers/IO.h"
 #include "utils/handlers/IOException.h"
+#include "utils/handlers/SafeSave.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -213,9 +213,6 @@ TextFileCodec::Decoded TextFileCodec::decode(const QByteArray& bytes) {
 }
 
 TextFileCodec::Decoded TextFileCodec::read(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw IOException(path + QStringLiteral(" (not a regular file)"));
     return decode(IO::readFile(path));
 }
 
@@ -232,16 +229,7 @@ std::optional<QByteArray> TextFileCodec::encode(const Decoded& original, const Q
 }
 
 void TextFileCodec::save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        throw IOException(path + QStringLiteral(" (") + error + u')');
-    }
-    if (!file.commit())
-        throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
+    SafeSave::save(path, bytes);
 }
 
 QStringList TextFileCodec::splitLines(const QByteArray& bytes) {
@@ -252,8 +240,5 @@ QStringList TextFileCodec::splitLines(const QByteArray& bytes) {
 }
 
 QStringList TextFileCodec::readLines(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw IOException(path + QStringLiteral(" (not a regular file)"));
     return splitLines(IO::readFile(path));
 }

@@ -15,7 +15,7 @@
 //   d.encoding, d.bom                             // UTF-16/32 after its byte order mark, UTF-8 when the
 //                                                 // bytes are valid UTF-8, else Latin-1
 //   auto bytes = TextFileCodec::encode(d, text);  // nullopt: text holds a character Latin-1 cannot write
-//   TextFileCodec::save(path, *bytes);            // through QSaveFile: a failed save leaves the old file whole
+//   TextFileCodec::save(path, *bytes);            // SafeSave: a failed save leaves the old file whole
 //   QStringList l = TextFileCodec::readLines(path); // or splitLines(bytes): lines without their ends
 //
 // Line ends (LF, CR LF, CR, mixed) are remembered per line. On encode, the lines before and after the edited

@@ -1,4 +1,6 @@
+#include "filetools/HC.h"
 #include "filetools/hc/HexConverterFrame.h"
+#include "preferences/GuiPreferences.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace tolvex::test;
 
@@ -34,6 +37,31 @@ private slots:
     void cleanup() {
         OpenBoxes::closeAll();
         delete frame_.data();
+    }
+
+    // A stored place above or left of the screen opens the window with its top inside the available area.
+    void opensInsideTheAvailableArea_data() {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addRow("default place") << QPoint(-1, -1);
+        QTest::addRow("above the screen") << QPoint(100, -400);
+        QTest::addRow("left of the screen") << QPoint(-3000, 50);
+    }
+    void opensInsideTheAvailableArea() {
+        QFETCH(QPoint, stored);
+        delete frame_.data();
+        GuiPreferences prefs(QLatin1String(HC::CLASS_NAME));
+        if (stored.x() == -1)
+            prefs.removePreferences();
+        else
+            prefs.setMainWindowLocation(stored.x(), stored.y());
+        frame_ = new HexConverterFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        const QRect area = frame_->screen()->availableGeometry();
+        const QRect frame = frame_->frameGeometry();
+        QVERIFY2(
+            frame.top() >= area.top() && frame.left() >= area.left(),
+            qPrintable(QString("%1,%2 in %3,%4").arg(frame.left()).arg(frame.top()).arg(area.left()).arg(area.top())));
+        QVERIFY(area.contains(frame.topLeft()));
     }
 
     void convertsBothWays() {
