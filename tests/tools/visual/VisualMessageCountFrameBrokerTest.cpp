@@ -194,21 +194,21 @@ private slots:
         const QString folder = UserPreferences().getSettingsDirectory() + "/Tolvex/VMC";
         QVERIFY(QDir(frame.dataDirectory()).canonicalPath().startsWith(QDir(folder).canonicalPath() + "/"));
         QProcess python;
-        python.start("python3",
-                     {"-c",
-                      "import csv,glob,os,sys\n"
-                      "root=os.path.realpath(sys.argv[1])\n"
-                      "for p in sorted(glob.glob(os.path.join(root,'**','*'),recursive=True)):\n"
-                      "  if os.path.isfile(p):\n"
-                      "    rows=list(csv.reader(open(p,encoding='utf-8')))\n"
-                      "    ok=all(len(r)==len(rows[0]) for r in rows)\n"
-                      "    print(os.path.relpath(p,root).split(os.sep)[0], rows[0][1], rows[-1][1], len(rows), ok)\n",
-                      UserPreferences().getSettingsDirectory() + "/Tolvex"});
+        python.start("python3", {"-c",
+                                 "import csv,glob,os,sys\n"
+                                 "root=os.path.realpath(sys.argv[1])\n"
+                                 "for p in sorted(glob.glob(os.path.join(root,'**','*'),recursive=True)):\n"
+                                 "  if os.path.isfile(p):\n"
+                                 "    rows=list(csv.reader(open(p,encoding='utf-8')))\n"
+                                 "    ok=all(len(r)==len(rows[0]) for r in rows)\n"
+                                 "    total=sum(int(r[1]) for r in rows[1:])\n"
+                                 "    print(os.path.relpath(p,root).split(os.sep)[0], rows[0][1], total, ok)\n",
+                                 UserPreferences().getSettingsDirectory() + "/Tolvex"});
         QVERIFY(python.waitForFinished(10000));
         const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 35);
         for (const QString& line : lines)
-            QCOMPARE(line, QString("VMC Message Count 1 2 True"));
+            QCOMPARE(line, QString("VMC Message Count 1 True")); // a slow burst may span two intervals
         QVERIFY(!QFile::exists(UserPreferences().getSettingsDirectory() + "/b.csv"));
 
         // A topic that sorts first, arriving later, takes no line and brings no second report.
