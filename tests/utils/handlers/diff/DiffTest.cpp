@@ -379,7 +379,7 @@ private slots:
 
             for (int variant = 0; variant < 3; ++variant) {
                 Diff diff(p.a, p.b);
-                diff.no_discards = variant == 1;
+                diff.no_discards = diff.minimal = variant == 1;
                 diff.inhibit = variant == 2;
                 auto script = diff.diff_2(false);
                 const auto rebuilt = apply(p.a, p.b, script.get());
