@@ -67,8 +67,8 @@ double factoryMs(const std::function<bool(MqttOutcome::Callback)>& start) {
 }
 
 double peerMs(quint16 port, const QStringList& args) {
-    const qint64 ns = bench::timeProcess(
-        QStringLiteral("mosquitto_pub"), QStringList{"-h", "127.0.0.1", "-p", QString::number(port)} + args, QString());
+    const qint64 ns = bench::timeProcess(QStringLiteral("mosquitto_pub"),
+                                         QStringList{"-h", "127.0.0.1", "-p", QString::number(port)} + args, QString());
     return ns < 0 ? -1 : ns / 1e6;
 }
 
@@ -120,14 +120,19 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int version : {4, 5}) {
         const QString v = version == 5 ? QStringLiteral("mqttv5") : QStringLiteral("mqttv311");
-        bench::say(QStringLiteral("MQTT %1, %2 runs each, a new client per action").arg(version == 5 ? "5.0" : "3.1.1").arg(RUNS));
+        bench::say(QStringLiteral("MQTT %1, %2 runs each, a new client per action")
+                       .arg(version == 5 ? "5.0" : "3.1.1")
+                       .arg(RUNS));
         const auto profile = tolvex::test::testProfile(port, version, QStringLiteral("bench-single"));
 
         BrokerProfileDialog dialog(labels, nullptr);
         dialog.setBrokerProfileValues(*profile);
         dialog.show();
-        ok = measure("profile Test", [&] { return testButtonMs(dialog, boxes); },
-                     [&] { return peerMs(port, {"-V", v, "-q", "1", "-t", "bench/single/test", "-m", "x"}); }) &&
+        ok = measure(
+                 "profile Test", [&] { return testButtonMs(dialog, boxes); },
+                 [&] {
+                     return peerMs(port, {"-V", v, "-q", "1", "-t", "bench/single/test", "-m", "x"});
+                 }) &&
              ok;
 
         QObject receiver;
@@ -157,7 +162,9 @@ int main(int argc, char** argv) {
                                                        std::move(done));
                      });
                  },
-                 [&] { return peerMs(port, {"-V", v, "-q", "0", "-r", "-n", "-t", "bench/single/edit"}); }) &&
+                 [&] {
+                     return peerMs(port, {"-V", v, "-q", "0", "-r", "-n", "-t", "bench/single/edit"});
+                 }) &&
              ok;
     }
     bench::say(QStringLiteral("(target: ratio <= 5 for each action)"));

@@ -84,11 +84,10 @@ int pollWithWaker(pollfd* fds, nfds_t count, int timeout) {
     for (;;) {
         all.assign(fds, fds + count);
         all.push_back({waker().fd, POLLIN, 0});
-        const int left =
-            timeout < 0 ? -1
-                        : int(std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                      deadline - std::chrono::steady_clock::now())
-                                                      .count()));
+        const int left = timeout < 0 ? -1
+                                     : int(std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                                   deadline - std::chrono::steady_clock::now())
+                                                                   .count()));
         int ready = realPoll()(all.data(), all.size(), left);
         if (ready <= 0)
             return ready;

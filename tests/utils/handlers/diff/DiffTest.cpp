@@ -366,7 +366,8 @@ private slots:
         std::shuffle(b.begin(), b.end(), gen);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a")) && QDir(dir.path()).mkdir(QStringLiteral("b")));
-        QVERIFY(writeLines(dir.path() + QStringLiteral("/a/s"), a) && writeLines(dir.path() + QStringLiteral("/b/s"), b));
+        QVERIFY(writeLines(dir.path() + QStringLiteral("/a/s"), a) &&
+                writeLines(dir.path() + QStringLiteral("/b/s"), b));
         const PeerResult normal = runPeer(dir.path(), {}).at(QStringLiteral("s"));
         const PeerResult minimal = runPeer(dir.path(), {QStringLiteral("--minimal")}).at(QStringLiteral("s"));
         QVERIFY(minimal.edits < normal.edits); // the case takes the limit at all
