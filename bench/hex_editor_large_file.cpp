@@ -27,15 +27,15 @@ double ms(qint64 ns) {
     return double(ns) / 1e6;
 }
 
-// The offset grep reports for the needle, and the time it took.
-qint64 grepOffset(const QString& file, qint64& ns) {
+// The offset grep reports for the needle, and the time it took; options -obUaP, or -obUaPi for any case.
+qint64 grepOffset(const QString& file, qint64& ns, const QString& options = QStringLiteral("-obUaP")) {
     QProcess grep;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     grep.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
-    grep.start(QStringLiteral("grep"), {QStringLiteral("-obUaP"), QString::fromLatin1(NEEDLE), file});
+    grep.start(QStringLiteral("grep"), {options, QString::fromLatin1(NEEDLE), file});
     grep.waitForFinished(600000);
     ns = timer.nsecsElapsed();
     const QByteArray out = grep.readAllStandardOutput();
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
                                                   {QStringLiteral("-c"), QString::fromLatin1(NEEDLE), file}, QString());
     qint64 grepFindNs = 0;
     const qint64 expected = grepOffset(file, grepFindNs);
+    qint64 grepAnyCaseNs = 0;
+    const qint64 expectedAnyCase = grepOffset(file, grepAnyCaseNs, QStringLiteral("-obUaPi"));
 
     auto* frame = new HexEditorFrame();
     bench::settle();
@@ -120,18 +122,19 @@ int main(int argc, char** argv) {
                    .arg(ms(scrollNs), 0, 'f', 1)
                    .arg(atEnd ? QStringLiteral("at the last row") : QStringLiteral("NOT at the last row")));
     bench::say(QStringLiteral("  Find Next to the match at the end: %1 ms (case sensitive), %2 ms (any case); "
-                              "grep -obUaP %3 ms; ratios %4 and %5")
+                              "grep -obUaP %3 ms, grep -obUaPi %4 ms; ratios %5 and %6")
                    .arg(ms(findNs), 0, 'f', 1)
                    .arg(ms(findAnyCaseNs), 0, 'f', 1)
                    .arg(ms(grepFindNs), 0, 'f', 1)
+                   .arg(ms(grepAnyCaseNs), 0, 'f', 1)
                    .arg(double(findNs) / double(grepFindNs), 0, 'f', 2)
-                   .arg(double(findAnyCaseNs) / double(grepFindNs), 0, 'f', 2));
-    bench::say(
-        QStringLiteral("  offsets: grep %1, Find Next %2 and %3 (%4)")
-            .arg(expected)
-            .arg(found)
-            .arg(foundAnyCase)
-            .arg(found == expected && foundAnyCase == expected ? QStringLiteral("agree") : QStringLiteral("DISAGREE")));
+                   .arg(double(findAnyCaseNs) / double(grepAnyCaseNs), 0, 'f', 2));
+    bench::say(QStringLiteral("  offsets: grep %1, Find Next %2 and %3 (%4)")
+                   .arg(expected)
+                   .arg(found)
+                   .arg(foundAnyCase)
+                   .arg(found == expected && foundAnyCase == expectedAnyCase ? QStringLiteral("agree")
+                                                                             : QStringLiteral("DISAGREE")));
     bench::say(QStringLiteral("  resident memory per file byte (opened, scrolled, searched): %1")
                    .arg(double(resident) / double(size), 0, 'f', 3));
     delete frame;

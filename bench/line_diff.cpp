@@ -1,7 +1,7 @@
 // What a user waits for when two files are compared: two 100,000-line files with 1% of the lines changed,
 // read and compared by the line difference engine, next to GNU diff and diff --minimal on the same files
-// in the same run; and two shuffles of the same 100,000 lines, which the engine works through until Cancel
-// (the time from Cancel to the end is what counts), next to diff and diff --minimal with a time limit.
+// in the same run; and two shuffles of the same 100,000 lines, compared to the end next to diff and diff
+// --minimal (with a time limit), then once more with Cancel pressed during the comparison.
 #include "BenchReport.h"
 #include "filetools/vd/VisualDiffFrame.h"
 #include "support/ChooseFile.h"
@@ -181,10 +181,40 @@ void shuffledCase(const QString& dir, int cancelAfterMs, int peerLimitMs) {
     write(a, first);
     write(b, second);
 
+    // To its end, three times each, turn about: the medians and their ratio.
+    std::vector<EngineRun> engineRuns;
+    std::vector<PeerRun> peerRuns;
+    for (int i = 0; i < 3; ++i) {
+        engineRuns.push_back(runEngine(a, b));
+        peerRuns.push_back(runDiff({}, a, b, peerLimitMs));
+    }
+    auto byMs = [](const auto& x, const auto& y) { return x.ms < y.ms; };
+    std::sort(engineRuns.begin(), engineRuns.end(), byMs);
+    std::sort(peerRuns.begin(), peerRuns.end(), byMs);
+    const EngineRun& engine = engineRuns[1];
+    const PeerRun& normal = peerRuns[1];
+    const PeerRun minimal = runDiff({QStringLiteral("--minimal")}, a, b, peerLimitMs);
+    auto text = [&](const PeerRun& r) {
+        return r.ms < 0 ? QStringLiteral("not finished in %1 ms").arg(peerLimitMs)
+                        : QStringLiteral("%1 ms (%2 changed lines)").arg(r.ms, 0, 'f', 1).arg(r.changed);
+    };
+    bench::say(QStringLiteral("shuffled, %1 lines, to the end: engine %2 ms (compare %3 ms), %4 changed lines, "
+                              "%5 hunks")
+                   .arg(LINES)
+                   .arg(engine.ms, 0, 'f', 1)
+                   .arg(engine.compareMs, 0, 'f', 1)
+                   .arg(engine.changed)
+                   .arg(engine.hunks));
+    bench::say(QStringLiteral("  diff %1, ratio engine/diff %2; diff --minimal %3")
+                   .arg(text(normal))
+                   .arg(normal.ms < 0 ? QStringLiteral("-") : QString::number(engine.ms / normal.ms, 'f', 2))
+                   .arg(text(minimal)));
+
+    // Cancel pressed after a while, unless the comparison is done by then.
     std::atomic<bool> cancel{false};
     std::atomic<bool> cancelled{false};
     QElapsedTimer sinceCancel;
-    double engineMs = 0;
+    std::atomic<double> engineMs{0};
     QElapsedTimer t;
     t.start();
     std::thread worker([&] {
@@ -197,7 +227,6 @@ void shuffledCase(const QString& dir, int cancelAfterMs, int peerLimitMs) {
         }
         engineMs = t.nsecsElapsed() / 1e6;
     });
-    // Cancel is pressed after a while, unless the comparison is done by then.
     while (t.elapsed() < cancelAfterMs && !engineMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     sinceCancel.start();
@@ -205,19 +234,13 @@ void shuffledCase(const QString& dir, int cancelAfterMs, int peerLimitMs) {
     worker.join();
     const double afterCancelMs = sinceCancel.nsecsElapsed() / 1e6;
     if (cancelled)
-        bench::say(QStringLiteral("shuffled, %1 lines: engine cancelled after %2 ms; it ended %3 ms after Cancel")
-                       .arg(LINES)
+        bench::say(QStringLiteral("  engine cancelled after %1 ms; it ended %2 ms after Cancel")
                        .arg(cancelAfterMs)
                        .arg(afterCancelMs, 0, 'f', 1));
     else
-        bench::say(QStringLiteral("shuffled, %1 lines: engine finished in %2 ms").arg(LINES).arg(engineMs, 0, 'f', 1));
-    const PeerRun normal = runDiff({}, a, b, peerLimitMs);
-    const PeerRun minimal = runDiff({QStringLiteral("--minimal")}, a, b, peerLimitMs);
-    auto text = [&](const PeerRun& r) {
-        return r.ms < 0 ? QStringLiteral("not finished in %1 ms").arg(peerLimitMs)
-                        : QStringLiteral("%1 ms (%2 changed lines)").arg(r.ms, 0, 'f', 1).arg(r.changed);
-    };
-    bench::say(QStringLiteral("  diff %1; diff --minimal %2").arg(text(normal), text(minimal)));
+        bench::say(QStringLiteral("  with Cancel after %1 ms: engine finished first, in %2 ms")
+                       .arg(cancelAfterMs)
+                       .arg(engineMs.load(), 0, 'f', 1));
 }
 
 // The window's road: menu command, both choosers, the job, the display. A 10 ms GUI timer runs all the
@@ -282,8 +305,9 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 3; ++run)
         windowCase("1% changed", dir.path() + QStringLiteral("/one_a.txt"), dir.path() + QStringLiteral("/one_b.txt"),
                    -1);
-    shuffledCase(dir.path(), 3000, 60000);
-    windowCase("shuffled", dir.path() + QStringLiteral("/shuffled_a.txt"),
-               dir.path() + QStringLiteral("/shuffled_b.txt"), 3000);
+    shuffledCase(dir.path(), 300, 60000);
+    for (int cancelAfterMs : {-1, 300})
+        windowCase("shuffled", dir.path() + QStringLiteral("/shuffled_a.txt"),
+                   dir.path() + QStringLiteral("/shuffled_b.txt"), cancelAfterMs);
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 const IconTheme& IconTheme::instance() {
     static const IconTheme theme(defaultRoots());
     return theme;
@@ -58,7 +60,7 @@ bool IconTheme::addIndexedFolders(const QString& root) {
         for (const QString& dir : dirs) {
             const auto match = sizeSegment.match(dir);
             if (match.hasMatch() && !dir.contains(QStringLiteral("..")))
-                folders_.append({match.captured(1).toInt(), root + QLatin1Char('/') + dir.trimmed()});
+                addFolder(match.captured(1).toInt(), root + QLatin1Char('/') + dir.trimmed());
         }
         return true;
     }
@@ -84,21 +86,30 @@ void IconTheme::addFolders(const QString& sizeDir, int size) {
     // Sorted, so a name found in two contexts of one size resolves the same on every machine.
     std::sort(paths.begin() + 1, paths.end());
     for (const QString& path : paths)
-        folders_.append({size, path});
+        addFolder(size, path);
+}
+
+void IconTheme::addFolder(int size, const QString& path) {
+    folders_.append({size, path, QFile::encodeName(path)});
 }
 
 QHash<int, QString> IconTheme::lookUp(const QString& name) const {
     QHash<int, QString> bySize;
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return bySize;
-    const QString fileName = name + QStringLiteral(".png");
+    const QByteArray fileName = QFile::encodeName(name) + ".png";
+    QByteArray path;
     for (const Folder& folder : folders_) {
         // The first folder wins, so a user's copy of the theme overrides the system one.
         if (bySize.contains(folder.size))
             continue;
-        const QString path = folder.path + QLatin1Char('/') + fileName;
-        if (QFileInfo(path).isFile())
-            bySize.insert(folder.size, path);
+        // One plain stat per folder: a name is looked for in every folder of the theme.
+        path = folder.nativePath;
+        path += '/';
+        path += fileName;
+        struct stat info {};
+        if (::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            bySize.insert(folder.size, QFile::decodeName(path));
     }
     return bySize;
 }

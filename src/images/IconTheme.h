@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -36,10 +37,12 @@ private:
     struct Folder {
         int size;
         QString path;
+        QByteArray nativePath; // path as the file system takes it, for the lookups
     };
 
     bool addIndexedFolders(const QString& root);
     void addFolders(const QString& sizeDir, int size);
+    void addFolder(int size, const QString& path);
     QHash<int, QString> filesOf(const QString& name) const;
     QHash<int, QString> lookUp(const QString& name) const;
 

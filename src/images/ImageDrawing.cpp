@@ -1,11 +1,17 @@
 #include "images/ImageDrawing.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -15,19 +21,57 @@ QImage canvas(int width, int height) {
     return image;
 }
 
-// Writes text into box (centred unless told), shrinking the font until it fits.
+bool fits(QFont& font, int pixels, const QString& text, const QRectF& box) {
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() * 1.25;
+}
+
+// Measured once at the start size and scaled, then checked at the sizes either side, so a fit costs a few
+// font lookups instead of one per half pixel; kept per font, text and box, since labels repeat.
+} // namespace
+
+int ImageDrawing::fittedPixels(QFont font, const QRectF& box, const QString& text, qreal startPixels) {
+    using Key = std::tuple<QString, QString, qreal, qreal, qreal>;
+    static QMutex mutex;
+    static std::map<Key, int> known;
+    const Key key{font.key(), text, box.width(), box.height(), startPixels};
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto it = known.find(key); it != known.end())
+            return it->second;
+    }
+    const int top = qRound(startPixels);
+    int pixels = top;
+    if (top > 4 && !fits(font, top, text, box)) {
+        pixels = 4;
+        if (top > 5) {
+            const QFontMetricsF metrics(font); // still at the start size
+            const qreal scale = std::min(box.width() / std::max<qreal>(metrics.horizontalAdvance(text), 1),
+                                         box.height() * 1.25 / std::max<qreal>(metrics.height(), 1));
+            int guess = std::clamp(int(top * scale), 5, top - 1);
+            while (guess > 5 && !fits(font, guess, text, box))
+                --guess;
+            while (guess + 1 < top && fits(font, guess + 1, text, box))
+                ++guess;
+            if (guess > 5 || fits(font, 5, text, box))
+                pixels = guess;
+        }
+    }
+    pixels = qMax(4, pixels);
+    const QMutexLocker lock(&mutex);
+    known.emplace(key, pixels);
+    return pixels;
+}
+
+namespace {
+
+// Writes text into box (centred unless told), in the largest font up to startPixels that fits.
 void drawFitted(QPainter& painter, const QRectF& box, const QString& text, qreal startPixels,
                 Qt::Alignment alignment = Qt::AlignCenter) {
     QFont font = painter.font();
     font.setBold(true);
-    qreal pixels = startPixels;
-    for (; pixels > 4; pixels -= 0.5) {
-        font.setPixelSize(qRound(pixels));
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() * 1.25)
-            break;
-    }
-    font.setPixelSize(qMax(4, qRound(pixels)));
+    font.setPixelSize(ImageDrawing::fittedPixels(font, box, text, startPixels));
     painter.setFont(font);
     painter.drawText(box, alignment, text);
 }

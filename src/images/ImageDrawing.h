@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -24,4 +26,8 @@ public:
     static QImage brand(const QString& name, int width);
     static QSize brandSize(int width);
     static QImage blank(int size);
+
+    // The largest pixel size, at most startPixels rounded and at least 4, at which text in font fits
+    // box: no wider than the box, its line no higher than 1.25 times the box.
+    static int fittedPixels(QFont font, const QRectF& box, const QString& text, qreal startPixels);
 };

@@ -7,6 +7,7 @@
 #include "mqtt/ClientIdCounter.h"
 #include "mqtt/GuiThreadCall.h"
 #include "mqtt/MqttWorkerError.h"
+#include "mqtt/PahoReceiveWake.h"
 #include "mqtt/SSLHandshakeProbe.h"
 #include "mqtt/SSLHelper.h"
 #include "utils/crypt/Credentials.h"
@@ -310,6 +311,7 @@ bool MQTTHandler::connectClient(const mqtt::connect_options& options) {
     const auto c = getClient();
     if (!c)
         throw MqttWorkerError(QStringLiteral("client is null"));
+    const PahoReceiveWake::Connecting underWay;
     const mqtt::token_ptr token = c->connect(options);
     beforeConnectWait(options);
     if (!waitForConnect(token))

@@ -123,11 +123,18 @@ private slots:
         dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA()->setPlainText("edited by hand");
         QTRY_VERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
         {
-            LiveSubscriber sub(broker, "edit/text", 1, newId("sub"), 1);
+            // The retained message comes with the subscription, but at QoS 2 a quick live QoS 1 message
+            // may overtake it: both are waited for, in either order.
+            LiveSubscriber sub(broker, "edit/text", 2, newId("sub"));
             QVERIFY(sub.ready());
             dialog->getToolbarButton("SaveQ")->click();
             // The row came live at the tab's subscription QoS: its header goes with the edited text.
-            QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("edit/text", 1, false, "edited by hand")});
+            QStringList lines = sub.lines();
+            lines.sort();
+            QStringList expected{LiveSubscriber::line("edit/text", 1, false, "edited by hand"),
+                                 LiveSubscriber::line("edit/text", 2, true, binary)};
+            expected.sort();
+            QCOMPARE(lines, expected);
         }
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(broker.publish({"-t", "edit/text", "-r", "-n"}));

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 using namespace tolvex::test;
 
 namespace {
@@ -185,6 +188,29 @@ private slots:
             QVERIFY2(o.succeeded(), qPrintable(o.errorText()));
         // Only the broker test says something itself.
         QCOMPARE(boxes.texts(), QStringList{"Successfully connected to the MQTT Broker."});
+    }
+
+    // Each action is a new client while the client library's threads have long been running, as in the
+    // program: none waits on the library's receive loop (a second each before), all still succeed.
+    void actionsOneAfterAnotherTakeMilliseconds_data() { versions_data(); }
+    void actionsOneAfterAnotherTakeMilliseconds() {
+        QFETCH(int, version);
+        RecordingBoxes boxes;
+        OutcomeSink sink;
+        const QString topic = QStringLiteral("async/%1/quick").arg(version);
+        std::vector<qint64> ms;
+        for (int i = 0; i < 9; ++i) {
+            const QString kind = QStringList{"publish", "test", "delete"}[i % 3];
+            QElapsedTimer t;
+            t.start();
+            QVERIFY(start(kind, version, testProfile(broker.plainPort(), version, "a-quick-" + kind), &sink,
+                          sink.callback(), topic));
+            QTRY_COMPARE_WITH_TIMEOUT(sink.outcomes.size(), i + 1, 10000);
+            ms.push_back(t.elapsed());
+            QVERIFY2(sink.outcomes.last().succeeded(), qPrintable(sink.outcomes.last().errorText()));
+        }
+        std::sort(ms.begin(), ms.end());
+        QVERIFY2(ms[ms.size() / 2] < tolvex::test::timeLimitMs(300), qPrintable(QString::number(ms[ms.size() / 2])));
     }
 
     // A server that takes the connect but never acknowledges the QoS 1 publish: bounded on the worker too.

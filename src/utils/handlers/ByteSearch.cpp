@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <vector>
 
 namespace {
 
@@ -16,15 +16,33 @@ const std::array<unsigned char, 256>& asciiFold() {
     return table;
 }
 
-struct FoldHash {
-    size_t operator()(char c) const { return asciiFold()[static_cast<unsigned char>(c)]; }
-};
-
-struct FoldEqual {
-    bool operator()(char a, char b) const {
-        return asciiFold()[static_cast<unsigned char>(a)] == asciiFold()[static_cast<unsigned char>(b)];
+// Horspool over folded bytes: the skip is looked up by the raw byte, so both cases of a letter share one
+// entry without a fold in the loop.
+qint64 foldedSearch(const unsigned char* text, qint64 size, const unsigned char* needle, qint64 m, qint64 from) {
+    const auto& fold = asciiFold();
+    std::vector<unsigned char> folded(static_cast<size_t>(m));
+    for (qint64 i = 0; i < m; ++i)
+        folded[size_t(i)] = fold[needle[i]];
+    std::array<qint64, 256> skip;
+    skip.fill(m);
+    for (qint64 i = 0; i + 1 < m; ++i)
+        skip[folded[size_t(i)]] = m - 1 - i;
+    for (int b = 'A'; b <= 'Z'; ++b)
+        skip[size_t(b)] = skip[fold[size_t(b)]];
+    const unsigned char lastByte = folded[size_t(m - 1)];
+    for (qint64 pos = from; pos <= size - m;) {
+        const unsigned char c = text[pos + m - 1];
+        if (fold[c] == lastByte) {
+            qint64 j = m - 2;
+            while (j >= 0 && fold[text[pos + j]] == folded[size_t(j)])
+                --j;
+            if (j < 0)
+                return pos;
+        }
+        pos += skip[c];
     }
-};
+    return -1;
+}
 
 } // namespace
 
@@ -35,9 +53,6 @@ qint64 ByteSearch::indexOf(QByteArrayView bytes, QByteArrayView needle, qint64 f
         return -1;
     if (caseSensitive)
         return bytes.indexOf(needle, from);
-    const char* first = bytes.data() + from;
-    const char* last = bytes.data() + bytes.size();
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end(), FoldHash(), FoldEqual());
-    const char* hit = std::search(first, last, searcher);
-    return hit == last ? -1 : hit - bytes.data();
+    return foldedSearch(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                        reinterpret_cast<const unsigned char*>(needle.data()), needle.size(), from);
 }

@@ -1,6 +1,23 @@
 #include "utils/handlers/ByteSearch.h"
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
+
+namespace {
+// The plain reading of "ignoring case": every offset tried, ASCII letters folded.
+qint64 naiveAnyCase(const QByteArray& bytes, const QByteArray& needle, qint64 from) {
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
+    for (qint64 i = from; i + needle.size() <= bytes.size(); ++i) {
+        qint64 j = 0;
+        while (j < needle.size() && fold(bytes[i + j]) == fold(needle[j]))
+            ++j;
+        if (j == needle.size())
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
 class ByteSearchTest : public QObject {
     Q_OBJECT
 
@@ -30,6 +47,25 @@ private slots:
         QFETCH(bool, caseSensitive);
         QFETCH(qint64, expected);
         QCOMPARE(ByteSearch::indexOf(bytes, needle, from, caseSensitive), expected);
+    }
+
+    void anyCaseAgreesWithTryingEveryOffset() {
+        // Small alphabets of letters in both cases, digits and high bytes make near matches and repeats
+        // that a wrong skip would jump over.
+        QRandomGenerator gen(42);
+        const QByteArray alphabet("aAbB1\xC1\xE1-");
+        auto random = [&](int n) {
+            QByteArray b;
+            for (int i = 0; i < n; ++i)
+                b += alphabet[int(gen.bounded(int(alphabet.size())))];
+            return b;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            const QByteArray bytes = random(int(gen.bounded(60)));
+            const QByteArray needle = random(1 + int(gen.bounded(6)));
+            const qint64 from = gen.bounded(8);
+            QCOMPARE(ByteSearch::indexOf(bytes, needle, from, false), naiveAnyCase(bytes, needle, from));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "utils/gui/components/MyJTextArea.h"
 
 #include "utils/gui/components/FancyCaret.h"
+#include "utils/handlers/Logger.h"
 #include "utils/handlers/StringUtils.h"
 #include "utils/handlers/SystemProperties.h"
 #include "utils/objects/constants/UtilsConstants.h"
@@ -13,6 +14,9 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 12;
@@ -78,10 +82,12 @@ void MyJTextArea::replaceSelection(const QString& text) {
     QTextCursor cursor = textCursor();
     if (isOvertypeMode_ && !cursor.hasSelection() && cursor.position() < document()->characterCount() - 1)
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    noteBefore(cursor.selectionStart(), cursor.selectionEnd());
     if (text.isEmpty())
         cursor.removeSelectedText();
     else
         cursor.insertText(text);
+    before_ = {};
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -111,28 +117,80 @@ QString MyJTextArea::rawRange(int from, int length) const {
     return cursor.selectedText();
 }
 
+QString MyJTextArea::rawText() const {
+    QString raw = document()->toRawText();
+    if (raw.size() > document()->characterCount() - 1)
+        raw.chop(1); // the document's closing separator
+    return raw;
+}
+
+void MyJTextArea::noteBefore(int from, int to) {
+    from = qBound(0, from, length_);
+    to = qBound(from, to, length_);
+    before_ = {from, rawRange(from, to - from), true};
+}
+
+void MyJTextArea::noteAroundSelection() {
+    const QTextCursor cursor = textCursor();
+    QTextBlock first = document()->findBlock(cursor.selectionStart());
+    QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    if (first.previous().isValid())
+        first = first.previous();
+    if (last.next().isValid())
+        last = last.next();
+    noteBefore(first.position(), last.position() + last.length());
+}
+
+std::optional<QString> MyJTextArea::takeRemoved(int position, int removedCount, const QString& inserted) {
+    if (!before_.valid)
+        return removedCount == 0 ? std::optional<QString>(QString()) : std::nullopt;
+    const int start = position - before_.position;
+    const int end = start + removedCount;
+    if (end <= 0 && removedCount == 0) { // wholly before the note: it moves
+        before_.position += int(inserted.size());
+        return QString();
+    }
+    if (start < 0 || end > before_.text.size()) {
+        if (removedCount > 0 || start < 0)
+            before_ = {};
+        return removedCount == 0 ? std::optional<QString>(QString()) : std::nullopt;
+    }
+    QString removed = before_.text.mid(start, removedCount);
+    before_.text.replace(start, removedCount, inserted);
+    return removed;
+}
+
 void MyJTextArea::contentsChanged(int position, int charsRemoved, int charsAdded) {
     Q_UNUSED(charsAdded);
     if (loading_)
         return;
     // The counts may include the document's closing separator when the whole text is replaced, so the
     // lengths decide what was really removed and added.
-    const int oldLength = int(shadow_.size());
+    const int oldLength = length_;
     const int newLength = document()->characterCount() - 1;
-    if (position < 0 || position > oldLength) {
-        shadow_ = document()->toRawText().chopped(1);
-        return;
-    }
+    length_ = newLength;
     const int removedCount = qMin(charsRemoved, oldLength - position);
     const int addedCount = newLength - oldLength + removedCount;
-    if (addedCount < 0) {
-        shadow_ = document()->toRawText().chopped(1);
+    if (position < 0 || position > oldLength || addedCount < 0) {
+        before_ = {};
         return;
     }
-    Edit edit{position, shadow_.mid(position, removedCount), rawRange(position, addedCount)};
+    const QString inserted = rawRange(position, addedCount);
+    const std::optional<QString> removed = takeRemoved(position, removedCount, inserted);
+    if (!removed) {
+        // A change no note saw: its equal counts are taken for a change of format, anything else ends
+        // the history, which could no longer be undone correctly.
+        if (removedCount == addedCount)
+            return;
+        Logger::log(MY_NAME, "contentsChanged", "an edit outside the known roads; the undo history is dropped");
+        myDiscardAllEdits();
+        _dirty = true;
+        caretUpdate();
+        return;
+    }
+    Edit edit{position, *removed, inserted};
     if (edit.removed == edit.inserted)
         return; // a change of layout or format only
-    shadow_.replace(position, removedCount, edit.inserted);
     _dirty = true;
     if (!applying_) {
         undo_.push_back(std::move(edit));
@@ -147,6 +205,7 @@ void MyJTextArea::apply(const Edit& edit, bool forward) {
     const QString& drop = forward ? edit.removed : edit.inserted;
     const QString& put = forward ? edit.inserted : edit.removed;
     applying_ = true;
+    before_ = {edit.position, drop, true};
     QTextCursor cursor(document());
     cursor.setPosition(edit.position);
     cursor.setPosition(edit.position + int(drop.size()), QTextCursor::KeepAnchor);
@@ -155,6 +214,7 @@ void MyJTextArea::apply(const Edit& edit, bool forward) {
     else // block breaks become breaks again; a line separator inside a line stays one
         cursor.insertText(QString(put).replace(QChar::ParagraphSeparator, u'\n'));
     applying_ = false;
+    before_ = {};
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -199,15 +259,15 @@ void MyJTextArea::unSelectText() {
 }
 
 QString MyJTextArea::getDocumentText() const {
-    return toPlain(shadow_);
+    return toPlain(rawText());
 }
 
 QStringList MyJTextArea::getLines() const {
-    return shadow_.split(QChar::ParagraphSeparator);
+    return rawText().split(QChar::ParagraphSeparator);
 }
 
 QString MyJTextArea::getText() const {
-    QString text = toPlain(shadow_);
+    QString text = toPlain(rawText());
     if (lineSeparator_ != "\n")
         text.replace('\n', lineSeparator_);
     return text;
@@ -225,12 +285,14 @@ void MyJTextArea::setText(const QString& text) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace('\r', '\n');
+    noteBefore(0, length_);
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     if (plain.isEmpty())
         cursor.removeSelectedText();
     else
         cursor.insertText(plain);
+    before_ = {};
     cursor.setPosition(0);
     setTextCursor(cursor);
 }
@@ -239,16 +301,15 @@ void MyJTextArea::loadText(const QString& text) {
     loading_ = true;
     setPlainText(standIns_.hide(text));
     loading_ = false;
-    shadow_ = document()->toRawText();
-    if (shadow_.size() > document()->characterCount() - 1)
-        shadow_.chop(1); // the document's closing separator
+    length_ = document()->characterCount() - 1;
+    before_ = {};
     myDiscardAllEdits();
     _dirty = false;
     caretUpdate();
 }
 
 QString MyJTextArea::getFileText() const {
-    QString text = shadow_;
+    QString text = rawText();
     text.replace(QChar::ParagraphSeparator, u'\n'); // only block breaks: the file's own are stood in for
     return standIns_.restore(std::move(text));
 }
@@ -298,7 +359,24 @@ void MyJTextArea::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    if (!isReadOnly() && mayRemove(event))
+        noteAroundSelection();
     QPlainTextEdit::keyPressEvent(event);
+    before_ = {};
+}
+
+// The keys the toolkit's own handling may remove text with.
+bool MyJTextArea::mayRemove(QKeyEvent* event) {
+    static const QKeySequence::StandardKey removing[] = {QKeySequence::Delete,
+                                                         QKeySequence::Cut,
+                                                         QKeySequence::DeleteStartOfWord,
+                                                         QKeySequence::DeleteEndOfWord,
+                                                         QKeySequence::DeleteEndOfLine,
+                                                         QKeySequence::DeleteCompleteLine,
+                                                         QKeySequence::Backspace};
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    return std::any_of(std::begin(removing), std::end(removing), [event](auto key) { return event->matches(key); });
 }
 
 void MyJTextArea::keyReleaseEvent(QKeyEvent* event) {
@@ -335,4 +413,29 @@ void MyJTextArea::focusInEvent(QFocusEvent* event) {
 void MyJTextArea::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
     viewport()->update();
+}
+
+void MyJTextArea::cut() {
+    noteAroundSelection();
+    QPlainTextEdit::cut();
+    before_ = {};
+}
+
+void MyJTextArea::inputMethodEvent(QInputMethodEvent* event) {
+    noteAroundSelection();
+    QPlainTextEdit::inputMethodEvent(event);
+    before_ = {};
+}
+
+// A move within the area removes the dragged selection.
+void MyJTextArea::dropEvent(QDropEvent* event) {
+    noteAroundSelection();
+    QPlainTextEdit::dropEvent(event);
+    before_ = {};
+}
+
+// The toolkit's menu deletes or cuts the selection later, when its item is chosen: the note stays.
+void MyJTextArea::contextMenuEvent(QContextMenuEvent* event) {
+    noteAroundSelection();
+    QPlainTextEdit::contextMenuEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <optional>
 
 class FancyCaret;
 class QLabel;
@@ -79,6 +80,9 @@ public:
 
     FancyCaret* getCaret() const { return caret_; }
 
+    // The toolkit's cut, with what it removes kept for Undo.
+    void cut();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -87,6 +91,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Edit {
@@ -98,7 +105,15 @@ private:
     void contentsChanged(int position, int charsRemoved, int charsAdded);
     void apply(const Edit& edit, bool forward);
     QString rawRange(int from, int length) const;
+    QString rawText() const;
     static QString toPlain(QString raw);
+    // Keeps the text from from to to as it is now, for the change about to come.
+    void noteBefore(int from, int to);
+    // The selection's lines and one line either side: what the toolkit's own editing keys may remove.
+    void noteAroundSelection();
+    static bool mayRemove(QKeyEvent* event);
+    // The removed text of a change, when the note covers it; the note follows the change.
+    std::optional<QString> takeRemoved(int position, int removedCount, const QString& inserted);
 
     bool _dirty = false;
     std::deque<Edit> undo_;
@@ -107,7 +122,15 @@ private:
     bool isOvertypeMode_ = false;
     LanguageBundle::Ptr labels_;
     FancyCaret* caret_ = nullptr;
-    QString shadow_;            // the document's raw text, to know what an edit removed
+    // What an edit removes is read from a note of that part of the text taken just before the edit, so
+    // the area holds no second copy of the whole document.
+    struct Before {
+        int position = 0;
+        QString text;
+        bool valid = false;
+    };
+    Before before_;
+    int length_ = 0;            // the document's length in characters, without its closing separator
     DocumentStandIns standIns_; // for the characters of a loaded file the document would take for breaks
     bool applying_ = false;
     bool loading_ = false;

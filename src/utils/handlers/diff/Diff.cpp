@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +15,15 @@ const ReverseScript Diff::reverseScript;
 namespace {
 constexpr int SNAKE_LIMIT = 20; // a snake longer than this makes the heuristic worth a look
 constexpr int HEURISTIC_MIN_COST = 200;
+constexpr int TOO_EXPENSIVE_MIN = 4096;
+
+// The cost at which a search is cut short: about the square root of the lines in play, at least 4096.
+int tooExpensiveFor(int lines) {
+    int limit = 1;
+    for (unsigned n = unsigned(lines); n != 0; n >>= 2)
+        limit <<= 1;
+    return std::max(limit, TOO_EXPENSIVE_MIN);
+}
 } // namespace
 
 Diff::Diff(const QStringList& a, const QStringList& b) : filevec(numberLines(a, b, equiv_max)) {}
@@ -60,7 +70,8 @@ std::unique_ptr<Change> Diff::diff(const ScriptBuilder& builder) {
             d->fdiag_ = d->bdiag_ = nullptr;
         }
     } release{this};
-    compareseq(0, nx, 0, ny);
+    tooExpensive_ = tooExpensiveFor(nx + ny + 3);
+    compareseq(0, nx, 0, ny, minimal);
     if (!inhibit) {
         filevec[0].shift_boundaries(filevec[1]);
         filevec[1].shift_boundaries(filevec[0]);
@@ -81,7 +92,7 @@ void Diff::checkCancel() const {
         throw DiffCancelled();
 }
 
-void Diff::compareseq(int xoff, int xlim, int yoff, int ylim) {
+void Diff::compareseq(int xoff, int xlim, int yoff, int ylim, bool findMinimal) {
     while (xoff < xlim && yoff < ylim && xvec_[xoff] == yvec_[yoff]) {
         ++xoff;
         ++yoff;
@@ -99,16 +110,17 @@ void Diff::compareseq(int xoff, int xlim, int yoff, int ylim) {
         for (int x = xoff; x < xlim; ++x)
             f.changed_flag[size_t(1 + f.realindexes[size_t(x)])] = true;
     } else {
-        const int d = diag(xoff, xlim, yoff, ylim);
+        const int d = diag(xoff, xlim, yoff, ylim, findMinimal);
         if (cost == 1)
             throw std::runtime_error("Empty subsequence");
         const int b = splitX_;
-        compareseq(xoff, b, yoff, b - d);
-        compareseq(b, xlim, b - d, ylim);
+        const SplitMinimal exact = splitMinimal_;
+        compareseq(xoff, b, yoff, b - d, findMinimal || exact == SplitMinimal::Low);
+        compareseq(b, xlim, b - d, ylim, findMinimal || exact == SplitMinimal::High);
     }
 }
 
-int Diff::diag(int xoff, int xlim, int yoff, int ylim) {
+int Diff::diag(int xoff, int xlim, int yoff, int ylim, bool findMinimal) {
     int* const fd = fdiag_;
     int* const bd = bdiag_;
     const int* const xv = xvec_;
@@ -122,6 +134,7 @@ int Diff::diag(int xoff, int xlim, int yoff, int ylim) {
     const bool odd = ((fmid - bmid) & 1) != 0;
     fd[fmid] = xoff;
     bd[bmid] = xlim;
+    splitMinimal_ = SplitMinimal::Neither;
     for (int c = 1;; ++c) {
         checkCancel();
         bool big_snake = false;
@@ -179,6 +192,8 @@ int Diff::diag(int xoff, int xlim, int yoff, int ylim) {
                 return d;
             }
         }
+        if (findMinimal)
+            continue;
         if (heuristic && c > HEURISTIC_MIN_COST && big_snake) {
             int d = heuristicForward(c, fmin, fmax, fmid, xoff, yoff);
             if (d == std::numeric_limits<int>::min())
@@ -188,7 +203,50 @@ int Diff::diag(int xoff, int xlim, int yoff, int ylim) {
                 return d;
             }
         }
+        if (c >= tooExpensive_) {
+            cost = 2 * c - 1;
+            return cutShort(xoff, xlim, yoff, ylim, fmin, fmax, bmin, bmax);
+        }
     }
+}
+
+// The forward diagonal that got furthest (largest x + y) or the backward one that did (smallest x + y),
+// whichever covered more of the box; the part it has searched is then exact, the rest is searched anew.
+int Diff::cutShort(int xoff, int xlim, int yoff, int ylim, int fmin, int fmax, int bmin, int bmax) {
+    int fxybest = -1, fxbest = 0;
+    for (int d = fmax; d >= fmin; d -= 2) {
+        int x = std::min(fdiag_[d], xlim);
+        int y = x - d;
+        if (ylim < y) {
+            x = ylim + d;
+            y = ylim;
+        }
+        if (fxybest < x + y) {
+            fxybest = x + y;
+            fxbest = x;
+        }
+    }
+    int bxybest = std::numeric_limits<int>::max(), bxbest = 0;
+    for (int d = bmax; d >= bmin; d -= 2) {
+        int x = std::max(xoff, bdiag_[d]);
+        int y = x - d;
+        if (y < yoff) {
+            x = yoff + d;
+            y = yoff;
+        }
+        if (x + y < bxybest) {
+            bxybest = x + y;
+            bxbest = x;
+        }
+    }
+    if ((xlim + ylim) - bxybest < fxybest - (xoff + yoff)) {
+        splitX_ = fxbest;
+        splitMinimal_ = SplitMinimal::Low;
+        return fxbest - (fxybest - fxbest);
+    }
+    splitX_ = bxbest;
+    splitMinimal_ = SplitMinimal::High;
+    return bxbest - (bxybest - bxbest);
 }
 
 // The best forward diagonal that made much progress for its cost and ends in 20 matching lines, or the

@@ -30,6 +30,7 @@ public:
 
     bool heuristic = false;   // stop early at a promising diagonal on costly searches
     bool no_discards = false; // keep every line for the search (minimal script)
+    bool minimal = false;     // no cost limit on the search: the shortest script, however long it takes
     bool inhibit = false;     // skip boundary shifting
 
     int equiv_max = 1;
@@ -42,9 +43,12 @@ public:
 private:
     static std::array<File_Data, 2> numberLines(const QStringList& a, const QStringList& b, int& equivMax);
     void discard_confusing_lines();
-    void compareseq(int xoff, int xlim, int yoff, int ylim);
+    void compareseq(int xoff, int xlim, int yoff, int ylim, bool findMinimal);
     // The diagonal of a middle snake of the box; splitX_ gets the x at which the box is split there.
-    int diag(int xoff, int xlim, int yoff, int ylim);
+    // Unless findMinimal, a search costing too much is cut short at the diagonal that got furthest, and
+    // splitMinimal_ says which half must then be searched without a limit.
+    int diag(int xoff, int xlim, int yoff, int ylim, bool findMinimal);
+    int cutShort(int xoff, int xlim, int yoff, int ylim, int fmin, int fmax, int bmin, int bmax);
     int heuristicForward(int c, int fmin, int fmax, int fmid, int xoff, int yoff);
     int heuristicBackward(int c, int bmin, int bmax, int bmid, int xlim, int ylim);
     void checkCancel() const;
@@ -56,5 +60,7 @@ private:
     int* fdiag_ = nullptr; // indexed by diagonal, offset ny + 1
     int* bdiag_ = nullptr;
     int splitX_ = 0;
+    enum class SplitMinimal { Neither, Low, High } splitMinimal_ = SplitMinimal::Neither;
+    int tooExpensive_ = 0;
     const std::atomic<bool>* cancel_ = nullptr;
 };

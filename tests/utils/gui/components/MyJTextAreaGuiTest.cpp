@@ -204,6 +204,51 @@ private slots:
         QCOMPARE(area.getText(), QString("J! world"));
     }
 
+    // The toolkit's own editing roads (keys it handles, Cut) undo to the text as it was
+    // loaded, line separators included, and redo to the edited text.
+    void toolkitEditsUndoToTheLoadedText_data() {
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selEnd");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("backspace joins two lines") << 3 << 3 << "backspace";
+        QTest::newRow("delete joins two lines") << 2 << 2 << "delete";
+        QTest::newRow("word deleted backwards") << 8 << 8 << "ctrl+backspace";
+        QTest::newRow("word deleted forwards") << 3 << 3 << "ctrl+delete";
+        QTest::newRow("selection over lines deleted") << 1 << 10 << "delete";
+        QTest::newRow("whole text deleted") << 0 << 14 << "delete";
+        QTest::newRow("cut over a line separator") << 7 << 12 << "cut";
+    }
+    void toolkitEditsUndoToTheLoadedText() {
+        QFETCH(int, selStart);
+        QFETCH(int, selEnd);
+        QFETCH(QString, action);
+        const QString loaded = QStringLiteral("ab\ncd ef\ngh\u2028ij");
+        MyJTextArea area(nullptr, labels_);
+        area.loadText(loaded);
+        area.select(selStart, selEnd);
+        if (action == "backspace") {
+            QTest::keyClick(&area, Qt::Key_Backspace);
+        } else if (action == "delete") {
+            QTest::keyClick(&area, Qt::Key_Delete);
+        } else if (action == "ctrl+backspace") {
+            QTest::keyClick(&area, Qt::Key_Backspace, Qt::ControlModifier);
+        } else if (action == "ctrl+delete") {
+            QTest::keyClick(&area, Qt::Key_Delete, Qt::ControlModifier);
+        } else {
+            area.cut();
+        }
+        const QString edited = area.getFileText();
+        QVERIFY(edited != loaded);
+        QVERIFY(area.isDirty());
+        QVERIFY(area.getUndoCount() >= 1);
+        while (area.getUndoCount() > 0)
+            QVERIFY(area.myUndo());
+        QCOMPARE(area.getFileText(), loaded);
+        while (area.getRedoCount() > 0)
+            QVERIFY(area.myRedo());
+        QCOMPARE(area.getFileText(), edited);
+    }
+
     void fontFromSystemProperties() {
         SystemProperties::setProperty("Brantwick.Font.Fixed.Width.Name", "Monospaced");
         SystemProperties::setProperty("Brantwick.Font.Fixed.Width.Size", "17");

@@ -354,6 +354,40 @@ private slots:
         }
     }
 
+    // Two shuffles of 10,000 distinct lines cost far more than the search's limit: cut short, the script
+    // still rebuilds file 1 and is the one diff gives; asked for a minimal result, it is diff --minimal's.
+    void costlySearchIsCutShortUnlessMinimalIsAsked() {
+        QRandomGenerator gen(5);
+        QStringList a, b;
+        for (int i = 0; i < 10000; ++i)
+            a << QStringLiteral("line %1").arg(i);
+        b = a;
+        std::shuffle(a.begin(), a.end(), gen);
+        std::shuffle(b.begin(), b.end(), gen);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a")) && QDir(dir.path()).mkdir(QStringLiteral("b")));
+        QVERIFY(writeLines(dir.path() + QStringLiteral("/a/s"), a) &&
+                writeLines(dir.path() + QStringLiteral("/b/s"), b));
+        const PeerResult normal = runPeer(dir.path(), {}).at(QStringLiteral("s"));
+        const PeerResult minimal = runPeer(dir.path(), {QStringLiteral("--minimal")}).at(QStringLiteral("s"));
+        QVERIFY(minimal.edits < normal.edits); // the case takes the limit at all
+
+        Diff cut(a, b);
+        auto script = cut.diff_2(false);
+        const auto rebuilt = apply(a, b, script.get());
+        QVERIFY(rebuilt && *rebuilt == b);
+        QCOMPARE(edits(script.get()), normal.edits);
+        DiffDetails::NormalDetails details(a, b);
+        QCOMPARE(recordTexts(details.getScriptDetails(*script)), normal.hunks);
+
+        Diff exact(a, b);
+        exact.minimal = true;
+        script = exact.diff_2(false);
+        const auto rebuiltExact = apply(a, b, script.get());
+        QVERIFY(rebuiltExact && *rebuiltExact == b);
+        QCOMPARE(edits(script.get()), minimal.edits);
+    }
+
     void agreesWithGnuDiffOnGeneratedCorpus() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a")) && QDir(dir.path()).mkdir(QStringLiteral("b")));
@@ -379,7 +413,7 @@ private slots:
 
             for (int variant = 0; variant < 3; ++variant) {
                 Diff diff(p.a, p.b);
-                diff.no_discards = variant == 1;
+                diff.no_discards = diff.minimal = variant == 1;
                 diff.inhibit = variant == 2;
                 auto script = diff.diff_2(false);
                 const auto rebuilt = apply(p.a, p.b, script.get());
