@@ -1,16 +1,23 @@
 // The toolkit's own texts in languages Debian ships no translation for (the file chooser and a Yes/No
-// box of the XML editor), and the report's title page in scripts that join words differently.
+// box of the XML editor), the report's title page in scripts that join words differently, the Import
+// File dialog's captions in a language whose texts once ended in a colon, and the Languages menu.
+#include "dialogs/ImportFileDialog.h"
 #include "mqtt/helpers/ReportMessageFormatter.h"
 #include "preferences/GuiPreferences.h"
+#include "preferences/UserPreferences.h"
+#include "support/RecordingListener.h"
 #include "support/Screenshot.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/handlers/document/HtmlDocumentWriter.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/lang/QtTranslations.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -36,7 +43,8 @@ int shootToolkit(const char* code, const QString& folder) {
     {
         const auto labels = LanguageBundle::load(LanguageBundle::UTILS, locale);
         QMessageBox box(QMessageBox::Question, labels->getString(QStringLiteral("xmleditor")),
-                        labels->format(QStringLiteral("popup.deletenodequestion"), {QStringLiteral("sensor")}), QMessageBox::Yes | QMessageBox::No);
+                        labels->format(QStringLiteral("popup.deletenodequestion"), {QStringLiteral("sensor")}),
+                        QMessageBox::Yes | QMessageBox::No);
         failures += !tolvex::shot::save(&box, QStringLiteral("language_%1_yes_no_box").arg(tag));
     }
     return failures;
@@ -68,6 +76,28 @@ int shootReportHeader(const char* code, const QString& folder) {
                : 1;
 }
 
+int shootImportCaptions() {
+    useLanguage(QLocale(QStringLiteral("az_AZ")));
+    ImportFileDialog dialog(std::make_shared<BrokerProfileObject>(), nullptr);
+    dialog.show();
+    dialog.getDelimitedButton()->click();
+    QCoreApplication::processEvents();
+    return tolvex::shot::save(&dialog, QStringLiteral("language_az_import_file")) ? 0 : 1;
+}
+
+int shootLanguagesMenu() {
+    useLanguage(QLocale(QStringLiteral("sw_TZ")));
+    tolvex::test::RecordingListener listener;
+    MyJMenuLanguage languages(&listener, QLatin1String(UserPreferences::MAIN_CLASS));
+    QMenu view;
+    languages.addMenuLanguageItems(&view);
+    int failures = 0;
+    for (const QAction* group : view.actions())
+        if (group->menu() && group->menu()->actions().size() == 15)
+            failures += !tolvex::shot::save(group->menu(), QStringLiteral("language_sw_languages_menu_eastern"));
+    return failures;
+}
+
 } // namespace
 
 static int shoot() {
@@ -79,6 +109,7 @@ static int shoot() {
         failures += shootToolkit(code, dir.path());
     for (const char* code : {"hi_IN", "ar_SA"})
         failures += shootReportHeader(code, dir.path());
+    failures += shootImportCaptions() + shootLanguagesMenu();
     useLanguage(QLocale(QLocale::English, QLocale::UnitedStates));
     return failures;
 }
