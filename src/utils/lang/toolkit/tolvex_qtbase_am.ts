@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ፋይል %1 ሊጻፍበት አይችልም።
 እባክዎ ሌላ የፋይል ስም ይምረጡ።</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ወደ ፋይል አትም ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>ልክ ያልሆነ የገጾች ፍቺ</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>የ«ከ» እሴት ከ«እስከ» እሴት ሊበልጥ አይችልም።</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>የሁሉንም ገጾች አጠቃላይ እይታ አሳይ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>የአታሚ ባሕሪያት</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>የሥራ አማራጮች</translation>
     </message>
 </context>
 </TS>

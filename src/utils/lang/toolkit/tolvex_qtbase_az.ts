@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>%1 faylına yazmaq mümkün deyil.
 Başqa fayl adı seçin.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Fayla çap et ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Səhifələr düzgün göstərilməyib</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>"Başlanğıc" dəyəri "son" dəyərindən böyük ola bilməz.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Başqa fayl adı seçin.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Bütün səhifələrin icmalını göstər</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Printer xüsusiyyətləri</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Tapşırıq seçimləri</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ফাইল %1-এ লেখা যায় না।
 অন্য একটি ফাইলের নাম বেছে নিন।</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ফাইলে মুদ্রণ করুন ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>পৃষ্ঠার সংজ্ঞা সঠিক নয়</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'থেকে' মান 'পর্যন্ত' মানের চেয়ে বড় হতে পারে না।</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>সব পৃষ্ঠার সারসংক্ষেপ দেখান</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>প্রিন্টারের বৈশিষ্ট্য</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>কাজের বিকল্প</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Dili masulatan ang payl nga %1.
 Palihog pagpili og laing ngalan sa payl.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>I-print sa Payl ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Sayop nga Paghubit sa mga Panid</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Ang bili sa 'Gikan' dili mahimong mas dako kaysa sa 'Hangtod'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Palihog pagpili og laing ngalan sa payl.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Ipakita ang tanang panid</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Mga Kinaiya sa Printer</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Mga Pili sa Trabaho</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Δεν είναι δυνατή η εγγραφή στο αρχείο %1.
 Επιλέξτε άλλο όνομα αρχείου.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Εκτύπωση σε αρχείο ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Μη έγκυρος ορισμός σελίδων</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Η τιμή «Από» δεν μπορεί να είναι μεγαλύτερη από την τιμή «Έως».</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>Εμφάνιση επισκόπησης όλων των σελίδων</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Ιδιότητες εκτυπωτή</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Επιλογές εργασίας</translation>
     </message>
 </context>
 </TS>

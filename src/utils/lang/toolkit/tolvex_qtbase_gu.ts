@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ફાઇલ %1 માં લખી શકાતું નથી.
 કૃપા કરીને બીજું ફાઇલ નામ પસંદ કરો.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ફાઇલમાં છાપો ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>પાનાંની અમાન્ય વ્યાખ્યા</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'થી' મૂલ્ય 'સુધી' મૂલ્ય કરતાં મોટું હોઈ શકે નહીં.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>બધાં પાનાંનું વિહંગાવલોકન બતાવો</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>પ્રિન્ટરના ગુણધર્મો</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>કાર્યના વિકલ્પો</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Ba za a iya rubuta a fayil %1 ba.
 Don Allah a zaɓi wani sunan fayil.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Buga zuwa Fayil ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Bayanin Shafuka Mara Inganci</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Ƙimar 'Daga' ba za ta iya fin ƙimar 'Zuwa' ba.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Don Allah a zaɓi wani sunan fayil.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Nuna taƙaitaccen duk shafuka</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Kaddarorin Firinta</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Zaɓuɓɓukan Aiki</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>फ़ाइल %1 में लिखा नहीं जा सकता।
 कृपया कोई दूसरा फ़ाइल नाम चुनें।</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>फ़ाइल में प्रिंट करें ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>पृष्ठों की अमान्य परिभाषा</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'से' का मान 'तक' के मान से बड़ा नहीं हो सकता।</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>सभी पृष्ठों का अवलोकन दिखाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>प्रिंटर के गुण</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>कार्य के विकल्प</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Berkas %1 tidak dapat ditulisi.
 Pilih nama berkas lain.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Cetak ke Berkas ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Definisi Halaman Tidak Valid</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Nilai 'Dari' tidak boleh lebih besar dari nilai 'Sampai'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Pilih nama berkas lain.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Tampilkan ikhtisar semua halaman</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Properti Pencetak</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Opsi Pekerjaan</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Enweghị ike ide na faịlụ %1.
 Biko họrọ aha faịlụ ọzọ.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Bipụta na Faịlụ ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Nkọwa Peeji Na-ezighi Ezi</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Uru 'Site na' enweghị ike ịkarị uru 'Ruo'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Biko họrọ aha faịlụ ọzọ.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Gosi nchịkọta peeji niile</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Njirimara Igwe Mbipụta</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Nhọrọ Ọrụ</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Berkas %1 ora bisa ditulis.
 Mangga pilih jeneng berkas liyane.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Cithak menyang Berkas ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Katrangan Kaca Ora Bener</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Nilai 'Saka' ora kena luwih gedhe tinimbang nilai 'Nganti'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Mangga pilih jeneng berkas liyane.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Tampilake ringkesan kabeh kaca</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Sipat Printer</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Pilihan Pagawean</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ಫೈಲ್ %1 ಕ್ಕೆ ಬರೆಯಲಾಗದು.
 ದಯವಿಟ್ಟು ಬೇರೆ ಫೈಲ್ ಹೆಸರು ಆರಿಸಿ.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ಫೈಲ್‌ಗೆ ಮುದ್ರಿಸು ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>ಪುಟಗಳ ಅಮಾನ್ಯ ವ್ಯಾಖ್ಯಾನ</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'ಇಂದ' ಮೌಲ್ಯವು 'ವರೆಗೆ' ಮೌಲ್ಯಕ್ಕಿಂತ ದೊಡ್ಡದಾಗಿರಬಾರದು.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>ಎಲ್ಲ ಪುಟಗಳ ಅವಲೋಕನ ತೋರಿಸು</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>ಮುದ್ರಕದ ಗುಣಲಕ್ಷಣಗಳು</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>ಕೆಲಸದ ಆಯ್ಕೆಗಳು</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ഫയൽ %1 ലേക്ക് എഴുതാനാവില്ല.
 ദയവായി മറ്റൊരു ഫയൽ പേര് തിരഞ്ഞെടുക്കുക.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ഫയലിലേക്ക് അച്ചടിക്കുക ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>പേജുകളുടെ നിർവചനം അസാധു</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'മുതൽ' മൂല്യം 'വരെ' മൂല്യത്തെക്കാൾ വലുതാകരുത്.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>എല്ലാ പേജുകളുടെയും അവലോകനം കാണിക്കുക</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>പ്രിന്ററിന്റെ ഗുണങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>ജോലിയുടെ ഐച്ഛികങ്ങൾ</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>फाइल %1 मध्ये लिहिता येत नाही.
 कृपया दुसरे फाइल नाव निवडा.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>फाइलमध्ये छापा ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>पानांची अवैध व्याख्या</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'पासून' मूल्य 'पर्यंत' मूल्यापेक्षा मोठे असू शकत नाही.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>सर्व पानांचे विहंगावलोकन दाखवा</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>प्रिंटरचे गुणधर्म</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>कामाचे पर्याय</translation>
     </message>
 </context>
 </TS>

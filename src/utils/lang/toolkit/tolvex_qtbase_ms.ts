@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Fail %1 tidak boleh ditulis.
 Sila pilih nama fail lain.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Cetak ke Fail ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Takrifan Halaman Tidak Sah</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Nilai 'Dari' tidak boleh lebih besar daripada nilai 'Hingga'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Sila pilih nama fail lain.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Tunjukkan gambaran semua halaman</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Sifat Pencetak</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Pilihan Kerja</translation>
     </message>
 </context>
 </TS>

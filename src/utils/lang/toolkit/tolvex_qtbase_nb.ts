@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Kan ikke skrive til filen %1.
 Velg et annet filnavn.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Skriv ut til fil ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Ugyldig sideangivelse</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Fra-verdien kan ikke være større enn til-verdien.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Velg et annet filnavn.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Vis oversikt over alle sider</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Skriveregenskaper</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Jobbalternativer</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ਫ਼ਾਈਲ %1 ਵਿੱਚ ਲਿਖਿਆ ਨਹੀਂ ਜਾ ਸਕਦਾ।
 ਕਿਰਪਾ ਕਰਕੇ ਕੋਈ ਹੋਰ ਫ਼ਾਈਲ ਨਾਂ ਚੁਣੋ।</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ਫ਼ਾਈਲ ਵਿੱਚ ਛਾਪੋ ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>ਸਫ਼ਿਆਂ ਦੀ ਗ਼ਲਤ ਪਰਿਭਾਸ਼ਾ</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'ਤੋਂ' ਦਾ ਮੁੱਲ 'ਤੱਕ' ਦੇ ਮੁੱਲ ਤੋਂ ਵੱਡਾ ਨਹੀਂ ਹੋ ਸਕਦਾ।</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>ਸਾਰੇ ਸਫ਼ਿਆਂ ਦਾ ਝਾਤ ਦਿਖਾਓ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>ਪ੍ਰਿੰਟਰ ਦੇ ਗੁਣ</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>ਕੰਮ ਦੀਆਂ ਚੋਣਾਂ</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>په %1 دوتنه کې لیکل نه شي کېدای.
 مهرباني وکړئ د دوتنې بل نوم وټاکئ.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>دوتنې ته چاپ کړئ ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>د پاڼو ناسم تعریف</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>د «له» ارزښت د «تر» له ارزښت څخه لوی نه شي کېدای.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>د ټولو پاڼو لنډیز ښکاره کړئ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>د چاپګر ځانګړتیاوې</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>د دندې غوراوي</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Não é possível escrever no ficheiro %1.
 Escolha outro nome de ficheiro.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Imprimir para Ficheiro ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Definição de Páginas Inválida</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>O valor 'De' não pode ser maior do que o valor 'A'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Escolha outro nome de ficheiro.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Mostrar todas as páginas</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Propriedades da Impressora</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Opções do Trabalho</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Nu se poate scrie în fișierul %1.
 Alegeți alt nume de fișier.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Tipărește în fișier ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Definiție de pagini nevalidă</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Valoarea „De la” nu poate fi mai mare decât valoarea „Până la”.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Alegeți alt nume de fișier.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Arată toate paginile</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Proprietățile imprimantei</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Opțiunile lucrării</translation>
     </message>
 </context>
 </TS>

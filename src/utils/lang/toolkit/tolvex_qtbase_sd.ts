@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>فائل %1 ۾ لکي نٿو سگهجي.
 مهرباني ڪري ٻيو فائل نالو چونڊيو.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>فائل ۾ ڇاپيو ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>صفحن جي غلط وضاحت</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'کان' جو قدر 'تائين' جي قدر کان وڏو نٿو ٿي سگهي.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>سڀني صفحن جو جائزو ڏيکاريو</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>پرنٽر جون خاصيتون</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>ڪم جا اختيار</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Faira %1 harigone kunyorwa.
 Ndapota sarudza rimwe zita refaira.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Dhinda kuFaira ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Tsananguro yeMapeji Isiri Iyo</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Kukosha kwe'Kubva' hakungapfuuri kukosha kwe'Kusvika'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Ndapota sarudza rimwe zita refaira.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Ratidza mapeji ese</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Zvimiro zvePurinda</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Sarudzo dzeBasa</translation>
     </message>
 </context>
 </TS>

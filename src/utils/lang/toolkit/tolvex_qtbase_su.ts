@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Koropak %1 teu tiasa diserat.
 Mangga pilih ngaran koropak séjén.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Citak ka Koropak ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Watesan Kaca Teu Valid</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Niléy 'Ti' teu kénging langkung ageung tibatan niléy 'Dugi ka'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Mangga pilih ngaran koropak séjén.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Témbongkeun ringkesan sadaya kaca</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Sipat Printer</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Pilihan Padamelan</translation>
     </message>
 </context>
 </TS>

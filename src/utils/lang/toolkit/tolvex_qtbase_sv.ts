@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Det går inte att skriva till filen %1.
 Välj ett annat filnamn.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Skriv ut till fil ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Ogiltig sidangivelse</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Från-värdet får inte vara större än till-värdet.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Välj ett annat filnamn.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Visa översikt över alla sidor</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Skrivaregenskaper</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Jobbalternativ</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Faili %1 haiwezi kuandikwa.
 Tafadhali chagua jina jingine la faili.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Piga chapa kwenye faili ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Ufafanuzi Batili wa Kurasa</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Thamani ya 'Kuanzia' haiwezi kuwa kubwa kuliko thamani ya 'Hadi'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Tafadhali chagua jina jingine la faili.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Onyesha muhtasari wa kurasa zote</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Sifa za Printa</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Chaguo za Kazi</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>%1 கோப்பில் எழுத முடியாது.
 வேறு கோப்புப் பெயரைத் தேர்ந்தெடுக்கவும்.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>கோப்பில் அச்சிடு ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>பக்க வரையறை தவறானது</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'முதல்' மதிப்பு 'வரை' மதிப்பை விடப் பெரியதாக இருக்கக்கூடாது.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>எல்லாப் பக்கங்களின் மேலோட்டத்தைக் காட்டு</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>அச்சுப்பொறியின் பண்புகள்</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>பணி விருப்பங்கள்</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ఫైల్ %1 లో వ్రాయలేము.
 దయచేసి వేరే ఫైల్ పేరు ఎంచుకోండి.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ఫైల్‌కు ముద్రించు ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>పేజీల నిర్వచనం చెల్లదు</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'నుండి' విలువ 'వరకు' విలువ కంటే పెద్దదిగా ఉండకూడదు.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>అన్ని పేజీల అవలోకనం చూపు</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>ప్రింటర్ లక్షణాలు</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>పని ఎంపికలు</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>ไม่สามารถเขียนไฟล์ %1 ได้
 โปรดเลือกชื่อไฟล์อื่น</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>พิมพ์ลงไฟล์ ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>การกำหนดหน้าไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>ค่า 'ตั้งแต่' ต้องไม่มากกว่าค่า 'ถึง'</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>แสดงภาพรวมทุกหน้า</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>คุณสมบัติเครื่องพิมพ์</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>ตัวเลือกงาน</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>فائل %1 میں لکھا نہیں جا سکتا۔
 براہ کرم کوئی اور فائل نام منتخب کریں۔</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>فائل میں پرنٹ کریں ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>صفحات کی غلط تعریف</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>'سے' کی قدر 'تک' کی قدر سے بڑی نہیں ہو سکتی۔</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Please choose a different file name.</source>
     <message>
         <source>Show overview of all pages</source>
         <translation>تمام صفحات کا جائزہ دکھائیں</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>پرنٹر کی خصوصیات</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>کام کے اختیارات</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>%1 fayliga yozib boʻlmaydi.
 Boshqa fayl nomini tanlang.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Faylga chop etish ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Sahifalar notoʻgʻri koʻrsatilgan</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>"Boshlanish" qiymati "oxir" qiymatidan katta boʻlishi mumkin emas.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Boshqa fayl nomini tanlang.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Barcha sahifalar sharhini koʻrsatish</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Printer xossalari</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Vazifa parametrlari</translation>
     </message>
 </context>
 </TS>

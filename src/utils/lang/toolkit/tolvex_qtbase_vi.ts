@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Không thể ghi tệp %1.
 Hãy chọn tên tệp khác.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>In ra tệp ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Định nghĩa trang không hợp lệ</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Giá trị 'Từ' không được lớn hơn giá trị 'Đến'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Hãy chọn tên tệp khác.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Hiện tổng quan mọi trang</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Thuộc tính máy in</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Tùy chọn lệnh in</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Ifayile %1 ayinakubhalwa.
 Nceda ukhethe elinye igama lefayile.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Printa kwiFayile ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Inkcazo Yamaphepha Engasebenziyo</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Ixabiso elithi 'Ukusuka' alinakuba likhulu kunexabiso elithi 'Ukuya'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Nceda ukhethe elinye igama lefayile.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Bonisa isishwankathelo samaphepha onke</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Iimpawu Zeprinta</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Ukhetho Lomsebenzi</translation>
     </message>
 </context>
 </TS>

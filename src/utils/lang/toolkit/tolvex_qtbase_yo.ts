@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>A kò lè kọ sínú fáìlì %1.
 Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Tẹ̀ sí Fáìlì ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Àpèjúwe Ojú Ìwé Tí Kò Tọ́</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Iye 'Láti' kò lè tóbi ju iye 'Dé' lọ.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Fi àkópọ̀ gbogbo ojú ìwé hàn</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Àwọn Ànímọ́ Ẹ̀rọ Ìtẹ̀wé</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Àwọn Àṣàyàn Iṣẹ́</translation>
     </message>
 </context>
 </TS>

@@ -466,6 +466,18 @@ Please choose a different file name.</source>
         <translation>Ifayela %1 alinakubhalwa.
 Sicela ukhethe elinye igama lefayela.</translation>
     </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Phrinta Efayeleni ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Incazelo Yamakhasi Engavumelekile</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Inani elithi 'Kusukela' alinakuba likhulu kunenani elithi 'Kuya'.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -736,6 +748,17 @@ Sicela ukhethe elinye igama lefayela.</translation>
     <message>
         <source>Show overview of all pages</source>
         <translation>Bonisa uhlolojikelele lwawo wonke amakhasi</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Izici Zephrinta</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Izinketho Zomsebenzi</translation>
     </message>
 </context>
 </TS>
