@@ -4,15 +4,13 @@
 #include "dialogs/OpenTopicDialog.h"
 #include "utils/handlers/Logger.h"
 
-#include <stdexcept>
-
 void MainTableFrame::handleOpenTopic() {
     if (otd) {
         otd->showFrame();
         return;
     }
     if (!biDB)
-        throw std::runtime_error(labels->getString(QStringLiteral("popup.brokerstoreunavailable")).toStdString());
+        storeNotOpened("popup.brokerstoreunavailable");
     otd = new OpenTopicDialog(biDB.get(), labels, this);
     // Hidden by Open, Close, Escape or its close control, the dialog is not kept: the next one is built fresh.
     connect(otd, &DockingDialogFrame::cleanedUp, otd, &QObject::deleteLater);

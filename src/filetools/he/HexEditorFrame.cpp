@@ -114,8 +114,8 @@ bool HexEditorFrame::handleToolCommand(const QString& command, const ActionEvent
 void HexEditorFrame::commonForOpen(const QString& path) {
     const qint64 size = QFileInfo(path).size();
     if (!HexFileByteArray::fits(size)) {
-        showError(labels->getString("popup.filetoolarge")
-                      .arg(path, QLocale().toString(size), QLocale().toString(HexFileByteArray::MAX_BYTES)));
+        showError(labels->format(QStringLiteral("popup.filetoolarge"),
+                                 {path, QLocale().toString(size), QLocale().toString(HexFileByteArray::MAX_BYTES)}));
         return;
     }
     std::shared_ptr<HexFileByteArray> bytes;

@@ -198,7 +198,7 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
     } catch (const XmlParseError& e) {
         // No tab for a document that could not be read safely, so no Save can ever empty the file.
         Logger::log(MY_NAME, "commonForNewAndOpen", "XmlParseError: " + e.getMessage());
-        showError(text("popup.xmlnotopened").arg(e.getMessage()));
+        showError(labels->format(QStringLiteral("popup.xmlnotopened"), {e.getMessage()}));
         return;
     } catch (const std::exception& e) {
         Logger::log(MY_NAME, "commonForNewAndOpen", "Exception: " + QString::fromUtf8(e.what()));

@@ -48,6 +48,10 @@ private slots:
         QCOMPARE(frame_->outputText(), QString("A\nB\t\x01"));
         // The line feed is a line of the field, the control character a visible picture.
         QCOMPARE(frame_->output()->toPlainText(), QString("A\nB\t\u2401"));
+        // Bytes that draw nothing show their codes; what is copied is the bytes' own characters.
+        convert("41 80 9F", HexConverterFrame::HexToCharacter);
+        QCOMPARE(frame_->outputText(), QString("A\u0080\u009F"));
+        QCOMPARE(frame_->output()->toPlainText(), QString("A\u27E880\u27E9\u27E89F\u27E9"));
     }
 
     void refusedInputsEmptyTheOutput_data() {
@@ -63,6 +67,8 @@ private slots:
                              << "even number of digits";
         QTest::addRow("blank") << "   "
                                << "Input Value is empty.";
+        QTest::addRow("tab, no separator") << "\t4142"
+                                           << "even number of digits";
     }
     void refusedInputsEmptyTheOutput() {
         QFETCH(QString, input);

@@ -211,6 +211,11 @@ private slots:
         frame_->openPath(path("big.bin"));
         QVERIFY(frame_->tabs().isEmpty());
         QTRY_VERIFY(OpenBoxes::texts().join("\n").contains("at most"));
+        // The box names the file and both sizes, not the bundle's raw fields.
+        const QString box = OpenBoxes::texts().join("\n");
+        QVERIFY2(box.contains(path("big.bin")) && box.contains(QLocale().toString(HexFileByteArray::MAX_BYTES + 1)) &&
+                     !box.contains("{0}"),
+                 qPrintable(box));
     }
 
     void emptyFileOpensWithoutRows() {
