@@ -38,9 +38,9 @@ MyJPanel::MyJPanel(const OpenTopicAttributes& ota, const BrokerProfileObject& bp
     followTable = uP.isAutoScrollTable();
     newAtTop_ = uP.isNewMessageAtTop();
     userSelectedMPColumns = mqttP.getColumnsMP();
-    longTitleName = ota.getTopicString() + QLatin1Char(' ') +
-                    this->labels->getString(QStringLiteral("jframe.titleon")) + QLatin1Char(' ') + bpo.brkrProfileName +
-                    QStringLiteral(" @ ") + bpo.hostName + QLatin1Char(':') + QString::number(bpo.portNumber);
+    longTitleName =
+        this->labels->format(QStringLiteral("jframe.topiconbroker"), {ota.getTopicString(), bpo.brkrProfileName}) +
+        QStringLiteral(" @ ") + bpo.hostName + QLatin1Char(':') + QString::number(bpo.portNumber);
     buildTable();
     flushTimer_.setSingleShot(true);
     connect(&flushTimer_, &QTimer::timeout, this, &MyJPanel::applyArrivals);

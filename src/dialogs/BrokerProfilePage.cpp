@@ -23,7 +23,7 @@ BrokerProfilePage::BrokerProfilePage(QWidget* parent, ActionListener* dialog, co
 }
 
 QLabel* BrokerProfilePage::addRow(const QString& labelKey, QWidget* widget, int span) {
-    auto* label = new QLabel(labels->getString(labelKey) + QStringLiteral(": "));
+    auto* label = new QLabel(labels->getLabel(labelKey) + u' ');
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(widget);
     grid_->addWidget(label, row_, 0, Qt::AlignLeading | Qt::AlignVCenter);
@@ -33,7 +33,7 @@ QLabel* BrokerProfilePage::addRow(const QString& labelKey, QWidget* widget, int 
 }
 
 QLabel* BrokerProfilePage::addRow(const QString& labelKey, QLayout* widgets) {
-    auto* label = new QLabel(labels->getString(labelKey) + QStringLiteral(": "));
+    auto* label = new QLabel(labels->getLabel(labelKey) + u' ');
     label->setTextFormat(Qt::PlainText);
     grid_->addWidget(label, row_, 0, Qt::AlignLeading | Qt::AlignVCenter);
     grid_->addLayout(widgets, row_, 1, 1, 3);

@@ -30,7 +30,7 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
 
     QGroupBox* topicPane = titledGroup("dialog.destinationtopicname");
     auto* topicGrid = new QVBoxLayout(topicPane);
-    topicStringLabel = new QLabel(labels->getString("dialog.topicname") + ": ");
+    topicStringLabel = new QLabel(labels->getLabel("dialog.topicname") + u' ');
     topicStringLabel->setTextFormat(Qt::PlainText);
     topicString = new QLineEdit;
     BulkDialog::setColumns(topicString, 60);

@@ -64,7 +64,7 @@ GeneralBPPanel::GeneralBPPanel(QWidget* parent, ActionListener* dialog, const La
 
     addSeparator(QStringLiteral("dialog.icon"));
     bbp = new ButtonBarPanel(this);
-    auto* iconLabel = new QLabel(text("dialog.brkricon") + QStringLiteral(": "));
+    auto* iconLabel = new QLabel(this->labels->getLabel(QLatin1String("dialog.brkricon")) + u' ');
     iconLabel->setTextFormat(Qt::PlainText);
     addWide(iconLabel);
     addWide(bbp);

@@ -105,7 +105,7 @@ QComboBox* ImportFileDialog::getMutableBox() const {
 QWidget* ImportFileDialog::buildOptionsPane() {
     auto* pane = new QGroupBox(" " + labels->getString("dialog.fileoptions") + " ");
     auto* grid = new QGridLayout(pane);
-    auto* from = new QLabel(labels->getString("dialog.asuniquemessagefrom") + ":");
+    auto* from = new QLabel(labels->getLabel("dialog.asuniquemessagefrom"));
     from->setTextFormat(Qt::PlainText);
     oneFileOneMsg_RB = new QRadioButton(labels->getString("radio.eachfile"));
     oneLineOneMsg_RB = new QRadioButton(labels->getString("radio.everylineeachfile"));
@@ -128,7 +128,7 @@ QWidget* ImportFileDialog::buildOptionsPane() {
     types->addWidget(delimitedHex_RB);
     delimitedAscii_RB->setChecked(true);
 
-    auto* delimiterLabel = new QLabel(labels->getString("dialog.delimiter") + ":");
+    auto* delimiterLabel = new QLabel(labels->getLabel("dialog.delimiter"));
     delimiterLabel->setTextFormat(Qt::PlainText);
     delimitedValue = new QLineEdit;
     BulkDialog::setColumns(delimitedValue, 30);

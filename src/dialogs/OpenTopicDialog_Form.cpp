@@ -25,8 +25,9 @@ namespace {
 // Marks an entry the user typed in this dialog, as against a remembered one.
 constexpr int TYPED_ROLE = Qt::UserRole + 1;
 
+// text is the caption as the bundle writes it, punctuation included.
 QLabel* caption(const QString& text) {
-    auto* label = new QLabel(text + QStringLiteral(": "));
+    auto* label = new QLabel(text + u' ');
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -84,8 +85,8 @@ QWidget* OpenTopicDialog::createTopicGroup(QSize buttonSize) {
             [this] { actionPerformed(ActionEvent(topicStringList_CB, QLatin1String(MyJComboBox::DEFAULT_COMMAND))); });
     // Leaving the field commits what was typed, as Enter does.
     connect(topicStringList_CB->lineEdit(), &QLineEdit::editingFinished, this, [this] { commitTypedTopic(); });
-    auto* qosCaption = caption(text("cb.qualityofservice"));
-    grid->addWidget(caption(text("dialog.topicstring")), 0, 0, 1, 3);
+    auto* qosCaption = caption(labels->getLabel(QLatin1String("cb.qualityofservice")));
+    grid->addWidget(caption(labels->getLabel(QLatin1String("dialog.topicstring"))), 0, 0, 1, 3);
     grid->addWidget(topicStringList_CB, 1, 0, 1, 2);
     grid->addWidget(openButton, 1, 2);
     grid->addWidget(qosCaption, 2, 0);
@@ -102,7 +103,7 @@ QWidget* OpenTopicDialog::createDiscoveredGroup(QSize buttonSize) {
     buildMaskList();
     listButton = new MyJButtonWithImage(text("button.list"), this, QStringLiteral("images/16/listtopic.png"),
                                         buttonSize, true, QStringLiteral("ListDiscoveredTopics"));
-    grid->addWidget(caption(text("dialog.filter")), 0, 0);
+    grid->addWidget(caption(labels->getLabel(QLatin1String("dialog.filter"))), 0, 0);
     grid->addWidget(filterList_CB, 0, 1);
     grid->addWidget(listButton, 0, 2);
     grid->setColumnStretch(3, 1);

@@ -53,7 +53,7 @@ SSLBPPanel::SSLBPPanel(QWidget* parent, ActionListener* dialog, const LanguageBu
     _protocol_CB = new MyJComboBox(BrokerProfileObject::PROTOCOL_SSL_TLS, nullptr,
                                    BrokerProfileObject::DEFAULT_PROTOCOL_INDEX, QSize(90, 25));
     _pemFormat = new MyJComboBox(yesNo, nullptr, 1, QSize(60, 25));
-    pemFormattedLabel = new QLabel(text("cb.pemformatted") + QStringLiteral(": "));
+    pemFormattedLabel = new QLabel(this->labels->getLabel(QLatin1String("cb.pemformatted")) + u' ');
     auto* protocolRow = new QHBoxLayout;
     protocolRow->addWidget(_protocol_CB);
     protocolRow->addSpacing(20);

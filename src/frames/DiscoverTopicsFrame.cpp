@@ -142,8 +142,8 @@ void DiscoverTopicsFrame::updateTitle(bool running) {
     QString title = text("menu.discovertopics") + (running ? QStringLiteral(" [D") : QStringLiteral(" [DT")) +
                     QString::number(instance);
     if (bpo && ota)
-        title += QStringLiteral("] - ") + ota->getTopicString() + QLatin1Char(' ') + text("jframe.titleon") +
-                 QLatin1Char(' ') + bpo->brkrProfileName;
+        title += QStringLiteral("] - ") +
+                 labels->format(QStringLiteral("jframe.topiconbroker"), {ota->getTopicString(), bpo->brkrProfileName});
     else
         title += QLatin1Char(']');
     setWindowTitle(title);

@@ -1,6 +1,8 @@
 #include "support/TestMain.h"
 #include "utils/gui/lang/MenuLanguage.h"
 #include "utils/lang/LanguageBundle.h"
+#include "utils/lang/LocaleName.h"
+#include "utils/lang/QtTranslations.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTranslator>
 
 // Every translation of the three language bundles against its English base: the same keys, the same
 // placeholders and line breaks, text a user of the language can read, and no label that overflows.
@@ -50,6 +53,7 @@ class TranslationBundlesTest : public QObject {
         static const QHash<QString, QSet<QString>> same{
             {"es", {"No", "Error"}},
             {"it", {"No", "File", "Password"}},
+            {"de", {"1 Minute"}},
         };
         return same.value(code).contains(text);
     }
@@ -167,6 +171,141 @@ class TranslationBundlesTest : public QObject {
         return out;
     }
 
+    // One line of a language's glossary (src/lang/glossary/<code>.txt): the words its texts use for a
+    // term, and the words they do not use for it.
+    struct GlossaryTerm {
+        QString term;
+        QStringList words;
+        QStringList avoided;
+    };
+
+    static QString sourceDir() { return qEnvironmentVariable("TOLVEX_SOURCE_DIR"); }
+
+    static QList<GlossaryTerm> readGlossary(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QList<GlossaryTerm> terms;
+        const auto split = [](const QString& list) {
+            QStringList words;
+            for (const QString& word : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (!word.trimmed().isEmpty())
+                    words << word.trimmed().toLower();
+            return words;
+        };
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QString words = line.section(QLatin1Char('='), 1);
+            terms.append({line.section(QLatin1Char('='), 0, 0).trimmed(), split(words.section(QLatin1Char('|'), 0, 0)),
+                          split(words.section(QLatin1Char('|'), 1))});
+        }
+        return terms;
+    }
+
+    // The English words that name each term of the glossaries.
+    static const QHash<QString, QRegularExpression>& glossaryTerms() {
+        static const QHash<QString, QRegularExpression> terms = [] {
+            QHash<QString, QRegularExpression> out;
+            const auto add = [&out](const char* term, const char* english) {
+                out.insert(QString::fromLatin1(term),
+                           QRegularExpression(QString::fromLatin1(english), QRegularExpression::CaseInsensitiveOption));
+            };
+            add("Broker", "\\bbrokers?\\b");
+            add("Topic", "\\btopics?\\b");
+            add("Message", "\\bmessages?\\b");
+            add("Subscribe", "\\bsubscri");
+            add("Publish", "\\bpublish");
+            add("Retained", "\\bretain");
+            add("Profile", "\\bprofiles?\\b");
+            add("QoS", "\\bQoS\\b");
+            add("Payload", "\\bpayloads?\\b");
+            return out;
+        }();
+        return terms;
+    }
+
+    // "*word" anywhere in the text; "word" at the start of one of its words.
+    static bool holdsWord(const QString& text, const QString& word) {
+        const QString lower = text.toLower();
+        const bool anywhere = word.startsWith(QLatin1Char('*'));
+        const QString wanted = anywhere ? word.mid(1) : word;
+        for (qsizetype at = lower.indexOf(wanted); at >= 0; at = lower.indexOf(wanted, at + 1)) {
+            const QChar before = at > 0 ? lower.at(at - 1) : QChar(u' ');
+            if (anywhere || !(before.isLetter() || before.isMark()))
+                return true;
+        }
+        return false;
+    }
+
+    // The toolkit texts the program's windows show (buttons, the file chooser, the input dialog, the
+    // line-edit menu, the print and page set-up dialogs), as the toolkit's widgets look them up.
+    static const QList<QPair<const char*, const char*>>& toolkitTexts() {
+        static const QList<QPair<const char*, const char*>> texts{
+            {"QPlatformTheme", "Cancel"},
+            {"QPlatformTheme", "&Yes"},
+            {"QPlatformTheme", "&No"},
+            {"QPlatformTheme", "Save"},
+            {"QPlatformTheme", "Open"},
+            {"QPlatformTheme", "Close"},
+            {"QPlatformTheme", "Discard"},
+            {"QPlatformTheme", "Apply"},
+            {"QFileDialog", "Look in:"},
+            {"QFileDialog", "File &name:"},
+            {"QFileDialog", "Files of type:"},
+            {"QFileDialog", "&Open"},
+            {"QFileDialog", "&Save"},
+            {"QFileDialog", "&Choose"},
+            {"QFileDialog", "Back"},
+            {"QFileDialog", "Parent Directory"},
+            {"QFileDialog", "Create New Folder"},
+            {"QFileDialog", "List View"},
+            {"QFileDialog", "Detail View"},
+            {"QFileDialog", "Directory:"},
+            {"QFileDialog", "%1 already exists.\nDo you want to replace it?"},
+            {"QFileSystemModel", "Name"},
+            {"QFileSystemModel", "Size"},
+            {"QFileSystemModel", "Date Modified"},
+            {"QInputDialog", "Enter a value:"},
+            {"QLineEdit", "&Undo"},
+            {"QLineEdit", "&Redo"},
+            {"QLineEdit", "Cu&t"},
+            {"QLineEdit", "&Copy"},
+            {"QLineEdit", "&Paste"},
+            {"QLineEdit", "Delete"},
+            {"QLineEdit", "Select All"},
+            {"QWidgetTextControl", "&Paste"},
+            {"QMessageBox", "Show Details..."},
+            {"QPrintDialog", "Print"},
+            {"QPrintDialog", "&Print"},
+            {"QPrintWidget", "Printer"},
+            {"QPrintSettingsOutput", "Copies:"},
+            {"QPrintSettingsOutput", "Print range"},
+            {"QPrintSettingsOutput", "Print all"},
+            {"QPageSetupWidget", "Paper"},
+            {"QPageSetupWidget", "Page size:"},
+            {"QPageSetupWidget", "Orientation"},
+            {"QPageSetupWidget", "Portrait"},
+            {"QPageSetupWidget", "Landscape"},
+            {"QPageSetupWidget", "Margins"},
+            {"QPrintPreviewDialog", "Print Preview"},
+            {"QPrintPreviewDialog", "Next page"},
+            {"QPrintPreviewDialog", "Page setup"},
+        };
+        return texts;
+    }
+
+    // "&Open" -> "Open", "開く(&O)" -> "開く": the text without its shortcut mark.
+    static QString withoutMnemonic(QString text) {
+        static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+        text.remove(bracketed);
+        return text.remove(QLatin1Char('&'));
+    }
+
+    static QString toolkit(const char* context, const char* source) {
+        return withoutMnemonic(QCoreApplication::translate(context, source));
+    }
+
 private slots:
     void eachFileMatchesItsBase_data() {
         QTest::addColumn<QString>("bundle");
@@ -212,7 +351,9 @@ private slots:
                 faults << at + "line breaks differ";
             if (text.contains(QLatin1String("''")) && !english.contains(QLatin1String("''")))
                 faults << at + "doubled apostrophe";
-            if (text.size() > 3 * english.size())
+            // Short labels get room for whole words: menus, buttons and choices are wider than three
+            // times a four-letter English word.
+            if (text.size() > std::max<qsizetype>(3 * english.size(), 24))
                 faults << at + "more than three times as long as English";
             if (text.trimmed().isEmpty() && !english.trimmed().isEmpty())
                 faults << at + "empty";
@@ -227,6 +368,362 @@ private slots:
         for (const QString& key : keysTwice(decoded))
             faults << "twice " + key;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QStringLiteral("; "))));
+    }
+
+    // A caption's colon comes from the language ("format.label"), never from the code and never twice.
+    void captionsTakeTheirColonFromTheLanguage() {
+        if (sourceDir().isEmpty())
+            QSKIP("TOLVEX_SOURCE_DIR is not set");
+        static const QRegularExpression captionKey(
+            QStringLiteral("getLabel\\((?:QLatin1String\\(|QStringLiteral\\()?\"([^\"]+)\""));
+        static const QRegularExpression addedColon(QStringLiteral(
+            "(getString|\\btext|\\bt)\\((\\S[^;]*)?\\)\\s*\\+\\s*(QStringLiteral\\()?u?[\"']:\\s?[\"']"));
+        QSet<QString> keys;
+        QStringList faults;
+        QDirIterator files(sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll());
+            for (auto it = captionKey.globalMatch(code); it.hasNext();)
+                keys.insert(it.next().captured(1));
+            for (auto it = addedColon.globalMatch(code); it.hasNext();)
+                faults << file.fileName().section(QLatin1Char('/'), -2) + ": " + it.next().captured();
+        }
+        QVERIFY(keys.size() > 10);
+        for (const QString& bundle : bundles()) {
+            const QString folder = QStringLiteral(":/") + bundle.section(QLatin1Char('/'), 0, -2);
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("Lang*.properties")}, QDir::Files)) {
+                const auto texts = read(folder + QLatin1Char('/') + name);
+                for (const QString& key : keys) {
+                    const QString text = texts.value(key).trimmed();
+                    if (text.endsWith(u':') || text.endsWith(u'\uFF1A') || text.endsWith(u'\u1366'))
+                        faults << name + " " + key + ": ends in a colon";
+                }
+                if (texts.value(QStringLiteral("format.label")).count(QStringLiteral("{0}")) != 1)
+                    faults << name + " format.label: not one {0}";
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QStringLiteral("; "))));
+    }
+
+    // Each language names the program's terms with its glossary's words, and with no other.
+    void eachLanguageKeepsItsGlossary_data() {
+        QTest::addColumn<QString>("code");
+        const QDir folder(sourceDir() + QStringLiteral("/src/lang/glossary"));
+        for (const QString& file : folder.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QTest::newRow(qPrintable(file)) << file.section(QLatin1Char('.'), 0, 0);
+        if (sourceDir().isEmpty())
+            QTest::newRow("no source") << QString();
+    }
+
+    void eachLanguageKeepsItsGlossary() {
+        QFETCH(QString, code);
+        if (code.isEmpty())
+            QSKIP("TOLVEX_SOURCE_DIR is not set");
+        const QList<GlossaryTerm> glossary =
+            readGlossary(sourceDir() + QStringLiteral("/src/lang/glossary/") + code + QStringLiteral(".txt"));
+        QStringList named;
+        for (const GlossaryTerm& entry : glossary)
+            named << entry.term;
+        QStringList expected = glossaryTerms().keys();
+        expected.sort();
+        named.sort();
+        QCOMPARE(named, expected);
+        QStringList faults;
+        for (const QString& bundle : bundles()) {
+            const auto base = read(QStringLiteral(":/") + bundle + QStringLiteral(".properties"));
+            const auto texts =
+                read(QStringLiteral(":/") + bundle + QLatin1Char('_') + code + QStringLiteral(".properties"));
+            QVERIFY2(!texts.isEmpty(), qPrintable(bundle));
+            for (auto it = texts.constBegin(); it != texts.constEnd(); ++it)
+                for (const GlossaryTerm& entry : glossary) {
+                    const auto holds = [&it](const QString& word) { return holdsWord(it.value(), word); };
+                    if (glossaryTerms().value(entry.term).match(base.value(it.key())).hasMatch() &&
+                        std::none_of(entry.words.begin(), entry.words.end(), holds))
+                        faults << it.key() + ": not the word for " + entry.term;
+                    for (const QString& avoided : entry.avoided)
+                        if (holds(avoided))
+                            faults << it.key() + ": \"" + avoided + "\" for " + entry.term;
+                    // Printing and publishing are different verbs.
+                    static const QRegularExpression printing(QStringLiteral("\\bprint"),
+                                                             QRegularExpression::CaseInsensitiveOption);
+                    const QString english = base.value(it.key());
+                    if (entry.term == QLatin1String("Publish") && printing.match(english).hasMatch() &&
+                        !glossaryTerms().value(entry.term).match(english).hasMatch() &&
+                        std::any_of(entry.words.begin(), entry.words.end(), holds))
+                        faults << it.key() + ": the word for Publish where the text prints";
+                }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QStringLiteral("; "))));
+    }
+
+    void everyTranslatedLanguageHasAGlossary() {
+        if (sourceDir().isEmpty())
+            QSKIP("TOLVEX_SOURCE_DIR is not set");
+        QStringList missing;
+        for (const QString& file : QDir(QStringLiteral(":/lang")).entryList({QStringLiteral("Lang_*.properties")})) {
+            const QString code = codeOf(file);
+            if (!QFile::exists(sourceDir() + QStringLiteral("/src/lang/glossary/") + code + QStringLiteral(".txt")))
+                missing << code;
+        }
+        QCOMPARE(missing, QStringList());
+    }
+
+    // The toolkit's own texts in every language of the menu: the toolkit's translation where Debian ships
+    // one, else the program's own (utils/lang/toolkit), found by the locale the menu stores.
+    void toolkitTextsInEveryLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("am") << "am_ET"
+                            << "ይቅር"
+                            << "ክፈት"
+                            << "የፋይል ስም፦";
+        QTest::newRow("ha") << "ha_NG"
+                            << "Soke"
+                            << "Buɗe"
+                            << "Sunan fayil:";
+        QTest::newRow("ig") << "ig_NG"
+                            << "Kagbuo"
+                            << "Mepee"
+                            << "Aha faịlụ:";
+        QTest::newRow("sn") << "sn_ZW"
+                            << "Kanzura"
+                            << "Vhura"
+                            << "Zita refaira:";
+        QTest::newRow("sw") << "sw_TZ"
+                            << "Ghairi"
+                            << "Fungua"
+                            << "Jina la faili:";
+        QTest::newRow("xh") << "xh_ZA"
+                            << "Rhoxisa"
+                            << "Vula"
+                            << "Igama lefayile:";
+        QTest::newRow("yo") << "yo_NG"
+                            << "Fagilé"
+                            << "Ṣí"
+                            << "Orúkọ fáìlì:";
+        QTest::newRow("zu") << "zu_ZA"
+                            << "Khansela"
+                            << "Vula"
+                            << "Igama lefayela:";
+        QTest::newRow("gu") << "gu_IN"
+                            << "રદ કરો"
+                            << "ખોલો"
+                            << "ફાઇલનું નામ:";
+        QTest::newRow("hi") << "hi_IN"
+                            << "रद्द करें"
+                            << "खोलें"
+                            << "फ़ाइल का नाम:";
+        QTest::newRow("hu") << "hu_HU"
+                            << "Mégse"
+                            << "Megnyitás"
+                            << "Fájl neve:";
+        QTest::newRow("kn") << "kn_IN"
+                            << "ರದ್ದುಮಾಡು"
+                            << "ತೆರೆ"
+                            << "ಫೈಲ್ ಹೆಸರು:";
+        QTest::newRow("ml") << "ml_IN"
+                            << "റദ്ദാക്കുക"
+                            << "തുറക്കുക"
+                            << "ഫയലിന്റെ പേര്:";
+        QTest::newRow("mr") << "mr_IN"
+                            << "रद्द करा"
+                            << "उघडा"
+                            << "फाइलचे नाव:";
+        QTest::newRow("ps") << "ps_AF"
+                            << "لغوه کړئ"
+                            << "پرانیزئ"
+                            << "د دوتنې نوم:";
+        QTest::newRow("pa") << "pa_IN"
+                            << "ਰੱਦ ਕਰੋ"
+                            << "ਖੋਲ੍ਹੋ"
+                            << "ਫ਼ਾਈਲ ਦਾ ਨਾਂ:";
+        QTest::newRow("ru") << "ru_RU"
+                            << "Отмена"
+                            << "Открыть"
+                            << "Имя файла:";
+        QTest::newRow("sd") << "sd_PK"
+                            << "رد ڪريو"
+                            << "کوليو"
+                            << "فائل جو نالو:";
+        QTest::newRow("ta") << "ta_IN"
+                            << "ரத்துசெய்"
+                            << "திற"
+                            << "கோப்பின் பெயர்:";
+        QTest::newRow("te") << "te_IN"
+                            << "రద్దు చేయి"
+                            << "తెరువు"
+                            << "ఫైల్ పేరు:";
+        QTest::newRow("uk") << "uk_UA"
+                            << "Скасувати"
+                            << "Відкрити"
+                            << "Ім'я файлу:";
+        QTest::newRow("ur") << "ur_PK"
+                            << "منسوخ کریں"
+                            << "کھولیں"
+                            << "فائل کا نام:";
+        QTest::newRow("uz") << "uz_UZ"
+                            << "Bekor qilish"
+                            << "Ochish"
+                            << "Fayl nomi:";
+        QTest::newRow("bn") << "bn_BD"
+                            << "বাতিল"
+                            << "খুলুন"
+                            << "ফাইলের নাম:";
+        QTest::newRow("ceb") << "ceb_PH"
+                             << "Kanselahon"
+                             << "Ablihi"
+                             << "Ngalan sa payl:";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "取消"
+                               << "打开"
+                               << "文件名称：";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "取消"
+                               << "開啟"
+                               << "檔名：";
+        QTest::newRow("id") << "in_ID"
+                            << "Batal"
+                            << "Buka"
+                            << "Nama berkas:";
+        QTest::newRow("ja") << "ja"
+                            << "キャンセル"
+                            << "開く"
+                            << "ファイル名:";
+        QTest::newRow("jv") << "jv_ID"
+                            << "Batal"
+                            << "Bukak"
+                            << "Jeneng berkas:";
+        QTest::newRow("ko") << "ko"
+                            << "취소"
+                            << "열기"
+                            << "파일 이름:";
+        QTest::newRow("ms") << "ms_MY"
+                            << "Batal"
+                            << "Buka"
+                            << "Nama fail:";
+        QTest::newRow("su") << "su_ID"
+                            << "Bolay"
+                            << "Buka"
+                            << "Ngaran koropak:";
+        QTest::newRow("th") << "th_TH"
+                            << "ยกเลิก"
+                            << "เปิด"
+                            << "ชื่อไฟล์:";
+        QTest::newRow("vi") << "vi_VN"
+                            << "Hủy"
+                            << "Mở"
+                            << "Tên tệp:";
+        QTest::newRow("ar") << "ar_SA"
+                            << "ألغِ"
+                            << "افتح"
+                            << "اسم الملفّ:";
+        QTest::newRow("az") << "az_AZ"
+                            << "Ləğv et"
+                            << "Aç"
+                            << "Fayl adı:";
+        QTest::newRow("he") << "iw_IL"
+                            << "ביטול"
+                            << "פתח"
+                            << "שם קובץ:";
+        QTest::newRow("fa") << "fa_IR"
+                            << "انصراف"
+                            << "بازکردن"
+                            << "نام پرونده:";
+        QTest::newRow("tr") << "tr_TR"
+                            << "İptal"
+                            << "Aç"
+                            << "Dosya adı:";
+        QTest::newRow("cs") << "cs_CZ"
+                            << "Zrušit"
+                            << "Otevřít"
+                            << "Název souboru:";
+        QTest::newRow("da") << "da_DK"
+                            << "Annuller"
+                            << "Åbn"
+                            << "Filnavn:";
+        QTest::newRow("nl") << "nl_NL"
+                            << "Annuleren"
+                            << "Openen"
+                            << "Bestandsnaam:";
+        QTest::newRow("fi") << "fi_FI"
+                            << "Peru"
+                            << "Avaa"
+                            << "Tiedostonimi:";
+        QTest::newRow("fr") << "fr"
+                            << "Annuler"
+                            << "Ouvrir"
+                            << "Nom de fichier :";
+        QTest::newRow("de") << "de"
+                            << "Abbrechen"
+                            << "Öffnen"
+                            << "Dateiname:";
+        QTest::newRow("el") << "el_GR"
+                            << "Ακύρωση"
+                            << "Άνοιγμα"
+                            << "Όνομα αρχείου:";
+        QTest::newRow("it") << "it"
+                            << "Annulla"
+                            << "Apri"
+                            << "Nome del file:";
+        QTest::newRow("nb") << "no_NO"
+                            << "Avbryt"
+                            << "Åpne"
+                            << "Filnavn:";
+        QTest::newRow("pl") << "pl_PL"
+                            << "Anuluj"
+                            << "Otwórz"
+                            << "Nazwa pliku:";
+        QTest::newRow("pt") << "pt_PT"
+                            << "Cancelar"
+                            << "Abrir"
+                            << "Nome do ficheiro:";
+        QTest::newRow("ro") << "ro_RO"
+                            << "Renunță"
+                            << "Deschide"
+                            << "Nume fișier:";
+        QTest::newRow("es") << "es_ES"
+                            << "Cancelar"
+                            << "Abrir"
+                            << "Nombre de fichero:";
+        QTest::newRow("sv") << "sv_SE"
+                            << "Avbryt"
+                            << "Öppna"
+                            << "Filnamn:";
+    }
+
+    void toolkitTextsInEveryLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, cancel);
+        QFETCH(QString, open);
+        QFETCH(QString, fileName);
+        QVERIFY(QtTranslations::follow(LocaleName::fromString(locale).toQLocale()));
+        QCOMPARE(toolkit("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(toolkit("QFileDialog", "&Open"), open);
+        QCOMPARE(toolkit("QFileDialog", "File &name:"), fileName);
+        // Every text the windows show has a translation (which may be spelt as in English: "Printer").
+        QTranslator file;
+        QVERIFY(file.load(QtTranslations::fileFor(LocaleName::fromString(locale).toQLocale())));
+        QStringList missing;
+        for (const auto& [context, source] : toolkitTexts())
+            if (file.translate(context, source).isEmpty())
+                missing << QString::fromUtf8(context) + " " + source;
+        QtTranslations::follow(QLocale(QLocale::English));
+        QVERIFY2(missing.isEmpty(), qPrintable("not translated: " + missing.join(QStringLiteral(", "))));
+    }
+
+    // A language the menu offers has the toolkit's texts too, by the locale the menu stores.
+    void everyMenuLanguageHasTheToolkitTexts() {
+        QStringList english;
+        for (const QLocale& locale : menuLocales())
+            if (!QtTranslations::follow(locale) || toolkit("QPlatformTheme", "Cancel") == "Cancel")
+                english << locale.name();
+        QtTranslations::follow(QLocale(QLocale::English));
+        QCOMPARE(english, QStringList());
     }
 
     void eachBaseHoldsEachKeyOnce() {

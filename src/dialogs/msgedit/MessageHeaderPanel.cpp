@@ -73,7 +73,7 @@ QLineEdit* MessageHeaderPanel::readOnlyField(int columns, bool trailing) {
 
 void MessageHeaderPanel::addRow(const char* key, QWidget* control, bool shown) {
     auto* grid = static_cast<QGridLayout*>(layout());
-    auto* label = new QLabel(labels_->getString(QString::fromLatin1(key)) + QStringLiteral(":"), this);
+    auto* label = new QLabel(labels_->getLabel(QString::fromLatin1(key)), this);
     grid->addWidget(label, row_, 0);
     grid->addWidget(control, row_, 1, Qt::AlignLeading);
     label->setVisible(shown);

@@ -57,7 +57,7 @@ void MessagePropertyPanel::addText(const char* key, bool trailing) {
     field->setMinimumWidth(QFontMetrics(field->font()).horizontalAdvance(u'0') * 7 + 12);
     auto* grid = static_cast<QGridLayout*>(layout());
     const QString name = QString::fromLatin1(key);
-    grid->addWidget(new QLabel(labels_->getString(name) + QStringLiteral(":"), this), row_, 0, Qt::AlignTrailing);
+    grid->addWidget(new QLabel(labels_->getLabel(name), this), row_, 0, Qt::AlignTrailing);
     grid->addWidget(field, row_++, 1);
     fields_.insert(name, field);
 }
@@ -69,7 +69,7 @@ void MessagePropertyPanel::addChoice(const char* key, const QStringList& entries
     MessageHeaderPanel::widenToEntries(box);
     auto* grid = static_cast<QGridLayout*>(layout());
     const QString name = QString::fromLatin1(key);
-    grid->addWidget(new QLabel(labels_->getString(name) + QStringLiteral(":"), this), row_, 0, Qt::AlignTrailing);
+    grid->addWidget(new QLabel(labels_->getLabel(name), this), row_, 0, Qt::AlignTrailing);
     grid->addWidget(box, row_++, 1, Qt::AlignLeading);
     choices_.insert(name, box);
 }

@@ -43,8 +43,8 @@ FontDialog::FontDialog(QPlainTextEdit* area, QWidget* owner) : QDialog(owner), c
     setMyLang(QLocale());
     setWindowTitle(text("menu.font"));
 
-    fontName_LB = new OpenList(QFontDatabase::families(), text("dialog.name") + u':');
-    fontSize_LB = new OpenList(sizes(), text("dialog.size") + u':');
+    fontName_LB = new OpenList(QFontDatabase::families(), labels->getLabel(QLatin1String("dialog.name")));
+    fontSize_LB = new OpenList(sizes(), labels->getLabel(QLatin1String("dialog.size")));
     auto* lists = new QGridLayout;
     lists->setHorizontalSpacing(10);
     lists->setVerticalSpacing(2);

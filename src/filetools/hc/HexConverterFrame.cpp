@@ -90,7 +90,7 @@ void HexConverterFrame::addComponentsToMainWindow() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
     const auto label = [this, form](const char* key) {
-        auto* l = new QLabel(text(key) + u':', form);
+        auto* l = new QLabel(labels->getLabel(QLatin1String(key)), form);
         l->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         return l;
     };

@@ -89,14 +89,12 @@ void ReportMessageFormatter::addTitlePage(ReportDocument& document, const QStrin
     block.relativeWidths = {1};
     block.widthPercent = 100;
     block.borderWidth = 0;
-    block.addCell({text("lbl.mqttmessagesfrom") + u'\n' + text("menu.topic") + QStringLiteral(" '") + topic +
-                       QStringLiteral("'\n") + text("jframe.titleon") + u'\n' + text("dialog.mqttbroker") +
-                       QStringLiteral(": '") + bpo->brkrProfileName + u'\'',
-                   titleFont, Qt::AlignHCenter});
-    block.addCell({QStringLiteral("\n\n\n") + text("tolvex.name") + u' ' + text("lbl.messagereportgeneratedby") +
-                       QStringLiteral(" '") + SystemUtils::getSystemUserName() + QStringLiteral("' ") +
-                       text("jframe.titleon") + u' ' + date + u' ' + text("jframe.at") + u' ' + time,
-                   smallBold, Qt::AlignHCenter});
+    block.addCell({labels->format(QStringLiteral("lbl.reporttitle"), {topic, bpo->brkrProfileName}), titleFont,
+                   Qt::AlignHCenter});
+    block.addCell(
+        {QStringLiteral("\n\n\n") + labels->format(QStringLiteral("lbl.reportgeneratedby"),
+                                                   {text("tolvex.name"), SystemUtils::getSystemUserName(), date, time}),
+         smallBold, Qt::AlignHCenter});
 
     QList<DocElement> page{block};
     addEmptyLine(page, 10);

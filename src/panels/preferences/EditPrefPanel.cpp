@@ -63,7 +63,9 @@ void EditPrefPanel::addViewer(const char* captionKey, QCheckBox* firstRow, PrefC
                               PrefChoiceBox* record) {
     QVBoxLayout* panel = addSubPanel(captionKey);
     panel->addWidget(firstRow);
-    addRow({label(text("dialog.fielddelimiter")), field, label(text("dialog.recordseparator") + ":"), record}, panel);
+    addRow({label(text("dialog.fielddelimiter")), field,
+            label(this->labels->getLabel(QLatin1String("dialog.recordseparator"))), record},
+           panel);
 }
 
 void EditPrefPanel::bindByte(PrefChoiceBox* box, signed char (FormatPreferences::*get)() const,

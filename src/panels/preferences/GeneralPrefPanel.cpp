@@ -16,7 +16,7 @@ GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr l
       gP(QLatin1String(UserPreferences::MAIN_CLASS)) {
     separateProcess = new QCheckBox(text("cb.separateprocess"));
     addRow({separateProcess});
-    addRow({label(text("dialog.settingsdirectory") + ":")});
+    addRow({label(this->labels->getLabel(QLatin1String("dialog.settingsdirectory")))});
 
     settingsDirectory = new QLineEdit;
     settingsDirectory->setReadOnly(true);
@@ -28,8 +28,8 @@ GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr l
     addSeparator("lbl.font.sizes");
     fontVariableWidthSize_CB = fontSizeBox();
     fontFixedWidthSize_CB = fontSizeBox();
-    addRow({label(text("lbl.variable.width") + ":"), fontVariableWidthSize_CB, label(text("lbl.fixed.width") + ":"),
-            fontFixedWidthSize_CB});
+    addRow({label(this->labels->getLabel(QLatin1String("lbl.variable.width"))), fontVariableWidthSize_CB,
+            label(this->labels->getLabel(QLatin1String("lbl.fixed.width"))), fontFixedWidthSize_CB});
 
     const auto number = [](int value) { return QString::number(value); };
     bindCheck(

@@ -53,7 +53,7 @@ void MainPrefPanel::buildRows() {
             columnSize);
 
     bgImage_CB = choiceBox(backGroundImage_CB, browseSize());
-    addPair(grid, label(text("lbl.backgroundimage") + ":"), bgImage_CB);
+    addPair(grid, label(this->labels->getLabel(QLatin1String("lbl.backgroundimage"))), bgImage_CB);
     // Connected after the entries were added, so building the box tells the page nothing.
     QObject::connect(bgImage_CB, &QComboBox::currentIndexChanged, this, [this] { setState(); });
 

@@ -32,7 +32,7 @@ void TopicPrefPanel::buildOpenTopicRows() {
     qos_CB->addEntry(qosText("qos.atmostonce", 0), 0);
     qos_CB->addEntry(qosText("qos.atleastonce", 1), 1);
     qos_CB->addEntry(qosText("qos.exactlyonce", 2), 2);
-    addRow({label(text("cb.qualityofservice") + ": "), qos_CB});
+    addRow({label(this->labels->getLabel(QLatin1String("cb.qualityofservice")) + u' '), qos_CB});
     retained_CB = new QCheckBox(text("cb.retained"));
     addRow({retained_CB});
     addParagraphGap();

@@ -163,13 +163,13 @@ void BrkrStatusMonFrame::addMovingAverages(QGridLayout* grid, int& row) {
     addSection(grid, row, "lbl.movingaverage");
     int column = 1;
     for (const char* key : {"lbl.status.oneminute", "lbl.status.fiveminutes", "lbl.status.fifteenminutes"}) {
-        auto* heading = new QLabel(text(key) + QStringLiteral(": "));
+        auto* heading = new QLabel(labels->getLabel(QLatin1String(key)) + u' ');
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, row, column++);
     }
     ++row;
     for (const auto& [key, prefix] : movingAverageRows()) {
-        auto* label = new QLabel(text(key) + QStringLiteral(": "));
+        auto* label = new QLabel(labels->getLabel(QLatin1String(key)) + u' ');
         label->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         grid->addWidget(label, row, 0);
         column = 1;
@@ -191,7 +191,7 @@ QWidget* BrkrStatusMonFrame::createMainPanel() {
         addSection(grid, row, section.key);
         int column = 0;
         for (const FieldRow& f : section.rows) {
-            auto* label = new QLabel(text(f.key) + QStringLiteral(": "));
+            auto* label = new QLabel(labels->getLabel(QLatin1String(f.key)) + u' ');
             label->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
             grid->addWidget(label, row, column++);
             QLineEdit* field = addField(grid, row, column, f.columns, f.span, f.topics);

@@ -115,14 +115,14 @@ QWidget* PingBrokerFrame::createResults() {
     grid->addWidget(line, 0, 1);
     const Qt::Alignment trailing = Qt::AlignRight;
     for (int row = 0; row < ROWS; ++row) {
-        checks_[size_t(row)] = new QCheckBox(text(ROW_KEYS[row]) + ':');
+        checks_[size_t(row)] = new QCheckBox(labels->getLabel(QLatin1String(ROW_KEYS[row])));
         checks_[size_t(row)]->setChecked(ROW_TICKED[row]);
         results_[size_t(row)] = readOnlyField(10, trailing);
         grid->addWidget(checks_[size_t(row)], row + 1, 0);
         grid->addWidget(results_[size_t(row)], row + 1, 1);
     }
     grid->setRowMinimumHeight(ROWS + 1, 8);
-    auto* received = new QLabel(text("lbl.status.messagesreceived") + ':');
+    auto* received = new QLabel(labels->getLabel(QLatin1String("lbl.status.messagesreceived")));
     received->setTextFormat(Qt::PlainText);
     msgReceived_ = readOnlyField(7, trailing);
     grid->addWidget(received, ROWS + 2, 0);

@@ -101,8 +101,8 @@ FindRetainedMessagesFrame::~FindRetainedMessagesFrame() {
 void FindRetainedMessagesFrame::updateTitle() {
     QString title = baseTitle_;
     if (bpo && ota)
-        title +=
-            QStringLiteral(" - ") + ota->getTopicString() + ' ' + text("jframe.titleon") + ' ' + bpo->brkrProfileName;
+        title += QStringLiteral(" - ") +
+                 labels->format(QStringLiteral("jframe.topiconbroker"), {ota->getTopicString(), bpo->brkrProfileName});
     setTitle(title);
 }
 

@@ -86,8 +86,8 @@ bool TopicFormFrame::handleToolCommand(const ActionEvent& event) {
 void TopicFormFrame::updateTitle() {
     QString title = baseTitle_;
     if (hasChoice())
-        title +=
-            QStringLiteral(" - ") + ota->getTopicString() + ' ' + text("jframe.titleon") + ' ' + bpo->brkrProfileName;
+        title += QStringLiteral(" - ") +
+                 labels->format(QStringLiteral("jframe.topiconbroker"), {ota->getTopicString(), bpo->brkrProfileName});
     setTitle(title);
 }
 

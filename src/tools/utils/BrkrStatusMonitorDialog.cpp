@@ -28,7 +28,7 @@ QWidget* BrkrStatusMonitorDialog::createOpenPanel() {
     auto* rows = new QVBoxLayout(outer);
     QGridLayout* grid = nullptr;
     QGroupBox* frame = framedPanel("menu.brkrstatusmonitor", grid);
-    QLabel* caption = plainLabel(text("dialog.startmonitoring") + QStringLiteral(": "));
+    QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.startmonitoring")) + u' ');
     goButton =
         createGoButton(text("button.go"), QStringLiteral("system-restart.png"), QSize(isEnglish() ? 90 : 100, 28));
     textBeforeIcon(goButton, true);

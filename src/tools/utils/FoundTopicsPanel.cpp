@@ -16,7 +16,7 @@ FoundTopicsPanel::FoundTopicsPanel(const LanguageBundle::Ptr& labels, const char
     what->setTextFormat(Qt::PlainText);
     topicAndBrkr = new QLineEdit;
     topicAndBrkr->setReadOnly(true);
-    auto* found = new QLabel(labels->getString(QLatin1String(listKey)) + QStringLiteral(": "));
+    auto* found = new QLabel(labels->getLabel(QLatin1String(listKey)) + u' ');
     found->setTextFormat(Qt::PlainText);
     listOftopicsData = new QPlainTextEdit;
     listOftopicsData->setReadOnly(true);

@@ -37,7 +37,7 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     auto* rows = new QVBoxLayout(outer);
     QGridLayout* grid = nullptr;
     QGroupBox* frame = framedPanel("menu.opentopic", grid);
-    QLabel* caption = plainLabel(text("dialog.topicstring") + QStringLiteral(": "));
+    QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.topicstring")) + u' ');
     topicString = new QLineEdit;
     topicString->setReadOnly(true);
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 42);
@@ -64,7 +64,7 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     for (const QString& name : names)
         longest = std::max(longest, qos_CB->fontMetrics().horizontalAdvance(name));
     qos_CB->setPreferredSize(QSize(std::max(110, longest + 40), 25));
-    QLabel* qosCaption = plainLabel(text("cb.qualityofservice") + QStringLiteral(": "), qos_CB);
+    QLabel* qosCaption = plainLabel(getLabels()->getLabel(QLatin1String("cb.qualityofservice")) + u' ', qos_CB);
     retained_CB = new QCheckBox(text("cb.retained"));
     retained_CB->setChecked(false);
     ActionCommand::connect(retained_CB, this);

@@ -31,7 +31,7 @@ QWidget* SelectForTopicTreeDialog::createOpenPanel() {
     QGroupBox* frame = framedPanel(nullptr, grid);
     maskList_CB = createTopicBox(150, TopicMaskList::load(prefs()));
     maskList_CB->setCurrentIndex(0);
-    QLabel* caption = plainLabel(text("dialog.mask") + QStringLiteral(": "), maskList_CB);
+    QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.mask")) + u' ', maskList_CB);
     grid->addWidget(caption, 0, 0);
     grid->addWidget(maskList_CB, 0, 1, 1, 2);
     grid->setColumnStretch(2, 1);

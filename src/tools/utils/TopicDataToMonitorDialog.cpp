@@ -42,7 +42,7 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
     QGridLayout* topicGrid = nullptr;
     QGroupBox* topicFrame = framedPanel("dialog.topicdatatomonitortitle", topicGrid, insets);
     topicStringList_CB = createTopicBox(275, recentTopics());
-    QLabel* caption = plainLabel(text("dialog.topicstring") + QStringLiteral(": "), topicStringList_CB);
+    QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.topicstring")) + u' ', topicStringList_CB);
     topicGrid->addWidget(caption, 0, 0, 1, 3);
     topicGrid->addWidget(topicStringList_CB, 1, 0, 1, 2);
     topicGrid->setColumnStretch(2, 1);
@@ -60,7 +60,7 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
     fieldTag->setMinimumWidth(fieldTag->fontMetrics().averageCharWidth() * 20);
     fieldTag->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     fieldTag->setEnabled(false);
-    QLabel* tagCaption = plainLabel(text("lbl.fieldtagname") + QStringLiteral(":"), fieldTag);
+    QLabel* tagCaption = plainLabel(getLabels()->getLabel(QLatin1String("lbl.fieldtagname")), fieldTag);
     typeGrid->addWidget(dataType_CB, 0, 0, 1, 4, Qt::AlignLeading);
     typeGrid->addWidget(tagCaption, 1, 0, 1, 2);
     typeGrid->addWidget(fieldTag, 1, 2, 1, 2);

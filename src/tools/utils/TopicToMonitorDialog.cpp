@@ -39,7 +39,7 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
     QGroupBox* maskFrame = framedPanel("dialog.topicstomonitortitle", maskGrid, insets);
     maskList_CB = createTopicBox(275, TopicMaskList::load(prefs()));
     maskList_CB->setCurrentIndex(0);
-    QLabel* caption = plainLabel(text("dialog.mask") + QStringLiteral(": "), maskList_CB);
+    QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.mask")) + u' ', maskList_CB);
     maskGrid->addWidget(caption, 0, 0);
     maskGrid->addWidget(maskList_CB, 0, 1, 1, 2);
     maskGrid->setColumnStretch(2, 1);

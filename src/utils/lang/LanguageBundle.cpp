@@ -180,6 +180,11 @@ QString LanguageBundle::format(const QString& key, const QStringList& args) cons
     return formatPattern(getString(key), args);
 }
 
+QString LanguageBundle::getLabel(const QString& key) const {
+    static const QString LABEL = QStringLiteral("format.label");
+    return formatPattern(containsKey(LABEL) ? getString(LABEL) : QStringLiteral("{0}:"), {getString(key)});
+}
+
 QString LanguageBundle::formatPattern(const QString& pattern, const QStringList& args) {
     // One pass, so an argument that itself holds "{1}" is not replaced again.
     QString out;

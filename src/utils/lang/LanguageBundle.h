@@ -30,6 +30,9 @@ public:
     // The text of the key with "{0}", "{1}" ... replaced by the arguments.
     QString format(const QString& key, const QStringList& args) const;
     static QString formatPattern(const QString& pattern, const QStringList& args);
+    // The text of the key as the caption of a field: the language's own caption form ("format.label",
+    // "{0}:" in English, "{0} :" in French), so no code adds punctuation to a translated text.
+    QString getLabel(const QString& key) const;
 
     const QLocale& getLocale() const { return locale_; }
     QStringList keys() const { return texts_.keys(); }

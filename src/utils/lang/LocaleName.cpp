@@ -48,6 +48,24 @@ QString LocaleName::getDisplayName() const {
     return name;
 }
 
+QString LocaleName::getMenuName() const {
+    const QLocale locale = toQLocale();
+    if (locale.language() == QLocale::C || locale.language() == QLocale::English)
+        return getDisplayName();
+    QString own = locale.nativeLanguageName();
+    QString english = QLocale::languageToString(locale.language());
+    if (own.isEmpty() || own == english)
+        return getDisplayName();
+    own[0] = own.at(0).toUpper();
+    const QString countryCode = country_.section('_', 0, 0);
+    if (!countryCode.isEmpty()) {
+        const QLocale::Territory territory = QLocale::codeToTerritory(countryCode);
+        english += QStringLiteral(", ") +
+                   (territory == QLocale::AnyTerritory ? countryCode : QLocale::territoryToString(territory));
+    }
+    return own + QStringLiteral(" (") + english + u')';
+}
+
 bool LocaleName::isRightToLeft() const {
     return toQLocale().textDirection() == Qt::RightToLeft;
 }

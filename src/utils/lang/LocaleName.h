@@ -23,6 +23,10 @@ public:
     QLocale toQLocale() const;
     // English name of the language, with the country in brackets: "Hungarian (Hungary)".
     QString getDisplayName() const;
+    // The languages menu's label: the language's own name, then the English display name, so a user who
+    // cannot read the current language finds their own ("Deutsch (German)", "Magyar (Hungarian, Hungary)").
+    // English and languages without a name of their own show the English display name alone.
+    QString getMenuName() const;
     bool isRightToLeft() const;
 
     bool operator==(const LocaleName& other) const { return toString() == other.toString(); }

@@ -23,7 +23,7 @@ public:
     void setDefault(bool value) { _default = value; }
     QString getLanguage() const { return _locale.getLanguage(); }
     // The menu label.
-    QString toString() const { return _locale.getDisplayName(); }
+    QString toString() const { return _locale.getMenuName(); }
 
 private:
     LocaleName _locale;

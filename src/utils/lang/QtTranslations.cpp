@@ -21,9 +21,12 @@ QString QtTranslations::fileFor(const QLocale& locale) {
         return {};
     QTranslator probe;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!probe.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
-        return {};
-    return probe.filePath();
+    if (probe.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        return probe.filePath();
+    // The program's own, built from utils/lang/toolkit, for the languages the toolkit ships none for.
+    if (probe.load(locale, QStringLiteral("tolvex_qtbase"), QStringLiteral("_"), QStringLiteral(":/toolkit")))
+        return probe.filePath();
+    return {};
 }
 
 bool QtTranslations::follow(const QLocale& locale) {

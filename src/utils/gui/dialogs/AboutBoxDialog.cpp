@@ -90,14 +90,14 @@ void AboutBoxDialog::build(const QString& version, const QString& releaseDate, c
 
     const auto t = [this](const char* key) { return labels_->getString(QLatin1String(key)); };
     addText(productName_, true, false);
-    addText(t("dialog.version") + ": " + version, true, false);
-    addText(t("dialog.released") + ": " + releaseDate, false, false);
-    addText(t("dialog.copyright") + ": " + copyrightYears, false, true);
+    addText(labels_->getLabel(QLatin1String("dialog.version")) + u' ' + version, true, false);
+    addText(labels_->getLabel(QLatin1String("dialog.released")) + u' ' + releaseDate, false, false);
+    addText(labels_->getLabel(QLatin1String("dialog.copyright")) + u' ' + copyrightYears, false, true);
     addText(settings_.makerName, false, false);
     addText(settings_.addressLine1, false, false);
     addText(settings_.addressLine2, false, false);
     webLink_ = addLink(settings_.webAddress, "images/16/homepage.png", settings_.webAddress, true);
-    addText(t("dialog.support") + ": ", true, false);
+    addText(labels_->getLabel(QLatin1String("dialog.support")) + u' ', true, false);
     mailLink_ = addLink(settings_.supportEmail, "images/16/email-go.png", "mailto:" + settings_.supportEmail, true);
     addText(t("dialog.runtime") + " Qt " + QString::fromLatin1(qVersion()) + " (" + QSysInfo::buildAbi() + ")", false,
             false);

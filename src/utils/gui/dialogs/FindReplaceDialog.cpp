@@ -77,7 +77,7 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
     if (replace) {
         txtFind2_ = findField;
         replaceJT_ = new QLineEdit;
-        form->addWidget(new QLabel(labels_->getString("menu.replace") + ":"));
+        form->addWidget(new QLabel(labels_->getLabel("menu.replace")));
         form->addWidget(replaceJT_);
     } else {
         txtFind1_ = findField;

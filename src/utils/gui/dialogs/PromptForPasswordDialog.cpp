@@ -73,7 +73,7 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
 
     auto* grid = new QGridLayout(this);
     const auto label = [&](const char* key) {
-        auto* w = new QLabel(l.getString(QLatin1String(key)) + ":");
+        auto* w = new QLabel(l.getLabel(QLatin1String(key)));
         w->setTextFormat(Qt::PlainText);
         return w;
     };

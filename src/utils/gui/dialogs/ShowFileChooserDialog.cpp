@@ -54,7 +54,7 @@ void ShowFileChooserDialog::setFileFilter(const QString& filter) {
     QStringList filters;
     if (!filter.isEmpty())
         filters << filter;
-    filters << tr("All Files (*)");
+    filters << labels->getString("dialog.allfiles");
     setNameFilters(filters);
 }
 

@@ -112,7 +112,7 @@ void UpdateListDialog::initCommon(const QString& values, const QString& title, c
 
     setWindowTitle(title);
     auto* grid = new QGridLayout(this);
-    auto* label = new QLabel(labelText + ":");
+    auto* label = new QLabel(labelText);
     label->setTextFormat(Qt::PlainText);
     grid->addWidget(label, 0, 0, Qt::AlignLeading);
     list_ = new QListView;
@@ -258,7 +258,7 @@ void UpdateListDialog::handleAddEdit(bool edit) {
         return;
     auto* panel = new QWidget;
     auto* row = new QHBoxLayout(panel);
-    auto* label = new QLabel(labels_->getString("tbl.value") + ": ");
+    auto* label = new QLabel(labels_->getLabel("tbl.value") + u' ');
     label->setTextFormat(Qt::PlainText);
     valueField_ = new QLineEdit;
     valueField_->setMinimumWidth(valueField_->fontMetrics().averageCharWidth() * 23);

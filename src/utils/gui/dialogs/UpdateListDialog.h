@@ -27,6 +27,7 @@ public:
     static constexpr const char* MY_NAME = "UpdateListDialog";
     static constexpr const char* DONE = "UpdateListDialog-Done";
 
+    // labelText is the list's caption as shown, punctuation included.
     UpdateListDialog(QWidget* owner, const QString& values, const QString& title, const QString& labelText,
                      QWidget* placeNear = nullptr);
     ~UpdateListDialog() override;

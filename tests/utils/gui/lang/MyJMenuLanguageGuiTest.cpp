@@ -26,7 +26,7 @@ QStringList checkedLabels(const MyJMenuLanguage& menu) {
 }
 
 QAction* itemFor(const MyJMenuLanguage& menu, int group, const QString& code) {
-    const QString label = LocaleName::fromString(code).getDisplayName();
+    const QString label = LocaleName::fromString(code).getMenuName();
     for (QAction* item : menu.itemsOf(group))
         if (ActionCommand::get(item) == label)
             return item;
@@ -77,6 +77,32 @@ private slots:
         QCOMPARE(labels.size(), size);
     }
 
+    // Each language under its own name, with the English one for a user who cannot read the current one.
+    void labelsNameTheLanguageInItsOwnScript_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("German") << "de"
+                                << "Deutsch (German)";
+        QTest::newRow("Hungarian") << "hu_HU"
+                                   << "Magyar (Hungarian, Hungary)";
+        QTest::newRow("Amharic") << "am_ET"
+                                 << "አማርኛ (Amharic, Ethiopia)";
+        QTest::newRow("Hebrew, old code") << "iw_IL"
+                                          << "עברית (Hebrew, Israel)";
+        QTest::newRow("Indonesian, old code") << "in_ID"
+                                              << "Indonesia (Indonesian, Indonesia)";
+        QTest::newRow("Norwegian, old code") << "no_NO"
+                                             << "Norsk bokmål (Norwegian Bokmal, Norway)";
+        QTest::newRow("English stays as it was") << "en_GB"
+                                                 << "English (United Kingdom)";
+    }
+
+    void labelsNameTheLanguageInItsOwnScript() {
+        QFETCH(QString, code);
+        QFETCH(QString, label);
+        QCOMPARE(LocaleName::fromString(code).getMenuName(), label);
+    }
+
     void englishEntriesKeepLanguageAloneApart() {
         const QList<MyLangLocale> west = MenuLanguage(WINDOW).getWesternLanguages();
         QStringList english;
@@ -93,8 +119,8 @@ private slots:
         tolvex::test::RecordingListener listener;
         MyJMenuLanguage menu(&listener, WINDOW);
         menu.addMenuLanguageItems(&bar);
-        QCOMPARE(checkedLabels(menu),
-                 QStringList{QString::number(MyLangLocale::EASTERN_GROUP) + ":" + QString("Hungarian (Hungary)")});
+        QCOMPARE(checkedLabels(menu), QStringList{QString::number(MyLangLocale::EASTERN_GROUP) + ":" +
+                                                  QString("Magyar (Hungarian, Hungary)")});
     }
 
     void languageAloneIsSelectedWithoutItsCountryForms() {
@@ -137,7 +163,7 @@ private slots:
         QCOMPARE(LocaleName::getDefault().toString(), QString("es_ES"));
         QCOMPARE(QLocale().language(), QLocale::Spanish);
         QCOMPARE(checkedLabels(menu), QStringList{QString::number(MyLangLocale::WESTERN_GROUP) + ":" +
-                                                  LocaleName("es", "ES").getDisplayName()});
+                                                  LocaleName("es", "ES").getMenuName()});
         QVERIFY(listener.commands.isEmpty()); // posted, not sent from inside the menu
         QTRY_COMPARE(listener.commands, QStringList{"NewLanguage"});
         QCOMPARE(listener.ids, QList<int>{1001});

@@ -128,10 +128,10 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
                                                        : UFC::indexOf(UFC::FIX_FIELD_DELIMITERS, field)));
     recordSeparator_CB->setCurrentIndex(std::max(0, csv ? UFC::indexOf(UFC::CSV_RECORD_SEPARATORS, record)
                                                         : UFC::indexOf(UFC::FIX_RECORD_SEPARATORS, record)));
-    box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.fielddelimiter")) + u':'));
+    box->addWidget(new QLabel(labels->getLabel(QStringLiteral("dialog.fielddelimiter"))));
     box->addWidget(fieldDelimiter_CB);
     box->addSpacing(12);
-    box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.recordseparator")) + u':'));
+    box->addWidget(new QLabel(labels->getLabel(QStringLiteral("dialog.recordseparator"))));
     box->addWidget(recordSeparator_CB);
     box->addStretch();
     const QString prefix = csv ? QStringLiteral("csv") : QStringLiteral("fix");
@@ -186,9 +186,9 @@ void CSVFIXColumnDialog::openColumnBox(const QString& name, int typePosition, in
             displayTypeCB->addItem(t.getName(), t.getValue());
     displayTypeCB->setFixedSize(140, 25);
     displayTypeCB->setCurrentIndex(typePosition);
-    grid->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.columnname")) + u':'), 0, 0);
+    grid->addWidget(new QLabel(labels->getLabel(QStringLiteral("dialog.columnname"))), 0, 0);
     grid->addWidget(columnName_JTF, 0, 1);
-    grid->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.typefortablesorting")) + u':'), 1, 0);
+    grid->addWidget(new QLabel(labels->getLabel(QStringLiteral("dialog.typefortablesorting"))), 1, 0);
     grid->addWidget(displayTypeCB, 1, 1, Qt::AlignLeading);
     panel->setLayoutDirection(QLocale().textDirection());
     RequestFocusListener::attach(columnName_JTF);

@@ -114,7 +114,7 @@ QWidget* FixedWidthColumnDialog::buildChoices() {
         recordSeparator_CB->addItem(labels->getString(QString::fromLatin1(key)));
     recordSeparator_CB->setCurrentIndex(
         std::max(0, UFC::indexOf(UFC::FIXED_WIDTH_RECORD_SEPARATORS, char(fwfo.getRecordSeparator()))));
-    box->addWidget(new QLabel(labels->getString(QStringLiteral("dialog.recordseparator")) + u':'));
+    box->addWidget(new QLabel(labels->getLabel(QStringLiteral("dialog.recordseparator"))));
     box->addWidget(recordSeparator_CB);
     box->addStretch();
     connect(recordSeparator_CB, &QComboBox::activated, this,

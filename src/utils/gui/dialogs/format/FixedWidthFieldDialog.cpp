@@ -59,7 +59,7 @@ FixedWidthFieldDialog::FixedWidthFieldDialog(const FixedWidthFormatObject& fwfo,
 void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
     auto* grid = new QGridLayout(this);
     const auto label = [this](const char* key) {
-        auto* l = new QLabel(labels->getString(QString::fromLatin1(key)) + u':');
+        auto* l = new QLabel(labels->getLabel(QString::fromLatin1(key)));
         l->setTextFormat(Qt::PlainText);
         return l;
     };

@@ -53,7 +53,8 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     fileGrid->addWidget(browseButton, 1, 1);
     outer->addWidget(filePanel);
 
-    auto* columnPanel = new QGroupBox(u' ' + text("lbl.scancobolcopybookusingcolumns") + QStringLiteral(": "));
+    auto* columnPanel =
+        new QGroupBox(u' ' + this->labels->getLabel(QLatin1String("lbl.scancobolcopybookusingcolumns")) + u' ');
     auto* columnRow = new QHBoxLayout(columnPanel);
     startColumn_CB = new QComboBox;
     startColumn_CB->addItems({QStringLiteral("1"), QStringLiteral("6")});
@@ -61,10 +62,10 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     endColumn_CB = new QComboBox;
     endColumn_CB->addItems({QStringLiteral("71"), QStringLiteral("72"), QStringLiteral("80"), QStringLiteral("Max")});
     endColumn_CB->setCurrentIndex(0);
-    columnRow->addWidget(new QLabel(text("lbl.startposition") + u':'));
+    columnRow->addWidget(new QLabel(this->labels->getLabel(QLatin1String("lbl.startposition"))));
     columnRow->addWidget(startColumn_CB);
     columnRow->addSpacing(20);
-    columnRow->addWidget(new QLabel(text("lbl.endposition") + u':'));
+    columnRow->addWidget(new QLabel(this->labels->getLabel(QLatin1String("lbl.endposition"))));
     columnRow->addWidget(endColumn_CB);
     columnRow->addStretch();
     outer->addWidget(columnPanel);
@@ -72,7 +73,7 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     auto* prefixPanel = new QGroupBox(u' ' + text("lbl.prefix"));
     auto* prefixGrid = new QGridLayout(prefixPanel);
     prefixGroup_CKB = new QCheckBox(text("lbl.prefixgroupnametothefieldname"));
-    concat_JL = new QLabel(text("lbl.concatenationcharactertobeused") + u':');
+    concat_JL = new QLabel(this->labels->getLabel(QLatin1String("lbl.concatenationcharactertobeused")));
     prefixConcat_CB = new QComboBox;
     for (const char* key : {"cb.delimier.period", "cb.delimier.arrow", "cb.delimier.forwardslash",
                             "cb.delimier.backslash", "cb.delimier.dash", "cb.delimier.underscore"})

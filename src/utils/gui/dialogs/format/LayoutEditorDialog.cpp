@@ -88,8 +88,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     removeFirstRow->setChecked(removeFirst);
     lower->addWidget(removeFirstRow, 0, 0, 1, 2);
     lower->addWidget(choices, 1, 0, 1, 2, Qt::AlignLeading);
-    lower->addWidget(new QLabel(labels->getString(QStringLiteral("table.header.objectnamestobeformatted")) + u':'), 2,
-                     0, 1, 2);
+    lower->addWidget(new QLabel(labels->getLabel(QStringLiteral("table.header.objectnamestobeformatted"))), 2, 0, 1, 2);
     objectNames = new QLineEdit(targets);
     objectNames->setReadOnly(true);
     lower->addWidget(objectNames, 3, 0);
@@ -227,9 +226,9 @@ void LayoutEditorDialog::handleMove(int by) {
 }
 
 void LayoutEditorDialog::handleUpdateObjectNames() {
-    const QString title = labels->getString(QStringLiteral("table.header.objectnamestobeformatted"));
+    const QString key = QStringLiteral("table.header.objectnamestobeformatted");
     handleSaveCallback_ = std::make_unique<HandleSave>(this);
-    uld = new UpdateListDialog(this, objectNames->text().trimmed(), title, title);
+    uld = new UpdateListDialog(this, objectNames->text().trimmed(), labels->getString(key), labels->getLabel(key));
     uld->addCallBackListener(handleSaveCallback_.get());
     uld->show();
 }

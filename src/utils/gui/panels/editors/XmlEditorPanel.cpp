@@ -491,7 +491,7 @@ void XmlEditorPanel::deleteAttribute() {
     if (rows.isEmpty() || element.isNull())
         return;
     const QString name = m_tableModel->index(rows.front().row(), AttrTableModel::NAME_COLUMN).data().toString();
-    if (!confirm(labels->getString("popup.deleteattribute") + name + " ?"))
+    if (!confirm(labels->format("popup.deleteattributequestion", {name})))
         return;
     try {
         element.removeAttribute(name);
@@ -508,7 +508,7 @@ void XmlEditorPanel::deleteNode() {
     XmlNodeEditor* selected = getSelectedTreeNode();
     if (!selected || selected->getXmlNode().isNull())
         return;
-    if (!confirm(labels->getString("popup.deletenode") + selected->getXmlNode().nodeName() + " ?"))
+    if (!confirm(labels->format("popup.deletenodequestion", {selected->getXmlNode().nodeName()})))
         return;
     try {
         QStandardItem* treeParent = selected->parent();

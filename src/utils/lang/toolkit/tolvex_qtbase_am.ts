@@ -1,0 +1,764 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="am">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>እሺ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>አስቀምጥ</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>ሁሉንም አስቀምጥ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>ክፈት</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>አዎ</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>ለሁሉም አዎ</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>አይ</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>ለሁሉም አይ</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>አቋርጥ</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>እንደገና ሞክር</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>ተው</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ዝጋ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ይቅር</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>አስወግድ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>እገዛ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>ተግብር</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ዳግም አስጀምር</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>ነባሪዎችን መልስ</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>እሺ</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>እሺ</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>አስቀምጥ</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>ዝጋ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>ይቅር</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>ሳታስቀምጥ ዝጋ</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>ይቅር</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>የሚፈለግበት ቦታ፦</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>የፋይል ስም፦</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>የፋይል ዓይነት፦</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>ክፈት</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>ክፈት</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>አስቀምጥ</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>አስቀምጥ እንደ</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>ምረጥ</translation>
+    </message>
+    <message>
+        <source>Find Directory</source>
+        <translation>ማውጫ ፈልግ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ተመለስ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>ወደፊት</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>የወላጅ ማውጫ</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>አዲስ አቃፊ ፍጠር</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>አዲስ አቃፊ ፍጠር</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>አዲስ አቃፊ</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>አዲስ አቃፊ</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>የዝርዝር እይታ</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>ዝርዝር መረጃ እይታ</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>ማውጫ፦</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>ሁሉም ፋይሎች (*)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>ሁሉም ፋይሎች (*)</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>ማውጫዎች</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>ስም ቀይር</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>ሰርዝ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ሰርዝ</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>የተደበቁ ፋይሎችን አሳይ</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>የቅርብ ጊዜ ቦታዎች</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>ወደ ኋላ ሂድ</translation>
+    </message>
+    <message>
+        <source>Go forward</source>
+        <translation>ወደፊት ሂድ</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>ወደ ወላጅ ማውጫ ሂድ</translation>
+    </message>
+    <message>
+        <source>Change to list view mode</source>
+        <translation>ወደ ዝርዝር እይታ ቀይር</translation>
+    </message>
+    <message>
+        <source>Change to detail view mode</source>
+        <translation>ወደ ዝርዝር መረጃ እይታ ቀይር</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 አስቀድሞ አለ።
+ሊተኩት ይፈልጋሉ?</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+ፋይሉ አልተገኘም።
+እባክዎ ትክክለኛው የፋይል ስም መሰጠቱን ያረጋግጡ።</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+ማውጫው አልተገኘም።
+እባክዎ ትክክለኛው የማውጫ ስም መሰጠቱን ያረጋግጡ።</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete '%1'?</source>
+        <translation>'%1'ን መሰረዝ እንደሚፈልጉ እርግጠኛ ነዎት?</translation>
+    </message>
+    <message>
+        <source>'%1' is write protected.
+Do you want to delete it anyway?</source>
+        <translation>'%1' ከመጻፍ የተጠበቀ ነው።
+ቢሆንም ሊሰርዙት ይፈልጋሉ?</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>ማውጫውን መሰረዝ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ፋይሎች</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>አስወግድ</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Name</source>
+        <translation>ስም</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>መጠን</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>ዓይነት</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>ዓይነት</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>የተቀየረበት ቀን</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>ኮምፒውተር</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>ኮምፒውተር</translation>
+    </message>
+</context>
+<context>
+    <name>QInputDialog</name>
+    <message>
+        <source>Enter a value:</source>
+        <translation>እሴት ያስገቡ፦</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>ቀልብስ</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>ድገም</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>ቁረጥ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ቅዳ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ለጥፍ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ሰርዝ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>ሁሉንም ምረጥ</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>ቀልብስ</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>ድገም</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>ቁረጥ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ቅዳ</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ለጥፍ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ሰርዝ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>ሁሉንም ምረጥ</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>ሁሉንም ምረጥ</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>ዝርዝሮችን አሳይ...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>ዝርዝሮችን ደብቅ...</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>አትም</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>አትም</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>አማራጮች &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>አማራጮች &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>ወደ ፋይል አትም (PDF)</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>አካባቢያዊ ፋይል</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>የPDF ፋይል ጻፍ</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>ሁሉም ገጾች</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>ጎዶሎ ገጾች</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>ሙሉ ገጾች</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 አስቀድሞ አለ።
+ሊተኩት ይፈልጋሉ?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 ማውጫ ነው።
+እባክዎ ሌላ የፋይል ስም ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>ፋይል %1 ሊጻፍበት አይችልም።
+እባክዎ ሌላ የፋይል ስም ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>ወደ ፋይል አትም ...</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>ልክ ያልሆነ የገጾች ፍቺ</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>የ«ከ» እሴት ከ«እስከ» እሴት ሊበልጥ አይችልም።</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>አታሚ</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>ስም፦</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>ቦታ፦</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>ዓይነት፦</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>የውጤት ፋይል፦</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>ባሕሪያት</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>ቅድመ እይታ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>ቅጂዎች</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>ቅጂዎች፦</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>የሚታተሙ ገጾች</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>ሁሉንም አትም</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>ገጾች ከ</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>እስከ</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>የአሁኑ ገጽ</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>የተመረጠው</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>አማራጮች</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>የውጤት ቅንብሮች</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>በቅደም ተከተል አሰባስብ</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>ተገላቢጦሽ</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>የቀለም ሁኔታ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>ቀለም</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>ግራጫ</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>በሁለቱም ገጽ ማተም</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ጠፍቷል</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>በረጅሙ ጎን መጠረዝ</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>በአጭሩ ጎን መጠረዝ</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>የገጽ ስብስብ፦</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ገጾች</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>ገጽ</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>የላቀ</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Paper</source>
+        <translation>ወረቀት</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>የገጽ መጠን፦</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>ስፋት፦</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>ቁመት፦</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>የወረቀት ምንጭ፦</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>አቀማመጥ</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ቁም</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>አግድም</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>ህዳጎች</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>የገጽ አቀማመጥ</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>ገጾች በአንድ ወረቀት፦</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>የገጾች ቅደም ተከተል፦</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>ብጁ</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>ሚሊሜትር (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>ኢንች (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>ነጥብ (pt)</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>የህትመት ቅድመ እይታ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>አትም</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>ቀጣይ ገጽ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>ቀዳሚ ገጽ</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>የመጀመሪያ ገጽ</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>የመጨረሻ ገጽ</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>ከስፋቱ ጋር አስማማ</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>ከገጹ ጋር አስማማ</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>አጉላ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>አሳንስ</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>ቁም</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>አግድም</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>የገጽ ቅንብር</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>የገጽ ቅንብር</translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>ወደ PDF ላክ</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>አንድ ገጽ አሳይ</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>ተቃራኒ ገጾችን አሳይ</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>የሁሉንም ገጾች አጠቃላይ እይታ አሳይ</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>የአታሚ ባሕሪያት</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>የሥራ አማራጮች</translation>
+    </message>
+</context>
+</TS>
