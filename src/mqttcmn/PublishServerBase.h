@@ -134,9 +134,10 @@ private:
     bool publishPass(BackupFileDB& db, int rows, BulkPublishWindow& window, const mqtt::string_ref& topic) {
         BackupRowReader reader(db, rows);
         for (auto batch = reader.next(); !batch.empty(); batch = reader.next())
-            for (const MyMqttMessage& record : batch) {
+            for (const BackupRow& row : batch) {
                 if (!running.isSet())
                     return false;
+                const MyMqttMessage& record = row.message;
                 const QByteArray& payload = record.getPayload();
                 if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()), record.getQoS(),
                                                     record.isRetained())) ||
