@@ -114,6 +114,10 @@ private:
             problem(QStringLiteral("Exception: Error: ") + QString::fromUtf8(e.what()));
             return;
         }
+        if (db.isDamaged()) {
+            problem(this->labels->format(QStringLiteral("popup.backupdamaged"), {job_.backupFileName}));
+            return;
+        }
         if (rows <= 0) {
             problem(this->labels->getString(QStringLiteral("popup.import.nothingpublished")));
             return;
@@ -130,7 +134,7 @@ private:
         }
     }
 
-    // False when the pass ended early (stop, lost connection).
+    // False when the pass ended early (stop, lost connection, a damaged file).
     bool publishPass(BackupFileDB& db, int rows, BulkPublishWindow& window, const mqtt::string_ref& topic) {
         BackupRowReader reader(db, rows);
         for (auto batch = reader.next(); !batch.empty(); batch = reader.next())
@@ -144,6 +148,11 @@ private:
                     !pause(window))
                     return false;
             }
+        if (reader.damagedAtRow() > 0) {
+            problem(this->labels->format(QStringLiteral("popup.backupdamagedatrow"),
+                                         {job_.backupFileName, QString::number(reader.damagedAtRow())}));
+            return false;
+        }
         return true;
     }
 

@@ -33,8 +33,7 @@ int runHost(QApplication& app, quint16 port) {
         int opened = 0;
         for (int i = 0; i < MOST_TABS && boxes.messages().isEmpty(); ++i) {
             auto profile = testProfile(port, 4, QStringLiteral("fd-%1").arg(i));
-            frame.openTopic(*profile, OpenTopicAttributes("fd/t", profile->brkrProfileName, 0, 0, false), false,
-                            true);
+            frame.openTopic(*profile, OpenTopicAttributes("fd/t", profile->brkrProfileName, 0, 0, false), false, true);
             if (!boxes.messages().isEmpty())
                 break;
             auto* view = qobject_cast<MyJPanel*>(frame.currentView());

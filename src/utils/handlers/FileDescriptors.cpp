@@ -36,10 +36,9 @@ bool FileDescriptors::checkRoom(const LanguageBundle& labels, QObject* parent) {
 
 void FileDescriptors::tellExhausted(const LanguageBundle& labels, QObject* parent) {
     rlimit limit{};
-    const QString max = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? QString::number(qulonglong(limit.rlim_cur))
-                                                                 : QStringLiteral("?");
-    Logger::log(QStringLiteral("Error: no file descriptor left (this process may open ") + max +
-                QStringLiteral(")"));
+    const QString max =
+        ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? QString::number(qulonglong(limit.rlim_cur)) : QStringLiteral("?");
+    Logger::log(QStringLiteral("Error: no file descriptor left (this process may open ") + max + QStringLiteral(")"));
     StandardBoxes::Message box;
     box.parent = parent;
     box.text = labels.getString(QStringLiteral("popup.nofiledescriptors"));
