@@ -37,7 +37,8 @@ int runHost(QApplication& app, quint16 port) {
             if (!boxes.messages().isEmpty())
                 break;
             auto* view = qobject_cast<MyJPanel*>(frame.currentView());
-            if (!view || !QTest::qWaitFor([view] { return !view->getITA().getClientId().isEmpty(); }, 10000)) {
+            if (!view || !QTest::qWaitFor([view] { return !view->getITA().getClientId().isEmpty(); },
+                                          10000 * TOLVEX_TEST_TIME_FACTOR)) {
                 out << "host: tab " << i << " never subscribed\n";
                 break;
             }
@@ -79,7 +80,7 @@ private slots:
         });
         child.start(QCoreApplication::applicationFilePath(), {"--host", QString::number(broker.plainPort())});
         QVERIFY(child.waitForStarted());
-        if (!child.waitForFinished(120000)) {
+        if (!child.waitForFinished(120000 * TOLVEX_TEST_TIME_FACTOR)) {
             child.kill();
             child.waitForFinished();
             QFAIL(qPrintable("the program did not end: " + QString::fromUtf8(child.readAllStandardOutput())));

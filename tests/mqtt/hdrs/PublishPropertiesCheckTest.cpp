@@ -16,25 +16,28 @@ private slots:
         const auto number = [](quint8 id, quint32 value) { return P::Property{id, value, {}, {}}; };
         QTest::newRow("none") << QList<P::Property>{} << -1;
         QTest::newRow("what a message carries")
-            << QList<P::Property>{number(P::PayloadFormatIndicator, 1), number(P::MessageExpiryInterval, 60),
-                                  text(P::ContentType, "text/plain"), text(P::ResponseTopic, "reply/to"),
+            << QList<P::Property>{number(P::PayloadFormatIndicator, 1),
+                                  number(P::MessageExpiryInterval, 60),
+                                  text(P::ContentType, "text/plain"),
+                                  text(P::ResponseTopic, "reply/to"),
                                   text(P::CorrelationData, QByteArray("\x00\xff", 2)),
-                                  {P::UserProperty, 0, "k", "v"}, {P::UserProperty, 0, "k", "w"}}
+                                  {P::UserProperty, 0, "k", "v"},
+                                  {P::UserProperty, 0, "k", "w"}}
             << -1;
         QTest::newRow("connection-bound ones are left out")
             << QList<P::Property>{number(P::TopicAlias, 3), number(P::SubscriptionIdentifier, 1),
                                   number(P::SubscriptionIdentifier, 2)}
             << -1;
-        QTest::newRow("payload format 2") << QList<P::Property>{number(P::PayloadFormatIndicator, 2)}
-                                          << int(P::PayloadFormatIndicator);
+        QTest::newRow("payload format 2")
+            << QList<P::Property>{number(P::PayloadFormatIndicator, 2)} << int(P::PayloadFormatIndicator);
         QTest::newRow("content type twice")
             << QList<P::Property>{text(P::ContentType, "a"), text(P::ContentType, "b")} << int(P::ContentType);
         QTest::newRow("content type with NUL")
             << QList<P::Property>{text(P::ContentType, QByteArray("a\0b", 3))} << int(P::ContentType);
-        QTest::newRow("empty response topic") << QList<P::Property>{text(P::ResponseTopic, "")}
-                                              << int(P::ResponseTopic);
-        QTest::newRow("response topic a filter") << QList<P::Property>{text(P::ResponseTopic, "a/+/b")}
-                                                 << int(P::ResponseTopic);
+        QTest::newRow("empty response topic")
+            << QList<P::Property>{text(P::ResponseTopic, "")} << int(P::ResponseTopic);
+        QTest::newRow("response topic a filter")
+            << QList<P::Property>{text(P::ResponseTopic, "a/+/b")} << int(P::ResponseTopic);
         QTest::newRow("user property no UTF-8")
             << QList<P::Property>{{P::UserProperty, 0, "k", QByteArray("\xc3\x28", 2)}} << int(P::UserProperty);
         QTest::newRow("a CONNECT property after good ones")
