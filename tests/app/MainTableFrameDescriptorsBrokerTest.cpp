@@ -5,6 +5,7 @@
 
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
+#include "app/TopicBulkCommands.h"
 #include "utils/objects/ActionEvent.h"
 
 #include <QProcess>
@@ -21,7 +22,8 @@ constexpr int DESCRIPTORS = 64;
 constexpr int MOST_TABS = 100;
 
 // The child: the main window under a low limit of open descriptors. It opens tabs until the program
-// refuses one, asks once more and for the Open Topic dialog, then chooses File > Exit. What it saw goes
+// refuses one, asks once more, for the Open Topic dialog and for a restore's file chooser, then chooses
+// File > Exit. What it saw goes
 // to standard output, one line each after "host: " (the log writes there too); its exit status is the
 // program's.
 int runHost(QApplication& app, quint16 port) {
@@ -52,6 +54,10 @@ int runHost(QApplication& app, quint16 port) {
         frame.openTopic(*profile, OpenTopicAttributes("fd/t", profile->brkrProfileName, 0, 0, false), false, true);
         frame.actionPerformed(ActionEvent(&frame, QStringLiteral("OpenTopic")));
         out << "host: dialog " << (frame.getOpenTopicDialog() ? "open" : "none") << "\n";
+        if (auto* view = qobject_cast<MyJPanel*>(frame.currentView())) {
+            view->handleRestore();
+            out << "host: chooser " << (view->getBulkCommands()->getFileChooser() ? "open" : "none") << "\n";
+        }
         for (const QString& text : boxes.texts())
             out << "host: again " << text << "\n";
         out.flush();
@@ -94,9 +100,10 @@ private slots:
                 lines << line.mid(6);
         const QString box = "The system allows this program no more open files or connections. Close some tabs or "
                             "windows, then try again.";
-        QVERIFY2(lines.size() == 5, qPrintable(lines.join('\n') + "\n" + output.right(3000)));
+        QVERIFY2(lines.size() == 7, qPrintable(lines.join('\n') + "\n" + output.right(3000)));
         QVERIFY2(lines[0].startsWith("opened ") && lines[0].mid(7).toInt() >= 3, qPrintable(lines.join('\n')));
-        QCOMPARE(lines.mid(1), QStringList({"box " + box, "dialog none", "again " + box, "again " + box}));
+        QCOMPARE(lines.mid(1), QStringList({"box " + box, "dialog none", "chooser none", "again " + box, "again " + box,
+                                            "again " + box}));
     }
 };
 
