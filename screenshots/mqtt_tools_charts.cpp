@@ -1,5 +1,6 @@
 // The two chart tools receiving live sample data from a local broker: the message count of five
-// topics and the data chart of a JSON temperature.
+// topics (with the count-down box of its start) and the data chart of a JSON temperature, that chart
+// zoomed to a few seconds, and the chart properties dialog.
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
 #include "support/Screenshot.h"
@@ -8,6 +9,8 @@
 #include "chooser/BrkrJList.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
+#include "tools/visual/ToolChartPropertiesDialog.h"
+#include "tools/visual/ToolTimeChart.h"
 #include "tools/visual/VisualMessageCountFrame.h"
 #include "tools/visual/VisualizeMessageDataFrame.h"
 #include "utils/gui/components/MyJComboBox.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,8 +79,15 @@ static int shoot() {
         return failures + 1;
     ttmd->maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
     ttmd->refreshRateField()->setText(QStringLiteral("1"));
+    // The count-down box while the first interval runs, held long enough to be drawn.
+    CountDownTimerDialog::tickMs = 60000;
     ttmd->getGoButton()->click();
-    QTest::qWait(500);
+    QTest::qWait(300);
+    auto* countDown = count->findChild<CountDownTimerDialog*>();
+    failures += !countDown || !tolvex::shot::save(countDown, QStringLiteral("tool_count_down"));
+    delete countDown;
+    CountDownTimerDialog::tickMs = 100;
+    QTest::qWait(200);
     const QStringList topics{"plant/hamburg/line1/state", "plant/hamburg/line2/pressure",
                              "plant/hamburg/line2/temperature", "plant/hamburg/alarms", "plant/hamburg/energy"};
     publishFor(client, 14000, [&](qint64 ms) {
@@ -108,6 +119,28 @@ static int shoot() {
              QStringLiteral("{\"sensor\": \"T-204\", \"temp\": %1}").arg(temp, 0, 'f', 2).toUtf8()}};
     });
     failures += !tolvex::shot::save(data, QStringLiteral("tool_visualize_message_data"));
+
+    // Zoomed to six seconds in the middle: every value of that range.
+    if (ToolTimeChart* chart = data->chart()) {
+        const qint64 newest = chart->timeAxis()->max().toMSecsSinceEpoch();
+        chart->zoomTo(newest - 12000, newest - 6000);
+        QTest::qWait(200);
+        failures += !tolvex::shot::save(data, QStringLiteral("tool_visualize_message_data_zoomed"));
+        chart->resetZoom();
+    } else {
+        ++failures;
+    }
+
+    if (ToolTimeChart* chart = count->chart()) {
+        chart->showProperties();
+        QTest::qWait(200);
+        auto* dialog = chart->findChild<ToolChartPropertiesDialog*>();
+        failures += !dialog || !tolvex::shot::save(dialog, QStringLiteral("tool_chart_properties"));
+        if (dialog)
+            dialog->reject();
+    } else {
+        ++failures;
+    }
 
     client.disconnect()->wait();
     count->close();

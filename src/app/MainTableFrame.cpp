@@ -9,6 +9,7 @@
 #include "app/ProgramExit.h"
 #include "app/TopicViewPanel.h"
 #include "db/BrokerInfoDB.h"
+#include "db/BrokerStoreCheck.h"
 #include "images/Anchor.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
@@ -64,12 +65,18 @@ MainTableFrame::MainTableFrame() : gP(UserPreferences::MAIN_CLASS) {
     setMyLang(gP.getMyLocale().toQLocale());
     savedFontSizes = QSize(gP.getFontFixedWidthSize(), gP.getFontVariableWidthSize());
     Logger::log("Running on thread " + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    // The window is still built without the store; the commands that need it say why it is missing.
     try {
         biDB = std::make_unique<BrokerInfoDB>();
         biDB->openDB();
+    } catch (const BrokerStoreUnusable& e) {
+        storeFailure_ = BrokerStoreCheck::describe(*labels, e.problem, e.file);
     } catch (const std::exception& e) {
-        // The window is still built; the store's users get empty results.
-        Logger::log("Error: " + QString::fromUtf8(e.what()));
+        storeFailure_ = QString::fromUtf8(e.what());
+    }
+    if (!storeFailure_.isEmpty()) {
+        Logger::log("Error: " + storeFailure_);
+        biDB.reset();
     }
     Logger::log("isLeftToRight()=" + QString(isRightToLeft() ? "false" : "true"));
     SystemProperties::setProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM, QStringLiteral("YES"));

@@ -257,6 +257,8 @@ private:
     void handleUserFormats();
     void handleResetView();
     [[noreturn]] void notAvailable(const QString& command);
+    // A command that needs the broker store, which could not be opened: the box says so and why.
+    [[noreturn]] void storeNotOpened(const char* key);
     bool isRightToLeft() const;
     QWidget* brokerDockPlace();
     int positionOf(const Dockable* dock) const;
@@ -284,6 +286,8 @@ private:
     GuiPreferences gP;
     MQTTPreferences mqttP;
     std::unique_ptr<BrokerInfoDB> biDB;
+    // Why the broker store could not be opened (empty while it is open).
+    QString storeFailure_;
     bool windowLoaded = false;
     bool firstPaintReported_ = false;
     // Every menu item and toolbar button, by command.

@@ -59,6 +59,13 @@ void MainTableFrame::notAvailable(const QString& command) {
     throw std::runtime_error(labels->format("popup.commandnotavailable", {command}).toStdString());
 }
 
+void MainTableFrame::storeNotOpened(const char* key) {
+    QString text = labels->getString(QLatin1String(key));
+    if (!storeFailure_.isEmpty())
+        text += QLatin1Char('\n') + storeFailure_;
+    throw std::runtime_error(text.toStdString());
+}
+
 // The window's commands in a fixed order; the first match ends the dispatch.
 void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
     if (command == QLatin1String("WMQActionQueueStatus")) {
@@ -74,8 +81,12 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         bgp->addBrokerProfile(true);
         return;
     }
-    if (command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr"))
-        notAvailable(command);
+    if ((command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr")) && !biDB)
+        storeNotOpened("popup.brokerstorenotopened");
+    if (command == QLatin1String("AddQMgr")) {
+        Logger::log("AddQMgr: no broker chooser is shown");
+        return;
+    }
     if (command == QLatin1String("OpenTopic")) {
         handleOpenTopic();
         return;

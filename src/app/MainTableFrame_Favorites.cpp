@@ -56,8 +56,10 @@ OrganizeFavoritesDialog* MainTableFrame::getOrganizeFavoritesDialog() const {
 // Every addition is stored and listed again, as the user asked; the store's refusal is shown.
 void MainTableFrame::handleAddFavorite() {
     auto* view = qobject_cast<MyJPanel*>(currentMJP.data());
-    if (!view || !biDB)
+    if (!view)
         return;
+    if (!biDB)
+        storeNotOpened("popup.brokerstoreunavailable");
     const BrokerProfileObject& profile = view->getBPP();
     OpenTopicAttributes favorite = view->getOTA();
     favorite.setBrkrId(profile.brkrID);
@@ -88,7 +90,7 @@ void MainTableFrame::commonOpenTopicByFavorite(const OpenTopicAttributes& topic,
 
 void MainTableFrame::handleOrganizeFavorites() {
     if (!biDB)
-        return;
+        storeNotOpened("popup.brokerstoreunavailable");
     if (ofd)
         ofd->deleteLater();
     ofd = new OrganizeFavoritesDialog(biDB.get(), labels, this, labels->getString("dialog.organizefavoritestitle"));

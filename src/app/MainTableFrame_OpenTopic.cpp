@@ -5,15 +5,13 @@
 #include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 
-#include <stdexcept>
-
 void MainTableFrame::handleOpenTopic() {
     if (otd) {
         otd->showFrame();
         return;
     }
     if (!biDB)
-        throw std::runtime_error(labels->getString(QStringLiteral("popup.brokerstoreunavailable")).toStdString());
+        storeNotOpened("popup.brokerstoreunavailable");
     // Without descriptors the dialog cannot read the broker store and would open blank.
     if (!FileDescriptors::checkRoom(*labels, this))
         return;

@@ -177,6 +177,10 @@ private:
     Selection selectedMessages() const;
     std::optional<int> firstSelectedRow() const;
     static QString payloadTexts(const Selection& selection);
+    // A copy of the selected rows (their records and their clipboard text) is counted before it is made:
+    // where it would need more than the room the held-message budget has left, a box names both sizes
+    // and nothing is copied.
+    bool selectionCopyFits() const;
     void askRemoval(bool cut);
     void checkRetained(const Selection& targets, bool cut);
     void confirmRemoval(const Selection& targets, bool cut, bool deleteRetained);

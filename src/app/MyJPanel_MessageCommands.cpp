@@ -13,6 +13,7 @@
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "filetools/objects/ToolsConstants.h"
 #include "filetools/vd/VisualDiffFrame.h"
+#include "models/HeldMessageBudget.h"
 #include "models/MessageModel.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
@@ -188,15 +189,52 @@ MyJPanel::Selection MyJPanel::selectedMessages() const {
     return selection;
 }
 
+namespace {
+// A payload's text holds at most one UTF-16 unit per byte.
+qint64 clipboardTextBytes(const QList<std::shared_ptr<MyMqttMessage>>& messages) {
+    qint64 bytes = 0;
+    for (const auto& message : messages)
+        bytes += message->getPayload().size();
+    return bytes * qint64(sizeof(QChar));
+}
+
+// A copied record shares its payload and topic with the row; its own part and its shared pointer count.
+constexpr qint64 COPIED_RECORD_BYTES = qint64(sizeof(MyMqttMessage)) + 32;
+
+QString wholeMegabytes(qint64 bytes) {
+    constexpr qint64 MB = 1024 * 1024;
+    return QString::number((bytes + MB - 1) / MB);
+}
+} // namespace
+
+bool MyJPanel::selectionCopyFits() const {
+    qint64 needed = 0;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        if (const MyMqttMessage* message = model2->getMyMqttMessage(index.row()))
+            needed += COPIED_RECORD_BYTES + message->getPayload().size() * qint64(sizeof(QChar));
+    const qint64 room = HeldMessageBudget::instance().room();
+    if (needed <= room)
+        return true;
+    Logger::log(QStringLiteral("Copy of %1 bytes refused, %2 bytes of room left").arg(needed).arg(room));
+    StandardBoxes::showMessage({ownerWindow(),
+                                labels->format(QStringLiteral("popup.copytoolarge"),
+                                               {wholeMegabytes(needed), QString::number(room / (1024 * 1024))}),
+                                labels->getString(QStringLiteral("popup.warning")), StandardBoxes::WARNING_MESSAGE,
+                                nullptr, 0});
+    return false;
+}
+
 QString MyJPanel::payloadTexts(const Selection& selection) {
     QString text;
-    text.reserve(500000);
+    text.reserve(qsizetype(clipboardTextBytes(selection.messages) / qint64(sizeof(QChar))));
     for (const auto& message : selection.messages)
         text += PayloadText::toText(message->getPayload());
     return text;
 }
 
 void MyJPanel::handleCopyMessage() {
+    if (!selectionCopyFits())
+        return;
     const Selection selection = selectedMessages();
     if (selection.messages.isEmpty())
         return;
@@ -215,6 +253,8 @@ void MyJPanel::handleDeleteMessage() {
 }
 
 void MyJPanel::askRemoval(bool cut) {
+    if (cut && !selectionCopyFits())
+        return;
     Selection targets = selectedMessages();
     if (targets.messages.isEmpty())
         return;

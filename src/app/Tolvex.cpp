@@ -3,6 +3,7 @@
 #include "app/MainTableFrame.h"
 #include "app/StartupBox.h"
 #include "app/StartupDatabases.h"
+#include "db/BrokerStoreCheck.h"
 #include "dock/BrokerDockCommands.h"
 #include "filetools/HC.h"
 #include "filetools/HE.h"
@@ -14,10 +15,12 @@
 #include "frames/DiscoverTopicsFrame.h"
 #include "images/Anchor.h"
 #include "images/IconTheme.h"
+#include "models/HeldMessageBudget.h"
 #include "mqtt/ClientIdCounter.h"
 #include "preferences/FormatPreferences.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
+#include "preferences/PreferenceStore.h"
 #include "preferences/UserPreferences.h"
 #include "tools/BSM.h"
 #include "tools/PS.h"
@@ -29,6 +32,7 @@
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/OwnerOnlyFiles.h"
 #include "utils/handlers/StringUtils.h"
 #include "utils/handlers/SystemProperties.h"
 #include "utils/handlers/SystemUtils.h"
@@ -39,6 +43,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProxyStyle>
 #include <QRandomGenerator>
 #include <QStyle>
@@ -181,12 +186,22 @@ void Tolvex::setProcessProperties(const GuiPreferences& gP) {
 void Tolvex::prepareDirectories(const QString& settingsDir, const QString& reportDir) {
     try {
         // A creation the system refuses leaves the folder missing; the log falls back by itself.
-        QDir().mkpath(settingsDir);
+        OwnerOnlyFiles::makeFolder(settingsDir);
+        makePreferenceFilePrivate();
         if (!reportDir.isEmpty())
             QDir().mkpath(reportDir);
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     }
+}
+
+void Tolvex::makePreferenceFilePrivate() {
+    const QString file = PreferenceStore::fileName();
+    // Made before the store first writes it, so no version of it is readable by others; the store's
+    // later writes keep the file's mode.
+    if (OwnerOnlyFiles::makeFolder(QFileInfo(file).path()))
+        OwnerOnlyFiles::createFile(file);
+    OwnerOnlyFiles::tighten(file);
 }
 
 void Tolvex::setUpLook(const GuiPreferences&) {
@@ -204,7 +219,13 @@ void Tolvex::setUpLook(const GuiPreferences&) {
 
 void Tolvex::openDatabases(const QString& settingsDir) {
     try {
-        StartupDatabases::prepareBrokerDB();
+        const auto [problem, file] = StartupDatabases::prepareBrokerDB();
+        const QString reason = BrokerStoreCheck::describe(*labels, problem, file);
+        if (problem == BrokerStoreCheck::Problem::ReadOnly)
+            StartupBox::showWarning(labels->getString("popup.warning"),
+                                    reason + QLatin1Char('\n') + labels->getString("popup.brokerstorereadonlyuse"));
+        else if (!reason.isEmpty())
+            showError(reason + QLatin1Char('\n') + labels->getString("popup.brokerstoreleftasis"));
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     }
@@ -271,6 +292,7 @@ void Tolvex::printValues(const QString& toolName) {
     Logger::log("Release Date: " + QString::fromLatin1(RELEASE_DATE));
     Logger::log("Post translation : argCmd=" + (toolName.isNull() ? QStringLiteral("null") : toolName));
     Logger::log("clientIdIndex=" + QString::number(ClientIdCounter::current()));
+    Logger::log("Held messages budget=" + QString::number(HeldMessageBudget::instance().limitMegabytes()) + " MB");
 }
 
 void Tolvex::printPreferences(const MQTTPreferences& mqttP, const UserPreferences& uP, const GuiPreferences& gP,

@@ -47,7 +47,9 @@ public:
     static LanguageBundle::Ptr labels;
 
 private:
+    // The settings folder for its owner alone (0700), and the preference file 0600.
     void prepareDirectories(const QString& settingsDir, const QString& reportDir);
+    static void makePreferenceFilePrivate();
     void setProcessProperties(const GuiPreferences& gP);
     void setUpLook(const GuiPreferences& gP);
     void openDatabases(const QString& settingsDir);

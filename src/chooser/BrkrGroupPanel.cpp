@@ -8,6 +8,7 @@
 #include "chooser/JL_MouseHandler.h"
 #include "chooser/MTFAbstract.h"
 #include "db/BrokerInfoDB.h"
+#include "db/BrokerStoreCheck.h"
 #include "utils/gui/foldingpanels/FoldContainer.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/gui/foldingpanels/FoldTitle.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 ChooserCommands* installedCommands = nullptr;
@@ -102,9 +104,26 @@ void BrkrGroupPanel::notifyMainTableFrame() {
 }
 
 bool BrkrGroupPanel::stored(bool ok) {
-    if (!ok)
-        DockPrompts::error(myParent, text("popup.storerefused"), text("popup.error"));
+    if (!ok) {
+        const QString reason = refusalReason();
+        DockPrompts::error(myParent, text("popup.storerefused") + (reason.isEmpty() ? QString() : u'\n' + reason),
+                           text("popup.error"));
+    }
     return ok;
+}
+
+QString BrkrGroupPanel::refusalReason() const {
+    if (!biDB)
+        return QString();
+    if (biDB->isReadOnly())
+        return BrokerStoreCheck::describe(*labels, BrokerStoreCheck::Problem::ReadOnly, biDB->getDbURL());
+    return biDB->lastError();
+}
+
+void BrkrGroupPanel::throwRefusalReason() const {
+    const QString reason = refusalReason();
+    if (!reason.isEmpty())
+        throw std::runtime_error(reason.toStdString());
 }
 
 void BrkrGroupPanel::clearSelection() {

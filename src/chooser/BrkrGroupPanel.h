@@ -67,6 +67,10 @@ public:
     bool nameAccepted(const QString& name, const char* emptyKey, const char* takenKey, bool isGroup);
     // Passes the answer of a store write on; a refusal is shown.
     bool stored(bool ok);
+    // Why the store refused the last change (it is read-only, or SQLite's words), or empty;
+    // throwRefusalReason throws it, if any.
+    QString refusalReason() const;
+    void throwRefusalReason() const;
 
     BrokerInfoDB* store() const { return biDB; }
     // The window told of every stored change; the parent of the chooser's prompts and dialogs.

@@ -2,9 +2,11 @@
 
 #include "db/BrokerInfoDBPrivate.h"
 #include "db/BrokerSchema.h"
+#include "db/BrokerStoreCheck.h"
 #include "db/SqlStatement.h"
 #include "preferences/UserPreferences.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/OwnerOnlyFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,9 +48,19 @@ bool BrokerInfoDB::openDB() {
         conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (conn.isOpen())
         return true;
+    const BrokerStoreCheck::Problem problem = BrokerStoreCheck::check(dbURL, false);
+    if (!BrokerStoreCheck::canOpen(problem))
+        throw BrokerStoreUnusable(problem, dbURL);
+    // The file SQLite would make is made private first.
+    if (problem == BrokerStoreCheck::Problem::Missing)
+        OwnerOnlyFiles::createFile(dbURL);
+    readOnly_ = problem == BrokerStoreCheck::Problem::ReadOnly;
     conn.setDatabaseName(dbURL);
     // SQLite has no per-statement timeout; waiting for another writer's lock is what a statement can hang on.
-    conn.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(QUERY_TIMEOUT_SECONDS * 1000));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(QUERY_TIMEOUT_SECONDS * 1000);
+    if (readOnly_)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    conn.setConnectOptions(options);
     if (!conn.open())
         throw std::runtime_error(conn.lastError().text().toStdString());
     return true;
@@ -61,7 +73,13 @@ void BrokerInfoDB::closeDB() {
 }
 
 QSqlQuery BrokerInfoDB::run(const QString& sql, const QVariantList& values) {
-    return SqlStatement::run(conn, sql, values);
+    lastError_.clear();
+    try {
+        return SqlStatement::run(conn, sql, values);
+    } catch (const DbError& e) {
+        lastError_ = e.cause.isEmpty() ? e.message() : e.cause;
+        throw;
+    }
 }
 
 void BrokerInfoDB::runDdl(const QString& sql) {

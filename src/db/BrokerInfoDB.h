@@ -74,8 +74,13 @@ public:
     virtual void createNewDB();
     // The database file of the current settings directory.
     virtual QString getDBPathAndName();
-    // Throws std::runtime_error when the file cannot be opened.
+    // Throws BrokerStoreUnusable when the file is there but cannot serve (BrokerStoreCheck), and
+    // std::runtime_error when SQLite cannot open it. A read-only file is opened read-only.
     virtual bool openDB();
+    // The file was opened read-only: every change is refused.
+    bool isReadOnly() const { return readOnly_; }
+    // SQLite's words for the failure of the last statement run; empty when it succeeded.
+    const QString& lastError() const { return lastError_; }
 
     // The location this object opens, fixed when it was made.
     const QString& getDbURL() const { return dbURL; }
@@ -115,4 +120,6 @@ private:
     QString dbURL;
     QString TOKEN;
     QString connectionName_;
+    bool readOnly_ = false;
+    QString lastError_;
 };

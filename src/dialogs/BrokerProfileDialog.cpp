@@ -13,9 +13,11 @@
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QCloseEvent>
+
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 BrokerProfileDialog::BrokerProfileDialog(const LanguageBundle::Ptr& labels, QWidget* owner)
     : QDialog(owner), labels(labels) {
@@ -96,10 +98,21 @@ bool BrokerProfileDialog::handleSaveButton() {
     if (!validInput())
         return false;
     BrokerProfileObject profile = getBrokerProfileValues();
-    if (saveHandler_ && !saveHandler_(profile)) {
-        StandardBoxes::showMessage({this, labels->getString(QStringLiteral("popup.brokerprofilesavefailed")),
-                                    labels->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE,
-                                    nullptr, 0});
+    // A handler that knows why the store refused throws the reason; the box names it.
+    QString reason;
+    bool saved = true;
+    try {
+        saved = !saveHandler_ || saveHandler_(profile);
+    } catch (const std::exception& e) {
+        saved = false;
+        reason = QString::fromUtf8(e.what());
+    }
+    if (!saved) {
+        QString text = labels->getString(QStringLiteral("popup.brokerprofilesavefailed"));
+        if (!reason.isEmpty())
+            text += u'\n' + reason;
+        StandardBoxes::showMessage(
+            {this, text, labels->getString(QStringLiteral("popup.error")), StandardBoxes::ERROR_MESSAGE, nullptr, 0});
         return false;
     }
     loaded_ = profile;

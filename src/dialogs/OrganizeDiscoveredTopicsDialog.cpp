@@ -4,6 +4,7 @@
 #include "models/OrganizeTopicsModel.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,7 @@ OrganizeDiscoveredTopicsDialog::OrganizeDiscoveredTopicsDialog(const LanguageBun
     otm = new OrganizeTopicsModel({text("dialog.topicstring")}, {}, this);
     table = new QTableView;
     table->setModel(otm);
+    table->setItemDelegate(new OwnDirectionTextDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);

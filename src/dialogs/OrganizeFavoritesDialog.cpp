@@ -13,6 +13,7 @@
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 
 #include <QCloseEvent>
@@ -104,6 +105,7 @@ void OrganizeFavoritesDialog::buildFavoriteListTable() {
                                      cells, this);
     table = new QTableView(this);
     table->setModel(ofm);
+    table->setItemDelegate(new OwnDirectionTextDelegate(table));
     table->setFont(MyJTextArea::fixedWidthFont());
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -175,7 +175,7 @@ void SSLBPPanel::setBrokerProfileValues(const BrokerProfileObject& p) {
 bool SSLBPPanel::required(QLineEdit* field, const char* captionKey) {
     if (!field->text().trimmed().isEmpty())
         return true;
-    return warn(text("popup.sslfilerequired").replace(QStringLiteral("{0}"), text(captionKey)));
+    return warn(labels->format(QStringLiteral("popup.sslfilerequired"), {text(captionKey)}));
 }
 
 bool SSLBPPanel::validInput() {

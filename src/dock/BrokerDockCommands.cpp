@@ -116,8 +116,10 @@ void BrokerDockCommands::handleAddBrokerProfile(BrkrGroupPanel& chooser, FoldPan
                 if (!self || !target)
                     return false;
                 p.brkrProfileName = name;
-                if (!self->store()->addBroker(p, titleOf(target)))
+                if (!self->store()->addBroker(p, titleOf(target))) {
+                    self->throwRefusalReason();
                     return false;
+                }
                 listOf(target)->addProfile(p);
                 listOf(target)->selectProfile(name);
                 self->remember(target, name);
@@ -336,8 +338,10 @@ void BrokerDockCommands::editProfile(BrkrGroupPanel& chooser, FoldPanel* fp, con
         if (!self || !target)
             return false;
         p.brkrID = old.brkrID;
-        if (!self->store()->updateBroker(p))
+        if (!self->store()->updateBroker(p)) {
+            self->throwRefusalReason();
             return false;
+        }
         listOf(target)->removeProfile(old.brkrProfileName);
         listOf(target)->addProfile(p);
         self->notifyMainTableFrame();

@@ -1,6 +1,7 @@
 #include "filetools/FileToolFrame.h"
 
 #include "filetools/handlers/CreateToolsMenu.h"
+#include "filetools/handlers/FileToolSave.h"
 #include "filetools/handlers/TabIcon.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "handlers/FirstPaintReport.h"
@@ -23,6 +24,8 @@
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/dockingframes/MyColorBridge.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
+#include "utils/handlers/FileChangeWatch.h"
+#include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/lang/QtTranslations.h"
@@ -122,10 +125,9 @@ void FileToolFrame::saveAsChosen(const QString& path) {
 void FileToolFrame::build() {
     setMyLang(guiDB.getMyLocale().toQLocale());
     QSize size = guiDB.getMainWindowSize(spec_.defaultSize.width(), spec_.defaultSize.height());
-    size = size.expandedTo(spec_.minimumSize);
     if (spec_.maxWidthAtOpening > 0)
         size.setWidth(qMin(size.width(), spec_.maxWidthAtOpening));
-    resize(size);
+    resize(boundedSize(size));
     move(guiDB.getMainWindowLocation(spec_.defaultLocation.x(), spec_.defaultLocation.y()));
     setWindowTitle(titleWhileEmpty());
     setWindowIcon(Anchor::getIcon(QLatin1String(spec_.icon)));
@@ -386,6 +388,32 @@ void FileToolFrame::loadRecentFilesMenuItems() {
     }
 }
 
+void FileToolFrame::watchFile(QWidget* panel, const QString& path) {
+    if (auto* watch = panel->findChild<FileChangeWatch*>(QString(), Qt::FindDirectChildrenOnly)) {
+        watch->rebase(path);
+        return;
+    }
+    auto* watch = new FileChangeWatch(path, panel);
+    connect(watch, &FileChangeWatch::changedOnDisk, this, [this](const QString& changed) {
+        Logger::log(QLatin1String(spec_.myName), "watchFile", "changed on disk: " + changed);
+        ShowMessageDialog(this, labels->format(QStringLiteral("popup.changedondisk"), {changed}), text("popup.warning"),
+                          StandardBoxes::WARNING_MESSAGE, nullptr);
+    });
+}
+
+bool FileToolFrame::saveDocument(QWidget* panel, const QString& path, const QByteArray& bytes) {
+    try {
+        if (!FileToolSave::save(this, labels, path, bytes))
+            return false;
+    } catch (const IOException& e) {
+        Logger::log(QLatin1String(spec_.myName), "save", "IOException: " + QString::fromUtf8(e.what()));
+        showError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    watchFile(panel, path);
+    return true;
+}
+
 Dockable* FileToolFrame::createNewDock(const QString& path, QWidget* panel) {
     auto* dock = new MultipleDock(nameOf(path), TabIcon::getIcon(path), panel);
     dock->setTitleToolTip(path);
@@ -557,7 +585,7 @@ void FileToolFrame::closeEvent(QCloseEvent* event) {
 
 void FileToolFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    const QSize bounded = size().expandedTo(spec_.minimumSize);
+    const QSize bounded = boundedSize(size());
     if (bounded != size())
         resize(bounded);
 }

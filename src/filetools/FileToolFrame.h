@@ -65,6 +65,7 @@ public:
     QAction* item(const QString& command) const { return items_.value(command); }
     MyCButton* button(const QString& command) const { return buttons_.value(command); }
     QMenu* getPopup() const { return popup; }
+    ShowFileChooserDialog* openChooser() const { return sfcd; }
 
     // The file commands; false when a tab's closing work refused (Cancel) and the tab stayed.
     bool handleCloseFile();
@@ -104,6 +105,8 @@ protected:
     virtual void setNewState();
     // Reset View drops the tool's dialogs that hold the old language.
     virtual void dropLanguageDialogs() {}
+    // The size a resize is brought back to: at least the minimum size.
+    virtual QSize boundedSize(const QSize& size) const { return size.expandedTo(spec_.minimumSize); }
     // Writes the current document under path; true when written (the tool then sets title and recent files).
     virtual bool doSaveAsWork(const QString& path) {
         Q_UNUSED(path);
@@ -111,6 +114,13 @@ protected:
     }
 
     Dockable* createNewDock(const QString& path, QWidget* panel);
+    // Says in a box when another program changes the file of the tab (the tab keeps what it shows). Called
+    // again after each save of the tab, with its new path after Save As, so the program's own writes are
+    // not reported.
+    void watchFile(QWidget* panel, const QString& path);
+    // Writes a tab's bytes (FileToolSave) and watches the file again; false after the error box, or when the
+    // user declined the in-place write.
+    bool saveDocument(QWidget* panel, const QString& path, const QByteArray& bytes);
     void updateRecentFiles(const QString& path);
     void loadRecentFilesMenuItems();
     void showError(const QString& message);

@@ -1,12 +1,10 @@
 #include "models/HeldMessageBudget.h"
 
+#include "preferences/UserPreferences.h"
+#include "utils/handlers/ProcessMemoryLimits.h"
+
 #include <algorithm>
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -27,19 +25,22 @@ HeldMessageBudget::HeldMessageBudget() : limit_(defaultLimit()) {
 }
 
 qint64 HeldMessageBudget::defaultLimit() {
-    qint64 physical = 0;
-#if defined(Q_OS_WIN)
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof(status);
-    if (GlobalMemoryStatusEx(&status))
-        physical = qint64(status.ullTotalPhys);
-#else
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        physical = qint64(pages) * qint64(pageSize);
-#endif
-    return physical > 0 ? physical / 4 : qint64(1) << 30;
+    return limitFrom(ProcessMemoryLimits::physicalMemory(), ProcessMemoryLimits::cgroupLimit(),
+                     ProcessMemoryLimits::addressSpaceLimit(), ProcessMemoryLimits::dataLimit(),
+                     UserPreferences().getHeldMessagesBudgetMB());
+}
+
+qint64 HeldMessageBudget::limitFrom(qint64 physical, std::optional<qint64> cgroup, std::optional<qint64> addressSpace,
+                                    std::optional<qint64> data, qint64 configuredMegabytes) {
+    qint64 limit = physical > 0 ? physical / 4 : qint64(1) << 30;
+    // Half of a system limit leaves the rest to the program itself and to the copies a command makes.
+    for (const std::optional<qint64>& system : {cgroup, addressSpace, data})
+        if (system && *system > 0)
+            limit = std::min(limit, *system / 2);
+    // The setting may only lower the limit (checked in megabytes, so the product cannot overflow).
+    if (configuredMegabytes > 0 && configuredMegabytes <= limit / (1024 * 1024))
+        limit = configuredMegabytes * 1024 * 1024;
+    return limit;
 }
 
 void HeldMessageBudget::setLimit(qint64 bytes) {

@@ -371,13 +371,15 @@ void MQTTHandler::showBox(const QString& text, const QString& titleKey, int kind
     StandardBoxes::showMessage(message);
 }
 
-void MQTTHandler::reportError(const QString& text, const QString& prefix, int closeAfterSeconds) {
+void MQTTHandler::noteError(const QString& text, const QString& prefix) {
     Logger::log(QStringLiteral("Error: ") + text);
-    {
-        const std::lock_guard<std::mutex> lock(outcomeMutex_);
-        if (firstError_.isEmpty())
-            firstError_ = prefix + text;
-    }
+    const std::lock_guard<std::mutex> lock(outcomeMutex_);
+    if (firstError_.isEmpty())
+        firstError_ = prefix + text;
+}
+
+void MQTTHandler::reportError(const QString& text, const QString& prefix, int closeAfterSeconds) {
+    noteError(text, prefix);
     showBox(prefix + text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE, closeAfterSeconds);
 }
 

@@ -89,6 +89,8 @@ protected:
 
     // "Error: " + text to the log and the error box (with the callback's prefix, if any).
     void reportError(const QString& text, const QString& prefix = QString(), int closeAfterSeconds = 0);
+    // The log line and the outcome of reportError, for a caller that shows the text in a box of its own.
+    void noteError(const QString& text, const QString& prefix = QString());
     void showBox(const QString& text, const QString& titleKey, int kind, int closeAfterSeconds = 0);
     // "Disconnecting", then "Disconnected" or "client is null"; a failure is reported.
     void disconnectAndLog(const QString& logPrefix = QString(), int closeAfterSeconds = 0);

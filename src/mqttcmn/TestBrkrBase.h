@@ -20,8 +20,11 @@ public:
                               QStringLiteral("popup.success"), StandardBoxes::INFORMATION_MESSAGE);
             }
         } catch (const std::exception& e) {
-            this->reportError(QString::fromStdString(e.what()));
-            this->showBox(this->labels->getString(QStringLiteral("popup.cannotconnecttobrkr")),
+            // One box: the general text, then the reason.
+            const QString reason = QString::fromStdString(e.what());
+            this->noteError(reason);
+            this->showBox(this->labels->getString(QStringLiteral("popup.cannotconnecttobrkr")) +
+                              QStringLiteral("\n\n") + reason,
                           QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
             return true;
         }

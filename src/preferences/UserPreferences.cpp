@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 int byDirection(int leftToRight, int rightToLeft) {
@@ -42,6 +44,9 @@ int UserPreferences::getColumnSize() const {
 }
 void UserPreferences::setColumnSize(int size) const {
     prefs.putInt("ColumnSize", size);
+}
+qint64 UserPreferences::getHeldMessagesBudgetMB() const {
+    return std::max<qint64>(0, prefs.getLong("HeldMessagesBudgetMB", 0));
 }
 
 bool UserPreferences::isShowBrkr() const {

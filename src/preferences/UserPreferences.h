@@ -25,6 +25,8 @@ public:
     bool isLogTrace() const;
     void setLogTrace(bool value) const;
     int getColumnSize() const;
+    // A lower bound for the memory held messages may take, in MB, set by hand in the INI file; 0: none.
+    qint64 getHeldMessagesBudgetMB() const;
     void setColumnSize(int size) const;
 
     bool isShowBrkr() const;

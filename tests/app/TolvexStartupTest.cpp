@@ -1,11 +1,16 @@
+#include "support/ProgramRun.h"
 #include "support/SqliteProbe.h"
 #include "support/TestMain.h"
+#include "utils/handlers/ProcessMemoryLimits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tolvex::test;
 
@@ -14,65 +19,35 @@ using namespace tolvex::test;
 class TolvexStartupTest : public QObject {
     Q_OBJECT
 
-    struct Run {
-        int exitCode = -1;
-        QString log;
-        QString home;
-    };
+    using Run = ProgramRun::Result;
+    using Started = std::unique_ptr<ProgramRun>;
 
-    static QString executable() { return QCoreApplication::applicationDirPath() + "/../src/tolvex"; }
+    static QString executable() { return ProgramRun::executable(); }
 
     static QString settingsFile(const QString& home) { return home + "/.config/Brantwick/Tolvex.ini"; }
 
-    struct Started {
-        std::unique_ptr<QProcess> process;
-        QString home;
-    };
-
     // Starts the program in home (a fresh folder when empty).
     static Started launch(const QStringList& args, QString home = QString(), const QString& program = executable(),
-                          const QString& pathPrefix = QString()) {
+                          const QString& pathPrefix = QString(), qint64 dataLimit = 0) {
         static QList<std::shared_ptr<QTemporaryDir>> homes;
         if (home.isEmpty()) {
             homes.append(std::make_shared<QTemporaryDir>());
             home = homes.last()->path();
         }
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home);
-        env.insert("XDG_CONFIG_HOME", home + "/.config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("TOLVEX_STARTUP_BOX_MS", "50");
-        env.insert("TOLVEX_FIRST_PAINT_FILE", home + "/painted");
-        if (!pathPrefix.isEmpty())
-            env.insert("PATH", pathPrefix + ":" + env.value("PATH"));
-        process->setProcessEnvironment(env);
-        process->setWorkingDirectory(home);
-        process->start(program, args);
-        return {std::move(process), home};
+        return std::make_unique<ProgramRun>(args, home, program, pathPrefix, dataLimit);
     }
 
-    // Waits for the end of a started program and reads its log.
-    static Run finish(Started& started) {
-        Run run;
-        run.home = started.home;
-        QProcess& process = *started.process;
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        QFile log(started.home + "/Brantwick/Tolvex.log");
-        if (log.open(QIODevice::ReadOnly))
-            run.log = QString::fromUtf8(log.readAll());
-        return run;
-    }
+    static Run finish(Started& started) { return started->finish(); }
 
     static Run start(const QStringList& args, const QString& home = QString(), const QString& program = executable(),
                      const QString& pathPrefix = QString()) {
         Started started = launch(args, home, program, pathPrefix);
         return finish(started);
+    }
+
+    static mode_t modeOf(const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
     }
 
     static int timeZoneColumns(const QString& db) {
@@ -187,6 +162,71 @@ private slots:
         SqliteProbe probe(db);
         QCOMPARE(probe.scalar("select HostName from Brokers where BrkrProfileName='Old'").toString(),
                  QString("old.example"));
+    }
+
+    // The settings folder and the files that hold profiles, layouts, the log and the preferences are
+    // for their owner alone: made so, and tightened at start where they were left open (the owner's own
+    // rights are kept). A file of another owner is left alone.
+    void settingsFilesAreTheOwnersAlone() {
+        const Run fresh = start({});
+        QCOMPARE(fresh.exitCode, 0);
+        const QString folder = fresh.home + "/Brantwick";
+        const QStringList files{folder + "/BrokerInfo.db", folder + "/UserFormats.db", folder + "/Tolvex.log",
+                                settingsFile(fresh.home)};
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        for (const QString& file : files)
+            QVERIFY2(modeOf(file) == 0600, qPrintable(file + " " + QString::number(modeOf(file), 8)));
+
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        for (const QString& file : files)
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(files.at(1)).constData(), 0444) == 0);
+        const QString foreign = folder + "/foreign.txt";
+        QFile(foreign).open(QIODevice::WriteOnly);
+        QVERIFY(::chmod(QFile::encodeName(foreign).constData(), 0644) == 0);
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QVERIFY(::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0);
+        QCOMPARE(start({}, fresh.home).exitCode, 0);
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(files.at(0)), mode_t(0600));
+        QCOMPARE(modeOf(files.at(1)), mode_t(0400));
+        QCOMPARE(modeOf(files.at(2)), mode_t(0600));
+        QCOMPARE(modeOf(files.at(3)), mode_t(0600));
+        if (root)
+            QCOMPARE(modeOf(foreign), mode_t(0644));
+    }
+
+    // The budget for held messages at start follows the process's data limit and the INI setting.
+    void heldMessagesBudgetAtStart() {
+        constexpr qint64 MB = 1024 * 1024;
+        const auto budgetIn = [](const QString& log) {
+            const qsizetype at = log.indexOf("Held messages budget=");
+            return at < 0 ? QString() : log.mid(at, log.indexOf('\n', at) - at);
+        };
+        // The machine and the cgroup of this test are the program's too.
+        qint64 machine = ProcessMemoryLimits::physicalMemory() / 4;
+        if (const auto cgroup = ProcessMemoryLimits::cgroupLimit())
+            machine = std::min(machine, *cgroup / 2);
+        const QString plain = budgetIn(start({}).log);
+        if (const auto data = ProcessMemoryLimits::dataLimit())
+            machine = std::min(machine, *data / 2);
+        QCOMPARE(plain, QString("Held messages budget=%1 MB").arg(machine / MB));
+
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath(".config/Brantwick"));
+        QSettings(settingsFile(home.path()), QSettings::IniFormat).setValue("Tolvex/HeldMessagesBudgetMB", 100);
+        QCOMPARE(budgetIn(start({}, home.path()).log), QString("Held messages budget=100 MB"));
+
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's shadow memory does not fit under a data limit");
+#else
+        const qint64 limit = 3072 * MB;
+        if (machine <= limit / 2)
+            QSKIP("the machine or its cgroup gives less than a data limit of 3 GB would");
+        Started limited = launch({}, QString(), executable(), QString(), limit);
+        QCOMPARE(budgetIn(finish(limited).log), QString("Held messages budget=1536 MB"));
+#endif
     }
 
     void resetRemovesExactlyTheListedSettings() {

@@ -1,4 +1,5 @@
 #include "support/MosquittoFixture.h"
+#include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
 #include "support/TestMain.h"
@@ -7,7 +8,10 @@
 #include "dialogs/BPButtonPanel.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
+#include "utils/gui/dialogs/GuiStandardBoxes.h"
+#include "utils/gui/dialogs/OptionPaneDialog.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
@@ -78,8 +82,40 @@ private slots:
         QVERIFY(test->isEnabled());
         QVERIFY(d.isVisible());
         const QStringList texts = boxes.texts();
-        QVERIFY2(!texts.isEmpty(), "no answer box");
-        QCOMPARE(texts.last(), ok ? connected_ : failed_);
+        QCOMPARE(texts.size(), 1);
+        if (ok) {
+            QCOMPARE(texts.first(), connected_);
+        } else {
+            // The general text and the reason, in one box.
+            QVERIFY2(texts.first().startsWith(failed_ + "\n\n"), qPrintable(texts.first()));
+            QVERIFY2(texts.first().size() > failed_.size() + 10, qPrintable(texts.first()));
+        }
+    }
+
+    // Nothing listens: one real box with both texts, and Enter closes it.
+    void failedTestGivesOneBoxThatEnterCloses() {
+        GuiStandardBoxes::install();
+        BrokerProfileDialog d(LanguageBundle::load(LanguageBundle::MAIN), nullptr);
+        const quint16 port = freeLocalPort();
+        d.setBrokerProfileValues(*testProfile(port, 4, "dlg-refused"));
+        d.show();
+        d.generalPage()->buttonPanel()->testButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d.isTestRunning(), 15000);
+        OptionPaneDialog* box = OpenBoxes::waitFor();
+        QVERIFY(box);
+        QTest::qWait(200); // a second box would have come by now
+        QCOMPARE(OpenBoxes::all().size(), 1);
+        const QString text = OpenBoxes::text(box);
+        QVERIFY2(text.startsWith(failed_), qPrintable(text));
+        QVERIFY2(text.contains(QString("127.0.0.1:%1").arg(port)) && text.contains("connection refused"),
+                 qPrintable(text));
+        QPointer<OptionPaneDialog> guard(box);
+        box->activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QVERIFY(OpenBoxes::all().isEmpty());
+        GuiStandardBoxes::uninstall();
     }
 
     // A peer that never answers: the 10 ms timer keeps firing until the profile's timeout has passed.
@@ -104,8 +140,8 @@ private slots:
         const qint64 waited = clock.elapsed();
         QVERIFY2(waited >= 900, qPrintable(QString::number(waited)));
         QVERIFY2(ticks >= waited / 10 / 3, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(waited)));
-        QVERIFY(!boxes.texts().isEmpty());
-        QCOMPARE(boxes.texts().last(), failed_);
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts().last().startsWith(failed_ + "\n\n"), qPrintable(boxes.texts().last()));
     }
 };
 

@@ -401,6 +401,10 @@ private slots:
         d->generalPage()->_hostName->setText("h");
         d->generalPage()->buttonPanel()->saveButton()->click();
         QTRY_COMPARE(boxes.messages().size(), 5);
+        // Each box names the store's reason below its own words.
+        QCOMPARE(boxes.messages().last().text, QString("Error: The broker profile could not be saved.\nread-only"));
+        for (const auto& m : boxes.messages())
+            QVERIFY2(m.text.endsWith("\nread-only"), qPrintable(m.text));
         QVERIFY(openProfileDialog()); // stays open with what was typed
         QVERIFY(namesIn(*c, "default").isEmpty());
         QCoreApplication::processEvents();

@@ -24,11 +24,13 @@ inline QByteArray readBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers the unsaved-changes questions as the user would, by clicking a button of each box that
-// appears, in the order given (the last answer repeats); remembers every question's text.
+// Answers the unsaved-changes questions (or the questions of another object name) as the user would, by clicking a
+// button of each box that appears, in the order given (the last answer repeats); remembers every question's text.
 class QuestionAnswerer : public QObject {
 public:
-    explicit QuestionAnswerer(QList<int> answers) : answers_(std::move(answers)) {
+    explicit QuestionAnswerer(QList<int> answers,
+                              QString objectName = QLatin1String(UnsavedChangesQuestion::OBJECT_NAME))
+        : answers_(std::move(answers)), objectName_(std::move(objectName)) {
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { answerOne(); });
         timer_.start();
@@ -40,8 +42,7 @@ private:
     void answerOne() {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<OptionPaneDialog*>(widget);
-            if (!box || !box->isVisible() || box->isAnswered() ||
-                box->objectName() != QLatin1String(UnsavedChangesQuestion::OBJECT_NAME))
+            if (!box || !box->isVisible() || box->isAnswered() || box->objectName() != objectName_)
                 continue;
             const int answer = answers_.value(qMin(int(questions_.size()), int(answers_.size()) - 1));
             questions_.append(box->messageLabel() ? box->messageLabel()->text() : QString());
@@ -51,6 +52,7 @@ private:
         }
     }
     QList<int> answers_;
+    QString objectName_;
     QStringList questions_;
     QTimer timer_;
 };

@@ -3,6 +3,7 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -234,6 +235,37 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(keysTwice(QString::fromUtf8(file.readAll())), QStringList());
         }
+    }
+
+    // QString::arg fills "%1", not the bundles' "{0}": a bundle text given to arg shows its raw fields.
+    // Every call site must fill a bundle text through the bundle's own format.
+    void noBundleTextIsFilledWithArg() {
+        QSet<QString> keys;
+        for (const QString& bundle : bundles())
+            for (const QString& key : read(QStringLiteral(":/") + bundle + QStringLiteral(".properties")).keys())
+                keys.insert(key);
+        QVERIFY(!keys.isEmpty());
+        const QString root = qEnvironmentVariable("TOLVEX_SOURCE_DIR") + QStringLiteral("/src");
+        QVERIFY2(QDir(root).exists(), qPrintable(root));
+        // A quoted key, the call or two that take it closing, then ".arg(": text("k").arg(...),
+        // getString(QStringLiteral("k")).arg(...), also across line breaks.
+        static const QRegularExpression filled(QStringLiteral("\"([A-Za-z0-9_.\\-]+)\"\\s*\\)\\s*\\)?\\s*\\.arg\\("));
+        QStringList found;
+        QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString source = QString::fromUtf8(file.readAll());
+            for (auto m = filled.globalMatch(source); m.hasNext();) {
+                const QRegularExpressionMatch match = m.next();
+                if (keys.contains(match.captured(1)))
+                    found << QDir(root).relativeFilePath(file.fileName()) + QLatin1Char(':') +
+                                 QString::number(source.left(match.capturedStart()).count(QLatin1Char('\n')) + 1) +
+                                 QLatin1Char(' ') + match.captured(1);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
     // A language's files are found by the loader for its menu locale, aliases included ("iw", "in", "no").

@@ -233,8 +233,8 @@ private slots:
         const QString expected =
             QStringLiteral("Cannot connect to the MQTT Broker %1:%2: %3.").arg(host).arg(used).arg(reason);
         QCOMPARE(sink.outcomes[0].errorText(), expected);
-        QVERIFY(!boxes.texts().isEmpty());
-        QCOMPARE(boxes.texts().first(), expected);
+        // One box: the general text, then the reason.
+        QCOMPARE(boxes.texts(), QStringList{"Error: Cannot connect to the MQTT Broker.\n\n" + expected});
         Logger::closeLogFile();
         QFile log(logDir.filePath("connect.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));

@@ -165,8 +165,8 @@ private slots:
         if (accepted) {
             QCOMPARE(boxes.texts(), QStringList{"Successfully connected to the MQTT Broker."});
         } else {
-            QCOMPARE(boxes.texts().size(), 2);
-            QCOMPARE(boxes.texts().at(1), QString("Error: Cannot connect to the MQTT Broker."));
+            QCOMPARE(boxes.texts().size(), 1);
+            QVERIFY(boxes.texts().at(0).startsWith("Error: Cannot connect to the MQTT Broker.\n\n"));
             QVERIFY(boxes.messages().at(0).title == "Error");
         }
     }
@@ -191,7 +191,7 @@ private slots:
         boxes.answerPrompt({1, broker.userName(), "wrong"});
         MQTTv3TestBrkr(p, labels, nullptr).testBroker();
         QCOMPARE(boxes.prompts().size(), 2);
-        QCOMPARE(boxes.texts().last(), QString("Error: Cannot connect to the MQTT Broker."));
+        QVERIFY(boxes.texts().last().startsWith("Error: Cannot connect to the MQTT Broker.\n\n"));
         QVERIFY(!Credentials::getCredentials(p->brkrProfileName));
 
         // The right answer connects and is cached; later connects do not ask.
@@ -236,15 +236,18 @@ private slots:
         QCOMPARE(sub.readAllStandardOutput().trimmed(), QByteArray("will/topic gone away"));
     }
 
-    void unreachableBrokerGivesTwoBoxes() {
+    // One box: the general text, then the reason; the outcome carries the reason.
+    void unreachableBrokerGivesOneBox() {
         RecordingBoxes boxes;
         const quint16 port = freeLocalPort();
-        MQTTv3TestBrkr(testProfile(port, 4, "nobody"), labels, nullptr).testBroker();
-        QCOMPARE(boxes.texts().size(), 2);
-        QCOMPARE(boxes.texts().at(0), QStringLiteral("Cannot connect to the MQTT Broker 127.0.0.1:%1: nothing accepts "
-                                                     "connections on that port (connection refused).")
-                                          .arg(port));
-        QCOMPARE(boxes.texts().at(1), QString("Error: Cannot connect to the MQTT Broker."));
+        MQTTv3TestBrkr worker(testProfile(port, 4, "nobody"), labels, nullptr);
+        worker.testBroker();
+        const QString reason = QStringLiteral("Cannot connect to the MQTT Broker 127.0.0.1:%1: nothing accepts "
+                                              "connections on that port (connection refused).")
+                                   .arg(port);
+        QCOMPARE(boxes.texts(), QStringList{"Error: Cannot connect to the MQTT Broker.\n\n" + reason});
+        QCOMPARE(boxes.messages().first().title, QString("Error"));
+        QCOMPARE(boxes.messages().first().messageType, int(StandardBoxes::ERROR_MESSAGE));
     }
 };
 

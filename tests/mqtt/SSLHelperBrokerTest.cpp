@@ -180,8 +180,10 @@ private slots:
         if (error.isEmpty()) {
             QCOMPARE(texts, QStringList{"Successfully connected to the MQTT Broker."});
         } else {
-            QCOMPARE(texts.size(), 2);
-            QVERIFY2(texts.first().contains(error), qPrintable(texts.first()));
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts.first().startsWith("Error: Cannot connect to the MQTT Broker.\n\n") &&
+                         texts.first().contains(error),
+                     qPrintable(texts.first()));
         }
         QCOMPARE(tlsFolders(), foldersBefore); // the PEM material is gone, whatever the outcome
     }

@@ -1,5 +1,6 @@
 #include "filetools/dialogs/OpenList.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +24,8 @@ OpenList::OpenList(const QStringList& items, const QString& title, QWidget* pare
             m_text->setText(text);
         emit selectionChanged();
     });
-    connect(m_text, &QLineEdit::returnPressed, this, &OpenList::jumpToTyped);
+    // Enter stays in the field: the dialog's default button must not take it as OK.
+    m_text->installEventFilter(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -56,6 +58,17 @@ void OpenList::setSelected(const QString& text) {
 
 void OpenList::setSelectedInt(int value) {
     setSelected(QString::number(value));
+}
+
+bool OpenList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            jumpToTyped();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void OpenList::jumpToTyped() {

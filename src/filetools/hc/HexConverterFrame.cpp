@@ -11,6 +11,7 @@
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/handlers/ScreenPlacement.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/handlers/HexConversion.h"
 #include "utils/handlers/Logger.h"
@@ -35,11 +36,12 @@ HexConverterFrame::HexConverterFrame() : guiDB(QLatin1String(HC::CLASS_NAME)) {
     setWindowTitle(text("jframe.hexconverter") + QStringLiteral(" v") + QLatin1String(FileToolFrame::VERSION));
     buildMenuBar();
     addComponentsToMainWindow();
-    move(guiDB.getMainWindowLocation(100, 0));
     setWindowIcon(Anchor::getIcon(QStringLiteral("images/hexconvert.gif")));
     setLayoutDirection(QLocale().textDirection());
-    show();
+    // Sized before it is shown: a resize after the window manager placed it may shift it up by its title bar.
     adjustSize();
+    move(ScreenPlacement::visibleTopLeft(guiDB.getMainWindowLocation(100, 0), size()));
+    show();
 }
 
 HexConverterFrame::~HexConverterFrame() = default;
@@ -207,8 +209,8 @@ void HexConverterFrame::resetDisplayForLanguage() {
     addComponentsToMainWindow();
     output_.clear();
     setLayoutDirection(QLocale().textDirection());
-    show();
     adjustSize();
+    show();
 }
 
 void HexConverterFrame::saveWindowSettings() {

@@ -9,13 +9,13 @@
 #include "utils/handlers/HexDumpText.h"
 #include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
-#include "utils/handlers/TextFileCodec.h"
 #include "utils/objects/HexFileByteArray.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace {
 
@@ -27,20 +27,44 @@ const FileToolFrame::Spec spec{HE::CLASS_NAME,
                                "images/glass_keyboard.png",
                                QSize(HexEditorFrame::MIN_WIDTH, HexEditorFrame::MIN_HEIGHT),
                                QPoint(50, 0),
-                               QSize(HexEditorFrame::MIN_WIDTH, HexEditorFrame::MIN_HEIGHT),
-                               HexEditorFrame::MAX_WIDTH};
+                               QSize(HexEditorFrame::MIN_WIDTH, HexEditorFrame::MIN_HEIGHT)};
+
+// Room the tab, its border and the window's edges take beside the table.
+constexpr int TAB_CHROME = 24;
+
+// The window width a tab's table needs: every column, the table's frame and a vertical scroll bar.
+int tableWidthInFontInUse() {
+    HexEditorPanel probe(nullptr, nullptr);
+    probe.setByteArray(std::make_shared<HexByteArray>());
+    const HexTable* table = probe.getHexTable();
+    return table->columnsWidth() + 2 * table->frameWidth() +
+           table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) + TAB_CHROME;
+}
 
 // Commands that act on the current file: enabled while a tab is open.
 const QStringList documentCommands{"SaveFile", "SaveAsFile", "CloseFile", "CloseAllFiles", "Print", "Copy", "Find"};
 
 } // namespace
 
-HexEditorFrame::HexEditorFrame() : FileToolFrame(spec) {
+HexEditorFrame::HexEditorFrame() : FileToolFrame(spec), tableWidth_(tableWidthInFontInUse()) {
     build();
     disableButtonsAndItems();
 }
 
 HexEditorFrame::~HexEditorFrame() = default;
+
+std::pair<int, int> HexEditorFrame::widthBounds() const {
+    const bool rtl = QLocale().textDirection() == Qt::RightToLeft;
+    const int low = rtl ? MIN_WIDTH_RTL : MIN_WIDTH;
+    const int high = rtl ? MAX_WIDTH_RTL : MAX_WIDTH;
+    const int extra = qMax(0, tableWidth_ - low);
+    return {low + extra, high + extra};
+}
+
+QSize HexEditorFrame::boundedSize(const QSize& size) const {
+    const auto [low, high] = widthBounds();
+    return {qBound(low, size.width(), high), qMax(MIN_HEIGHT, size.height())};
+}
 
 void HexEditorFrame::buildMenus(QMenuBar* bar) {
     QMenu* file = bar->addMenu(text("menu.file"));
@@ -114,8 +138,8 @@ bool HexEditorFrame::handleToolCommand(const QString& command, const ActionEvent
 void HexEditorFrame::commonForOpen(const QString& path) {
     const qint64 size = QFileInfo(path).size();
     if (!HexFileByteArray::fits(size)) {
-        showError(labels->getString("popup.filetoolarge")
-                      .arg(path, QLocale().toString(size), QLocale().toString(HexFileByteArray::MAX_BYTES)));
+        showError(labels->format(QStringLiteral("popup.filetoolarge"),
+                                 {path, QLocale().toString(size), QLocale().toString(HexFileByteArray::MAX_BYTES)}));
         return;
     }
     std::shared_ptr<HexFileByteArray> bytes;
@@ -138,20 +162,14 @@ void HexEditorFrame::commonForOpen(const QString& path) {
     addPopup();
     panel->setPopup(popup);
     createNewDock(path, panel);
+    watchFile(panel, path);
     enableButtonsAndItems();
     panel->setLayoutDirection(QLocale().textDirection());
     focusLater(table);
 }
 
 bool HexEditorFrame::save(HexEditorPanel* panel, const QString& path) {
-    try {
-        TextFileCodec::save(path, panel->getByteData());
-    } catch (const IOException& e) {
-        Logger::log(MY_NAME, "save", "IOException: " + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
+    return saveDocument(panel, path, panel->getByteData());
 }
 
 bool HexEditorFrame::handleSave() {

@@ -18,6 +18,12 @@ public:
     static constexpr int MIN_WIDTH = 600;
     static constexpr int MAX_WIDTH = 640;
     static constexpr int MIN_HEIGHT = 700;
+    static constexpr int MIN_WIDTH_RTL = 640;
+    static constexpr int MAX_WIDTH_RTL = 680;
+
+    // The width range of the window: the fixed bounds, moved up by what a table in the font in use needs
+    // beyond them, so the whole row always fits.
+    std::pair<int, int> widthBounds() const;
 
     HexEditorFrame();
     ~HexEditorFrame() override;
@@ -40,10 +46,12 @@ protected:
     void enableButtonsAndItems() override;
     void disableButtonsAndItems() override;
     void updatetButtonsAndItems() override;
+    QSize boundedSize(const QSize& size) const override;
 
 private:
     bool save(HexEditorPanel* panel, const QString& path);
     void handlePrint();
 
     QPointer<SimplePrintableJTextArea> printable_;
+    int tableWidth_ = 0; // what the table of a tab needs, measured once
 };

@@ -152,7 +152,7 @@ bool TextEditorFrame::handleToolCommand(const QString& command, const ActionEven
     if (!area)
         return true; // no document: nothing to act on
     if (command == QLatin1String("SaveFile"))
-        area->saveFile();
+        saveArea(currentMJPTETA());
     else if (command == QLatin1String("SaveAsFile"))
         handleSaveAs();
     else if (command == QLatin1String("Print"))
@@ -216,10 +216,20 @@ void TextEditorFrame::commonForNewAndOpen(const QString& path, bool isNew) {
     addTab(path, panel);
 }
 
+bool TextEditorFrame::saveArea(MyJPanelForTETA* panel) {
+    TextEditorTextArea* area = panel->getMyTETA();
+    if (!area->saveFile())
+        return false;
+    watchFile(panel, area->getCompleteFileName());
+    return true;
+}
+
 void TextEditorFrame::addTab(const QString& path, MyJPanelForTETA* panel) {
     TextEditorTextArea* area = panel->getMyTETA();
     attachPopup(area);
     createNewDock(path, panel);
+    if (area->isSaveAble())
+        watchFile(panel, path);
     enableButtonsAndItems();
     focusLater(area);
     addPopup();
@@ -234,7 +244,7 @@ bool TextEditorFrame::confirmClose(QWidget* panel) {
     TextEditorTextArea* area = editor->getMyTETA();
     switch (UnsavedChangesQuestion::ask(this, labels, area->getName())) {
     case UnsavedChangesQuestion::Save:
-        return area->saveFile(); // a failed save keeps the tab and its edits
+        return saveArea(editor); // a failed save keeps the tab and its edits
     case UnsavedChangesQuestion::Discard:
         return true;
     case UnsavedChangesQuestion::Cancel:
@@ -250,7 +260,7 @@ bool TextEditorFrame::doSaveAsWork(const QString& path) {
     const QString oldPath = area->getCompleteFileName();
     const bool oldSaveAble = area->isSaveAble();
     area->setCompleteFileName(path);
-    if (!area->saveFile()) {
+    if (!saveArea(currentMJPTETA())) {
         // The document keeps the name it had: the new file was never written.
         area->setCompleteFileName(oldPath, oldSaveAble);
         return false;

@@ -51,6 +51,8 @@ protected:
 private:
     void commonForNewAndOpen(const QString& path, bool isNew);
     void addTab(const QString& path, MyJPanelForTETA* panel);
+    // Saves the tab's document; true when written (its file is then watched under its path).
+    bool saveArea(MyJPanelForTETA* panel);
     void handlePrint();
     void handleShowXMLTree();
     void handleFindReplace(bool replace);

@@ -1,5 +1,6 @@
 #include "filetools/te/TextEditorTextArea.h"
 
+#include "filetools/handlers/FileToolSave.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
@@ -61,7 +62,8 @@ bool TextEditorTextArea::saveFile() {
         return false;
     }
     try {
-        TextFileCodec::save(_completeFileName, *bytes);
+        if (!FileToolSave::save(parent_, labels_, _completeFileName, *bytes))
+            return false; // the user kept the file as it is
     } catch (const IOException& e) {
         showError(QStringLiteral("Error writing file: ") + _completeFileName + QStringLiteral("\nException: ") +
                   QString::fromUtf8(e.what()));

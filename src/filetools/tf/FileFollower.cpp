@@ -1,6 +1,7 @@
 #include "filetools/tf/FileFollower.h"
 
 #include "utils/handlers/IOException.h"
+#include "utils/handlers/RegularFile.h"
 
 #include <QFileInfo>
 
@@ -24,11 +25,7 @@ bool FileFollower::isRegularFile(const QString& path) {
 void FileFollower::open() {
     if (!QFileInfo::exists(path_))
         throw IOException(path_ + QStringLiteral(" (No such file or directory)"));
-    if (!isRegularFile(path_))
-        throw IOException(path_ + QStringLiteral(" (not a regular file)"));
-    file_.setFileName(path_);
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw IOException(path_ + QStringLiteral(" (") + file_.errorString() + u')');
+    RegularFile::open(file_, path_);
     struct stat info {};
     if (::fstat(file_.handle(), &info) == 0) {
         device_ = quint64(info.st_dev);

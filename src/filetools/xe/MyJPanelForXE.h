@@ -17,8 +17,10 @@ public:
     MyJPanelForXE(const QString& path, QWidget* window);
 
     XmlEditorPanel* editor() const { return editor_; }
-    // Writes the document to path (QSaveFile); the error text, or empty when written.
-    QString saveTo(const QString& path);
+    // The bytes a save writes: those read when the document is unedited, else the document in its encoding.
+    QByteArray bytesToSave() const;
+    // After the bytes were written: the document counts as unchanged.
+    void markSaved();
     // The document's text now, for printing: the unsaved-changes mark is left alone.
     QString documentText() const;
 

@@ -9,7 +9,6 @@
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/XmlEditorCommands.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
-#include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/XmlParseError.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
@@ -198,7 +197,7 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
     } catch (const XmlParseError& e) {
         // No tab for a document that could not be read safely, so no Save can ever empty the file.
         Logger::log(MY_NAME, "commonForNewAndOpen", "XmlParseError: " + e.getMessage());
-        showError(text("popup.xmlnotopened").arg(e.getMessage()));
+        showError(labels->format(QStringLiteral("popup.xmlnotopened"), {e.getMessage()}));
         return;
     } catch (const std::exception& e) {
         Logger::log(MY_NAME, "commonForNewAndOpen", "Exception: " + QString::fromUtf8(e.what()));
@@ -207,6 +206,7 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
     }
     XmlEditorPanel* panel = tab->editor();
     createNewDock(path, tab);
+    watchFile(tab, path);
     enableButtonsAndItems();
     panel->setElementButtonsAndItems(elementItems, elementCButtons, elementPopup);
     panel->setAttributeButtonsAndItems(attributeItems, attributeCButtons, attributePopup, attributePopup2);
@@ -218,12 +218,10 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
 }
 
 bool XMLEditorFrame::save(MyJPanelForXE* tab, const QString& path) {
-    const QString error = tab->saveTo(path);
-    if (error.isEmpty())
-        return true;
-    Logger::log(MY_NAME, "save", "IOException: " + error);
-    showError(error);
-    return false;
+    if (!saveDocument(tab, path, tab->bytesToSave()))
+        return false;
+    tab->markSaved();
+    return true;
 }
 
 bool XMLEditorFrame::handleSave() {

@@ -19,17 +19,32 @@ void ChartPointWindow::trim() {
 }
 
 QList<QPointF> ChartPointWindow::shown(int columns) const {
+    return thinned(points_.begin(), points_.end(), columns);
+}
+
+QList<QPointF> ChartPointWindow::shown(int columns, double from, double to) const {
+    auto first =
+        std::lower_bound(points_.begin(), points_.end(), from, [](const QPointF& p, double x) { return p.x() < x; });
+    if (first != points_.begin())
+        --first;
+    auto end = std::upper_bound(first, points_.end(), to, [](double x, const QPointF& p) { return x < p.x(); });
+    if (end != points_.end())
+        ++end;
+    return thinned(first, end, columns);
+}
+
+QList<QPointF> ChartPointWindow::thinned(Iterator first, Iterator end, int columns) {
     columns = std::max(columns, 1);
-    if (qsizetype(points_.size()) <= 2 * qsizetype(columns))
-        return points();
+    if (end - first <= 2 * qsizetype(columns))
+        return {first, end};
     QList<QPointF> out;
     out.reserve(2 * columns + 2);
-    const double start = points_.front().x();
-    const double span = std::max(1.0, points_.back().x() - start);
+    const double start = first->x();
+    const auto last = end - 1;
+    const double span = std::max(1.0, last->x() - start);
     auto column = [&](const QPointF& p) { return std::min(columns - 1, int((p.x() - start) * columns / span)); };
-    out.append(points_.front());
-    auto it = points_.begin() + 1;
-    const auto last = points_.end() - 1;
+    out.append(*first);
+    auto it = first + 1;
     while (it != last) {
         const int c = column(*it);
         auto low = it, high = it;

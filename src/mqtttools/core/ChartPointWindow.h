@@ -26,8 +26,13 @@ public:
     // The points to draw over columns pixel columns: all of them when they fit, else per column the
     // lowest and the highest in time order (the first and last point always kept).
     QList<QPointF> shown(int columns) const;
+    // The same over the time range from..to (a zoomed chart): its points and the nearest one on either
+    // side, so the lines run to the plot's edges.
+    QList<QPointF> shown(int columns, double from, double to) const;
 
 private:
+    using Iterator = std::deque<QPointF>::const_iterator;
+    static QList<QPointF> thinned(Iterator first, Iterator end, int columns);
     void trim();
 
     qint64 windowMs_;

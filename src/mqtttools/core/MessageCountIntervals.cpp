@@ -16,11 +16,17 @@ MessageCountIntervals::Interval MessageCountIntervals::takeInterval() {
         counts = counts_;
         for (auto it = counts_.begin(); it != counts_.end(); ++it)
             it.value() = 0;
-        if (charted_.isEmpty() && !counts.isEmpty()) {
-            QStringList names = counts.keys();
-            std::sort(names.begin(), names.end());
-            charted_ = names.mid(0, MAX_CHARTED);
-            out.chartStarted = true;
+        if (charted_.size() < MAX_CHARTED && counts.size() > charted_.size()) {
+            QStringList fresh;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (!chartedSet_.contains(it.key()))
+                    fresh.append(it.key());
+            std::sort(fresh.begin(), fresh.end());
+            fresh = fresh.mid(0, MAX_CHARTED - charted_.size());
+            out.chartStarted = charted_.isEmpty();
+            out.newlyCharted = int(fresh.size());
+            charted_ += fresh;
+            chartedSet_.unite(QSet<QString>(fresh.cbegin(), fresh.cend()));
         }
         out.unchartedTopics = counts.size() - charted_.size();
         out.reportUncharted = out.unchartedTopics > 0 && !unchartedReported_;

@@ -3,6 +3,7 @@
 #include "utils/handlers/LenientJsonReader.h"
 #include "utils/handlers/SafeXmlReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +20,37 @@ PayloadNumber::Result number(QByteArrayView text) {
 bool isDecimalCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
 }
+
+// For a well-formed decimal out of double's range: whether it lies below 1 in magnitude (so it
+// underflowed) rather than above (overflow). The power of ten of its first non-zero digit decides.
+bool belowOne(QByteArrayView text) {
+    if (text.startsWith('-'))
+        text = text.sliced(1);
+    const qsizetype e = std::max(text.indexOf('e'), text.indexOf('E'));
+    const QByteArrayView mantissa = e >= 0 ? text.first(e) : text;
+    const qsizetype point = mantissa.indexOf('.');
+    const QByteArrayView whole = point >= 0 ? mantissa.first(point) : mantissa;
+    qint64 power = 0;
+    const qsizetype lead = std::find_if(whole.begin(), whole.end(), [](char c) { return c != '0'; }) - whole.begin();
+    if (lead < whole.size()) {
+        power = whole.size() - lead - 1;
+    } else {
+        const QByteArrayView fraction = point >= 0 ? mantissa.sliced(point + 1) : QByteArrayView();
+        power =
+            -1 - (std::find_if(fraction.begin(), fraction.end(), [](char c) { return c != '0'; }) - fraction.begin());
+    }
+    qint64 exponent = 0;
+    if (e >= 0) {
+        QByteArrayView digits = text.sliced(e + 1);
+        const bool negative = digits.startsWith('-');
+        if (negative || digits.startsWith('+'))
+            digits = digits.sliced(1);
+        for (char c : digits)
+            exponent = std::min<qint64>(exponent * 10 + (c - '0'), qint64(1) << 40);
+        exponent = negative ? -exponent : exponent;
+    }
+    return power + exponent < 0;
+}
 } // namespace
 
 std::optional<double> PayloadNumber::parseDecimal(QByteArrayView text) {
@@ -34,6 +66,8 @@ std::optional<double> PayloadNumber::parseDecimal(QByteArrayView text) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range && ptr == end && belowOne(text))
+        return text.startsWith('-') ? -0.0 : 0.0; // too small for a double: zero, as other readers give
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;

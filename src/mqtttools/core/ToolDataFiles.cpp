@@ -19,6 +19,12 @@ bool refused(QChar c) {
     return QStringLiteral("<>\"|?*~").contains(c);
 }
 
+constexpr int MAX_CHARACTERS = 200;
+constexpr int MAX_NAME_BYTES = 255;
+constexpr int HASH_BYTES = 9; // "~" + 8 hex digits
+const QLatin1String CSV(".csv");
+constexpr int CSV_BYTES = 4;
+
 QString cutToBytes(QString text, int maxBytes) {
     while (text.toUtf8().size() > maxBytes) {
         text.chop(1);
@@ -26,6 +32,57 @@ QString cutToBytes(QString text, int maxBytes) {
             text.chop(1);
     }
     return text;
+}
+
+QString cutToCharacters(QString text) {
+    if (text.size() <= MAX_CHARACTERS)
+        return text;
+    text.truncate(MAX_CHARACTERS);
+    if (text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
+// Runs of white space (QChar::isSpace knows every script's blanks) and runs of ":" each become one "_".
+QString joinRuns(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    enum { None, Space, Colon } run = None;
+    for (QChar c : text) {
+        const auto kind = c.isSpace() ? Space : c == u':' ? Colon : None;
+        if (kind == None || kind != run)
+            out.append(kind == None ? c : QChar(u'_'));
+        run = kind;
+    }
+    return out;
+}
+
+// The mapping both names share, before any cut.
+QString mapped(const QString& name) {
+    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
+    // Runs first, so a run of tabs is one "_" before control characters are replaced one by one.
+    QString out = StringUtils::qNameToFileName(joinRuns(name));
+    for (QChar& c : out)
+        if (refused(c))
+            c = u'_';
+    out.replace(dots, QStringLiteral("_"));
+    if (out.startsWith(QLatin1Char('.')))
+        out[0] = u'_';
+    return out;
+}
+
+QString hashOf(const QString& name) {
+    return QLatin1Char('~') +
+           QString::fromLatin1(
+               QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(HASH_BYTES - 1));
+}
+
+QString ownerKey(const QString& fileName) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return fileName.toCaseFolded();
+#else
+    return fileName;
+#endif
 }
 } // namespace
 
@@ -36,26 +93,19 @@ ToolDataFiles::ToolDataFiles(const QString& settingsDirectory, const QString& to
                                fileNameComponent(profileName))),
       header_(header) {}
 
+QString ToolDataFiles::plainFileName(const QString& topic) {
+    return cutToBytes(cutToCharacters(mapped(topic)), MAX_NAME_BYTES - CSV_BYTES) + CSV;
+}
+
+QString ToolDataFiles::suffixedFileName(const QString& topic) {
+    return cutToBytes(cutToCharacters(mapped(topic)), MAX_NAME_BYTES - CSV_BYTES - HASH_BYTES) + hashOf(topic) + CSV;
+}
+
 QString ToolDataFiles::fileNameComponent(const QString& name, int maxBytes) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression colons(QStringLiteral(":+"));
-    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
-    constexpr int MAX_CHARACTERS = 200;
-    constexpr int HASH_BYTES = 9; // "~" + 8 hex digits
-    QString out = StringUtils::qNameToFileName(name);
-    out.replace(blanks, QStringLiteral("_"));
-    out.replace(colons, QStringLiteral("_"));
-    for (QChar& c : out)
-        if (refused(c))
-            c = u'_';
-    out.replace(dots, QStringLiteral("_"));
-    if (out.startsWith(QLatin1Char('.')))
-        out[0] = u'_';
+    const QString out = mapped(name);
     if (out == name && out.size() <= MAX_CHARACTERS && out.toUtf8().size() <= maxBytes)
         return out;
-    const QByteArray hash =
-        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(HASH_BYTES - 1);
-    return cutToBytes(out.left(MAX_CHARACTERS), maxBytes - HASH_BYTES) + QLatin1Char('~') + QString::fromLatin1(hash);
+    return cutToBytes(cutToCharacters(out), maxBytes - HASH_BYTES) + hashOf(name);
 }
 
 bool ToolDataFiles::prepare(bool write, bool append) {
@@ -77,15 +127,25 @@ bool ToolDataFiles::prepare(bool write, bool append) {
     return true;
 }
 
-QString ToolDataFiles::pathOf(const QString& topic) const {
-    return QDir(directory_).filePath(fileNameComponent(topic) + QStringLiteral(".csv"));
+QString ToolDataFiles::pathOf(const QString& topic) {
+    auto known = paths_.constFind(topic);
+    if (known != paths_.cend())
+        return *known;
+    QString name = plainFileName(topic);
+    if (owners_.contains(ownerKey(name)))
+        name = suffixedFileName(topic);
+    owners_.insert(ownerKey(name), topic);
+    return *paths_.insert(topic, QDir(directory_).filePath(name));
 }
 
 ToolDataFiles::WriteResult ToolDataFiles::writeMinute(const QString& time, const QList<Row>& rows) {
+    // A topic that is its own file name takes it before another topic of the same minute maps onto it.
+    for (const Row& row : rows)
+        if (!paths_.contains(row.topic) && plainFileName(row.topic) == row.topic + CSV)
+            pathOf(row.topic);
     WriteResult result;
     for (const Row& row : rows) {
-        auto cached = paths_.constFind(row.topic);
-        const QString path = cached != paths_.cend() ? *cached : *paths_.insert(row.topic, pathOf(row.topic));
+        const QString path = pathOf(row.topic);
         QFile file(path);
         bool ok = file.open(QIODevice::WriteOnly | QIODevice::Append);
         QByteArray bytes;

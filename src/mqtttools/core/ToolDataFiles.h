@@ -35,13 +35,19 @@ public:
 
     // One row per entry: time, then the entry's values. Files that fail are skipped; the rest are written.
     WriteResult writeMinute(const QString& time, const QList<Row>& rows);
-    QString pathOf(const QString& topic) const;
+    // The topic's file, fixed at its first use in this folder: its plain file name, or, when another topic
+    // of the folder has that name already, the suffixed one.
+    QString pathOf(const QString& topic);
 
-    // The name as one file-name component of at most 200 characters and maxBytes bytes of UTF-8 (".csv" still
-    // fits in 255): separators, "%", ":" runs,
-    // white-space runs, control characters and characters other systems refuse become "_", ".." cannot
-    // remain, and a name that had to be changed ends in "~" and a hash of the original, so "a/b" and "a_b"
-    // never share a file.
+    // A topic's file name: "/", "%", "\", control characters and characters other systems refuse become "_",
+    // every run of white space (any script's) and every run of ":" one "_", ".." cannot remain, cut to 200
+    // characters and to 255 bytes of UTF-8 with ".csv".
+    static QString plainFileName(const QString& topic);
+    // The same name ended by "~" and a hash of the topic; a plain name never holds "~", so the two never meet.
+    static QString suffixedFileName(const QString& topic);
+
+    // A folder name: as a topic's file name, but a name that had to be changed always ends in "~" and a
+    // hash, so the profiles "a/b" and "a_b" never share a folder.
     static QString fileNameComponent(const QString& name, int maxBytes = 240);
 
 private:
@@ -53,4 +59,6 @@ private:
     QString error_;
     bool failureReported_ = false;
     QHash<QString, QString> paths_;
+    // File name (case-folded where the file system ignores case) to the topic that owns it.
+    QHash<QString, QString> owners_;
 };

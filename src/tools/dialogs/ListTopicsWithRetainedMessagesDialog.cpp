@@ -6,6 +6,7 @@
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/StandardBoxes.h"
 
 #include <QHeaderView>
@@ -36,6 +37,7 @@ void ListTopicsWithRetainedMessagesDialog::createMainPanel(const QStringList& to
     otm = new OrganizeTopicsModel({labels->getString(QStringLiteral("dialog.topicstring"))}, cells, this);
     table = new QTableView;
     table->setModel(otm);
+    table->setItemDelegate(new OwnDirectionTextDelegate(table));
     table->setFont(HexTable::fixedWidthFont());
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -462,13 +463,17 @@ std::optional<PublishServerJob> PublishServerFrame::jobFromForm() {
         showError(text("popup.invalidnumber"));
         return std::nullopt;
     }
+    const QString threadsText = numberOfThreads->text().trimmed();
     bool threadsOk = false;
-    int threads = numberOfThreads->text().trimmed().toInt(&threadsOk);
-    if (!threadsOk || threads < 1) {
+    int threads = threadsText.toInt(&threadsOk);
+    // A count of digits too long for an int is above the bound, not "not a number".
+    static const QRegularExpression digitsOnly(QStringLiteral("^\\+?[0-9]+$"));
+    const bool tooLong = !threadsOk && digitsOnly.match(threadsText).hasMatch();
+    if (!tooLong && (!threadsOk || threads < 1)) {
         threads = 1;
         numberOfThreads->setText(QStringLiteral("1"));
     }
-    if (threads > MAX_THREADS) {
+    if (tooLong || threads > MAX_THREADS) {
         showError(labels->format(QStringLiteral("popup.toomanythreads"), {QString::number(MAX_THREADS)}));
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "tools/visual/ToolTimeChart.h"
 
 #include "mqtttools/core/ChartPointWindow.h"
+#include "tools/visual/ToolChartPropertiesDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,19 +12,27 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRubberBand>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 namespace {
 const QColor PLOT_BACKGROUND(192, 192, 192);
+// The narrowest range a zoom shows, and the least drag that counts as one.
+constexpr qint64 MIN_ZOOM_MS = 10;
+constexpr int MIN_DRAG_PIXELS = 4;
+constexpr double WHEEL_ZOOM_IN = 0.8;
 
 void styleAxis(QAbstractAxis* axis, const QString& title) {
     axis->setTitleText(title);
@@ -55,6 +64,7 @@ ToolTimeChart::ToolTimeChart(const LanguageBundle::Ptr& labels, const QString& t
     chart->addAxis(timeAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    newestMs_ = now;
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(now - windowMs_), QDateTime::fromMSecsSinceEpoch(now));
     valueAxis_->setRange(0, 1);
 
@@ -80,15 +90,16 @@ int ToolTimeChart::addLine(const QString& name, bool markers) {
 }
 
 void ToolTimeChart::showPoints(const QList<const ChartPointWindow*>& points, qint64 newestMs) {
+    newestMs_ = newestMs;
     const int columns = std::max(100, int(chart()->plotArea().width()));
+    const auto [from, to] = shownRange();
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
-    const qint64 oldestMs = newestMs - windowMs_;
     QList<QList<QPointF>> shown;
     for (int i = 0; i < lines_.size() && i < points.size(); ++i) {
-        shown.append(points[i]->shown(columns));
+        shown.append(points[i]->shown(columns, double(from), double(to)));
         for (const QPointF& p : shown.last()) {
-            if (p.x() < double(oldestMs))
+            if (p.x() < double(from) || p.x() > double(to))
                 continue;
             low = std::min(low, p.y());
             high = std::max(high, p.y());
@@ -98,11 +109,155 @@ void ToolTimeChart::showPoints(const QList<const ChartPointWindow*>& points, qin
     // while the axes move, so each is laid out once, with its new points.
     for (int i = 0; i < shown.size(); ++i)
         lines_[i]->clear();
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(oldestMs), QDateTime::fromMSecsSinceEpoch(newestMs));
-    if (low <= high)
+    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+    if (valueRange_) {
+        if (valueAxis_->min() != valueRange_->first || valueAxis_->max() != valueRange_->second)
+            valueAxis_->setRange(valueRange_->first, valueRange_->second);
+    } else if (low <= high) {
         showValueRange(low, high);
+    }
     for (int i = 0; i < shown.size(); ++i)
         lines_[i]->replace(shown[i]);
+}
+
+std::pair<qint64, qint64> ToolTimeChart::shownRange() const {
+    return zoom_ ? *zoom_ : std::pair<qint64, qint64>{newestMs_ - windowMs_, newestMs_};
+}
+
+void ToolTimeChart::zoomTo(qint64 from, qint64 to) {
+    if (to < from)
+        std::swap(from, to);
+    if (to - from < MIN_ZOOM_MS) {
+        const qint64 centre = from + (to - from) / 2;
+        from = centre - MIN_ZOOM_MS / 2;
+        to = from + MIN_ZOOM_MS;
+    }
+    zoom_ = std::pair{from, to};
+    emit viewChanged();
+}
+
+void ToolTimeChart::zoomBy(double factor, qint64 centreMs) {
+    const auto [from, to] = shownRange();
+    const double span = double(to - from);
+    const double wanted = span * factor;
+    if (factor > 1 && wanted >= double(windowMs_)) {
+        resetZoom();
+        return;
+    }
+    const double share = span > 0 ? double(centreMs - from) / span : 0.5;
+    const qint64 start = centreMs - qint64(std::llround(share * wanted));
+    zoomTo(start, start + qint64(std::llround(wanted)));
+}
+
+void ToolTimeChart::resetZoom() {
+    zoom_.reset();
+    emit viewChanged();
+}
+
+ToolChartProperties ToolTimeChart::properties() const {
+    ToolChartProperties p;
+    p.title = chart()->title();
+    p.timeTitle = timeAxis_->titleText();
+    p.valueTitle = valueAxis_->titleText();
+    p.autoTime = !zoom_;
+    std::tie(p.timeFrom, p.timeTo) = shownRange();
+    p.autoValue = !valueRange_;
+    p.valueMin = valueAxis_->min();
+    p.valueMax = valueAxis_->max();
+    p.chartBackground = chart()->backgroundBrush().color();
+    p.plotBackground = chart()->plotAreaBackgroundBrush().color();
+    p.gridLines = timeAxis_->gridLineColor();
+    p.legend = chart()->legend()->alignment();
+    return p;
+}
+
+void ToolTimeChart::setProperties(const ToolChartProperties& p) {
+    chart()->setTitle(p.title);
+    timeAxis_->setTitleText(p.timeTitle);
+    valueAxis_->setTitleText(p.valueTitle);
+    chart()->setBackgroundBrush(p.chartBackground);
+    chart()->setPlotAreaBackgroundBrush(p.plotBackground);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(timeAxis_), static_cast<QAbstractAxis*>(valueAxis_)}) {
+        axis->setGridLineColor(p.gridLines);
+        axis->setMinorGridLineColor(p.gridLines);
+    }
+    chart()->legend()->setAlignment(p.legend);
+    if (p.autoTime)
+        zoom_.reset();
+    else
+        zoom_ = std::pair{std::min(p.timeFrom, p.timeTo), std::max(p.timeFrom, p.timeTo)};
+    if (p.autoValue) {
+        valueRange_.reset();
+    } else {
+        valueRange_ = std::pair{std::min(p.valueMin, p.valueMax), std::max(p.valueMin, p.valueMax)};
+        valueAxis_->setRange(valueRange_->first, valueRange_->second);
+    }
+    emit viewChanged();
+}
+
+qint64 ToolTimeChart::timeAt(int x) const {
+    const QRectF plot = chart()->plotArea();
+    const double scene = mapToScene(QPoint(x, 0)).x();
+    const double share = plot.width() > 0 ? std::clamp((scene - plot.left()) / plot.width(), 0.0, 1.0) : 0.0;
+    const qint64 from = timeAxis_->min().toMSecsSinceEpoch();
+    const qint64 to = timeAxis_->max().toMSecsSinceEpoch();
+    return from + qint64(std::llround(share * double(to - from)));
+}
+
+// The band from the drag's start to x, as high as the plot, in the viewport's coordinates.
+QRect ToolTimeChart::bandFor(int x) const {
+    const QRect plot = mapFromScene(chart()->plotArea()).boundingRect();
+    const int left = std::clamp(std::min(bandStart_, x), plot.left(), plot.right());
+    const int right = std::clamp(std::max(bandStart_, x), plot.left(), plot.right());
+    return {QPoint(left, plot.top()), QPoint(right, plot.bottom())};
+}
+
+void ToolTimeChart::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !chart()->plotArea().contains(mapToScene(at))) {
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    bandStart_ = at.x();
+    if (!band_)
+        band_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+    band_->setGeometry(bandFor(at.x()));
+    band_->show();
+    event->accept();
+}
+
+void ToolTimeChart::mouseMoveEvent(QMouseEvent* event) {
+    if (bandStart_ < 0) {
+        QChartView::mouseMoveEvent(event);
+        return;
+    }
+    band_->setGeometry(bandFor(event->position().toPoint().x()));
+    event->accept();
+}
+
+void ToolTimeChart::mouseReleaseEvent(QMouseEvent* event) {
+    if (bandStart_ < 0 || event->button() != Qt::LeftButton) {
+        QChartView::mouseReleaseEvent(event);
+        return;
+    }
+    const int start = bandStart_;
+    const int end = event->position().toPoint().x();
+    bandStart_ = -1;
+    band_->hide();
+    event->accept();
+    if (std::abs(end - start) >= MIN_DRAG_PIXELS)
+        zoomTo(timeAt(std::min(start, end)), timeAt(std::max(start, end)));
+}
+
+void ToolTimeChart::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int steps = event->angleDelta().y();
+    if (steps == 0 || !chart()->plotArea().contains(mapToScene(at))) {
+        QChartView::wheelEvent(event);
+        return;
+    }
+    zoomBy(steps > 0 ? WHEEL_ZOOM_IN : 1 / WHEEL_ZOOM_IN, timeAt(at.x()));
+    event->accept();
 }
 
 void ToolTimeChart::showValueRange(double low, double high) {
@@ -146,7 +301,19 @@ QMenu* ToolTimeChart::createContextMenu() {
         dialog->open();
     });
     menu->addAction(labels_->getString(QStringLiteral("menu.chart.print")), this, [this] { printChart(); });
+    menu->addSeparator();
+    QAction* reset =
+        menu->addAction(labels_->getString(QStringLiteral("menu.chart.resetzoom")), this, [this] { resetZoom(); });
+    reset->setEnabled(isZoomed());
+    menu->addAction(labels_->getString(QStringLiteral("menu.chart.properties")), this, [this] { showProperties(); });
     return menu;
+}
+
+void ToolTimeChart::showProperties() {
+    auto* dialog = new ToolChartPropertiesDialog(labels_, properties(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { setProperties(dialog->properties()); });
+    dialog->open();
 }
 
 void ToolTimeChart::contextMenuEvent(QContextMenuEvent* event) {

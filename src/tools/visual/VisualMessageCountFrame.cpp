@@ -132,34 +132,51 @@ void VisualMessageCountFrame::getTopicMessageCount() {
     }
     if (interval.chartStarted || !builtTimeSeries)
         addGraphToPane(counts_->chartedTopics());
+    else if (interval.newlyCharted > 0)
+        addLines(counts_->chartedTopics().mid(topics_.size()));
     if (interval.reportUncharted) {
         const QString note =
             labels->format(QStringLiteral("lbl.topicsnotcharted"), {QString::number(interval.unchartedTopics)});
         Logger::log(QStringLiteral("VMC: ") + note);
         showNotice(note);
     }
-    QList<const ChartPointWindow*> lines;
-    for (int k = 0; k < timeSeries.size() && k < interval.charted.size(); ++k) {
+    for (int k = 0; k < timeSeries.size() && k < interval.charted.size(); ++k)
         timeSeries[k].append(now, double(interval.charted[k]));
-        lines.append(&timeSeries[k]);
-    }
-    if (ToolTimeChart* c = pane1->chart())
-        c->showPoints(lines, now);
+    newest_ = now;
+    redraw();
     timeLabel->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void VisualMessageCountFrame::addGraphToPane(const QStringList& topics) {
-    topics_ = topics;
+    topics_.clear();
     timeSeries.clear();
     auto* chart = new ToolTimeChart(labels, text("menu.visualmessagecount"), text("lbl.time"),
                                     text("dialog.messagecount"), intervalMs_ * WINDOW_INTERVALS, Qt::AlignRight);
     chart->setValuesFromZero(true);
-    for (int k = 0; k < topics.size(); ++k) {
-        chart->addLine(topics[k], k > 0);
+    connect(chart, &ToolTimeChart::viewChanged, this, [this] { redraw(); });
+    pane1->setChart(chart);
+    addLines(topics);
+    builtTimeSeries = true;
+}
+
+void VisualMessageCountFrame::addLines(const QStringList& topics) {
+    ToolTimeChart* chart = pane1->chart();
+    for (const QString& topic : topics) {
+        // The first line is drawn without point markers, every further one with them.
+        chart->addLine(topic, !topics_.isEmpty());
+        topics_.append(topic);
         timeSeries.append(ChartPointWindow(intervalMs_ * WINDOW_INTERVALS, WINDOW_INTERVALS));
     }
-    pane1->setChart(chart);
-    builtTimeSeries = true;
+}
+
+void VisualMessageCountFrame::redraw() {
+    ToolTimeChart* c = pane1->chart();
+    if (!c || timeSeries.isEmpty())
+        return;
+    QList<const ChartPointWindow*> lines;
+    for (const ChartPointWindow& line : timeSeries)
+        lines.append(&line);
+    c->showPoints(lines, newest_);
 }
 
 void VisualMessageCountFrame::scheduleMinuteTick() {

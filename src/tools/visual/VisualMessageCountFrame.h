@@ -21,9 +21,9 @@ class ToolChartArea;
 class ToolTimeChart;
 
 // Charts how many messages arrive per topic under one filter, one point per topic and refresh
-// interval, for the first 30 topics by name; the last 60 intervals are in view. Once a minute the
-// counts of the last finished interval go to one CSV file per topic when the user asked for them.
-// The worker only counts; the intervals and the minute end on this window's timers.
+// interval, for up to 30 topics, each getting its line as it appears; the last 60 intervals are in view. Once a minute
+// the counts of the last finished interval go to one CSV file per topic when the user asked for them. The worker only
+// counts; the intervals and the minute end on this window's timers.
 class VisualMessageCountFrame : public MQTTToolFrame {
     Q_OBJECT
 public:
@@ -72,6 +72,9 @@ private:
 
     void startVisualMessageCount();
     void addGraphToPane(const QStringList& topics);
+    void addLines(const QStringList& topics);
+    // Hands the chart every line's points, after an interval or a change of the chart's view.
+    void redraw();
     void scheduleMinuteTick();
     void showNotice(const QString& text);
     void stopTimers();
@@ -86,6 +89,7 @@ private:
     QList<ChartPointWindow> timeSeries;
     QStringList topics_;
     qint64 intervalMs_ = 0;
+    qint64 newest_ = 0; // the time of the last interval's points
     qint64 counted_ = 0;
     QTimer intervalTimer_;
     QTimer minuteTimer_;

@@ -91,7 +91,6 @@ void VisualizeMessageDataFrame::startVisualMessageData() {
     dirty_ = false;
     received_ = 0;
     dropped_ = 0;
-    timeSeries = ChartPointWindow(WINDOW_MS);
     Run* run = beginRun(new Run(this));
     mvmd = MQTTWorkerFactory(*profile, labels, this)
                .visualizeData(tdtmd->getTopic(), kindOf(tdtmd->getMsgDataType()), tdtmd->getFieldTagName(), run);
@@ -103,6 +102,9 @@ void VisualizeMessageDataFrame::childCallingUpdateChart(const QString& topic,
     if (!isRunning() || points.isEmpty())
         return;
     received_ += points.size();
+    // The last run's points stay with its chart until this run's first data replaces both.
+    if (!builtTimeSeries)
+        timeSeries = ChartPointWindow(WINDOW_MS);
     for (const VisualizeMessageDataView::Point& p : points) {
         if (!timeSeries.append(p.epochMs, p.value)) {
             ++dropped_;
@@ -120,6 +122,8 @@ void VisualizeMessageDataFrame::addGraphToPane(const QString& topic) {
     auto* chart = new ToolTimeChart(labels, text("menu.visualizemessagedata"), text("lbl.time"), text("dialog.value"),
                                     WINDOW_MS, Qt::AlignBottom);
     chart->addLine(topic, false);
+    connect(chart, &ToolTimeChart::viewChanged, this,
+            [this, chart] { chart->showPoints({&timeSeries}, timeSeries.newest()); });
     pane1->setChart(chart);
     builtTimeSeries = true;
 }

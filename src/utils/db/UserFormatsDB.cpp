@@ -5,10 +5,12 @@
 #include "db/SqlTransaction.h"
 #include "utils/db/UserFormatsSchema.h"
 #include "utils/handlers/Logger.h"
+#include "utils/handlers/OwnerOnlyFiles.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/constants/FormatColumnConstants.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
 
@@ -55,6 +57,9 @@ bool UserFormatsDB::openDB() {
         conn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     if (conn.isOpen())
         conn.close();
+    // The file SQLite would make is made private first.
+    if (!QFileInfo::exists(dbURL))
+        OwnerOnlyFiles::createFile(dbURL);
     conn.setDatabaseName(dbURL);
     // SQLite has no per-statement timeout; waiting for another connection's lock is what a statement hangs on.
     conn.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(QUERY_TIMEOUT_SECONDS * 1000));

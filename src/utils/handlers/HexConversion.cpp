@@ -50,9 +50,10 @@ HexConversion::Result HexConversion::hexToText(const QString& hex) {
     const QChar separator = separatorOf(hex);
     const QStringList pieces = separator.isNull() ? QStringList{hex} : hex.split(separator, Qt::SkipEmptyParts);
     // Every piece is checked for an even length before any digit, as the warning says the whole input.
+    // Only pieces between separators are trimmed: an input without one is taken exactly as it stands.
     QStringList trimmed;
     for (const QString& piece : pieces) {
-        trimmed.append(piece.trimmed());
+        trimmed.append(separator.isNull() ? piece : piece.trimmed());
         if (trimmed.back().size() % 2 != 0) {
             result.error = Error::OddDigits;
             return result;
@@ -69,15 +70,22 @@ HexConversion::Result HexConversion::hexToText(const QString& hex) {
 }
 
 QString HexConversion::visible(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'\n' || u == u'\t')
-            continue;
-        if (u < 0x20)
-            c = QChar(char16_t(0x2400 + u));
+            out += c;
+        else if (u < 0x20)
+            out += QChar(char16_t(0x2400 + u));
         else if (u == 0x7F)
-            c = QChar(char16_t(0x2421));
+            out += QChar(char16_t(0x2421));
+        else if ((u >= 0x80 && u <= 0x9F) || u == 0xAD)
+            // C1 controls and the soft hyphen draw nothing and have no pictures: their code in angle
+            // brackets, which no converted character (all below U+0100) can be taken for.
+            out += u'\u27E8' + QString::number(u, 16).toUpper() + u'\u27E9';
+        else
+            out += c;
     }
     return out;
 }

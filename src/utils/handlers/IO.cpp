@@ -1,6 +1,7 @@
 #include "utils/handlers/IO.h"
 
 #include "utils/handlers/IOException.h"
+#include "utils/handlers/RegularFile.h"
 #include "utils/handlers/StringUtils.h"
 
 #include <QDir>
@@ -30,14 +31,7 @@ void write(const QString& path, const QByteArray& bytes, const QByteArray& trail
 } // namespace
 
 QByteArray IO::readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(path, file);
-    const qint64 length = file.size();
-    QByteArray bytes = file.read(length);
-    if (bytes.size() != length)
-        fail(path, file);
-    return bytes;
+    return RegularFile::readAll(path);
 }
 
 QString IO::readFile2(const QString& path) {

@@ -7,6 +7,7 @@
 // Whole-file reads and writes. Each call opens, works and closes; failures throw IOException.
 class IO {
 public:
+    // A path that is not a regular file (a pipe, a device, a folder) is refused, never opened.
     static QByteArray readFile(const QString& path);
     // The file's lines, each followed by LF (CR, LF and CR LF end a line); each byte is one character.
     static QString readFile2(const QString& path);

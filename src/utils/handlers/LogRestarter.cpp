@@ -77,7 +77,7 @@ void LogRestarter::restart() {
         due.store(false);
         return;
     }
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) {
         // Records go on into the renamed file: the log is worth more than its limit.
         if (fd >= 0)

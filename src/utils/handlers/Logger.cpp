@@ -1,6 +1,7 @@
 #include "utils/handlers/Logger.h"
 
 #include "utils/handlers/LogRestarter.h"
+#include "utils/handlers/OwnerOnlyFiles.h"
 #include "utils/handlers/StringUtils.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -122,9 +123,12 @@ int openLog(const QString& path, QString& error) {
     struct stat st {};
     const bool tooLong = ::stat(native.constData(), &st) == 0 && qint64(st.st_size) > MAX_LOG_LENGTH;
     const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (tooLong ? O_TRUNC : 0);
-    const int fd = ::open(native.constData(), flags, 0666);
+    // The log names hosts, topics and file paths: for its owner alone.
+    const int fd = ::open(native.constData(), flags, 0600);
     if (fd < 0)
         error = path + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(errno)) + u')';
+    else
+        OwnerOnlyFiles::tighten(fd);
     return fd;
 }
 

@@ -175,6 +175,9 @@ bool Match::isValidPattern(const QString& pattern) {
             continue;
         }
         ++p;
+        // As in matching, a leading "!" or "^" inverts the set and is no member of it.
+        if (p < n && (pattern[p] == u'!' || pattern[p] == u'^'))
+            ++p;
         if (p >= n) {
             _errorType = PATTERN_CLOSE;
             return false;

@@ -18,8 +18,9 @@ void appendText(QDomDocument& doc, QDomNode& parent, const QXmlStreamReader& rea
 
 } // namespace
 
-QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved) {
+QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved, XmlProlog* prolog) {
     const QXmlStreamReader& reader = stream.reader();
+    XmlProlog read;
     QDomDocument doc{QDomDocumentType()}; // a default-made document is null until first used
     QDomNode current = doc;
     while (!stream.atEnd()) {
@@ -45,7 +46,13 @@ QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved) 
             current.appendChild(doc.createProcessingInstruction(reader.processingInstructionTarget().toString(),
                                                                 reader.processingInstructionData().toString()));
             break;
+        case QXmlStreamReader::StartDocument:
+            if (reader.isStandaloneDocument())
+                read.standalone = QStringLiteral("yes");
+            break;
         case QXmlStreamReader::DTD:
+            read.doctype = reader.text().trimmed().toString(); // the text holds the white space before it
+            read.doctypeAt = doc.childNodes().count();
             for (const auto& d : reader.entityDeclarations())
                 if (refuseUnresolved && (!d.systemId().isEmpty() || !d.publicId().isEmpty()))
                     stream.fail(QStringLiteral("The entity '%1' is external; the document is refused.")
@@ -57,30 +64,32 @@ QDomDocument SafeXmlReader::build(SafeXmlStream& stream, bool refuseUnresolved) 
                                 .arg(reader.name().toString()));
             break;
         default:
-            // The type declaration is not kept: internal entities are expanded in place and external ones
-            // stand for nothing, so the tree needs no declaration to be written back. An EntityReference is
-            // such an external or undeclared entity, answered with nothing (never fetched).
+            // The tree holds no type declaration (the prolog keeps its text): internal entities are expanded
+            // in place, and an EntityReference is an external or undeclared entity, answered with nothing
+            // (never fetched).
             break;
         }
     }
     if (doc.documentElement().isNull())
         throw XmlParseError(QStringLiteral("The document has no root element."));
+    if (prolog)
+        *prolog = read;
     return doc;
 }
 
-QDomDocument SafeXmlReader::parse(const QByteArray& data, bool refuseUnresolved) {
+QDomDocument SafeXmlReader::parse(const QByteArray& data, bool refuseUnresolved, XmlProlog* prolog) {
     SafeXmlStream stream(data);
-    return build(stream, refuseUnresolved);
+    return build(stream, refuseUnresolved, prolog);
 }
 
-QDomDocument SafeXmlReader::parse(const QString& text, bool refuseUnresolved) {
+QDomDocument SafeXmlReader::parse(const QString& text, bool refuseUnresolved, XmlProlog* prolog) {
     SafeXmlStream stream(text);
-    return build(stream, refuseUnresolved);
+    return build(stream, refuseUnresolved, prolog);
 }
 
-QDomDocument SafeXmlReader::parseFile(const QString& path) {
+QDomDocument SafeXmlReader::parseFile(const QString& path, XmlProlog* prolog) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw XmlParseError(path + ": " + file.errorString());
-    return parse(file.readAll());
+    return parse(file.readAll(), false, prolog);
 }

@@ -2,6 +2,7 @@
 
 #include "utils/handlers/SafeXmlStream.h"
 #include "utils/handlers/XmlParseError.h"
+#include "utils/handlers/XmlProlog.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -22,11 +23,12 @@ public:
 
     // An external or undeclared entity is read as nothing, unless refuseUnresolved: then the document is
     // refused (an editor that wrote it back would drop the reference).
-    static QDomDocument parse(const QByteArray& data, bool refuseUnresolved = false);
-    static QDomDocument parse(const QString& text, bool refuseUnresolved = false);
+    // With a prolog, what the tree does not hold of the declaration and the document type is put there.
+    static QDomDocument parse(const QByteArray& data, bool refuseUnresolved = false, XmlProlog* prolog = nullptr);
+    static QDomDocument parse(const QString& text, bool refuseUnresolved = false, XmlProlog* prolog = nullptr);
     // A file that cannot be opened is an XmlParseError too.
-    static QDomDocument parseFile(const QString& path);
+    static QDomDocument parseFile(const QString& path, XmlProlog* prolog = nullptr);
 
 private:
-    static QDomDocument build(SafeXmlStream& stream, bool refuseUnresolved = false);
+    static QDomDocument build(SafeXmlStream& stream, bool refuseUnresolved, XmlProlog* prolog);
 };

@@ -124,7 +124,9 @@ QChar StringUtils::dumpChar(unsigned char byte) {
 
 QString StringUtils::formatHex(const QByteArray& bytes, int length, int offset, int width) {
     const int quarter = width / 4;
-    if (length < 1 || length > width || length > bytes.size() || offset < 0 || quarter < 4 || quarter % 4 != 0)
+    // The hexadecimal part has room for quarter groups of four bytes: a width that is no multiple of
+    // four leaves its last bytes no room, and a line that held them would be longer than the others.
+    if (length < 1 || length > quarter * 4 || length > bytes.size() || offset < 0 || quarter < 4 || quarter % 4 != 0)
         return emptyText();
     char offsetText[24];
     std::snprintf(offsetText, sizeof offsetText, "%06x: ", unsigned(offset));
@@ -316,9 +318,10 @@ QString StringUtils::getAttributeValue(const QString& attribute, const QString& 
 std::int64_t StringUtils::formatMemorySize(std::int64_t size, std::int64_t unit) {
     if (unit == 0)
         throw std::domain_error("/ by zero");
-    // The one remainder the hardware cannot work out.
-    if (unit == -1 && size == std::numeric_limits<std::int64_t>::min())
-        throw std::overflow_error("memory size out of range");
+    // Every size is a multiple of 1 and -1; the remainder of INT64_MIN by -1 is one the hardware
+    // cannot work out.
+    if (unit == 1 || unit == -1)
+        return size;
     const std::int64_t rest = size % unit;
     if (rest == 0)
         return size;

@@ -2,10 +2,10 @@
 
 #include "utils/handlers/IO.h"
 #include "utils/handlers/IOException.h"
+#include "utils/handlers/SafeSave.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,7 +14,88 @@
 namespace {
 
 constexpr QByteArrayView Bom("\xEF\xBB\xBF", 3);
+constexpr QByteArrayView Utf16LeBom("\xFF\xFE", 2);
+constexpr QByteArrayView Utf16BeBom("\xFE\xFF", 2);
+constexpr QByteArrayView Utf32LeBom("\xFF\xFE\0\0", 4);
+constexpr QByteArrayView Utf32BeBom("\0\0\xFE\xFF", 4);
 using LineEnd = TextFileCodec::LineEnd;
+using Encoding = TextFileCodec::Encoding;
+
+QStringConverter::Encoding converterOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Latin1:
+        return QStringConverter::Latin1;
+    case Encoding::Utf16Le:
+        return QStringConverter::Utf16LE;
+    case Encoding::Utf16Be:
+        return QStringConverter::Utf16BE;
+    case Encoding::Utf32Le:
+        return QStringConverter::Utf32LE;
+    case Encoding::Utf32Be:
+        return QStringConverter::Utf32BE;
+    case Encoding::Utf8:
+        break;
+    }
+    return QStringConverter::Utf8;
+}
+
+QByteArrayView markOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf16Le:
+        return Utf16LeBom;
+    case Encoding::Utf16Be:
+        return Utf16BeBom;
+    case Encoding::Utf32Le:
+        return Utf32LeBom;
+    case Encoding::Utf32Be:
+        return Utf32BeBom;
+    case Encoding::Latin1:
+        return {};
+    case Encoding::Utf8:
+        break;
+    }
+    return Bom;
+}
+
+// UTF-16 or UTF-32 by a byte order mark, the longer marks first (UTF-32 LE begins like UTF-16 LE); else UTF-8.
+Encoding encodingByMark(QByteArrayView bytes) {
+    for (const Encoding e : {Encoding::Utf32Le, Encoding::Utf32Be, Encoding::Utf16Le, Encoding::Utf16Be})
+        if (bytes.startsWith(markOf(e)))
+            return e;
+    return Encoding::Utf8;
+}
+
+qsizetype unitOf(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        return 2;
+    case Encoding::Utf32Le:
+    case Encoding::Utf32Be:
+        return 4;
+    case Encoding::Utf8:
+    case Encoding::Latin1:
+        break;
+    }
+    return 1;
+}
+
+// The bytes as text of the encoding, after its mark when they have one; false when they are not.
+bool decodeAs(const QByteArray& bytes, Encoding encoding, TextFileCodec::Decoded& decoded) {
+    const QByteArrayView mark = markOf(encoding);
+    const bool bom = bytes.startsWith(mark);
+    const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(mark.size()) : QByteArrayView(bytes);
+    // A second mark right after the first is text, not a mark to drop.
+    QStringDecoder decoder(converterOf(encoding),
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    decoded.text = decoder.decode(body);
+    // A last unit cut short is dropped without an error.
+    if (decoder.hasError() || body.size() % unitOf(encoding) != 0)
+        return false;
+    decoded.encoding = encoding;
+    decoded.bom = bom;
+    return true;
+}
 
 // Folds CR LF and CR into LF in place and notes each line's end in order.
 std::array<qsizetype, 3> foldLineEnds(QString& text, QByteArray& ends) {
@@ -119,57 +200,36 @@ QByteArray TextFileCodec::endBytes(LineEnd end) {
 
 TextFileCodec::Decoded TextFileCodec::decode(const QByteArray& bytes) {
     Decoded decoded;
-    const bool bom = bytes.startsWith(Bom);
-    const QByteArrayView body = bom ? QByteArrayView(bytes).sliced(Bom.size()) : QByteArrayView(bytes);
-    // A second mark right after the first is text, not a mark to drop.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    decoded.text = utf8.decode(body);
-    if (utf8.hasError()) {
-        decoded.utf8 = false;
+    // A UTF-16 LE mark followed by U+0000 reads like the UTF-32 LE mark: then the one the bytes fit.
+    const Encoding byMark = encodingByMark(bytes);
+    if (!decodeAs(bytes, byMark, decoded) &&
+        !(byMark == Encoding::Utf32Le && decodeAs(bytes, Encoding::Utf16Le, decoded))) {
+        decoded.encoding = Encoding::Latin1;
+        decoded.bom = false;
         decoded.text = QString::fromLatin1(bytes);
-    } else {
-        decoded.bom = bom;
     }
     noteLineEnds(decoded);
     return decoded;
 }
 
 TextFileCodec::Decoded TextFileCodec::read(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw IOException(path + QStringLiteral(" (not a regular file)"));
     return decode(IO::readFile(path));
 }
 
 std::optional<QByteArray> TextFileCodec::encode(const Decoded& original, const QString& text) {
     const QString withEnds =
         original.mixedEnds() ? withMixedEnds(original, text) : withUniformEnds(text, original.commonEnd);
-    QByteArray body;
-    if (original.utf8) {
-        body = withEnds.toUtf8();
-    } else {
-        QStringEncoder latin1(QStringEncoder::Latin1);
-        body = latin1.encode(withEnds);
-        if (latin1.hasError())
-            return std::nullopt;
-    }
+    QStringEncoder encoder(converterOf(original.encoding));
+    QByteArray body = encoder.encode(withEnds);
+    if (encoder.hasError())
+        return std::nullopt;
     if (original.bom)
-        body.prepend(Bom);
+        body.prepend(markOf(original.encoding));
     return body;
 }
 
 void TextFileCodec::save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        throw IOException(path + QStringLiteral(" (") + error + u')');
-    }
-    if (!file.commit())
-        throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
+    SafeSave::save(path, bytes);
 }
 
 QStringList TextFileCodec::splitLines(const QByteArray& bytes) {
@@ -180,8 +240,5 @@ QStringList TextFileCodec::splitLines(const QByteArray& bytes) {
 }
 
 QStringList TextFileCodec::readLines(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw IOException(path + QStringLiteral(" (not a regular file)"));
     return splitLines(IO::readFile(path));
 }

@@ -12,9 +12,10 @@
 //
 //   Decoded d = TextFileCodec::read(path);        // or decode(bytes); read throws IOException
 //   d.text                                        // every line end as '\n'; a final '\n' when the file had one
-//   d.utf8, d.bom                                 // UTF-8 when the bytes are valid UTF-8, else Latin-1
+//   d.encoding, d.bom                             // UTF-16/32 after its byte order mark, UTF-8 when the
+//                                                 // bytes are valid UTF-8, else Latin-1
 //   auto bytes = TextFileCodec::encode(d, text);  // nullopt: text holds a character Latin-1 cannot write
-//   TextFileCodec::save(path, *bytes);            // through QSaveFile: a failed save leaves the old file whole
+//   TextFileCodec::save(path, *bytes);            // SafeSave: a failed save leaves the old file whole
 //   QStringList l = TextFileCodec::readLines(path); // or splitLines(bytes): lines without their ends
 //
 // Line ends (LF, CR LF, CR, mixed) are remembered per line. On encode, the lines before and after the edited
@@ -25,10 +26,13 @@ public:
     TextFileCodec() = delete;
 
     enum class LineEnd : char { Lf = 0, CrLf = 1, Cr = 2 };
+    // UTF-16 and UTF-32 only behind their byte order marks, and only when the bytes make whole valid
+    // units: else Latin-1, which writes any bytes back as they were.
+    enum class Encoding : char { Utf8, Latin1, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
 
     struct Decoded {
         QString text;
-        bool utf8 = true;
+        Encoding encoding = Encoding::Utf8;
         bool bom = false;
         // The end written for a line without one of its own (a new line): the most common end.
         LineEnd commonEnd = LineEnd::Lf;

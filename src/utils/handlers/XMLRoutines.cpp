@@ -195,13 +195,27 @@ void XMLRoutines::write(const QDomNode& node, QString* out) {
 }
 
 QString XMLRoutines::documentToText(const QDomDocument& document, bool declaration) {
+    return declaration ? documentToText(document, XmlProlog()) : writeChildren(document, {});
+}
+
+QString XMLRoutines::documentToText(const QDomDocument& document, const XmlProlog& prolog) {
+    return prolog.declaration() + writeChildren(document, prolog.doctype, prolog.doctypeAt);
+}
+
+QString XMLRoutines::writeChildren(const QDomDocument& document, const QString& doctype, int doctypeAt) {
     QString out;
-    if (declaration)
-        out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     StringSink sink{out};
-    for (QDomNode child = document.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child != document.firstChild())
+    const QDomElement root = document.documentElement();
+    bool typeDone = doctype.isEmpty();
+    int at = 0;
+    for (QDomNode child = document.firstChild(); !child.isNull(); child = child.nextSibling(), ++at) {
+        if (at > 0)
             out += u'\n';
+        // Where it stood, and before the root element in any case.
+        if (!typeDone && (at == doctypeAt || child == root)) {
+            out += doctype + u'\n';
+            typeDone = true;
+        }
         writeNode(child, sink);
     }
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/handlers/XmlProlog.h"
+
 #include <QDomDocument>
 #include <QDomNode>
 #include <QList>
@@ -25,6 +27,8 @@ public:
     // The whole document as text: an optional declaration, then every child of the document (comments and
     // processing instructions around the root element included) by the rules above.
     static QString documentToText(const QDomDocument& document, bool declaration);
+    // The same with the declaration and the document type declaration of the text it was read from.
+    static QString documentToText(const QDomDocument& document, const XmlProlog& prolog);
 
     // The attributes of an element ordered by name: the DOM keeps no order of its own.
     static QList<QDomAttr> sortedAttributes(const QDomElement& element);
@@ -37,4 +41,5 @@ public:
 
 private:
     template <typename Sink> static void writeNode(const QDomNode& node, Sink& sink);
+    static QString writeChildren(const QDomDocument& document, const QString& doctype, int doctypeAt = 0);
 };

@@ -33,19 +33,33 @@ const QRegularExpression& versionPattern() {
     return pattern;
 }
 
-bool isUnicode(const QString& name) {
-    return name.startsWith(QLatin1String("UTF"), Qt::CaseInsensitive) ||
-           name.startsWith(QLatin1String("UCS"), Qt::CaseInsensitive);
+const QRegularExpression& standalonePattern() {
+    static const QRegularExpression pattern(QStringLiteral("\\sstandalone\\s*=\\s*([\"'])([^\"']*)\\1"));
+    return pattern;
+}
+
+// The value of the leading declaration's pseudo-attribute the pattern finds; empty without one.
+QString valueOf(QStringView text, const QRegularExpression& pattern) {
+    const Span span = declarationOf(text);
+    if (span.start < 0)
+        return {};
+    const QRegularExpressionMatch match = pattern.match(text.sliced(span.start, span.end - span.start));
+    return match.hasMatch() ? match.captured(2) : QString();
 }
 
 } // namespace
 
+bool XmlDeclaration::isUnicode(const QString& name) {
+    return name.startsWith(QLatin1String("UTF"), Qt::CaseInsensitive) ||
+           name.startsWith(QLatin1String("UCS"), Qt::CaseInsensitive);
+}
+
+QString XmlDeclaration::standaloneOf(QStringView text) {
+    return valueOf(text, standalonePattern());
+}
+
 QString XmlDeclaration::encodingOf(QStringView text) {
-    const Span span = declarationOf(text);
-    if (span.start < 0)
-        return {};
-    const QRegularExpressionMatch match = encodingPattern().match(text.sliced(span.start, span.end - span.start));
-    return match.hasMatch() ? match.captured(2) : QString();
+    return valueOf(text, encodingPattern());
 }
 
 QString XmlDeclaration::agreeing(const QString& text, bool sourceUtf8, const QString& declared) {
@@ -58,6 +72,13 @@ QString XmlDeclaration::agreeing(const QString& text, bool sourceUtf8, const QSt
         if (name.isEmpty() || isUnicode(name))
             name = QStringLiteral("ISO-8859-1");
     }
+    return naming(text, name);
+}
+
+QString XmlDeclaration::naming(const QString& text, const QString& name) {
+    const Span span = declarationOf(text);
+    if (span.start < 0)
+        return text;
     // The inside starts with white space, which the patterns ask for before a name.
     const qsizetype from = span.start;
     QString inside = text.mid(from, span.end - from);

@@ -16,4 +16,10 @@ public:
     // `declared` names (the text's own declaration when empty) unless that is a Unicode one, else
     // "ISO-8859-1". A text without a declaration comes back as it is.
     static QString agreeing(const QString& text, bool sourceUtf8, const QString& declared = {});
+    // The text with its leading declaration naming the encoding name; a text without one as it is.
+    static QString naming(const QString& text, const QString& name);
+    // The standalone flag the leading declaration gives ("yes" or "no"); empty without one.
+    static QString standaloneOf(QStringView text);
+    // A UTF or UCS name.
+    static bool isUnicode(const QString& name);
 };

@@ -156,11 +156,21 @@ void IndentingWriter::markup() {
         plain_ += reader_.text();
         plain_ += QLatin1String("-->");
     } else {
+        // In an entity's text the reader takes a line end after the target for part of it; no name holds
+        // white space, so what follows is data, as a reader of the written text finds it.
+        QStringView target = reader_.processingInstructionTarget();
+        QStringView data = reader_.processingInstructionData();
+        const qsizetype blank =
+            std::find_if(target.begin(), target.end(), [](QChar c) { return c.isSpace(); }) - target.begin();
+        if (blank < target.size() && data.isEmpty()) {
+            data = target.sliced(blank).trimmed();
+            target = target.first(blank);
+        }
         plain_ += QLatin1String("<?");
-        plain_ += reader_.processingInstructionTarget();
-        if (!reader_.processingInstructionData().isEmpty()) {
+        plain_ += target;
+        if (!data.isEmpty()) {
             plain_ += u' ';
-            plain_ += reader_.processingInstructionData();
+            plain_ += data;
         }
         plain_ += QLatin1String("?>");
     }

@@ -84,6 +84,30 @@ private slots:
         QCOMPARE(area_->font().pointSize(), expected);
     }
 
+    // Enter in either field selects the first entry the typed text starts with; the dialog stays open and
+    // the area keeps its font until OK.
+    void enterInAFieldSelectsAndKeepsTheDialogOpen() {
+        QPointer<FontDialog> dialog = new FontDialog(area_, &owner_);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QString family = QFontDatabase::families().last();
+        QLineEdit* name = dialog->familyList()->field();
+        name->setFocus();
+        name->setText(family.left(2).toLower());
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->familyList()->list()->currentItem());
+        QVERIFY(dialog->familyList()->list()->currentItem()->text().toLower().startsWith(family.left(2).toLower()));
+        QLineEdit* size = dialog->sizeList()->field();
+        size->setText("3");
+        QTest::keyClick(size, Qt::Key_Enter);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->sizeList()->list()->currentItem()->text(), QString("36"));
+        QCOMPARE(area_->font().family(), firstFamily());
+        QCOMPARE(area_->font().pointSize(), 12);
+        dialog->dialogCleanUp();
+    }
+
     void cancelLeavesTheArea() {
         auto* dialog = new FontDialog(area_, &owner_);
         dialog->italicBox()->setChecked(true);

@@ -1,4 +1,6 @@
+#include "filetools/HC.h"
 #include "filetools/hc/HexConverterFrame.h"
+#include "preferences/GuiPreferences.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace tolvex::test;
 
@@ -36,6 +39,31 @@ private slots:
         delete frame_.data();
     }
 
+    // A stored place above or left of the screen opens the window with its top inside the available area.
+    void opensInsideTheAvailableArea_data() {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addRow("default place") << QPoint(-1, -1);
+        QTest::addRow("above the screen") << QPoint(100, -400);
+        QTest::addRow("left of the screen") << QPoint(-3000, 50);
+    }
+    void opensInsideTheAvailableArea() {
+        QFETCH(QPoint, stored);
+        delete frame_.data();
+        GuiPreferences prefs(QLatin1String(HC::CLASS_NAME));
+        if (stored.x() == -1)
+            prefs.removePreferences();
+        else
+            prefs.setMainWindowLocation(stored.x(), stored.y());
+        frame_ = new HexConverterFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        const QRect area = frame_->screen()->availableGeometry();
+        const QRect frame = frame_->frameGeometry();
+        QVERIFY2(
+            frame.top() >= area.top() && frame.left() >= area.left(),
+            qPrintable(QString("%1,%2 in %3,%4").arg(frame.left()).arg(frame.top()).arg(area.left()).arg(area.top())));
+        QVERIFY(area.contains(frame.topLeft()));
+    }
+
     void convertsBothWays() {
         QCOMPARE(frame_->selector()->currentIndex(), int(HexConverterFrame::HexToCharacter));
         convert(QStringLiteral(" AB\u00E9"), HexConverterFrame::CharacterToHex);
@@ -48,6 +76,10 @@ private slots:
         QCOMPARE(frame_->outputText(), QString("A\nB\t\x01"));
         // The line feed is a line of the field, the control character a visible picture.
         QCOMPARE(frame_->output()->toPlainText(), QString("A\nB\t\u2401"));
+        // Bytes that draw nothing show their codes; what is copied is the bytes' own characters.
+        convert("41 80 9F", HexConverterFrame::HexToCharacter);
+        QCOMPARE(frame_->outputText(), QString("A\u0080\u009F"));
+        QCOMPARE(frame_->output()->toPlainText(), QString("A\u27E880\u27E9\u27E89F\u27E9"));
     }
 
     void refusedInputsEmptyTheOutput_data() {
@@ -63,6 +95,8 @@ private slots:
                              << "even number of digits";
         QTest::addRow("blank") << "   "
                                << "Input Value is empty.";
+        QTest::addRow("tab, no separator") << "\t4142"
+                                           << "even number of digits";
     }
     void refusedInputsEmptyTheOutput() {
         QFETCH(QString, input);

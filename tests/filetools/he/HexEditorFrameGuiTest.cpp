@@ -1,5 +1,7 @@
 #include "filetools/FileToolTestSupport.h"
 #include "filetools/he/HexEditorFrame.h"
+#include "preferences/GuiPreferences.h"
+#include "preferences/UserPreferences.h"
 #include "support/HexTyping.h"
 #include "support/OpenBoxes.h"
 #include "support/ShellTool.h"
@@ -9,15 +11,23 @@
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/dockingframes/Dockable.h"
 #include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/models/HexByteTableModel.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
+#include "utils/handlers/SystemProperties.h"
 #include "utils/objects/HexByteArrayAbstract.h"
 #include "utils/objects/HexFileByteArray.h"
+#include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 
 using namespace tolvex::test;
@@ -66,7 +76,33 @@ class HexEditorFrameGuiTest : public QObject {
         return offsets;
     }
 
+    // What the program sets at start: the fixed-width font properties and the plain default font, at the
+    // stored sizes (12 points unless changed).
+    static void useTheProgramsStartFonts() {
+        const GuiPreferences gP(UserPreferences::MAIN_CLASS);
+        SystemProperties::setProperty(UtilsConstants::BRANTWICK_FONT_FIXED_WIDTH_SIZE,
+                                      QString::number(gP.getFontFixedWidthSize()));
+        SystemProperties::setProperty(UtilsConstants::BRANTWICK_FONT_FIXED_WIDTH_NAME, QStringLiteral("Monospaced"));
+        FontUtils::handleAdjustFontRemoveBold(gP.getFontVariableWidthSize());
+    }
+
+    // The text the view would draw in the cell, after its style's margins, and whether it fits uncut.
+    static bool drawnWhole(const HexTable* table, const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        option.initFrom(table);
+        option.rect = table->visualRect(index);
+        option.font = table->font();
+        option.text = index.data().toString();
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        const QRect textRect = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int room = textRect.width() - 2 * margin;
+        return QFontMetrics(option.font).elidedText(option.text, Qt::ElideRight, room) == option.text;
+    }
+
 private slots:
+    void initTestCase() { useTheProgramsStartFonts(); }
+
     void init() {
         frame_ = new HexEditorFrame();
         frame_->preferences().setRecentFiles({});
@@ -211,6 +247,50 @@ private slots:
         frame_->openPath(path("big.bin"));
         QVERIFY(frame_->tabs().isEmpty());
         QTRY_VERIFY(OpenBoxes::texts().join("\n").contains("at most"));
+        // The box names the file and both sizes, not the bundle's raw fields.
+        const QString box = OpenBoxes::texts().join("\n");
+        QVERIFY2(box.contains(path("big.bin")) && box.contains(QLocale().toString(HexFileByteArray::MAX_BYTES + 1)) &&
+                     !box.contains("{0}"),
+                 qPrintable(box));
+    }
+
+    // At the program's own fonts every byte, address, text and title shows uncut, the whole row fits the
+    // window, and the window keeps to its width bounds.
+    void cellsShowWholeAtTheProgramsFont() {
+        QByteArray bytes;
+        for (int i = 0; i < 64; ++i)
+            bytes.append(char(i < 32 ? 'W' : 0xD0 + i % 16));
+        QVERIFY(writeBytes(path("cells.bin"), bytes + QByteArray(16 * 0x1000, 'M')));
+        open(path("cells.bin"));
+        HexTable* table = panel()->getHexTable();
+        QCOMPARE(table->font().pointSize(), GuiPreferences(UserPreferences::MAIN_CLASS).getFontFixedWidthSize());
+        table->scrollTo(table->model()->index(0x0FFF, 0));
+        for (int row : {0, 1, 2, 3, 0x0FFF}) {
+            for (int column = 0; column < HexByteTableModel::COLUMN_COUNT; ++column) {
+                const QModelIndex index = table->model()->index(row, column);
+                QVERIFY2(drawnWhole(table, index),
+                         qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(index.data().toString())));
+            }
+        }
+        QCOMPARE(table->model()->index(0x0FFF, 0).data().toString(), QString("0000FFF0"));
+        const QHeaderView* header = table->horizontalHeader();
+        const int headerMargin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 0; column < HexByteTableModel::COLUMN_COUNT; ++column) {
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->fontMetrics().horizontalAdvance(title) + headerMargin <= header->sectionSize(column),
+                     qPrintable(title));
+        }
+        QTRY_VERIFY(table->viewport()->width() >= table->columnsWidth());
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+
+        const auto [low, high] = frame_->widthBounds();
+        QVERIFY(low >= HexEditorFrame::MIN_WIDTH &&
+                high - low == HexEditorFrame::MAX_WIDTH - HexEditorFrame::MIN_WIDTH);
+        frame_->resize(high + 300, 400);
+        QTRY_COMPARE(frame_->size(), QSize(high, HexEditorFrame::MIN_HEIGHT));
+        frame_->resize(low - 200, 900);
+        QTRY_COMPARE(frame_->size(), QSize(low, 900));
+        QTRY_VERIFY(table->viewport()->width() >= table->columnsWidth());
     }
 
     void emptyFileOpensWithoutRows() {

@@ -2,14 +2,17 @@
 #include "filetools/te/MyJPanelForTETA.h"
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/te/TextEditorTextArea.h"
+#include "support/ShellTool.h"
 #include "support/TestMain.h"
 #include "utils/gui/dialogs/XMLTreeDialog.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/Dockable.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -96,6 +99,51 @@ private slots:
         QVERIFY(area()->isDirty());
         command("SaveFile");
         QCOMPARE(readBytes(file), expected);
+        QVERIFY(!area()->isDirty());
+    }
+
+    // Files iconv writes from UTF-8 text: a paragraph separator, a line separator and the frame marks stay
+    // characters of their lines, and UTF-16 comes back in its own byte order with its mark, unedited and
+    // after one typed character; cmp compares the file with iconv's form of the expected text.
+    void unicodeFilesKeepTheirCharacters_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("text");
+        const QString separators = QStringLiteral("para\u2029graph\nline\u2028sep\r\n"
+                                                  "frame\uFDD0mark\uFDD1end\u2029\nlast");
+        const QString wide = QStringLiteral("\uFEFFgr\u00FC\u00DFe\r\n\u20AC \U0001F600\r\nend\u2029x\r\n");
+        QTest::addRow("separators, utf-8") << "UTF-8" << separators;
+        QTest::addRow("separators, utf-16le") << "UTF-16LE" << QStringLiteral("\uFEFF") + separators;
+        QTest::addRow("utf-16le") << "UTF-16LE" << wide;
+        QTest::addRow("utf-16be") << "UTF-16BE" << wide;
+    }
+    void unicodeFilesKeepTheirCharacters() {
+        QFETCH(QString, encoding);
+        QFETCH(QString, text);
+        const QString file = path("unicode.txt");
+        const QString expectedFile = path("expected.txt");
+        const auto iconv = [&](const QString& utf8Text, const QString& to) {
+            QVERIFY(writeBytes(to, runTool("iconv", {"-f", "UTF-8", "-t", encoding}, utf8Text.toUtf8())));
+            QVERIFY(QFileInfo(to).size() > 0);
+        };
+        const auto same = [](const QString& a, const QString& b) {
+            return QProcess::execute(QStringLiteral("cmp"), {a, b}) == 0;
+        };
+        iconv(text, file);
+        iconv(text, expectedFile);
+        frame_->openPath(file);
+        QVERIFY(area());
+        QCOMPARE(area()->document()->blockCount(), int(text.count(u'\n')) + 1); // no break but the line ends
+        command("SaveFile");
+        QVERIFY(same(file, expectedFile));
+
+        typeAtEndOfLine(1, "X");
+        QVERIFY(area()->isDirty());
+        command("SaveFile");
+        QStringList lines = text.split(u'\n');
+        const bool crlf = lines[1].endsWith(u'\r');
+        lines[1].insert(lines[1].size() - (crlf ? 1 : 0), u'X');
+        iconv(lines.join(u'\n'), expectedFile);
+        QVERIFY2(same(file, expectedFile), qPrintable(QString::fromLatin1(readBytes(file).toHex(' '))));
         QVERIFY(!area()->isDirty());
     }
 

@@ -9,6 +9,8 @@
 #include "utils/gui/renderers/ComplexCellRenderer.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 using tolvex::test::OpenBoxes;
 
@@ -160,6 +163,36 @@ private slots:
         QVERIFY(OpenBoxes::text(box).contains(QStringLiteral("missing.txt")));
         QCOMPARE(box->windowTitle(), QStringLiteral("Error"));
         QVERIFY(frame);
+        box->answer(OptionPaneDialog::OK_OPTION);
+        QTRY_VERIFY(frame.isNull());
+    }
+
+    // A pipe, a folder or a device chosen as a side gives the reading box at once, never a wait.
+    void notRegularFileIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"pipe", "folder", "device"})
+            QTest::newRow(kind) << kind;
+    }
+    void notRegularFileIsRefused() {
+        QFETCH(QString, kind);
+        QString target = QStringLiteral("/dev/zero");
+        if (kind == QLatin1String("pipe")) {
+            target = dir_.filePath(QStringLiteral("pipe"));
+            QFile::remove(target);
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            target = dir_.filePath(QStringLiteral("folder"));
+            QVERIFY(QDir().mkpath(target));
+        }
+        QPointer<VisualDiffFrame> frame = new VisualDiffFrame;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(compareFiles(*frame, write(lines(2)), target));
+        OptionPaneDialog* box = OpenBoxes::waitFor();
+        QVERIFY(box);
+        QVERIFY(clock.elapsed() < tolvex::test::timeLimitMs(3000));
+        QVERIFY2(OpenBoxes::text(box).contains(target) && OpenBoxes::text(box).contains(QStringLiteral("regular file")),
+                 qPrintable(OpenBoxes::text(box)));
         box->answer(OptionPaneDialog::OK_OPTION);
         QTRY_VERIFY(frame.isNull());
     }

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -140,6 +141,90 @@ private slots:
         }
     }
 
+    // UTF-16 by its mark, and by its declaration alone (no mark), as iconv writes it and xmllint reads
+    // it: an unedited save gives the same bytes, an edited one the document in the same form. The text is
+    // in the form the editor writes, so the edited file is known byte for byte.
+    void utf16DocumentsComeBackInTheirForm_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QString>("mark");
+        QTest::addRow("utf-16le with mark") << "UTF-16LE" << QStringLiteral("\uFEFF");
+        QTest::addRow("utf-16be with mark") << "UTF-16BE" << QStringLiteral("\uFEFF");
+        QTest::addRow("utf-16le by declaration") << "UTF-16LE" << QString();
+    }
+    void utf16DocumentsComeBackInTheirForm() {
+        QFETCH(QString, encoding);
+        QFETCH(QString, mark);
+        const QString text = mark + QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"
+                                                   "<!-- before -->\n"
+                                                   "<catalog id=\"7\">\n"
+                                                   "  <item>Bolts</item>\n"
+                                                   "  <title>gr\u00FC\u00DFe \u20AC \U0001F600</title>\n"
+                                                   "</catalog>");
+        const QString file = path("wide.xml");
+        const QString expectedFile = path("expected.xml");
+        const auto iconv = [&](const QString& utf8Text, const QString& to) {
+            QVERIFY(writeBytes(to, runTool("iconv", {"-f", "UTF-8", "-t", encoding}, utf8Text.toUtf8())));
+        };
+        const auto same = [](const QString& a, const QString& b) {
+            return QProcess::execute(QStringLiteral("cmp"), {a, b}) == 0;
+        };
+        iconv(text, file);
+        iconv(text, expectedFile);
+        QVERIFY(!c14n(file).isEmpty()); // a document xmllint accepts
+        frame_->openPath(file);
+        QVERIFY2(panel(), qPrintable(OpenBoxes::texts().join(u'\n')));
+        QVERIFY(node("Bolts"));
+        command("SaveFile");
+        QVERIFY(same(file, expectedFile));
+
+        retype("Bolts", "Nuts");
+        QTRY_VERIFY(panel()->isDirty());
+        command("SaveFile");
+        QVERIFY(!panel()->isDirty());
+        iconv(QString(text).replace(QStringLiteral("Bolts"), QStringLiteral("Nuts")), expectedFile);
+        QVERIFY2(same(file, expectedFile), readBytes(file).toHex(' ').constData());
+    }
+
+    // An edited document keeps its declaration's standalone flag and its document type declaration,
+    // internal subset and place included; the text is in the form the editor writes.
+    void editedSaveKeepsDeclarationAndDoctype_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("standalone yes, internal subset after a comment")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<!-- first -->\n"
+               "<!DOCTYPE catalog [\n"
+               "  <!ELEMENT catalog (item)>\n"
+               "  <!ELEMENT item (#PCDATA)>\n"
+               "  <!ENTITY maker \"Acme &amp; Sons\">\n"
+               "]>\n"
+               "<catalog>\n"
+               "  <item>Bolts</item>\n"
+               "</catalog>";
+        QTest::addRow("standalone no, external type")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+               "<!DOCTYPE catalog SYSTEM \"catalog.dtd\">\n"
+               "<catalog>\n"
+               "  <item>Bolts</item>\n"
+               "</catalog>";
+    }
+    void editedSaveKeepsDeclarationAndDoctype() {
+        QFETCH(QString, text);
+        const QString file = path("typed.xml");
+        QVERIFY(writeBytes(file, text.toUtf8()));
+        frame_->openPath(file);
+        QVERIFY(panel());
+        retype("Bolts", "Nuts");
+        QTRY_VERIFY(panel()->isDirty());
+        command("SaveFile");
+        QCOMPARE(QString::fromUtf8(readBytes(file)),
+                 QString(text).replace(QStringLiteral("Bolts"), QStringLiteral("Nuts")));
+        // Saved again after a second edit, the same way.
+        retype("Nuts", "Bolts");
+        QTRY_VERIFY(panel()->isDirty());
+        command("SaveFile");
+        QCOMPARE(QString::fromUtf8(readBytes(file)), text);
+    }
+
     void unsafeOrBrokenXmlOpensNoTab_data() {
         QTest::addColumn<QByteArray>("bytes");
         QByteArray laughs = "<?xml version='1.0'?><!DOCTYPE lolz [<!ENTITY lol 'lol'>";
@@ -163,6 +248,8 @@ private slots:
         QVERIFY(frame_->tabs().isEmpty());
         QVERIFY(!frame_->item("SaveFile")->isEnabled());
         QTRY_VERIFY(OpenBoxes::texts().join("\n").contains("may not be read safely"));
+        // The box gives the reason, not the bundle's raw field.
+        QVERIFY2(!OpenBoxes::texts().join("\n").contains("{0}"), qPrintable(OpenBoxes::texts().join("\n")));
         QCOMPARE(readBytes(file), bytes);
     }
 

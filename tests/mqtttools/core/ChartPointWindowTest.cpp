@@ -59,6 +59,22 @@ private slots:
         few.append(2, 2);
         QCOMPARE(few.shown(500), few.points());
     }
+
+    // A zoomed chart: the points of the range and one on either side, thinned over the range alone.
+    void shownOverATimeRange() {
+        ChartPointWindow w(60'000);
+        for (int i = 0; i < 60'000; ++i)
+            w.append(i, i % 100);
+        const QList<QPointF> part = w.shown(600, 10'000, 10'999);
+        QCOMPARE(part.size(), 1002); // not thinned: the range fits the columns
+        QCOMPARE(part.first().x(), 9'999.0);
+        QCOMPARE(part.last().x(), 11'000.0);
+        QVERIFY(w.shown(100, 10'000, 19'999).size() <= 2 * 100 + 2);
+        QCOMPARE(w.shown(100, 20'000.5, 20'000.7), (QList<QPointF>{{20'000, 0}, {20'001, 1}}));
+        QCOMPARE(w.shown(100, -500, -1), (QList<QPointF>{{0, 0}}));
+        QCOMPARE(w.shown(100, 70'000, 80'000), (QList<QPointF>{{59'999, 99}}));
+        QVERIFY(ChartPointWindow(1000).shown(100, 0, 10).isEmpty());
+    }
 };
 
 TOLVEX_TEST_MAIN_CORE(ChartPointWindowTest)

@@ -39,6 +39,29 @@ private slots:
         QCOMPARE(second.all.at(2), (QPair<QString, qint64>("sensors/c", 2)));
     }
 
+    // Topics that appear later get lines after the existing ones, in name order within their interval.
+    void laterTopicsGetLinesAsTheyAppear() {
+        MessageCountIntervals c;
+        send(c, "m/b", 1);
+        QCOMPARE(c.takeInterval().newlyCharted, 1);
+        send(c, "m/c", 2);
+        send(c, "m/a", 3);
+        auto second = c.takeInterval();
+        QVERIFY(!second.chartStarted);
+        QCOMPARE(second.newlyCharted, 2);
+        QCOMPARE(c.chartedTopics(), (QStringList{"m/b", "m/a", "m/c"}));
+        QCOMPARE(second.charted, (QList<qint64>{0, 3, 2}));
+        QCOMPARE(c.takeInterval().newlyCharted, 0);
+        // 20 topics, one per interval (one run drew 19 of 20): every one gets its line.
+        MessageCountIntervals one;
+        for (int i = 1; i <= 20; ++i) {
+            send(one, topicNo(i), 1);
+            QCOMPARE(one.takeInterval().newlyCharted, 1);
+        }
+        QCOMPARE(one.chartedTopics().size(), 20);
+        QCOMPARE(one.chartedTopics().last(), topicNo(20));
+    }
+
     // 35 topics: 30 lines and one report; a later topic that sorts first changes no line.
     void capAndStableLines() {
         MessageCountIntervals c;
@@ -57,10 +80,26 @@ private slots:
         send(c, topicNo(1), 4);
         auto second = c.takeInterval();
         QCOMPARE(c.chartedTopics().first(), topicNo(1));
+        QCOMPARE(second.newlyCharted, 0);
         QCOMPARE(second.charted.first(), 4);
         QCOMPARE(second.unchartedTopics, 6);
         QVERIFY(!second.reportUncharted);
         QCOMPARE(second.all.first(), (QPair<QString, qint64>("a/first", 9)));
+    }
+
+    // The bound holds when lines are added over several intervals.
+    void boundHoldsAcrossIntervals() {
+        MessageCountIntervals c;
+        for (int i = 1; i <= 25; ++i)
+            send(c, topicNo(i), 1);
+        QCOMPARE(c.takeInterval().newlyCharted, 25);
+        for (int i = 26; i <= 40; ++i)
+            send(c, topicNo(i), 1);
+        auto second = c.takeInterval();
+        QCOMPARE(second.newlyCharted, 5);
+        QCOMPARE(c.chartedTopics().last(), topicNo(30));
+        QCOMPARE(second.unchartedTopics, 10);
+        QVERIFY(second.reportUncharted);
     }
 
     void noCountLostWhileIntervalsEnd() {

@@ -1,7 +1,11 @@
 #include "mqtttools/core/PayloadNumber.h"
+#include "support/ShellTool.h"
 #include "support/TestMain.h"
 
+#include <cmath>
+
 using Kind = PayloadNumber::Kind;
+using namespace tolvex::test;
 Q_DECLARE_METATYPE(PayloadNumber::Kind)
 
 class PayloadNumberTest : public QObject {
@@ -87,6 +91,43 @@ private slots:
             QVERIFY2(r.value, qPrintable(r.problem));
             QCOMPARE(*r.value, expected);
             QVERIFY(r.problem.isEmpty());
+        }
+    }
+
+    // At the ends of double's range the reader agrees with Python's float(): a decimal too small for a
+    // double is zero (its sign kept), one too large is no number.
+    void rangeEndsAsPythonReadsThem() {
+        const QList<QByteArray> texts{"1e-400",
+                                      "-1e-400",
+                                      "1000e-330",
+                                      "0.0000001e-320",
+                                      "4.9e-324",
+                                      "1e-320",
+                                      "2.5e-308",
+                                      "1e308",
+                                      "1.7976931348623157e308",
+                                      "1e309",
+                                      "-1e999",
+                                      "0.0001e400",
+                                      "1e-99999999999999999999",
+                                      "1e+400",
+                                      "123456e305",
+                                      "0e999999"};
+        QByteArray script("import sys\nfor t in sys.stdin.read().split():\n    print(repr(float(t)))\n");
+        const QList<QByteArray> python =
+            runTool(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script)}, texts.join('\n'))
+                .split('\n');
+        QVERIFY2(python.size() > texts.size() - 1, "python3 did not answer");
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const std::optional<double> value = PayloadNumber::parseDecimal(texts[i]);
+            const QByteArray expected = python[i].trimmed();
+            if (expected.endsWith("inf")) {
+                QVERIFY2(!value, texts[i].constData());
+                continue;
+            }
+            QVERIFY2(value, texts[i].constData());
+            QCOMPARE(*value, expected.toDouble());
+            QCOMPARE(std::signbit(*value), expected.startsWith('-'));
         }
     }
 };

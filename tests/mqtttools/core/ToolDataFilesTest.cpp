@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace tolvex::test;
@@ -29,70 +30,104 @@ class ToolDataFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void fileNameComponents_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("stem"); // the name before any "~" suffix
-        QTest::addColumn<bool>("suffixed");
+    // A topic alone in its folder gets the plain name: no suffix, white space of any script joined like
+    // blanks, and never more than 255 bytes of UTF-8.
+    void topicFileNames_data() {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("fileName");
+        const QString e = QString(QChar(0x00E9));                    // 2 bytes of UTF-8
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // 4 bytes, two UTF-16 units
         QTest::newRow("plain") << "sensors"
-                               << "sensors" << false;
-        QTest::newRow("underscores stay") << "a_b"
-                                          << "a_b" << false;
+                               << "sensors.csv";
+        QTest::newRow("one separator") << "a8v/a"
+                                       << "a8v_a.csv";
         QTest::newRow("separators, blank, colon") << "a/b c:d"
-                                                  << "a_b_c_d" << true;
+                                                  << "a_b_c_d.csv";
         QTest::newRow("percent") << "x%y"
-                                 << "x_y" << true;
+                                 << "x_y.csv";
         QTest::newRow("blank run") << "p  q"
-                                   << "p_q" << true;
+                                   << "p_q.csv";
         QTest::newRow("colon run") << "r::s"
-                                   << "r_s" << true;
+                                   << "r_s.csv";
+        QTest::newRow("tab run") << "t\t\tu"
+                                 << "t_u.csv";
+        QTest::newRow("no-break space") << QString::fromUtf8("n\xC2\xA0o") << "n_o.csv";
+        QTest::newRow("ideographic and em spaces in one run")
+            << QString::fromUtf8("i\xE3\x80\x80\xE2\x80\x83 j") << "i_j.csv";
+        QTest::newRow("non-ASCII letters kept")
+            << QString::fromUtf8("t/\xC3\xA9t\xC3\xA9") << "t_" + e + "t" + e + ".csv";
         QTest::newRow("parent steps") << "a/../../b"
-                                      << "a_____b" << true;
+                                      << "a_____b.csv";
         QTest::newRow("dots only") << ".."
-                                   << "__" << true;
+                                   << "__.csv";
         QTest::newRow("hidden") << ".x"
-                                << "_x" << true;
+                                << "_x.csv";
         QTest::newRow("backslash and refused") << "c:\\w<*>?"
-                                               << "c__w____" << true;
+                                               << "c__w____.csv";
         QTest::newRow("tilde cannot fake a suffix") << "a~1234abcd"
-                                                    << "a_1234abcd" << true;
+                                                    << "a_1234abcd.csv";
         QTest::newRow("empty") << ""
-                               << "_" << true;
+                               << "_.csv";
+        QTest::newRow("198 characters kept") << QString(198, 'k') << QString(198, 'k') + ".csv";
+        QTest::newRow("200 characters kept") << QString(200, 'k') << QString(200, 'k') + ".csv";
+        QTest::newRow("250 characters cut to 200") << QString(250, 'k') << QString(200, 'k') + ".csv";
+        QTest::newRow("300 bytes cut to 255 with .csv") << e.repeated(150) << e.repeated(125) + ".csv";
+        QTest::newRow("surrogate pairs not split") << smile.repeated(150) << smile.repeated(62) + ".csv";
     }
-    void fileNameComponents() {
-        QFETCH(QString, name);
-        QFETCH(QString, stem);
-        QFETCH(bool, suffixed);
-        const QString out = ToolDataFiles::fileNameComponent(name);
-        QCOMPARE(out.section(QLatin1Char('~'), 0, 0), stem);
-        QCOMPARE(out.contains(QLatin1Char('~')), suffixed);
-        QVERIFY(!out.contains(QLatin1String("..")));
-        QVERIFY(!out.contains(QLatin1Char('/')) && !out.contains(QLatin1Char('\\')));
+    void topicFileNames() {
+        QFETCH(QString, topic);
+        QFETCH(QString, fileName);
+        QTemporaryDir settings;
+        ToolDataFiles files(settings.path(), "VMC", "p", {});
+        QCOMPARE(QFileInfo(files.pathOf(topic)).fileName(), fileName);
+        QVERIFY(fileName.toUtf8().size() <= 255);
     }
 
-    void collisionsKeptApart() {
+    // Topics that map onto one name never share a file: the first keeps the name, or the topic that is its
+    // own file name when they come in the same minute; the others get the suffix. Files read back apart.
+    void collidingTopicsGetTheSuffix() {
+        QTemporaryDir settings;
+        ToolDataFiles files(settings.path(), "VMC", "p", {"\"Time\"", "\"Message Count\""});
+        QVERIFY(files.prepare(true, false));
+        QVERIFY(files.writeMinute("10:00:00", {{"a/b", {"1"}}, {"a%b", {"2"}}, {"a_b", {"3"}}}).ok);
+        QCOMPARE(QFileInfo(files.pathOf("a_b")).fileName(), QString("a_b.csv"));
+        const QString slash = QFileInfo(files.pathOf("a/b")).fileName();
+        const QString percent = QFileInfo(files.pathOf("a%b")).fileName();
+        QVERIFY2(QRegularExpression("^a_b~[0-9a-f]{8}\\.csv$").match(slash).hasMatch(), qPrintable(slash));
+        QVERIFY(percent != slash && percent.startsWith("a_b~"));
+        // Fixed for the run, and the same in the next run, so Append finds the same files.
+        QVERIFY(files.writeMinute("10:01:00", {{"a_b", {"4"}}, {"a/b", {"5"}}}).ok);
+        ToolDataFiles next(settings.path(), "VMC", "p", {});
+        next.pathOf("a_b");
+        QCOMPARE(QFileInfo(next.pathOf("a/b")).fileName(), slash);
+        const QJsonObject read = readCsvWithPython(files.directory());
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(csvRowOf(read.value("a_b.csv").toArray().at(2)), (QStringList{"10:01:00", "4"}));
+        QCOMPARE(csvRowOf(read.value(slash).toArray().at(2)), (QStringList{"10:01:00", "5"}));
+        QCOMPARE(read.value(percent).toArray().size(), 2);
+
+        // The first to come keeps the plain name; long topics that agree in their first 200 characters too.
+        ToolDataFiles later(settings.path(), "MMA", "p", {});
+        QCOMPARE(QFileInfo(later.pathOf("m n")).fileName(), QString("m_n.csv"));
+        QVERIFY(QFileInfo(later.pathOf("m_n")).fileName().startsWith("m_n~"));
+        const QString longA = QString(250, 'L') + "a", longB = QString(250, 'L') + "b";
+        QCOMPARE(QFileInfo(later.pathOf(longA)).fileName(), QString(200, 'L') + ".csv");
+        const QString cut = QFileInfo(later.pathOf(longB)).fileName();
+        QVERIFY2(cut.startsWith(QString(200, 'L') + "~") && cut.toUtf8().size() <= 255, qPrintable(cut));
+        const QString wide = QString(QChar(0x00E9)).repeated(150);
+        later.pathOf(wide);
+        QVERIFY(QFileInfo(later.pathOf(wide + "x")).fileName().toUtf8().size() <= 255);
+    }
+
+    // Folder names: a changed profile name is always suffixed, so two profiles never share a folder.
+    void profileFoldersKeptApart() {
+        QCOMPARE(ToolDataFiles::fileNameComponent("broker"), QString("broker"));
         const QString a = ToolDataFiles::fileNameComponent("a/b");
+        QVERIFY(a.startsWith("a_b~"));
         QVERIFY(a != ToolDataFiles::fileNameComponent("a_b"));
         QVERIFY(a != ToolDataFiles::fileNameComponent("a%b"));
-        QCOMPARE(a, ToolDataFiles::fileNameComponent("a/b")); // stable across runs, so Append finds the file
-    }
-
-    void longNamesFitInAFileName_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("maxChars");
-        QTest::newRow("198 ASCII kept") << QString(198, 'k') << 198;
-        QTest::newRow("200 ASCII kept") << QString(200, 'k') << 200;
-        QTest::newRow("250 ASCII cut") << QString(250, 'k') << 209;
-        QTest::newRow("multi-byte cut") << QString(180, QChar(0x00E9)) << 124;
-        QTest::newRow("surrogate pairs not split") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(150) << 124;
-    }
-    void longNamesFitInAFileName() {
-        QFETCH(QString, name);
-        QFETCH(int, maxChars);
-        const QString out = ToolDataFiles::fileNameComponent(name);
-        QVERIFY(out.size() <= maxChars);
-        QVERIFY((out + ".csv").toUtf8().size() <= 255);
-        QCOMPARE(QString::fromUtf8(out.toUtf8()), out);
-        QVERIFY(!out.isEmpty() && !out.back().isHighSurrogate());
+        QCOMPARE(a, ToolDataFiles::fileNameComponent("a/b"));
+        QVERIFY(ToolDataFiles::fileNameComponent(QString(300, QChar(0x00E9))).toUtf8().size() <= 240);
     }
 
     // A hostile profile and topic write below the tool's folder only; Python reads every row back whole.

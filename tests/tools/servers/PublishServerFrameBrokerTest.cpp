@@ -324,6 +324,9 @@ private slots:
             {"x", "1", "-5", "0", "Error: Invalid number."},
             {"", "1", "10", "0", "Error: The text area is empty. Type the message data first."},
             {"x", "101", "10", "0", "Error: The number of threads must be between 1 and 100."},
+            {"x", "99999999999", "10", "0", "Error: The number of threads must be between 1 and 100."},
+            {"x", " +000000000000000000000000101 ", "10", "0",
+             "Error: The number of threads must be between 1 and 100."},
         };
         for (const Case& c : refused) {
             boxes.clear();
@@ -367,7 +370,7 @@ private slots:
         QVERIFY(boxes.texts().first().contains(".vovuri"));
 
         // Thread counts that are no count run one thread; a maximum of 0 publishes nothing and ends.
-        for (const char* threads : {"0", "-3", "abc"}) {
+        for (const char* threads : {"0", "-3", "abc", "-99999999999", "1e3"}) {
             boxes.clear();
             fill(frame, "none", threads, "0");
             frame.startButton()->click();

@@ -1,22 +1,54 @@
 #include "support/TestMain.h"
 
 #include "mqtttools/core/ChartPointWindow.h"
+#include "tools/visual/ToolChartPropertiesDialog.h"
 #include "tools/visual/ToolTimeChart.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QDateTimeAxis>
 #include <QImage>
+#include <QLegend>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <QWheelEvent>
 
-// The chart both chart tools draw: the window it shows, what a line is handed, and its context menu.
+// The chart both chart tools draw: the window it shows, what a line is handed, its context menu, zoom and
+// properties.
 class ToolTimeChartGuiTest : public QObject {
     Q_OBJECT
 
     LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN);
+
+    static QAction* menuItem(QMenu* menu, const QString& text) {
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    // A point of the plot, share of its width and height from its top left, in the viewport.
+    static QPoint inPlot(ToolTimeChart& chart, double x, double y) {
+        const QRectF plot = chart.chart()->plotArea();
+        return chart.mapFromScene(QPointF(plot.left() + plot.width() * x, plot.top() + plot.height() * y));
+    }
+    static qint64 shownFrom(ToolTimeChart& chart) { return chart.timeAxis()->min().toMSecsSinceEpoch(); }
+    static qint64 shownTo(ToolTimeChart& chart) { return chart.timeAxis()->max().toMSecsSinceEpoch(); }
+    // The points a line holds that lie in from..to, as the chart shows them.
+    static QList<QPointF> lineIn(const QLineSeries* line, qint64 from, qint64 to) {
+        QList<QPointF> out;
+        for (const QPointF& p : line->points())
+            if (p.x() >= double(from) && p.x() <= double(to))
+                out << p;
+        return out;
+    }
 
 private slots:
     void showsTheWindowEndingAtTheNewestPoint() {
@@ -71,6 +103,143 @@ private slots:
         }
     }
 
+    // Drag, wheel and reset: a zoom shows every point of its range, not a magnified thinning; it stays
+    // while points arrive; reset brings back the live window with the same points as before.
+    void zoomInAndResetKeepThePoints() {
+        ToolTimeChart chart(labels, "title", "Time", "Value", 60000, Qt::AlignBottom);
+        chart.resize(800, 500);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.addLine("a", false);
+        ChartPointWindow a(60000);
+        const qint64 t0 = 1'798'000'000'000;
+        for (int i = 0; i < 60'000; ++i)
+            a.append(t0 + i, i % 1000);
+        qint64 newest = t0 + 59'999;
+        connect(&chart, &ToolTimeChart::viewChanged, &chart, [&] { chart.showPoints({&a}, newest); });
+        chart.showPoints({&a}, newest);
+        QVERIFY(chart.line(0)->count() < 60'000); // thinned to the plot's width
+
+        // Drag across a fiftieth of the plot: that range, and each of its points.
+        QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, inPlot(chart, 0.50, 0.5));
+        QTest::mouseMove(chart.viewport(), inPlot(chart, 0.51, 0.4));
+        QTest::mouseRelease(chart.viewport(), Qt::LeftButton, {}, inPlot(chart, 0.52, 0.4));
+        QVERIFY(chart.isZoomed());
+        const qint64 from = shownFrom(chart), to = shownTo(chart);
+        QVERIFY2(std::abs(from - (t0 + 30'000)) < 300 && std::abs(to - (t0 + 31'200)) < 300,
+                 qPrintable(QStringLiteral("%1..%2").arg(from - t0).arg(to - t0)));
+        QList<QPointF> expected;
+        for (const QPointF& p : a.points())
+            if (p.x() >= double(from) && p.x() <= double(to))
+                expected << p;
+        QCOMPARE(lineIn(chart.line(0), from, to), expected);
+
+        // The wheel zooms in around the pointer, then out again past the window: the live window.
+        QWheelEvent in(QPointF(inPlot(chart, 0.5, 0.5)),
+                       chart.viewport()->mapToGlobal(QPointF(inPlot(chart, 0.5, 0.5))), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chart.viewport(), &in);
+        QVERIFY(shownTo(chart) - shownFrom(chart) < to - from);
+        QVERIFY(shownFrom(chart) > from && shownTo(chart) < to);
+
+        // New points move nothing while zoomed.
+        const qint64 zoomedFrom = shownFrom(chart), zoomedTo = shownTo(chart);
+        for (int i = 0; i < 1000; ++i)
+            a.append(++newest, 5);
+        chart.showPoints({&a}, newest);
+        QCOMPARE(shownFrom(chart), zoomedFrom);
+        QCOMPARE(shownTo(chart), zoomedTo);
+
+        // Reset from the context menu: the window ending at the newest point, thinned as before.
+        std::unique_ptr<QMenu> menu(chart.createContextMenu());
+        QAction* reset = menuItem(menu.get(), "Reset Zoom");
+        QVERIFY(reset && reset->isEnabled());
+        reset->trigger();
+        QVERIFY(!chart.isZoomed());
+        QCOMPARE(shownTo(chart), newest);
+        QCOMPARE(shownTo(chart) - shownFrom(chart), qint64(60000));
+        QCOMPARE(chart.line(0)->points(), a.shown(int(chart.chart()->plotArea().width())));
+        // A click without a drag is no zoom.
+        QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, inPlot(chart, 0.3, 0.3));
+        QVERIFY(!chart.isZoomed());
+    }
+
+    // The properties dialog from the context menu: it shows the chart's values, and OK shows the new title,
+    // colours, legend place and value range; Cancel changes nothing.
+    void propertiesDialogChangesWhatTheChartShows() {
+        ToolTimeChart chart(labels, "Message Count", "Time", "Count", 60000, Qt::AlignRight);
+        chart.resize(800, 500);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        std::unique_ptr<QMenu> menu(chart.createContextMenu());
+        menuItem(menu.get(), "Properties...")->trigger();
+        auto* dialog = chart.findChild<ToolChartPropertiesDialog*>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QString("Chart Properties"));
+        QCOMPARE(dialog->titleField()->text(), QString("Message Count"));
+        QCOMPARE(dialog->valueTitleField()->text(), QString("Count"));
+        QCOMPARE(dialog->colour(ToolChartPropertiesDialog::PlotBackground), QColor(192, 192, 192));
+        QCOMPARE(dialog->legendBox()->currentText(), QString("Right"));
+        QVERIFY(dialog->autoValueBox()->isChecked() && !dialog->valueMinField()->isEnabled());
+
+        dialog->titleField()->setText("Line 2 counts");
+        dialog->valueTitleField()->setText("Messages");
+        // The colour button opens the colour chooser; its choice is what the button shows.
+        dialog->colourButton(ToolChartPropertiesDialog::PlotBackground)->click();
+        auto* chooser = dialog->findChild<QColorDialog*>();
+        QVERIFY(chooser);
+        QTRY_VERIFY(chooser->isVisible());
+        chooser->setCurrentColor(QColor(20, 40, 120));
+        chooser->accept();
+        QCOMPARE(dialog->colour(ToolChartPropertiesDialog::PlotBackground), QColor(20, 40, 120));
+        QCOMPARE(dialog->colourButton(ToolChartPropertiesDialog::PlotBackground)->toolTip(), QString("#142878"));
+        dialog->setColour(ToolChartPropertiesDialog::ChartBackground, QColor(250, 240, 200));
+        dialog->setColour(ToolChartPropertiesDialog::GridLines, QColor(200, 0, 0));
+        dialog->legendBox()->setCurrentIndex(dialog->legendBox()->findText("Top"));
+        // A manual value range: OK only while the minimum is below the maximum.
+        dialog->autoValueBox()->setChecked(false);
+        dialog->valueMinField()->setText("50");
+        dialog->valueMaxField()->setText("10");
+        QVERIFY(!dialog->okButton()->isEnabled());
+        dialog->valueMaxField()->setText("x");
+        QVERIFY(!dialog->okButton()->isEnabled());
+        dialog->valueMaxField()->setText("250");
+        QVERIFY(dialog->okButton()->isEnabled());
+        QSignalSpy changed(&chart, &ToolTimeChart::viewChanged);
+        dialog->okButton()->click();
+        QCOMPARE(changed.size(), 1);
+
+        QCOMPARE(chart.chart()->title(), QString("Line 2 counts"));
+        QCOMPARE(chart.valueAxis()->titleText(), QString("Messages"));
+        QCOMPARE(chart.valueAxis()->min(), 50.0);
+        QCOMPARE(chart.valueAxis()->max(), 250.0);
+        QCOMPARE(chart.chart()->legend()->alignment(), Qt::AlignTop);
+        QCOMPARE(chart.properties().gridLines, QColor(200, 0, 0));
+        // What the chart shows: the plot and the chart in the new colours.
+        QTest::qWait(50);
+        const QImage shown = chart.viewport()->grab().toImage();
+        QCOMPARE(shown.pixelColor(inPlot(chart, 1.0 / 12, 1.0 / 8)), QColor(20, 40, 120));
+        QCOMPARE(shown.pixelColor(12, 12), QColor(250, 240, 200));
+        // Points arriving keep the fixed value range.
+        chart.addLine("a", false);
+        ChartPointWindow a(60000);
+        a.append(1'798'000'000'000, 7);
+        chart.showPoints({&a}, 1'798'000'000'000);
+        QCOMPARE(chart.valueAxis()->min(), 50.0);
+
+        // Opened again, it shows what is set; Cancel keeps it.
+        chart.showProperties();
+        QTRY_COMPARE(chart.findChildren<ToolChartPropertiesDialog*>().size(), 1);
+        dialog = chart.findChild<ToolChartPropertiesDialog*>();
+        QCOMPARE(dialog->titleField()->text(), QString("Line 2 counts"));
+        QCOMPARE(dialog->legendBox()->currentText(), QString("Top"));
+        QVERIFY(!dialog->autoValueBox()->isChecked());
+        dialog->titleField()->setText("not taken");
+        dialog->reject();
+        QCOMPARE(chart.chart()->title(), QString("Line 2 counts"));
+    }
+
     void contextMenuCopiesAndSavesTheChart() {
         ToolTimeChart chart(labels, "title", "Time", "Value", 60000, Qt::AlignBottom);
         chart.resize(640, 400);
@@ -80,7 +249,8 @@ private slots:
         QStringList texts;
         for (QAction* a : menu->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList{"Copy", "Save As PNG...", "Print..."}));
+        QCOMPARE(texts, (QStringList{"Copy", "Save As PNG...", "Print...", "", "Reset Zoom", "Properties..."}));
+        QVERIFY(!menu->actions().at(4)->isEnabled()); // nothing to reset yet
         menu->actions().first()->trigger();
         QCOMPARE(QApplication::clipboard()->image().size(), chart.size());
         QTemporaryDir dir;

@@ -123,6 +123,21 @@ private slots:
                 QCOMPARE(lastValue(frame, t), double(rounds[r][t]));
             QCOMPARE(frame->chart()->line(2)->count(), r + 1);
         }
+        // A topic that first appears now gets its line after the others; theirs keep their points.
+        burst(base + "/0late", 2);
+        QTRY_VERIFY_WITH_TIMEOUT(frame->chart()->lineCount() == 4, 5000);
+        QCOMPARE(frame->chartedTopics(), topics + QStringList{base + "/0late"});
+        QCOMPARE(frame->chart()->line(3)->name(), base + "/0late");
+        QCOMPARE(lastValue(frame, 3), 2.0);
+        QCOMPARE(frame->points(3)->size(), qsizetype(1));
+        QCOMPARE(pointsOf(frame), rounds.size() + 1);
+        // Zoomed to the last two intervals the window hands the lines again; reset shows all points.
+        const qint64 newest = frame->points(0)->newest();
+        frame->chart()->zoomTo(newest - 3000, newest + 500);
+        QCOMPARE(frame->chart()->line(0)->count(), 3); // two in the range and the one before it
+        QCOMPARE(frame->chart()->line(3)->count(), 1);
+        frame->chart()->resetZoom();
+        QCOMPARE(frame->chart()->line(0)->count(), pointsOf(frame));
         QVERIFY(!frame->timeField()->text().isEmpty());
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch(), qint64(frame->points(0)->newest()));
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch() -

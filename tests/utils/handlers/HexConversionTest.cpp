@@ -64,6 +64,10 @@ private slots:
         QTest::addRow("odd piece among colons") << "41:42 43" << HexConversion::Error::OddDigits;
         QTest::addRow("odd last piece") << "4142 4" << HexConversion::Error::OddDigits;
         QTest::addRow("blanks only") << "   " << HexConversion::Error::Empty;
+        // Without a separator the input is taken as it stands: a tab or line end is one more character.
+        QTest::addRow("tab before digits") << "\t4142" << HexConversion::Error::OddDigits;
+        QTest::addRow("line end after digits") << "4142\n" << HexConversion::Error::OddDigits;
+        QTest::addRow("tabs around digits") << "\t4142\t" << HexConversion::Error::InvalidDigit;
     }
     void refusedInputs() {
         QFETCH(QString, hex);
@@ -76,6 +80,23 @@ private slots:
     void controlCharactersShowAsPictures() {
         QCOMPARE(HexConversion::visible(QStringLiteral("a\x01\rb\n\tc\x7F")),
                  QStringLiteral("a\u2401\u240Db\n\tc\u2421"));
+    }
+
+    // Every byte leaves a mark in the output field: the C1 controls and the soft hyphen, which draw
+    // nothing, show their codes; the printable high bytes stand as themselves.
+    void everyByteIsVisible() {
+        const HexConversion::Result result = HexConversion::hexToText(QStringLiteral("41809F"
+                                                                                     "AD"
+                                                                                     "A0E9"));
+        QCOMPARE(result.error, HexConversion::Error::None);
+        QCOMPARE(HexConversion::visible(result.text()),
+                 QStringLiteral("A\u27E880\u27E9\u27E89F\u27E9\u27E8AD\u27E9\u00A0\u00E9"));
+        for (int byte = 0; byte < 256; ++byte) {
+            const QString shown = HexConversion::visible(QString(QChar(byte)));
+            QVERIFY2(!shown.isEmpty() && std::all_of(shown.begin(), shown.end(),
+                                                     [](QChar c) { return c.isPrint() || c == u'\n' || c == u'\t'; }),
+                     qPrintable(QString::number(byte, 16)));
+        }
     }
 };
 

@@ -133,6 +133,37 @@ private slots:
         QTest::newRow("escape inside at end") << "[a" + bs << Match::PATTERN_ESC;
         QTest::newRow("escaped range end missing") << "[a-" + bs << Match::PATTERN_ESC;
         QTest::newRow("first error wins") << "[]a" + bs << Match::PATTERN_EMPTY;
+        QTest::newRow("[!]") << "[!]" << Match::PATTERN_EMPTY;
+        QTest::newRow("[^]") << "[^]" << Match::PATTERN_EMPTY;
+        QTest::newRow("[!]]") << "[!]]" << Match::PATTERN_EMPTY;
+        QTest::newRow("[! at end") << "a[!" << Match::PATTERN_CLOSE;
+        QTest::newRow("[!!]") << "[!!]" << Match::PATTERN_VALID;
+    }
+
+    // A pattern the check accepts is never reported malformed when matching: every pattern of up to four
+    // characters of the bracket grammar, against texts that reach each of its branches.
+    void acceptedPatternsMatchWithoutPatternError() {
+        const QString alphabet = QStringLiteral("[]!^-\\a");
+        const QStringList texts{QString(), "a", "]", "!", "-", "\\", "aa", "b"};
+        QStringList patterns{QString()};
+        QStringList faults;
+        for (int size = 1; size <= 4; ++size) {
+            QStringList longer;
+            for (const QString& p : std::as_const(patterns))
+                if (p.size() == size - 1)
+                    for (const QChar c : alphabet)
+                        longer << p + c;
+            patterns << longer;
+        }
+        for (const QString& pattern : std::as_const(patterns)) {
+            Match match;
+            if (!match.isValidPattern(pattern))
+                continue;
+            for (const QString& text : texts)
+                if (match.matche(pattern, text) == Match::MATCH_PATTERN)
+                    faults << pattern + " / " + text;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QStringLiteral("; "))));
     }
     void isValidPattern() {
         QFETCH(QString, pattern);

@@ -93,6 +93,23 @@ private slots:
         }
     }
 
+    // Widths that are no multiple of four: every line made has the length of the layout's full row,
+    // and a length the hexadecimal part has no room for makes no line.
+    void formatHexWidthsBetweenMultiplesOfFour() {
+        const QByteArray all(64, 'x');
+        for (int width : {16, 17, 18, 19, 32, 35}) {
+            const int due = 8 + (width / 4) * 9 + 1 + width;
+            for (int length = 1; length <= width; ++length) {
+                const QString line = StringUtils::formatHex(all, length, 0, width);
+                if (length > (width / 4) * 4)
+                    QCOMPARE(line, QString());
+                else
+                    QCOMPARE(line.size(), due);
+            }
+        }
+        QCOMPARE(StringUtils::formatHex(all, 16, 0, 17).size(), 62);
+    }
+
     void hexStringToByteArray_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("length");
@@ -147,7 +164,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(max, 512));
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(max - 1, max - 2));
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(min + 1, min + 2));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, StringUtils::formatMemorySize(min, -1));
+        QCOMPARE(StringUtils::formatMemorySize(min, -1), min);
+        QCOMPARE(StringUtils::formatMemorySize(min, 1), min);
+        QCOMPARE(StringUtils::formatMemorySize(min, min), min);
+        QCOMPARE(StringUtils::formatMemorySize(max, -1), max);
     }
 
     void padding_data() {

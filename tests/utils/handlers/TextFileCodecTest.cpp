@@ -1,10 +1,13 @@
 #include "utils/handlers/TextFileCodec.h"
+#include "support/ShellTool.h"
 #include "support/TestMain.h"
 #include "utils/handlers/IO.h"
 #include "utils/handlers/IOException.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(TextFileCodec::Encoding)
 
 class TextFileCodecTest : public QObject {
     Q_OBJECT
@@ -35,7 +38,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, utf8);
         const TextFileCodec::Decoded decoded = TextFileCodec::decode(bytes);
-        QCOMPARE(decoded.utf8, utf8);
+        QCOMPARE(decoded.encoding == TextFileCodec::Encoding::Utf8, utf8);
         QVERIFY(!decoded.text.contains(u'\r'));
         const auto again = TextFileCodec::encode(decoded, decoded.text);
         QVERIFY(again.has_value());
@@ -75,9 +78,51 @@ private slots:
         QCOMPARE(TextFileCodec::encode(decoded, edited).value_or("<none>"), expected);
     }
 
+    // UTF-16 and UTF-32 behind their marks, made by iconv: read as text, written back unit for unit, an edited line in
+    // the same form; bytes that do not pair up are Latin-1, so that they too come back as they were.
+    void wideTextByItsMark_data() {
+        QTest::addColumn<QString>("iconvName");
+        QTest::addColumn<TextFileCodec::Encoding>("encoding");
+        QTest::addRow("little endian") << "UTF-16LE" << TextFileCodec::Encoding::Utf16Le;
+        QTest::addRow("big endian") << "UTF-16BE" << TextFileCodec::Encoding::Utf16Be;
+        QTest::addRow("utf-32 little endian") << "UTF-32LE" << TextFileCodec::Encoding::Utf32Le;
+        QTest::addRow("utf-32 big endian") << "UTF-32BE" << TextFileCodec::Encoding::Utf32Be;
+    }
+    void wideTextByItsMark() {
+        QFETCH(QString, iconvName);
+        QFETCH(TextFileCodec::Encoding, encoding);
+        const QString text = QStringLiteral("\uFEFFgr\u00FC\u00DFe\r\n\U0001F600 \u20AC\nlast");
+        const QByteArray bytes = tolvex::test::runTool("iconv", {"-f", "UTF-8", "-t", iconvName}, text.toUtf8());
+        QCOMPARE(bytes.size(), iconvName.startsWith("UTF-16") ? 2 * text.size() : 4 * text.toUcs4().size());
+        const TextFileCodec::Decoded decoded = TextFileCodec::decode(bytes);
+        QCOMPARE(decoded.encoding, encoding);
+        QCOMPARE(decoded.text, text.mid(1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(TextFileCodec::encode(decoded, decoded.text).value_or("<none>"), bytes);
+
+        const QString edited = QString(decoded.text).replace(QStringLiteral("last"), QStringLiteral("l\u00E4st!"));
+        const QString expected = QString(text).replace(QStringLiteral("last"), QStringLiteral("l\u00E4st!"));
+        QCOMPARE(TextFileCodec::encode(decoded, edited).value_or("<none>"),
+                 tolvex::test::runTool("iconv", {"-f", "UTF-8", "-t", iconvName}, expected.toUtf8()));
+
+        const QByteArray odd = bytes + 'x';
+        const TextFileCodec::Decoded broken = TextFileCodec::decode(odd);
+        QCOMPARE(broken.encoding, TextFileCodec::Encoding::Latin1);
+        QCOMPARE(TextFileCodec::encode(broken, broken.text).value_or("<none>"), odd);
+    }
+
+    // A UTF-16 mark followed by U+0000 begins like a UTF-32 mark: the form the bytes fit is taken.
+    void utf16StartingWithNulIsNoUtf32() {
+        const QByteArray bytes("\xFF\xFE\0\0A\0", 6);
+        const TextFileCodec::Decoded decoded = TextFileCodec::decode(bytes);
+        QCOMPARE(decoded.encoding, TextFileCodec::Encoding::Utf16Le);
+        QCOMPARE(decoded.text, QString(QChar(0)) + u'A');
+        QCOMPARE(TextFileCodec::encode(decoded, decoded.text + u'B').value_or("<none>"),
+                 QByteArray("\xFF\xFE\0\0A\0B\0", 8));
+    }
+
     void latin1FileRefusesCharactersItCannotHold() {
         const TextFileCodec::Decoded decoded = TextFileCodec::decode(QByteArray("caf\xE9"));
-        QVERIFY(!decoded.utf8);
+        QCOMPARE(decoded.encoding, TextFileCodec::Encoding::Latin1);
         QVERIFY(!TextFileCodec::encode(decoded, decoded.text + QChar(0x20AC)).has_value());
     }
 

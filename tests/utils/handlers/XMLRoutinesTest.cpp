@@ -1,6 +1,7 @@
 #include "utils/handlers/XMLRoutines.h"
 #include "support/TestMain.h"
 #include "utils/handlers/SafeXmlReader.h"
+#include "utils/handlers/XmlDeclaration.h"
 
 #include <QBuffer>
 #include <QTextStream>
@@ -84,6 +85,35 @@ private slots:
         QCOMPARE(buffer, QStringLiteral("kept"));
         XMLRoutines::write(SafeXmlReader::parse(QStringLiteral("<a/>")), static_cast<QString*>(nullptr));
         XMLRoutines::write(QDomNode(), static_cast<QTextStream*>(nullptr));
+    }
+
+    // Read with its prolog, a document in the writer's own form is written back as it was: its
+    // standalone flag, and the type declaration where it stood.
+    void documentToTextKeepsDeclarationAndType_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("type first") << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                       "<!DOCTYPE r [\n<!ENTITY e \"x\">\n]>\n<!--c-->\n<r>x</r>";
+        QTest::addRow("type after a comment and an instruction")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--c-->\n<?pi d?>\n<!DOCTYPE r SYSTEM \"r.dtd\">\n<r></r>";
+        QTest::addRow("no type") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r a=\"1\"></r>\n<!--after-->";
+    }
+    void documentToTextKeepsDeclarationAndType() {
+        QFETCH(QString, text);
+        XmlProlog prolog;
+        const QDomDocument doc = SafeXmlReader::parse(text, false, &prolog);
+        prolog.standalone = XmlDeclaration::standaloneOf(text); // the reader tells "yes" only
+        QCOMPARE(XMLRoutines::documentToText(doc, prolog), text);
+    }
+
+    // A type declaration never lands after the root, whatever stood before it.
+    void typeDeclarationStaysBeforeTheRoot() {
+        XmlProlog prolog;
+        prolog.doctype = QStringLiteral("<!DOCTYPE r>");
+        prolog.doctypeAt = 5;
+        const QDomDocument doc = SafeXmlReader::parse(QStringLiteral("<!--c--><r/><!--after-->"));
+        QCOMPARE(XMLRoutines::documentToText(doc, prolog),
+                 QStringLiteral(
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--c-->\n<!DOCTYPE r>\n<r></r>\n<!--after-->"));
     }
 
     void documentToTextKeepsProlog() {

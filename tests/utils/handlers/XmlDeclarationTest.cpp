@@ -29,6 +29,16 @@ private slots:
         QCOMPARE(XmlDeclaration::encodingOf(text), encoding);
     }
 
+    void standaloneIsRead() {
+        QCOMPARE(XmlDeclaration::standaloneOf(u"<?xml version='1.0' standalone='yes'?><r/>"), QStringLiteral("yes"));
+        QCOMPARE(XmlDeclaration::standaloneOf(u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone = \"no\"?><r/>"),
+                 QStringLiteral("no"));
+        QCOMPARE(XmlDeclaration::standaloneOf(u"<?xml version='1.0'?><r standalone='yes'/>"), QString());
+        QCOMPARE(XmlDeclaration::naming(QStringLiteral("<?xml version='1.0' encoding='UTF-8'?><r/>"),
+                                        QStringLiteral("UTF-16")),
+                 QStringLiteral("<?xml version='1.0' encoding='UTF-16'?><r/>"));
+    }
+
     // The declaration set for what the bytes will be; an XML reader reading those bytes by the
     // declaration finds the text again.
     void declarationAgreesWithTheBytes_data() {

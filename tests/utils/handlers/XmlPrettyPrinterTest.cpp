@@ -66,6 +66,34 @@ private slots:
         QCOMPARE(printer.prettyPrint(once), once);
     }
 
+    // Printing the printed text again changes nothing, also where the reader hands over a processing
+    // instruction from an entity's text with a line end that the written text reads as a separator.
+    void printingTwiceChangesNothing_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        const QString type = QStringLiteral("<!DOCTYPE a [<!ENTITY e \"%1\">]>");
+        QTest::newRow("carriage return after the target") << type.arg("<?pi&#13;b?>") + "<a>&e;</a>"
+                                                          << "<a>\n    <?pi b?>\n</a>";
+        QTest::newRow("line feed after the target") << type.arg("<?pi&#10;b?>") + "<a>&e;&e;</a>"
+                                                    << "<a>\n    <?pi b?>\n    <?pi b?>\n</a>";
+        QTest::newRow("both, no data") << type.arg("<?pi&#13;&#10;?>") + "<a><b/>&e;</a>"
+                                       << "<a>\n    <b/>\n    <?pi?>\n</a>";
+        QTest::newRow("inside mixed content") << type.arg("<?pi&#13;b?>") + "<a>t&e;</a>"
+                                              << "<a>t<?pi b?></a>";
+        QTest::newRow("tab after the target") << type.arg("<?pi&#9;b?>") + "<a>&e;</a>"
+                                              << "<a>\n    <?pi b?>\n</a>";
+        QTest::newRow("plain instruction") << "<a><?pi\r\nb  c?></a>"
+                                           << "<a>\n    <?pi b  c?>\n</a>";
+    }
+    void printingTwiceChangesNothing() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        const XmlPrettyPrinter printer;
+        const QString once = printer.prettyPrint(input);
+        QCOMPARE(once, expected);
+        QCOMPARE(printer.prettyPrint(once), once);
+    }
+
     void failuresReachTheCaller_data() {
         QTest::addColumn<QString>("input");
         QTest::newRow("empty") << QString();

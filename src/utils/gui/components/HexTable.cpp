@@ -6,6 +6,7 @@
 #include "utils/handlers/SystemProperties.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 
@@ -32,10 +33,7 @@ HexTable::HexTable(HexByteTableModel* model, QWidget* parent)
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsMovable(false);
     header->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = 0; c < HexByteTableModel::COLUMN_COUNT; ++c)
-        header->resizeSection(c, c == HexByteTableModel::ADDRESS_COLUMN ? 70
-                                 : c == HexByteTableModel::TEXT_COLUMN  ? 125
-                                                                        : 22);
+    sizeColumnsToFont();
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
 }
@@ -48,6 +46,55 @@ void HexTable::setModel(QAbstractItemModel* model) {
     if (!qobject_cast<HexByteTableModel*>(model))
         throw std::invalid_argument("HexTable expects to use a HexTableModel");
     QTableView::setModel(model);
+}
+
+int HexTable::cellWidth(const QString& widest, int column) const {
+    // The margins the item delegate and the header keep around their text, as the style draws them.
+    const int itemMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int content = QFontMetrics(renderer_->font()).horizontalAdvance(widest) + itemMargin + 2;
+    const QString title = model()->headerData(column, Qt::Horizontal).toString();
+    const int headerMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    const int titled = horizontalHeader()->fontMetrics().horizontalAdvance(title) + headerMargin + 2;
+    return qMax(content, titled);
+}
+
+void HexTable::sizeColumnsToFont() {
+    if (!model())
+        return;
+    const QFontMetrics metrics(renderer_->font());
+    // The widest character the text column can show, so no row is cut whatever its bytes.
+    QChar widestChar(u'W');
+    for (int code = 0x20; code <= 0xFF; ++code) {
+        const QChar c(code);
+        if (c.isPrint() && metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widestChar))
+            widestChar = c;
+    }
+    QString widestDigits;
+    for (QChar digit : QStringLiteral("0123456789ABCDEF"))
+        if (widestDigits.isEmpty() || metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigits[0]))
+            widestDigits = QString(digit);
+    QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < HexByteTableModel::COLUMN_COUNT; ++c) {
+        const QString widest = c == HexByteTableModel::ADDRESS_COLUMN ? widestDigits.repeated(8)
+                               : c == HexByteTableModel::TEXT_COLUMN  ? QString(16, widestChar)
+                                                                      : widestDigits.repeated(2);
+        header->resizeSection(c, cellWidth(widest, c));
+    }
+}
+
+int HexTable::columnsWidth() const {
+    return horizontalHeader()->length();
+}
+
+void HexTable::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        renderer_->setFont(font());
+        if (model()) // before the model the constructor sets the height itself
+            verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        sizeColumnsToFont();
 }
 
 QFont HexTable::fixedWidthFont() {

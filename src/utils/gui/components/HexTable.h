@@ -6,8 +6,9 @@ class HexByteTableModel;
 class HexTableModel;
 class HexTableCellRenderer;
 
-// The hex dump table: fixed column widths (address 70, bytes 22, text 125 pixels), no grid, the
-// fixed-width font of the program's settings, selected cells on yellow. Only the hex models are accepted.
+// The hex dump table: fixed column widths made from the font in use (eight address digits, two byte digits,
+// sixteen text characters, and each column's title, without eliding), no grid, the fixed-width font of the
+// program's settings, selected cells on yellow. Only the hex models are accepted.
 class HexTable : public QTableView {
     Q_OBJECT
 public:
@@ -22,7 +23,15 @@ public:
     void setModel(QAbstractItemModel* model) override;
 
     static QFont fixedWidthFont();
+    // The width of all columns together, as laid out for the present fonts.
+    int columnsWidth() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void sizeColumnsToFont();
+    int cellWidth(const QString& widest, int column) const;
+
     HexTableCellRenderer* renderer_;
 };

@@ -237,7 +237,7 @@ void MyJTextArea::setText(const QString& text) {
 
 void MyJTextArea::loadText(const QString& text) {
     loading_ = true;
-    setPlainText(text);
+    setPlainText(standIns_.hide(text));
     loading_ = false;
     shadow_ = document()->toRawText();
     if (shadow_.size() > document()->characterCount() - 1)
@@ -249,8 +249,8 @@ void MyJTextArea::loadText(const QString& text) {
 
 QString MyJTextArea::getFileText() const {
     QString text = shadow_;
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+    text.replace(QChar::ParagraphSeparator, u'\n'); // only block breaks: the file's own are stood in for
+    return standIns_.restore(std::move(text));
 }
 
 void MyJTextArea::setCaretPosition(int position) {
@@ -311,7 +311,14 @@ void MyJTextArea::keyReleaseEvent(QKeyEvent* event) {
 
 void MyJTextArea::insertFromMimeData(const QMimeData* source) {
     if (source && source->hasText() && !isReadOnly())
-        replaceSelection(source->text());
+        replaceSelection(standIns_.hideKnown(source->text()));
+}
+
+QMimeData* MyJTextArea::createMimeDataFromSelection() const {
+    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    if (data && data->hasText() && !standIns_.isEmpty())
+        data->setText(standIns_.restore(data->text()));
+    return data;
 }
 
 void MyJTextArea::paintEvent(QPaintEvent* event) {

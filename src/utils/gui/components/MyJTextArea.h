@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/handlers/DocumentStandIns.h"
 #include "utils/lang/LanguageBundle.h"
 
 #include <QPlainTextEdit>
@@ -58,10 +59,11 @@ public:
     QString getText() const;
     void setText(const QString& text);
     // Replaces the whole text in one step, as a file just read: line ends must already be "\n"; no undo
-    // entry, not dirty, the caret at the start.
+    // entry, not dirty, the caret at the start. Paragraph separators and frame marks of the text stay
+    // characters (DocumentStandIns), not line breaks.
     void loadText(const QString& text);
-    // The text as a file holds it: only the document's line breaks become "\n"; a line separator
-    // character typed or read stays one.
+    // The text as a file holds it: only the document's line breaks become "\n"; a line or paragraph
+    // separator character typed or read stays one.
     QString getFileText() const;
     // "\r\n" for text that used it throughout, else "\n".
     static QString lineSeparatorOf(const QString& text);
@@ -81,6 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -104,7 +107,8 @@ private:
     bool isOvertypeMode_ = false;
     LanguageBundle::Ptr labels_;
     FancyCaret* caret_ = nullptr;
-    QString shadow_; // the document's raw text, to know what an edit removed
+    QString shadow_;            // the document's raw text, to know what an edit removed
+    DocumentStandIns standIns_; // for the characters of a loaded file the document would take for breaks
     bool applying_ = false;
     bool loading_ = false;
     QString statusText_;

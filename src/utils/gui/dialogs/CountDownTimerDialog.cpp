@@ -1,5 +1,6 @@
 #include "utils/gui/dialogs/CountDownTimerDialog.h"
 
+#include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/Logger.h"
 
 #include <QBoxLayout>
@@ -21,12 +22,13 @@ CountDownTimerDialog::CountDownTimerDialog(int count, const QString& firstText, 
                                            QWidget* owner)
     : QDialog(owner), parent_(owner) {
     Logger::log(MY_NAME, "<init>", "count=" + QString::number(count));
-    countLabel_ = centred(QString::number(count), QFont("Impact", 48));
-    firstLabel_ = centred(firstText, QFont("Verdana", 20, QFont::Bold));
+    countLabel_ = centred(QString::number(count), FontUtils::familyOrApplicationBold(QStringLiteral("Impact"), 48));
+    const QFont textFont = FontUtils::familyOrApplicationBold(QStringLiteral("Verdana"), 20, QFont::Bold);
+    firstLabel_ = centred(firstText, textFont);
     auto* texts = new QVBoxLayout;
     texts->addWidget(firstLabel_);
     if (!secondText.isNull()) {
-        secondLabel_ = centred(secondText, QFont("Verdana", 20, QFont::Bold));
+        secondLabel_ = centred(secondText, textFont);
         texts->addWidget(secondLabel_);
     }
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,9 @@
 
 #include "utils/handlers/Logger.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+
 ShowFileChooserDialog::ShowFileChooserDialog(QWidget* parent, ActionListener* al)
     : QFileDialog(parent ? parent->window() : nullptr), parent_(parent), al_(al) {
     Logger::log(MY_NAME, "<init>", parent ? "with parent" : "without parent");
@@ -15,7 +18,7 @@ void ShowFileChooserDialog::initCommon() {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setOption(QFileDialog::DontConfirmOverwrite, true);
     setMyLang(QLocale());
-    setNameFilter(QString());
+    setFileFilter(QString()); // a caller without a filter still sees the one in use
     applyFileMode();
     setWindowTitle(labels->getString("dialog.opentitle"));
     connect(this, &QDialog::accepted, this, [this] {
@@ -104,6 +107,15 @@ QString ShowFileChooserDialog::getCurrentDirectory() const {
 void ShowFileChooserDialog::dialogCleanUp() {
     Logger::log(MY_NAME, "dialogCleanUp", {});
     hide();
+}
+
+void ShowFileChooserDialog::hideEvent(QHideEvent* event) {
+    // The name field's completion popup is a window of its own: left open, it would stay over the window the
+    // user returns to and take the next key.
+    for (QCompleter* completer : findChildren<QCompleter*>())
+        if (completer->popup() && completer->popup()->isVisible())
+            completer->popup()->hide();
+    QFileDialog::hideEvent(event);
 }
 
 void ShowFileChooserDialog::setMyLang(const QLocale& locale) {

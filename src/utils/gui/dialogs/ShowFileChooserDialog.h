@@ -41,6 +41,9 @@ public:
     void dialogCleanUp();
     void setMyLang(const QLocale& locale);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void initCommon();
     void applyFileMode();

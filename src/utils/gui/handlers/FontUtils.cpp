@@ -43,6 +43,15 @@ QStringList FontUtils::getAllMonospaceFonts() {
     return out;
 }
 
+QFont FontUtils::familyOrApplicationBold(const QString& family, int points, QFont::Weight weight) {
+    if (QFontDatabase::hasFamily(family))
+        return QFont(family, points, weight);
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    font.setBold(true);
+    return font;
+}
+
 const QStringList& FontUtils::fontKeys() {
     // The class names under which Qt keeps the fonts of the platform's look.
     static const QStringList keys{"QMenu",

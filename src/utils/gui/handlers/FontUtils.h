@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,9 @@ public:
     // Replaces the default font and every per-class font of the application with the plain system family
     // at size points (size - 1 for a key naming accelerators). Widgets built afterwards take it.
     static void handleAdjustFontRemoveBold(int size);
+    // The family at points with weight when that exact family is installed; otherwise the application font
+    // in bold at points, since the system's nearest match for a missing name may be a symbol font.
+    static QFont familyOrApplicationBold(const QString& family, int points, QFont::Weight weight = QFont::Normal);
     // The per-class font keys the application's look uses.
     static const QStringList& fontKeys();
 };

@@ -1,5 +1,6 @@
 #include "utils/gui/renderers/GreyOddLineRenderer.h"
 
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 
 GreyOddLineRenderer::GreyOddLineRenderer(QObject* parent) : QStyledItemDelegate(parent), alignment_(Qt::AlignHCenter) {
@@ -15,6 +16,7 @@ GreyOddLineRenderer::GreyOddLineRenderer(bool alignLeft, QObject* parent)
 void GreyOddLineRenderer::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->displayAlignment = alignment_ | Qt::AlignVCenter;
+    OwnDirectionTextDelegate::applyOwnDirection(option);
     if (option->state & QStyle::State_Selected)
         return;
     const QPalette& table = option->widget ? option->widget->palette() : option->palette;

@@ -16,6 +16,7 @@ public:
     explicit HexTableCellRenderer(QObject* parent = nullptr);
 
     void setFont(const QFont& font) { font_ = font; }
+    const QFont& font() const { return font_; }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:

@@ -247,6 +247,26 @@ private slots:
         QVERIFY(!area.getDocumentText().contains('\r'));
     }
 
+    // A loaded file's paragraph separators and frame marks are characters of their lines, also when the
+    // file holds the private-use characters that could stand for them; copied out they are themselves,
+    // pasted back they stay characters, and undo brings the text back whole.
+    void fileTextKeepsSeparatorCharacters() {
+        const QString file = QStringLiteral("a\u2029b\uE000\uFDD0c\nd\uFDD1\u2028e\uE001\n");
+        MyJTextArea area(nullptr, labels_);
+        area.loadText(file);
+        QCOMPARE(area.document()->blockCount(), 3);
+        QCOMPARE(area.getFileText(), file);
+        area.select(0, 3);
+        area.copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u2029b"));
+        area.setCaretPosition(area.document()->characterCount() - 1);
+        area.paste();
+        QCOMPARE(area.getFileText(), file + QStringLiteral("a\u2029b"));
+        QCOMPARE(area.document()->blockCount(), 3);
+        QVERIFY(area.myUndo());
+        QCOMPARE(area.getFileText(), file);
+    }
+
     void selectAndUnselect() {
         MyJTextArea area(nullptr, labels_);
         area.setText("abcdef");

@@ -3,8 +3,13 @@
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/CountDownTimerDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
+#include "utils/gui/handlers/FontUtils.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -108,6 +113,21 @@ private slots:
         QCOMPARE(dialog->getCountLabel()->font().pointSize(), 48);
         QCOMPARE(dialog->getFirstLabel()->font().bold(), true);
         QTRY_COMPARE(dialog->getCountLabel()->text(), QString("5"));
+        // A family that is not installed is not left to the system's nearest match (a symbol font on some
+        // systems): the count is drawn in the application's font, bold, and that font has the digits.
+        if (!QFontDatabase::hasFamily("Impact")) {
+            const QFont count = dialog->getCountLabel()->font();
+            QCOMPARE(QFontInfo(count).family(), QFontInfo(QApplication::font()).family());
+            QVERIFY(count.bold());
+            for (QChar digit : QString("0123456789"))
+                QVERIFY(QFontMetrics(count).inFont(digit));
+        }
+        const QFont missing = FontUtils::familyOrApplicationBold("No Such Family Tolvex", 48);
+        QCOMPARE(missing.family(), QApplication::font().family());
+        QCOMPARE(missing.pointSize(), 48);
+        QVERIFY(missing.bold());
+        const QString installed = QFontDatabase::families().value(0);
+        QCOMPARE(FontUtils::familyOrApplicationBold(installed, 20).family(), installed);
         delete dialog;
     }
 };

@@ -3,7 +3,12 @@
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTemporaryDir>
 
@@ -59,6 +64,52 @@ private slots:
         QCOMPARE(chooser.windowTitle(), title);
         QCOMPARE(int(chooser.acceptMode()), acceptMode);
         chooser.reject();
+    }
+
+    // A chooser given no filter shows the one it uses, not an empty box; a given one comes first.
+    void filesOfTypeShowsTheFilterInUse() {
+        ShowFileChooserDialog chooser(frame_, nullptr);
+        auto* types = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QVERIFY(!types->currentText().isEmpty());
+        QCOMPARE(chooser.nameFilters().size(), 1);
+        QCOMPARE(types->currentText(), chooser.nameFilters().first());
+        chooser.setFileFilter(QStringLiteral("Backup files (*.vovuri)"));
+        QCOMPARE(types->currentText(), QStringLiteral("Backup files (*.vovuri)"));
+        QCOMPARE(types->count(), 2);
+        chooser.reject();
+    }
+
+    // A path typed into the name field and approved with Enter leaves no completion popup behind: the
+    // next key goes to the window the user is back in.
+    void typedPathLeavesNoPopupBehind() {
+        for (const char* name : {"alpha.txt", "alphabet.txt", "alpine.txt"})
+            touch(name);
+        auto* field = new QLineEdit(frame_);
+        frame_->setCentralWidget(field);
+        RecordingListener recorder;
+        auto* chooser = new ShowFileChooserDialog(frame_, &recorder);
+        chooser->setCurrentDirectory(dir_.path());
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        QApplication::setActiveWindow(chooser);
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, dir_.filePath(QStringLiteral("alp")));
+        QCompleter* completer = name->completer();
+        QVERIFY(completer);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QTest::keyClicks(name, QStringLiteral("ha.txt"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(recorder.commands, QStringList{"SHOWFILECHOOSERDIALOG"});
+        QCOMPARE(chooser->getSelectedFile(), dir_.filePath(QStringLiteral("alpha.txt")));
+        QTest::qWait(300); // the folder's listing may still arrive and ask the completer again
+        QVERIFY(!completer->popup()->isVisible());
+        QApplication::setActiveWindow(frame_);
+        field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+        QCOMPARE(field->text(), QStringLiteral("q"));
+        delete chooser;
     }
 
     void approvingSendsOnce() {

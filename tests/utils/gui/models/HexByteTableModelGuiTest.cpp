@@ -221,9 +221,21 @@ private slots:
     void tableAcceptsOnlyHexModels() {
         auto model = modelOver(counting(20));
         HexTable table(model.get());
-        QCOMPARE(table.horizontalHeader()->sectionSize(0), 70);
-        QCOMPARE(table.horizontalHeader()->sectionSize(5), 22);
-        QCOMPARE(table.horizontalHeader()->sectionSize(17), 125);
+        // Columns follow the font: whatever its size, eight address digits, two byte digits, sixteen characters.
+        const auto fits = [&table] {
+            const QFontMetrics metrics(table.font());
+            const QHeaderView* header = table.horizontalHeader();
+            return header->sectionSize(0) > metrics.horizontalAdvance(QStringLiteral("00000000")) &&
+                   header->sectionSize(5) > metrics.horizontalAdvance(QStringLiteral("FF")) &&
+                   header->sectionSize(17) > metrics.horizontalAdvance(QString(16, u'W'));
+        };
+        QVERIFY(fits());
+        const int address = table.horizontalHeader()->sectionSize(0);
+        QFont larger = table.font();
+        larger.setPointSize(larger.pointSize() * 2);
+        table.setFont(larger);
+        QVERIFY(table.horizontalHeader()->sectionSize(0) > address);
+        QVERIFY(fits());
         QCOMPARE(table.horizontalHeader()->sectionResizeMode(3), QHeaderView::Fixed);
         QStandardItemModel other;
         try {

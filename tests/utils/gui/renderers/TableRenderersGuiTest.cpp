@@ -1,10 +1,13 @@
+#include "support/CellLayout.h"
 #include "support/TestMain.h"
 
 #include "images/Anchor.h"
 #include "utils/gui/models/MultisortProxyModel.h"
 #include "utils/gui/renderers/ColorTableCellRenderer.h"
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
+#include "utils/gui/renderers/GreyOddLineRenderer.h"
 #include "utils/gui/renderers/MultisortTableHeaderCellRenderer.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/gui/renderers/RowHeaderRenderer.h"
 
 #include <QHeaderView>
@@ -38,6 +41,43 @@ class TableRenderersGuiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // In a mirrored table every text cell sits on the reading side and is laid out in its own direction.
+    void textCellsKeepTheirOwnDirection_data() {
+        QTest::addColumn<QString>("delegate");
+        QTest::newRow("message table") << "colour";
+        QTest::newRow("striped list") << "grey";
+        QTest::newRow("plain table") << "own";
+    }
+    void textCellsKeepTheirOwnDirection() {
+        QFETCH(QString, delegate);
+        const QString arabic = QString::fromUtf8("\xD8\xAF\xD8\xB1\xD8\xAC\xD8\xA9 \"31\"");
+        const QStringList texts{"{\"celsius\": 31}", arabic, "plant/line2/#", "<a x=\"1\"/>"};
+        QStandardItemModel model(int(texts.size()), 1);
+        for (int r = 0; r < texts.size(); ++r)
+            model.setItem(r, 0, new QStandardItem(texts[r]));
+        QTableView view;
+        view.setLayoutDirection(Qt::RightToLeft);
+        view.setModel(&model);
+        if (delegate == "colour") {
+            auto* renderer = new ColorTableCellRenderer("Monospace", 10, &view);
+            renderer->setHorizontalAlignment(Qt::AlignRight); // what the topic tab asks under a right-to-left locale
+            view.setItemDelegate(renderer);
+        } else if (delegate == "grey") {
+            view.setItemDelegate(new GreyOddLineRenderer(false, &view));
+        } else {
+            view.setItemDelegate(new OwnDirectionTextDelegate(&view));
+        }
+        view.resize(500, 200);
+        view.show();
+        for (int r = 0; r < texts.size(); ++r) {
+            const QStyleOptionViewItem cell = tolvex::test::paintedOption(&view, model.index(r, 0));
+            QCOMPARE(cell.text, texts[r]);
+            QVERIFY(QStyle::visualAlignment(cell.direction, cell.displayAlignment) & Qt::AlignRight);
+            QCOMPARE(cell.direction, r == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+            QCOMPARE(tolvex::test::readsInTypedOrder(cell), r != 1);
+        }
+    }
+
     void stripedRows() {
         auto model = rowsModel(3);
         QTableView view;

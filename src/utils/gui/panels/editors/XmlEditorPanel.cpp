@@ -4,9 +4,11 @@
 #include "utils/gui/dialogs/FindDialog.h"
 #include "utils/gui/panels/editors/XmlEditorPanelHelpers.h"
 #include "utils/gui/panels/editors/XmlNodeEditor.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SafeXmlReader.h"
 #include "utils/handlers/XMLRoutines.h"
+#include "utils/handlers/XmlDeclaration.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -88,6 +90,7 @@ XmlEditorPanel::XmlEditorPanel(QWidget* parentWindow)
     m_tableModel = new AttrTableModel(this);
     m_table = new QTableView;
     m_table->setModel(m_tableModel);
+    m_table->setItemDelegate(new OwnDirectionTextDelegate(m_table));
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -164,8 +167,9 @@ XmlNodeEditor* XmlEditorPanel::createTreeNode(const QDomNode& node) {
     return item;
 }
 
-void XmlEditorPanel::showDocument(const QDomDocument& doc) {
+void XmlEditorPanel::showDocument(const QDomDocument& doc, const XmlProlog& prolog) {
     m_doc = doc;
+    prolog_ = prolog;
     // The reader has merged adjacent text already; the DOM's own normalising would merge CDATA sections
     // into the text around them.
     m_model->clear();
@@ -178,7 +182,9 @@ void XmlEditorPanel::readXmlFile(const QString& path) {
     setCompleteFileName(path);
     {
         WaitCursor wait(parent);
-        showDocument(SafeXmlReader::parseFile(path));
+        XmlProlog prolog;
+        const QDomDocument doc = SafeXmlReader::parseFile(path, &prolog);
+        showDocument(doc, prolog);
     }
     selectNode(treeRoot());
 }
@@ -213,6 +219,12 @@ qsizetype doctypeEnd(const QString& text, qsizetype at) {
 
 } // namespace
 
+// The reader tells a declared standalone="yes" only; the declaration itself tells "no" too.
+XmlProlog XmlEditorPanel::withStandaloneOf(const QString& text, XmlProlog prolog) {
+    prolog.standalone = XmlDeclaration::standaloneOf(text);
+    return prolog;
+}
+
 void XmlEditorPanel::recordPrefix(const QString& text) {
     _prefix.clear();
     qsizetype from = 0;
@@ -236,9 +248,10 @@ void XmlEditorPanel::readXmlText(const QString& text) {
     Logger::log(MY_NAME, "readXml", QString());
     {
         WaitCursor wait(parent);
-        QDomDocument doc = SafeXmlReader::parse(text, true);
+        XmlProlog prolog;
+        QDomDocument doc = SafeXmlReader::parse(text, true, &prolog);
         recordPrefix(text);
-        showDocument(doc);
+        showDocument(doc, withStandaloneOf(text, prolog));
     }
     selectNode(treeRoot());
 }
@@ -248,7 +261,9 @@ void XmlEditorPanel::readXml(const QString& text) {
     recordPrefix(text);
     try {
         WaitCursor wait(parent);
-        showDocument(SafeXmlReader::parse(text));
+        XmlProlog prolog;
+        const QDomDocument doc = SafeXmlReader::parse(text, false, &prolog);
+        showDocument(doc, withStandaloneOf(text, prolog));
     } catch (const XmlParseError& e) {
         showError(labels->getString("popup.errorreadingorparsing") + " : " + e.getMessage());
     } catch (const std::exception& e) {
@@ -322,7 +337,7 @@ bool XmlEditorPanel::saveFile(bool) {
         QSaveFile file(_completeFileName);
         if (_completeFileName.isEmpty() || !file.open(QIODevice::WriteOnly))
             error = _completeFileName.isEmpty() ? QStringLiteral("no file name") : file.errorString();
-        else if (file.write(XMLRoutines::documentToText(m_doc, true).toUtf8()) < 0 || !file.commit())
+        else if (file.write(documentText().toUtf8()) < 0 || !file.commit())
             error = file.errorString();
     }
     if (!error.isEmpty()) {
@@ -343,7 +358,7 @@ QString XmlEditorPanel::getXmlData(bool) {
 }
 
 QString XmlEditorPanel::documentText() const {
-    return m_doc.isNull() ? QString() : XMLRoutines::documentToText(m_doc, true);
+    return m_doc.isNull() ? QString() : XMLRoutines::documentToText(m_doc, prolog_);
 }
 
 XmlNodeEditor* XmlEditorPanel::getSelectedTreeNode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/handlers/XmlProlog.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
 
@@ -111,7 +112,8 @@ private:
     friend class OkFindMessage;
     friend class CancelFindMessage;
 
-    void showDocument(const QDomDocument& doc);
+    void showDocument(const QDomDocument& doc, const XmlProlog& prolog = XmlProlog());
+    static XmlProlog withStandaloneOf(const QString& text, XmlProlog prolog);
     QString askName(const QString& prompt);
     bool confirm(const QString& text);
     void selectNode(const QStandardItem* node);
@@ -124,6 +126,7 @@ private:
 
     QPointer<QWidget> parent;
     QDomDocument m_doc;
+    XmlProlog prolog_; // written in front of the document on every save
     QTreeView* m_tree = nullptr;
     QTreeView* m_treeScrollPane = nullptr; // the tree scrolls itself
     QStandardItemModel* m_model = nullptr;

@@ -2,6 +2,7 @@
 
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/gui/renderers/MultisortTableHeaderCellRenderer.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 #include "utils/lang/LocaleName.h"
 #include "utils/models/payloadtables/UserFormatSortModel.h"
@@ -75,6 +76,7 @@ void PayloadTableViewerPanel::startTable(std::unique_ptr<PayloadTableLoader> new
     model = new UserFormatTableModel(table);
     sorter_ = new UserFormatSortModel(model, table);
     table->setModel(sorter_);
+    table->setItemDelegate(new OwnDirectionTextDelegate(table));
     table->setSortingEnabled(true);
     table->sortByColumn(-1, Qt::AscendingOrder);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,6 +6,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/handlers/TreeItemWalk.h"
 #include "utils/gui/panels/editors/XmlEditorPanel.h"
+#include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SafeXmlReader.h"
 #include "utils/handlers/StringUtils.h"
@@ -131,6 +132,7 @@ XmlViewerPanel::XmlViewerPanel(QWidget* parent, ActionListener* parentAL)
     m_model->appendRow(root);
     m_tree = new QTreeView(this);
     m_tree->setModel(m_model);
+    m_tree->setItemDelegate(new OwnDirectionTextDelegate(m_tree));
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -145,6 +147,7 @@ XmlViewerPanel::XmlViewerPanel(QWidget* parent, ActionListener* parentAL)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setItemDelegate(new OwnDirectionTextDelegate(m_table));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSortingEnabled(true);
     setNodeToTable(QDomNode());
