@@ -1,3 +1,4 @@
+#include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -28,6 +29,9 @@ constexpr int MOST_TABS = 100;
 // program's.
 int runHost(QApplication& app, quint16 port) {
     RecordingBoxes boxes;
+    // The broker store the program's start-up makes; the window opens its own connection to it.
+    BrokerStoreFixture store;
+    store.createAndOpen()->closeDB();
     MainTableFrame frame;
     frame.show();
     QTextStream out(stdout);
