@@ -27,6 +27,7 @@
 #include "utils/gui/dockingframes/SingleDock.h"
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/gui/renderers/OwnDirectionTextDelegate.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SystemProperties.h"
 #include "utils/lang/QtTranslations.h"
@@ -369,6 +370,10 @@ void MainTableFrame::emptySideDocks() {
 void MainTableFrame::addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront) {
     auto* dock = new MultipleDock(title, Anchor::getIcon("images/16/topic.png"), view);
     dock->setExternalizable(false);
+    if (view)
+        connect(view, &TopicViewPanel::connectionStateChanged, dock, [this, dock, view, title] {
+            dock->setTitleText(view->isDisconnected() ? labels->format("tab.disconnected", {title}) : title);
+        });
     DockTabColors::apply(*dock);
     listenToTab(dock, view);
     ++countDMCD;
@@ -491,6 +496,9 @@ void MainTableFrame::listenToTab(Dockable* dock, TopicViewPanel* view) {
 
 void MainTableFrame::openTopic(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, bool remember,
                                bool bringToFront) {
+    // A tab needs descriptors for its connection and its worker: without them it would only look open.
+    if (!FileDescriptors::checkRoom(*labels, this))
+        return;
     auto* view = new MyJPanel(topic, profile, biDB.get(), mhm, mpm, sm, labels, this, this);
     view->setLayoutDirection(layoutDirection());
     currentMJP = view;

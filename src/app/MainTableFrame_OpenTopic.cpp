@@ -2,6 +2,7 @@
 #include "app/MainTableFrame.h"
 
 #include "dialogs/OpenTopicDialog.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 
 void MainTableFrame::handleOpenTopic() {
@@ -11,6 +12,9 @@ void MainTableFrame::handleOpenTopic() {
     }
     if (!biDB)
         storeNotOpened("popup.brokerstoreunavailable");
+    // Without descriptors the dialog cannot read the broker store and would open blank.
+    if (!FileDescriptors::checkRoom(*labels, this))
+        return;
     otd = new OpenTopicDialog(biDB.get(), labels, this);
     // Hidden by Open, Close, Escape or its close control, the dialog is not kept: the next one is built fresh.
     connect(otd, &DockingDialogFrame::cleanedUp, otd, &QObject::deleteLater);

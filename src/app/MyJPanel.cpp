@@ -209,6 +209,32 @@ void MyJPanel::stopReceiving() {
                                     StandardBoxes::WARNING_MESSAGE, nullptr, 0});
 }
 
+namespace {
+QString stamp(const QDateTime& time) {
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+} // namespace
+
+void MyJPanel::connectionLost(const QDateTime& since) {
+    disconnected_ = true;
+    connectionNote_ = labels->format(QStringLiteral("status.disconnectedsince"), {stamp(since)});
+    showConnectionState();
+}
+
+void MyJPanel::connectionRestored(const QDateTime& since, const QDateTime& back) {
+    disconnected_ = false;
+    connectionNote_ =
+        labels->format(QStringLiteral("status.reconnected"), {stamp(back), QString::number(since.secsTo(back))});
+    showConnectionState();
+}
+
+void MyJPanel::showConnectionState() {
+    emit connectionStateChanged();
+    auto* frame = qobject_cast<MainTableFrame*>(parentWindow_);
+    if (!frame || frame->currentView() == this)
+        updateStatusView();
+}
+
 void MyJPanel::addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records) {
     if (pending_.isEmpty())
         pending_ = std::move(records);
@@ -337,6 +363,7 @@ void MyJPanel::updateStatusView() {
     Logger::log(QStringLiteral("updateStatusView ota.getTopicString=") + ota.getTopicString() +
                 QStringLiteral(" : ita.getTopicString=") + ita.getTopicString());
     sm->setTableData(ita);
+    sm->setConnectionNote(connectionNote_);
     sm->setStopNote(stopNote_);
 }
 

@@ -63,6 +63,12 @@ public:
     // From the subscription worker, on the GUI thread.
     void addTopicMessages(QList<std::shared_ptr<MyMqttMessage>>&& records) override;
     QObject* topicViewObject() override { return this; }
+    void connectionLost(const QDateTime& since) override;
+    void connectionRestored(const QDateTime& since, const QDateTime& back) override;
+    bool isDisconnected() const override { return disconnected_; }
+    // What the status dock says of the connection: since when it is lost, or how long it was; empty
+    // while it never was.
+    const QString& getConnectionNote() const { return connectionNote_; }
 
     const BrokerProfileObject& getBPP() const { return bpo; }
     const OpenTopicAttributes& getOTA() const { return ota; }
@@ -201,6 +207,7 @@ private:
     void startWorker();
     // The held-message budget is reached: keep the rows, disconnect, say why.
     void stopReceiving();
+    void showConnectionState();
     void applyArrivals();
     void markInsertedRows(int first, int last);
     void removeMarkers(int first, int last);
@@ -226,6 +233,8 @@ private:
     QTableView* table = nullptr;
     QLabel* stopLabel_ = nullptr;
     QString stopNote_;
+    bool disconnected_ = false;
+    QString connectionNote_;
     MessageModel* model2 = nullptr;
     ColorTableCellRendererAbstract* ctcr = nullptr;
     QMenu* popUp = nullptr;

@@ -18,6 +18,7 @@
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -119,6 +120,10 @@ void TopicBulkCommands::rememberDirectory(const QString& dir) {
 ShowFileChooserDialog* TopicBulkCommands::openChooser(ActionListener* callback, bool multiple) {
     if (sfcd)
         sfcd->deleteLater();
+    sfcd = nullptr;
+    // A chooser that cannot read the folder shows nothing, and its file could not be opened either.
+    if (!FileDescriptors::checkRoom(*labels, owner()))
+        return nullptr;
     sfcd = new ShowFileChooserDialog(owner(), callback);
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
     sfcd->setFileSelectionMode(ShowFileChooserDialog::FILES_ONLY);
@@ -241,7 +246,8 @@ void TopicBulkCommands::backupConfirmed() {
 
 void TopicBulkCommands::handleRestore() {
     ShowFileChooserDialog* chooser = openChooser(&Restore_FC, false);
-    chooser->setFileFilter(labels->getString(QStringLiteral("dialog.backupfilefilter")));
+    if (chooser)
+        chooser->setFileFilter(labels->getString(QStringLiteral("dialog.backupfilefilter")));
 }
 
 void TopicBulkCommands::restoreFileChosen() {

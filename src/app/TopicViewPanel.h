@@ -19,6 +19,9 @@ public:
     virtual void updateViews() { updateStatusView(); }
     // What the window's title shows while this view is current.
     virtual QString getLongTitleName() const { return {}; }
+    // True while the view's subscription has lost its connection; connectionStateChanged() says when
+    // that changes, so that the tab's title can show it.
+    virtual bool isDisconnected() const { return false; }
     virtual bool getFollowTable() const = 0;
     virtual void setFollowTable(bool follow) = 0;
     virtual void selectAll() = 0;
@@ -44,4 +47,7 @@ public:
     virtual void handleReportMessage() = 0;
     // first: open the find dialog; else find the next hit.
     virtual void handleFindText(bool first) = 0;
+
+signals:
+    void connectionStateChanged();
 };

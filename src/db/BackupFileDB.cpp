@@ -2,6 +2,7 @@
 
 #include "db/BackupDriverNotFound.h"
 #include "mqtt/hdrs/MqttPropertyCodec.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +33,16 @@ QString nextConnectionName() {
 
 void log(const char* method, const QString& text = QString()) {
     Logger::log(QString::fromLatin1(BackupFileDB::MY_NAME), QString::fromLatin1(method), text);
+}
+
+// SQLite's primary result codes for a file that is damaged or is no database at all.
+constexpr int SQLITE_CORRUPT_CODE = 11;
+constexpr int SQLITE_NOTADB_CODE = 26;
+
+bool isDamage(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == SQLITE_CORRUPT_CODE || code == SQLITE_NOTADB_CODE);
 }
 
 // A record per row: only while tracing.
@@ -134,6 +146,12 @@ void BackupFileDB::createBackupFile() {
 }
 
 std::optional<MyMqttMessage> BackupFileDB::getNextMessage(int offset) {
+    if (auto row = getNextRow(offset))
+        return std::move(row->message);
+    return std::nullopt;
+}
+
+std::optional<BackupRow> BackupFileDB::getNextRow(int offset) {
     // No row has a negative offset (the database would read it as 0, the read-ahead as "no position").
     if (!pStmt || inserting_ || offset < 0)
         return std::nullopt;
@@ -217,6 +235,13 @@ int BackupFileDB::rowCount() {
 
 bool BackupFileDB::open(bool readOnly) {
     closeDB();
+    readOnly_ = readOnly;
+    // SQLite says no more than "unable to open database file" when no descriptor is left.
+    if (!FileDescriptors::haveRoomFor()) {
+        if (labels)
+            FileDescriptors::tellExhausted(*labels, parent.data());
+        return false;
+    }
     connectionName_ = nextConnectionName();
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(DRIVER), connectionName_);
     db.setDatabaseName(filename);
@@ -248,16 +273,27 @@ void BackupFileDB::reportFailure(const QString& method, const QString& message, 
 
 void BackupFileDB::reportFailure(const QString& method, const QSqlError& error) {
     const QString message = error.text().isEmpty() ? QStringLiteral("database error") : error.text();
+    if (readOnly_ && isDamage(error)) {
+        damaged_ = true;
+        Logger::log(QString::fromLatin1(MY_NAME), method,
+                    QStringLiteral("Error: damaged file ") + filename + QStringLiteral(": ") + message);
+        return;
+    }
     reportFailure(method, message + QStringLiteral(" (") + filename + QStringLiteral(")"), error.driverText());
 }
 
-std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const {
+BackupRow BackupFileDB::readRow(const QSqlQuery& query, int offset) const {
     // One record per row: a lookup by name builds the record each time, the cost of a restore's row.
     // The record of a positioned query holds the row's values already.
     const QSqlRecord record = query.record();
-    MyMqttMessage message(timeZone);
+    BackupRow row{offset + 1, MyMqttMessage(timeZone), 0, {}};
+    MyMqttMessage& message = row.message;
     message.setRetained(record.value(QStringLiteral("Retained")).toInt() != 0);
-    message.setQoS(record.value(QStringLiteral("QoS")).toInt());
+    const QVariant qosValue = record.value(QStringLiteral("QoS"));
+    bool number = false;
+    const qlonglong qos = qosValue.toLongLong(&number);
+    row.qos = number && qos >= 0 && qos <= INT_MAX ? int(qos) : -1;
+    message.setQoS(qosValue.toInt());
     message.setPayload(record.value(QStringLiteral("Data")).toByteArray());
     const QVariant block = record.value(QStringLiteral("Propertes"));
     if (!block.isNull()) {
@@ -265,19 +301,19 @@ std::optional<MyMqttMessage> BackupFileDB::readRow(const QSqlQuery& query) const
         if (auto decoded = MqttPropertyCodec::decode(block.toByteArray(), 0, &why))
             message.setProperties(std::make_shared<const MqttProperties>(std::move(decoded->properties)));
         else
-            log("getNextMessage", QStringLiteral("properties not readable: ") + why);
+            row.propertiesProblem = why.isEmpty() ? QStringLiteral("?") : why;
     }
-    return message;
+    return row;
 }
 
-std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
+std::optional<BackupRow> BackupFileDB::selectByRowId(int offset) {
     if (offset == nextOffset_) {
         if (ahead_.empty() && !readAhead())
             return std::nullopt;
-        MyMqttMessage message = std::move(ahead_.front());
+        BackupRow row = std::move(ahead_.front());
         ahead_.pop_front();
         ++nextOffset_;
-        return message;
+        return row;
     }
     // Whatever this read finds, the rows read ahead belong to the old position.
     ahead_.clear();
@@ -287,14 +323,16 @@ std::optional<MyMqttMessage> BackupFileDB::selectByRowId(int offset) {
         reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset_->lastError());
         return std::nullopt;
     }
-    std::optional<MyMqttMessage> message;
+    std::optional<BackupRow> row;
     if (rowIdAtOffset_->next()) {
         lastRowId_ = rowIdAtOffset_->value(0).toLongLong();
         nextOffset_ = offset + 1;
-        message = readRow(*rowIdAtOffset_);
+        row = readRow(*rowIdAtOffset_, offset);
+    } else if (rowIdAtOffset_->lastError().isValid()) {
+        reportFailure(QStringLiteral("getNextMessage"), rowIdAtOffset_->lastError());
     }
     rowIdAtOffset_->finish();
-    return message;
+    return row;
 }
 
 // The rows after lastRowId into `ahead`; false when there are none or the read failed.
@@ -307,21 +345,26 @@ bool BackupFileDB::readAhead() {
     }
     while (nextByRowId_->next()) {
         lastRowId_ = nextByRowId_->value(0).toLongLong();
-        ahead_.push_back(*readRow(*nextByRowId_));
+        ahead_.push_back(readRow(*nextByRowId_, nextOffset_ + int(ahead_.size())));
     }
+    // A step that fails ends the loop like the last row does.
+    if (nextByRowId_->lastError().isValid())
+        reportFailure(QStringLiteral("getNextMessage"), nextByRowId_->lastError());
     nextByRowId_->finish();
     return !ahead_.empty();
 }
 
-std::optional<MyMqttMessage> BackupFileDB::selectByOffset(int offset) {
+std::optional<BackupRow> BackupFileDB::selectByOffset(int offset) {
     pStmt->bindValue(0, offset);
     if (!pStmt->exec()) {
         reportFailure(QStringLiteral("getNextMessage"), pStmt->lastError());
         return std::nullopt;
     }
-    std::optional<MyMqttMessage> message;
+    std::optional<BackupRow> row;
     if (pStmt->next())
-        message = readRow(*pStmt);
+        row = readRow(*pStmt, offset);
+    else if (pStmt->lastError().isValid())
+        reportFailure(QStringLiteral("getNextMessage"), pStmt->lastError());
     pStmt->finish();
-    return message;
+    return row;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/BackupRow.h"
 #include "mqtt/hdrs/MessageHeaderAndPropertyOnly.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
 #include "utils/lang/LanguageBundle.h"
@@ -18,7 +19,9 @@ class QSqlError;
 
 // One backup file: an SQLite database with the single table MQTT_MESSAGES. A writer creates or appends
 // to it, a reader counts its rows and reads them back one at a time in the order they were written.
-// Database failures are logged and shown in an error box here; the callers carry on. Used by one
+// Database failures are logged and shown in an error box here; the callers carry on. A file opened
+// read-only that turns out damaged (or no database at all) is the exception: SQLite's text only goes
+// to the log, isDamaged() says so, and the reader tells the user what that means for its run. Used by one
 // thread between openDB and closeDB (the connection belongs to the thread that opened it).
 class BackupFileDB {
 public:
@@ -51,6 +54,8 @@ public:
     void createBackupFile();
     // Row `offset` (from 0) in stored order; none for a negative offset, past the end or after a failure.
     std::optional<MyMqttMessage> getNextMessage(int offset);
+    // The same row with its number and what was wrong with its property block.
+    std::optional<BackupRow> getNextRow(int offset);
     void handlePrepareForInsert();
     void handlePrepareForSelect();
     // Opens for writing (SQLite creates a missing file).
@@ -62,6 +67,8 @@ public:
     const QString& getFilename() const { return filename; }
     const QString& getDbURL() const { return dbURL; }
     bool isOpen() const { return conn.has_value() && conn->isOpen(); }
+    // A read of a file opened read-only failed because the file is damaged or is no database.
+    bool isDamaged() const { return damaged_; }
 
 private:
     bool open(bool readOnly);
@@ -69,10 +76,10 @@ private:
     void reportFailure(const QString& method, const QSqlError& error);
     void beginRows();
     void commitRows();
-    std::optional<MyMqttMessage> readRow(const QSqlQuery& query) const;
-    std::optional<MyMqttMessage> selectByRowId(int offset);
+    BackupRow readRow(const QSqlQuery& query, int offset) const;
+    std::optional<BackupRow> selectByRowId(int offset);
     bool readAhead();
-    std::optional<MyMqttMessage> selectByOffset(int offset);
+    std::optional<BackupRow> selectByOffset(int offset);
 
     QString dbURL;
     QString filename;
@@ -85,6 +92,8 @@ private:
     QString connectionName_;
     // Set by createBackupFile: a file that holds nothing yet may be written without syncing.
     bool freshFile_ = false;
+    bool readOnly_ = false;
+    bool damaged_ = false;
     bool inserting_ = false;
     // The insert run's open transaction, the rows added in it and the rows failed commits lost.
     bool inTransaction_ = false;
@@ -96,5 +105,5 @@ private:
     std::unique_ptr<QSqlQuery> rowIdAtOffset_;
     int nextOffset_ = -1;
     qint64 lastRowId_ = 0;
-    std::deque<MyMqttMessage> ahead_;
+    std::deque<BackupRow> ahead_;
 };

@@ -27,9 +27,34 @@ QVariant StatusModel::getColumnName(int col) const {
     return columnNames[col];
 }
 
+int StatusModel::getRowCount() const {
+    int rows = TOPIC_ROW_COUNT;
+    for (const QString& note : notes_)
+        rows += note.isEmpty() ? 0 : 1;
+    return rows;
+}
+
+int StatusModel::rowOf(Note which) const {
+    int row = TOPIC_ROW_COUNT;
+    for (int n = 0; n < which; ++n)
+        row += notes_[n].isEmpty() ? 0 : 1;
+    return row;
+}
+
+std::optional<StatusModel::Note> StatusModel::noteAt(int row) const {
+    for (int n = 0; n < NOTE_COUNT; ++n)
+        if (!notes_[n].isEmpty() && rowOf(Note(n)) == row)
+            return Note(n);
+    return std::nullopt;
+}
+
 QVariant StatusModel::getValueAt(int row, int col) const {
-    if (row == TOPIC_ROW_COUNT && !stopNote_.isEmpty() && (col == 0 || col == 1))
-        return col == 0 ? labels->getString(QStringLiteral("lbl.receiving")) : stopNote_;
+    if (const auto note = noteAt(row); note && (col == 0 || col == 1)) {
+        if (col == 1)
+            return notes_[*note];
+        return labels->getString(*note == StopNote ? QStringLiteral("lbl.receiving")
+                                                   : QStringLiteral("status.connection"));
+    }
     if (row < 0 || row >= TOPIC_ROW_COUNT)
         return {};
     if (col == 0)
@@ -52,25 +77,28 @@ void StatusModel::setTableData(const InquireTopicAtrributes& ita) {
     announceValues();
 }
 
-void StatusModel::setStopNote(const QString& note) {
-    if (note == stopNote_)
+void StatusModel::setNote(Note which, const QString& text) {
+    QString& note = notes_[which];
+    if (text == note)
         return;
-    if (stopNote_.isEmpty()) {
-        beginInsertRows(QModelIndex(), TOPIC_ROW_COUNT, TOPIC_ROW_COUNT);
-        stopNote_ = note;
+    const int row = rowOf(which);
+    if (note.isEmpty()) {
+        beginInsertRows(QModelIndex(), row, row);
+        note = text;
         endInsertRows();
-    } else if (note.isEmpty()) {
-        beginRemoveRows(QModelIndex(), TOPIC_ROW_COUNT, TOPIC_ROW_COUNT);
-        stopNote_.clear();
+    } else if (text.isEmpty()) {
+        beginRemoveRows(QModelIndex(), row, row);
+        note.clear();
         endRemoveRows();
     } else {
-        stopNote_ = note;
-        emit dataChanged(index(TOPIC_ROW_COUNT, 0), index(TOPIC_ROW_COUNT, 1));
+        note = text;
+        emit dataChanged(index(row, 0), index(row, 1));
     }
 }
 
 void StatusModel::removeAll() {
     tableData = QList<QVariant>(TOPIC_ROW_COUNT, QString());
+    setConnectionNote(QString());
     setStopNote(QString());
     announceValues();
 }

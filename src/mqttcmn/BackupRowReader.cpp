@@ -11,12 +11,12 @@ BackupRowReader::~BackupRowReader() {
     reader_.join();
 }
 
-std::vector<MyMqttMessage> BackupRowReader::next() {
+std::vector<BackupRow> BackupRowReader::next() {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return !ready_.empty() || finished; });
     if (ready_.empty())
         return {};
-    std::vector<MyMqttMessage> batch = std::move(ready_.front());
+    std::vector<BackupRow> batch = std::move(ready_.front());
     ready_.pop_front();
     changed_.notify_all();
     return batch;
@@ -25,10 +25,17 @@ std::vector<MyMqttMessage> BackupRowReader::next() {
 void BackupRowReader::read() {
     db.openDBReadOnly();
     db.handlePrepareForSelect();
-    std::vector<MyMqttMessage> batch;
+    std::vector<BackupRow> batch;
     for (int i = 0; i < rows; ++i) {
-        if (auto record = db.getNextMessage(i))
-            batch.push_back(std::move(*record));
+        auto row = db.getNextRow(i);
+        if (row) {
+            batch.push_back(std::move(*row));
+        } else if (db.isDamaged()) {
+            // The rows read before the damage are handed over; nothing after it can be trusted.
+            damagedAt_ = i + 1;
+            hand(batch);
+            break;
+        }
         if (batch.size() == BATCH || i == rows - 1)
             hand(batch);
         if (stopping_)
@@ -42,7 +49,7 @@ void BackupRowReader::read() {
     changed_.notify_all();
 }
 
-void BackupRowReader::hand(std::vector<MyMqttMessage>& batch) {
+void BackupRowReader::hand(std::vector<BackupRow>& batch) {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return ready_.size() < BATCHES_AHEAD || stopping_; });
     if (!batch.empty())

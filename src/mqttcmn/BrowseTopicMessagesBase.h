@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mqtt/GuiBatch.h"
+#include "mqtt/GuiThreadCall.h"
 #include "mqtt/MQTTBrowseTopicMessages.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/MessagePacketId.h"
@@ -14,12 +15,16 @@
 #include "utils/handlers/Logger.h"
 #include "utils/objects/ActionListener.h"
 
+#include <QDateTime>
+
 #include <atomic>
+#include <functional>
 
 // The subscription of one open topic, the same for both protocol forms: connect, subscribe, report
 // "WMQActionDone", turn every arriving message into a record for the topic view, check the connection
 // every 300 ms and build it up again after a loss, disconnect when stopped. Client callbacks never
-// block: they copy, hand over and return; a lost connection only wakes the worker's own thread.
+// block: they copy, hand over and return; a lost connection only wakes the worker's own thread, which
+// tells the view at once, and again once it has subscribed anew.
 template <typename Handler>
 class BrowseTopicMessagesBase : public Handler, public MQTTBrowseTopicMessages, public mqtt::callback {
 public:
@@ -71,6 +76,10 @@ public:
 
     void reconnectToBrkr() {
         log(QStringLiteral(" reconnectToBrkr()"));
+        if (!lostSince_.isValid()) {
+            lostSince_ = QDateTime::currentDateTime();
+            tellView([since = lostSince_](TopicMessageView* view) { view->connectionLost(since); });
+        }
         const auto old = this->getClient();
         if (old) {
             try {
@@ -91,8 +100,13 @@ public:
             return;
         lost_ = false;
         try {
-            if (this->doConnect(*this))
+            if (this->doConnect(*this)) {
                 subscribe();
+                tellView([since = lostSince_, back = QDateTime::currentDateTime()](TopicMessageView* view) {
+                    view->connectionRestored(since, back);
+                });
+                lostSince_ = QDateTime();
+            }
         } catch (const std::exception& e) {
             const QString parentName = this->parent ? this->parent->objectName() : QStringLiteral("null");
             Logger::log(parentName + QStringLiteral(" : ") + this->className() + QStringLiteral(" : reconnect: ") +
@@ -106,7 +120,7 @@ public:
             connectionLost(QString::fromStdString(cause));
         } catch (const std::exception& e) {
             Logger::log(this->className() + QStringLiteral(" connectionLost: ") + QString::fromStdString(e.what()));
-            this->reportError(QString::fromStdString(e.what()), QStringLiteral("[A] "));
+            this->reportError(this->labels->getString(QStringLiteral("popup.bulkconnectionlost")));
         }
     }
 
@@ -178,6 +192,13 @@ private:
         Logger::log(QStringLiteral("Subscribed to topic \"") + ota.getTopicString() + QLatin1Char('"'));
     }
 
+    // Runs call with the view on the GUI thread while the view lives.
+    void tellView(std::function<void(TopicMessageView*)> call) {
+        if (!myJP || !viewGuard_)
+            return;
+        GuiThreadCall::post(GuiThreadCall::Guard(viewGuard_), [view = myJP, call = std::move(call)] { call(view); });
+    }
+
     void tellSubscribed() {
         if (!actionParent)
             return;
@@ -227,6 +248,8 @@ private:
     ActionListener* actionParent;
     StopFlag working;
     std::atomic<bool> lost_{false};
+    // When the connection was found lost; invalid while it stands. The worker's thread only.
+    QDateTime lostSince_;
     mqtt::token_ptr subToken;
     InquireTopicAtrributes ita;
     GuiBatch<std::shared_ptr<MyMqttMessage>> batch_;

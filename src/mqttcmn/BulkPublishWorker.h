@@ -40,6 +40,8 @@ public:
     BulkPublishWindow::Counts getCounts() const { return counts_; }
     // The deliveries the last run had under way at most.
     int getWindow() const { return windowSize_; }
+    // Items of the last run that could not be published and were left out.
+    int getSkipped() const { return skipped_; }
 
     void connected(const std::string&) override { Logger::log(logName_ + QStringLiteral(" connectComplete: ")); }
     void connection_lost(const std::string& cause) override {
@@ -76,6 +78,7 @@ protected:
     // prompt publishes nothing. planned: the messages the run should deliver (-1: those handed over).
     template <typename Items> void bulkRun(const QString& topic, int planned, Items publishItems) {
         counts_ = {};
+        skipped_ = 0;
         if (TopicFilterCheck::hasWildcard(topic)) {
             this->reportError(this->labels->format(QStringLiteral("popup.wildcardtopic"), {topic}));
         } else {
@@ -108,6 +111,11 @@ protected:
     // Waits for every delivery under way; false when the run cannot go on.
     bool confirmAll() { return window_->flush(); }
     int failedSoFar() const { return window_->counts().failed; }
+    // An item that cannot be published is left out and counted apart; the run goes on.
+    void skipItem() { ++skipped_; }
+    // What the worker adds to the run's final box; with a text the box is shown even when every
+    // message handed over was delivered.
+    virtual QString outcomeNote() const { return {}; }
     // Import counts files on its monitor, the others messages.
     void setMonitorCountsMessages(bool perMessage) { monitorCountsMessages_ = perMessage; }
 
@@ -136,26 +144,29 @@ private:
         counts_ = window_->counts();
     }
 
-    // One box when not every message was delivered: why the run ended early, and the count.
+    // One box when not every message was delivered or the worker has a note: why the run ended early,
+    // the count and the note.
     void reportOutcome(int planned) {
         counts_ = window_->counts();
         const int handed = counts_.delivered + counts_.failed + counts_.unconfirmed;
-        const int total = qMax(planned, handed);
-        QString text;
-        if (window_->endReason() == BulkPublishWindow::End::ConnectionLost) {
-            text = this->labels->getString(QStringLiteral("popup.bulkconnectionlost")) + u' ';
-        } else if (window_->endReason() == BulkPublishWindow::End::NoAcknowledgement) {
-            text = this->labels->format(QStringLiteral("popup.bulknoacknowledgement"),
-                                        {QString::number(this->connectionTimeoutSeconds())}) +
-                   u' ';
-        }
-        if (counts_.delivered == total)
+        const int total = qMax(planned - skipped_, handed);
+        const QString note = outcomeNote();
+        if (counts_.delivered == total && note.isEmpty())
             return;
-        text += this->labels->format(QStringLiteral("popup.bulkpublishincomplete"),
-                                     {QString::number(counts_.delivered), QString::number(total),
-                                      QString::number(counts_.failed),
-                                      QString::number(total - counts_.delivered - counts_.failed)});
-        this->reportError(text);
+        QStringList parts;
+        if (window_->endReason() == BulkPublishWindow::End::ConnectionLost)
+            parts << this->labels->getString(QStringLiteral("popup.bulkconnectionlost"));
+        else if (window_->endReason() == BulkPublishWindow::End::NoAcknowledgement)
+            parts << this->labels->format(QStringLiteral("popup.bulknoacknowledgement"),
+                                          {QString::number(this->connectionTimeoutSeconds())});
+        if (counts_.delivered != total)
+            parts << this->labels->format(QStringLiteral("popup.bulkpublishincomplete"),
+                                          {QString::number(counts_.delivered), QString::number(total),
+                                           QString::number(counts_.failed),
+                                           QString::number(total - counts_.delivered - counts_.failed)});
+        if (!note.isEmpty())
+            parts << note;
+        this->reportError(parts.join(u' '));
     }
 
     // The client the window publishes on, held while the window lives.
@@ -163,6 +174,7 @@ private:
     std::unique_ptr<BulkPublishWindow> window_;
     BulkPublishWindow::Counts counts_;
     int windowSize_ = 0;
+    int skipped_ = 0;
     // The broker's Receive Maximum (MQTT 5); 0 when it sent none.
     int receiveMaximum_ = 0;
     bool monitorCountsMessages_ = true;

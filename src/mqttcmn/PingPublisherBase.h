@@ -89,8 +89,7 @@ public:
     void connection_lost(const std::string& cause) override {
         Logger::log(this->className() + QStringLiteral(": connectionLost: ") + QString::fromStdString(cause));
         if (running.isSet())
-            failOnce(QStringLiteral("[A] ") + this->labels->getString(QStringLiteral("popup.bulkconnectionlost")),
-                     QString());
+            failOnce(this->labels->getString(QStringLiteral("popup.bulkconnectionlost")), QString());
     }
     void message_arrived(mqtt::const_message_ptr) override {}
     void delivery_complete(mqtt::delivery_token_ptr) override {}

@@ -114,6 +114,10 @@ private:
             problem(QStringLiteral("Exception: Error: ") + QString::fromUtf8(e.what()));
             return;
         }
+        if (db.isDamaged()) {
+            problem(this->labels->format(QStringLiteral("popup.backupdamaged"), {job_.backupFileName}));
+            return;
+        }
         if (rows <= 0) {
             problem(this->labels->getString(QStringLiteral("popup.import.nothingpublished")));
             return;
@@ -130,19 +134,25 @@ private:
         }
     }
 
-    // False when the pass ended early (stop, lost connection).
+    // False when the pass ended early (stop, lost connection, a damaged file).
     bool publishPass(BackupFileDB& db, int rows, BulkPublishWindow& window, const mqtt::string_ref& topic) {
         BackupRowReader reader(db, rows);
         for (auto batch = reader.next(); !batch.empty(); batch = reader.next())
-            for (const MyMqttMessage& record : batch) {
+            for (const BackupRow& row : batch) {
                 if (!running.isSet())
                     return false;
+                const MyMqttMessage& record = row.message;
                 const QByteArray& payload = record.getPayload();
                 if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()), record.getQoS(),
                                                     record.isRetained())) ||
                     !pause(window))
                     return false;
             }
+        if (reader.damagedAtRow() > 0) {
+            problem(this->labels->format(QStringLiteral("popup.backupdamagedatrow"),
+                                         {job_.backupFileName, QString::number(reader.damagedAtRow())}));
+            return false;
+        }
         return true;
     }
 

@@ -10,7 +10,9 @@
 
 // Publishes the rows of a backup file to the view's topic in stored order, with their QoS and
 // retained flags. The file is counted when the worker is made and read while the worker publishes
-// (BackupRowReader); it came from elsewhere and is only ever opened read-only.
+// (BackupRowReader); it came from elsewhere and is only ever opened read-only. A row that cannot be
+// published (outgoing() says why) is skipped and counted, and the run goes on; the final box gives the
+// count and the first skipped row. A damaged file is said to be so, in place of SQLite's words.
 template <typename Handler> class RestoreTopicBase : public BulkPublishWorker<Handler>, public MQTTRestoreTopic {
 public:
     RestoreTopicBase(typename Handler::ProfilePtr bpo, OpenTopicAttributes ota, const QString& fileName,
@@ -22,6 +24,11 @@ public:
             sDB->openDBReadOnly();
             msgCount = sDB->rowCount();
             sDB->closeDB();
+            if (sDB->isDamaged()) {
+                this->showBox(this->labels->format(QStringLiteral("popup.backupdamaged"), {fileName}),
+                              QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
+                msgCount = 0;
+            }
         } catch (const BackupDriverNotFound& e) {
             const QString text = QStringLiteral("ClassNotFoundException: ") + QString::fromUtf8(e.what());
             Logger::log(text);
@@ -43,9 +50,10 @@ protected:
                 return;
             BackupRowReader rows(*sDB, msgCount);
             for (auto batch = rows.next(); !batch.empty(); batch = rows.next())
-                for (const MyMqttMessage& record : batch)
-                    if (!this->publishInOrder(outgoing(record)))
+                for (const BackupRow& row : batch)
+                    if (!publishRow(row))
                         return;
+            damagedAt_ = rows.damagedAtRow();
         });
         this->sendEnd(actionParent, TolvexConstants::WMQActionRestoreQueueDone);
     }
@@ -55,15 +63,58 @@ protected:
             sDB->closeDB();
     }
 
-    virtual mqtt::message_ptr outgoing(const MyMqttMessage& record) const {
+    // The message for a row; none, with the reason in problem, when the row cannot be published.
+    virtual mqtt::message_ptr outgoing(const BackupRow& row, QString& problem) const {
+        const MyMqttMessage& record = row.message;
+        if (row.qos < 0 || row.qos > 2) {
+            problem = this->labels->format(QStringLiteral("restore.badqos"), {QString::number(row.qos)});
+            return nullptr;
+        }
         return mqtt::make_message(topic, record.getPayload().constData(), size_t(record.getPayload().size()),
                                   record.getQoS(), record.isRetained());
     }
 
+    QString outcomeNote() const override {
+        QStringList notes;
+        if (damagedAt_ > 0)
+            notes << this->labels->format(QStringLiteral("popup.backupdamagedatrow"),
+                                          {sDB->getFilename(), QString::number(damagedAt_)});
+        if (this->getSkipped() > 0)
+            notes << this->labels->format(
+                QStringLiteral("popup.restoreskipped"),
+                {QString::number(this->getSkipped()), QString::number(firstSkippedRow_), firstSkipReason_});
+        return notes.join(u' ');
+    }
+
+private:
+    // False when the run cannot go on.
+    bool publishRow(const BackupRow& row) {
+        QString problem;
+        mqtt::message_ptr message;
+        try {
+            message = outgoing(row, problem);
+        } catch (const std::exception& e) { // what the client library refuses to build
+            problem = QString::fromUtf8(e.what());
+        }
+        if (message)
+            return this->publishInOrder(message);
+        if (this->getSkipped() == 0) {
+            firstSkippedRow_ = row.number;
+            firstSkipReason_ = problem;
+        }
+        this->skipItem();
+        return !this->stopRequested();
+    }
+
+protected:
     GuardedListener actionParent;
     OpenTopicAttributes ota;
     // The topic in the client library's form, shared by every outgoing message.
     mqtt::string_ref topic;
     int msgCount = 0;
     std::unique_ptr<BackupFileDB> sDB;
+    // Where the file turned out damaged (0: it did not), and the first row skipped.
+    int damagedAt_ = 0;
+    int firstSkippedRow_ = 0;
+    QString firstSkipReason_;
 };

@@ -48,8 +48,7 @@ public:
     void connection_lost(const std::string& cause) override {
         Logger::log(this->className() + QStringLiteral(": connectionLost: ") + QString::fromStdString(cause));
         if (running.isSet())
-            failOnce(QStringLiteral("[A] ") + this->labels->getString(QStringLiteral("popup.bulkconnectionlost")) +
-                     (cause.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(cause)));
+            failOnce(this->labels->getString(QStringLiteral("popup.bulkconnectionlost")));
     }
     void message_arrived(mqtt::const_message_ptr message) override { messageArrived(message); }
     void delivery_complete(mqtt::delivery_token_ptr) override {}

@@ -2,7 +2,7 @@
 
 void MQTTv3NewTopicMessage::connectionLost(const QString& cause) {
     Logger::log(QStringLiteral("MQTTv3NewTopicMessage connectionLost: ") + cause);
-    reportError(cause, QStringLiteral("[A] "));
+    reportError(labels->getString(QStringLiteral("popup.bulkconnectionlost")));
 }
 
 void MQTTv3NewTopicMessage::prepare(mqtt::message&, const MyMqttMessage&) {}

@@ -3,6 +3,7 @@
 // (compared with Python's bytes.split), reports read back by other readers, find and print.
 #include "app/MyJPanel.h"
 #include "app/TopicBulkCommands.h"
+#include "db/BackupFileDB.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BackupDialog.h"
 #include "dialogs/ExportMessageDialog.h"
@@ -186,6 +187,37 @@ class TopicBulkCommandsBrokerTest : public QObject {
         QVERIFY2(broker.publish(args), qPrintable(broker.error()));
     }
 
+    // A backup file written by the sqlite3 command line: `rows` rows "row 1", "row 2" ... at QoS 1, then
+    // the statement that spoils some of them.
+    static bool writeBackupRows(const QString& file, int rows, const QString& spoil = QString()) {
+        QFile::remove(file);
+        const QString fill =
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO MQTT_MESSAGES SELECT 0, 1, 1, NULL, "
+                           "CAST('row ' || i AS BLOB) FROM n;")
+                .arg(rows);
+        sqliteCli(file, QString::fromLatin1(BackupFileDB::CREATE_TABLE) + fill + spoil);
+        return sqliteCli(file, QStringLiteral("select count(*) from MQTT_MESSAGES;")) == QString::number(rows);
+    }
+
+    // Restores the file into the view through its chooser, as the user does; what mosquitto_sub received
+    // on the view's topic: `expected` messages, or what came within two seconds when none is expected.
+    QStringList restoreAndReceive(MyJPanel& view, const QString& file, int expected, const QString& subId) {
+        QProcess sub;
+        sub.start("mosquitto_sub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", subId, "-q",
+                                    "1", "-t", view.getOTA().getTopicString(), "-C", QString::number(qMax(expected, 1)),
+                                    "-W", expected > 0 ? "10" : "2"});
+        if (!broker.waitForLog(QStringLiteral("Received SUBSCRIBE from ") + subId))
+            return {"<no subscription>"};
+        view.handleRestore();
+        choose(*view.getBulkCommands(), {file});
+        if (view.getBulkCommands()->getRestoreWorker() && !ended(view.getBulkCommands()->getRestoreWorker()))
+            return {"<restore did not end>"};
+        if (sub.state() != QProcess::NotRunning && !sub.waitForFinished(15000))
+            sub.kill();
+        return QString::fromUtf8(sub.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(broker.start(), qPrintable(broker.error()));
@@ -290,6 +322,106 @@ private slots:
         QVERIFY(sub.state() == QProcess::NotRunning || sub.waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(sub.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
                  QStringList({"first", "second", "third", "fourth"}));
+    }
+
+    // A row that cannot be published is skipped; every other row goes out in order, and one box at the
+    // end names the skipped row and why.
+    void restoreSkipsARowThatCannotBePublished_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("reason");
+        const QString row = QStringLiteral(" WHERE rowid = 100;");
+        QTest::newRow("QoS 7, MQTT 3.1.1")
+            << 4 << "UPDATE MQTT_MESSAGES SET QoS = 7" + row << "its QoS 7 is not 0, 1 or 2";
+        QTest::newRow("QoS 7, MQTT 5") << 5 << "UPDATE MQTT_MESSAGES SET QoS = 7" + row << "its QoS 7 is not 0, 1 or 2";
+        QTest::newRow("QoS as text") << 5 << "UPDATE MQTT_MESSAGES SET QoS = 'high'" + row
+                                     << "its QoS -1 is not 0, 1 or 2";
+        QTest::newRow("property block cut short")
+            << 5 << "UPDATE MQTT_MESSAGES SET Propertes = X'05FF'" + row << "its MQTT 5 properties cannot be read";
+        QTest::newRow("property of a CONNECT") << 5 << "UPDATE MQTT_MESSAGES SET Propertes = X'05110000003C'" + row
+                                               << "its MQTT 5 property SessionExpiryInterval cannot be sent with a "
+                                                  "message";
+        QTest::newRow("response topic a filter") << 5 << "UPDATE MQTT_MESSAGES SET Propertes = X'06080003612F23'" + row
+                                                 << "its MQTT 5 property ResponseTopic cannot be sent with a message";
+    }
+
+    void restoreSkipsARowThatCannotBePublished() {
+        QFETCH(int, version);
+        QFETCH(QString, spoil);
+        QFETCH(QString, reason);
+        const QString file = path(QStringLiteral("spoilt.vovuri"));
+        QVERIFY(writeBackupRows(file, 200, spoil));
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("skip/%1").arg(QTest::currentDataTag()).replace(' ', '_'), version);
+        QVERIFY(view);
+        const QStringList received = restoreAndReceive(*view, file, 199, QStringLiteral("skipsub%1").arg(++clients_));
+        QStringList expected;
+        for (int i = 1; i <= 200; ++i)
+            if (i != 100)
+                expected << QStringLiteral("row %1").arg(i);
+        QCOMPARE(received, expected);
+        QCOMPARE(answerBox(), "Rows of the backup file that cannot be published were skipped: 1. The first of them is "
+                              "row 100: " +
+                                  reason + ".");
+        QVERIFY(OpenBoxes::all().isEmpty());
+    }
+
+    // A file that is no backup, or whose pages are damaged, is refused in plain words; SQLite's own go to
+    // the log. Damage that only shows while reading ends the run there and says from which row.
+    void restoreOfADamagedFile_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("published");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("no database") << "text" << 0
+                                     << "The backup file {file} is damaged or is not a backup file. Nothing was "
+                                        "published.";
+        QTest::newRow("table pages") << "table" << 0
+                                     << "The backup file {file} is damaged or is not a backup file. Nothing was "
+                                        "published.";
+        QTest::newRow("payload pages from row 100")
+            << "overflow" << 99
+            << "99 of 200 messages were delivered: 0 were refused, 101 were not confirmed or not sent. The backup file "
+               "{file} is damaged from row 100 on: nothing from that row on was published.";
+    }
+
+    void restoreOfADamagedFile() {
+        QFETCH(QString, damage);
+        QFETCH(int, published);
+        QFETCH(QString, box);
+        const QString file = path(QStringLiteral("damaged-%1.vovuri").arg(damage));
+        if (damage == QLatin1String("text")) {
+            QVERIFY(write(file, QByteArray("these are no database pages\n").repeated(200)));
+        } else {
+            // Rows of 10,000 bytes: each keeps the rest of its payload in a chain of two pages of its own,
+            // which only a read of the row follows; a count reads the table's own pages.
+            QVERIFY(writeBackupRows(file, 200,
+                                    "UPDATE MQTT_MESSAGES SET Data = CAST(printf('row %d%.10000c', rowid, "
+                                    "'.') AS BLOB);"));
+            const qint64 pageSize = sqliteCli(file, "PRAGMA page_size;").toLongLong();
+            const QString pages = sqliteCli(
+                file, damage == QLatin1String("table")
+                          ? "SELECT pageno FROM dbstat WHERE name = 'MQTT_MESSAGES' AND pagetype != 'overflow';"
+                          : "SELECT pageno FROM dbstat WHERE name = 'MQTT_MESSAGES' AND path LIKE '%+000000' ORDER BY "
+                            "pageno LIMIT -1 OFFSET 99;");
+            QVERIFY(pageSize > 0 && !pages.isEmpty());
+            QFile raw(file);
+            QVERIFY(raw.open(QIODevice::ReadWrite));
+            // The page's header, or the number of the chain's next page, becomes one far beyond the file.
+            for (const QString& page : pages.split('\n', Qt::SkipEmptyParts)) {
+                QVERIFY(raw.seek((page.toLongLong() - 1) * pageSize));
+                raw.write(QByteArray(8, '\x7f'));
+            }
+        }
+        Docks docks(labels);
+        auto view = open(docks, QStringLiteral("damaged/%1").arg(damage), 4);
+        QVERIFY(view);
+        const QStringList received =
+            restoreAndReceive(*view, file, published, QStringLiteral("damagesub%1").arg(++clients_));
+        QCOMPARE(received.size(), published);
+        for (int i = 0; i < published; ++i)
+            QVERIFY2(received[i].startsWith(QStringLiteral("row %1.").arg(i + 1)), qPrintable(received[i].left(20)));
+        QCOMPARE(answerBox(), QString(box).replace("{file}", file));
+        QVERIFY(OpenBoxes::all().isEmpty());
     }
 
     void restoreRefusesBadNames_data() {

@@ -246,6 +246,59 @@ private slots:
         db.closeDB();
     }
 
+    // A file that is no database: a reader is told so quietly (its caller says what that means), a
+    // writer still shows the failure.
+    void aDamagedFileIsSaidToBeSo() {
+        const QString file = path("nodb.vovuri");
+        {
+            QFile raw(file);
+            QVERIFY(raw.open(QIODevice::WriteOnly));
+            raw.write(QByteArray("no database pages here\n").repeated(300));
+        }
+        RecordingBoxes boxes;
+        BackupFileDB reader(file, "UTC", labels(), nullptr);
+        reader.openDBReadOnly();
+        QCOMPARE(reader.rowCount(), 0);
+        QVERIFY(reader.isDamaged());
+        reader.handlePrepareForSelect();
+        QVERIFY(!reader.getNextRow(0));
+        QCOMPARE(boxes.messages().size(), 0);
+
+        BackupFileDB writer(file, "UTC", labels(), nullptr);
+        writer.openDB();
+        writer.handlePrepareForInsert();
+        QVERIFY(!writer.isDamaged());
+        QCOMPARE(boxes.messages().size(), 1);
+    }
+
+    // What a row holds that a restore cannot send is handed on with the row, not dropped on the way.
+    void rowsKeepTheirNumberQosAndPropertyProblem() {
+        const QString file = path("odd.vovuri");
+        {
+            SqliteProbe probe(file);
+            QVERIFY(probe.exec(QString::fromLatin1(BackupFileDB::CREATE_TABLE)));
+            QVERIFY(probe.exec("INSERT INTO MQTT_MESSAGES VALUES (0, 1, 1, NULL, X'61')"));
+            QVERIFY(probe.exec("INSERT INTO MQTT_MESSAGES VALUES (0, 1, 7, X'05FF', X'62')"));
+            QVERIFY(probe.exec("INSERT INTO MQTT_MESSAGES VALUES (0, 1, 258, NULL, X'63')"));
+        }
+        BackupFileDB db(file, "UTC", labels(), nullptr);
+        db.openDBReadOnly();
+        db.handlePrepareForSelect();
+        QList<BackupRow> rows;
+        for (int i = 0; i < 3; ++i)
+            if (auto row = db.getNextRow(i))
+                rows.append(*row);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].number, 1);
+        QCOMPARE(rows[0].qos, 1);
+        QVERIFY(rows[0].propertiesProblem.isEmpty());
+        QCOMPARE(rows[1].number, 2);
+        QCOMPARE(rows[1].qos, 7);
+        QVERIFY(!rows[1].propertiesProblem.isEmpty());
+        QVERIFY(!rows[1].message.getProperties());
+        QCOMPARE(rows[2].qos, 258);
+    }
+
     void readOnlyOpenChangesNothing() {
         RecordingBoxes boxes;
         const QString missing = path("missing.vovuri");

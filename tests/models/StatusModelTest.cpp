@@ -47,6 +47,24 @@ private slots:
             QVERIFY(!model.getRowData(row));
     }
 
+    // The connection note and the stop note each have a row below the facts while they have a text, in
+    // that order whichever came first.
+    void notesComeAndGoInTheirOrder() {
+        StatusModel model(labels);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setStopNote("stopped");
+        model.setConnectionNote("lost");
+        QCOMPARE(column(model, 0).mid(7), QStringList({"Connection", "Receiving"}));
+        QCOMPARE(column(model, 1).mid(7), QStringList({"lost", "stopped"}));
+        model.setConnectionNote("back");
+        QCOMPARE(column(model, 1).mid(7), QStringList({"back", "stopped"}));
+        model.setStopNote(QString());
+        QCOMPARE(column(model, 0).mid(7), QStringList({"Connection"}));
+        model.setStopNote("stopped again");
+        model.removeAll();
+        QCOMPARE(model.getRowCount(), 7);
+    }
+
     void showsARecordAndEmptiesAgain() {
         StatusModel model(labels);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -255,6 +255,14 @@ void MosquittoFixture::stop() {
     broker_.reset();
 }
 
+void MosquittoFixture::kill() {
+    if (!broker_)
+        return;
+    broker_->kill();
+    broker_->waitForFinished(2000);
+    broker_.reset();
+}
+
 bool MosquittoFixture::restart() {
     stop();
     // The old listening sockets must be gone before the new broker binds the same ports.

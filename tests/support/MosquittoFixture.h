@@ -30,6 +30,8 @@ public:
     // Makes the material on first use and starts the broker; false with the reason in error().
     bool start();
     void stop();
+    // Ends the broker at once (SIGKILL): no client hears a word from it.
+    void kill();
     // Stops and starts again on the same ports (retained messages are not kept).
     bool restart();
     bool isRunning() const;

@@ -19,8 +19,14 @@ public:
         ++batches;
     }
     QObject* topicViewObject() override { return this; }
+    void connectionLost(const QDateTime& since) override { lost << since; }
+    void connectionRestored(const QDateTime& since, const QDateTime& back) override {
+        restored << qMakePair(since, back);
+    }
 
     QList<std::shared_ptr<MyMqttMessage>> records;
+    QList<QDateTime> lost;
+    QList<QPair<QDateTime, QDateTime>> restored;
     int batches = 0;
     bool onGuiThread = true;
 };

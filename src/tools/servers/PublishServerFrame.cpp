@@ -521,6 +521,10 @@ bool PublishServerFrame::readSource(PublishServerJob& job) {
     db.openDBReadOnly();
     const int rows = db.rowCount();
     db.closeDB();
+    if (db.isDamaged()) {
+        showError(labels->format(QStringLiteral("popup.backupdamaged"), {job.backupFileName}));
+        return false;
+    }
     if (rows <= 0) {
         showError(text("popup.import.nothingpublished"));
         return false;

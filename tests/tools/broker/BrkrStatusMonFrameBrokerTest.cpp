@@ -136,6 +136,21 @@ private slots:
         QCOMPARE(boxes.messages().size(), 1);
         QCOMPARE(boxes.messages().first().title, QString("Error"));
     }
+
+    // The broker goes away under a running monitor: one box with the bundle's text and nothing else.
+    void aLostConnectionShowsTheBundleTextAlone() {
+        RecordingBoxes boxes;
+        BrkrStatusMonFrame frame(1);
+        const QString subscribed = QStringLiteral("Received SUBSCRIBE from bsm-v4");
+        const int before = broker.logCount(subscribed);
+        start(&frame, "bsm v4");
+        QVERIFY(broker.waitForLogCount(subscribed, before + 1));
+        broker.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.messages().isEmpty(), 10000);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The connection to the MQTT Broker was lost.")});
+        QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
+        QVERIFY2(broker.restart(), qPrintable(broker.error()));
+    }
 };
 
 TOLVEX_TEST_MAIN_GUI(BrkrStatusMonFrameBrokerTest)

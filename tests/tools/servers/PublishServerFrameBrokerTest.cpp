@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -347,6 +348,20 @@ private slots:
         QVERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(),
                  QStringList({"File does not exist.", "No message was published: the chosen files hold no message."}));
+        // A file that is no database is said to be damaged, not in SQLite's words.
+        boxes.clear();
+        const QString junk = dir_.filePath("junk.vovuri");
+        {
+            QFile raw(junk);
+            QVERIFY(raw.open(QIODevice::WriteOnly));
+            raw.write(QByteArray("no pages of a database\n").repeated(300));
+        }
+        frame.backupFileChosen(junk, dir_.path());
+        frame.startButton()->click();
+        QVERIFY(!frame.isRunning());
+        QCOMPARE(boxes.texts(), QStringList("The backup file " + junk +
+                                            " is damaged or is not a backup file. Nothing was published."));
+        frame.backupFileChosen(empty, dir_.path());
         // The chooser's filter takes any case, the exact-case check refuses it.
         boxes.clear();
         frame.backupFileChosen(dir_.filePath("LOUD.VOVURI"), dir_.path());
