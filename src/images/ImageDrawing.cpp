@@ -1,11 +1,15 @@
 #include "images/ImageDrawing.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,19 +19,67 @@ QImage canvas(int width, int height) {
     return image;
 }
 
-// Writes text into box (centred unless told), shrinking the font until it fits.
+bool fits(const QFont& font, int pixels, const QString& text, const QSizeF& box) {
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    const QFontMetricsF metrics(sized);
+    return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() * 1.25;
+}
+
+} // namespace
+
+// Text grows with the size, so one measurement at the start gives the size by scaling, and a step or two
+// either side confirms it, instead of a font lookup for every half pixel down from the start.
+int ImageDrawing::fittedPixels(const QFont& font, const QString& text, const QSizeF& box, qreal startPixels) {
+    const int largest = qRound(startPixels);
+    if (largest <= 4)
+        return 4;
+    QFont sized = font;
+    sized.setPixelSize(largest);
+    const QFontMetricsF metrics(sized);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal height = metrics.height();
+    if (width <= box.width() && height <= box.height() * 1.25)
+        return largest;
+    if (largest - 1 < 5)
+        return 4;
+    const qreal scale =
+        std::min(width > 0 ? box.width() / width : 1.0, height > 0 ? box.height() * 1.25 / height : 1.0);
+    int pixels = std::clamp(int(largest * scale), 5, largest - 1);
+    if (fits(font, pixels, text, box)) {
+        while (pixels + 1 < largest && fits(font, pixels + 1, text, box))
+            ++pixels;
+        return pixels;
+    }
+    while (--pixels >= 5)
+        if (fits(font, pixels, text, box))
+            return pixels;
+    return 4;
+}
+
+namespace {
+
+// Writes text into box (centred unless told), in the largest bold size up to startPixels that fits. The
+// same few labels are drawn at the same few sizes for every icon, so the size found is kept.
 void drawFitted(QPainter& painter, const QRectF& box, const QString& text, qreal startPixels,
                 Qt::Alignment alignment = Qt::AlignCenter) {
     QFont font = painter.font();
     font.setBold(true);
-    qreal pixels = startPixels;
-    for (; pixels > 4; pixels -= 0.5) {
-        font.setPixelSize(qRound(pixels));
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height() * 1.25)
-            break;
+    static QMutex mutex;
+    static QHash<QString, int> sizes;
+    const QString key = font.key() + u'\n' + text + u'\n' + QString::number(box.width()) + u'x' +
+                        QString::number(box.height()) + u'@' + QString::number(startPixels);
+    int pixels;
+    {
+        const QMutexLocker lock(&mutex);
+        pixels = sizes.value(key, -1);
     }
-    font.setPixelSize(qMax(4, qRound(pixels)));
+    if (pixels < 0) {
+        pixels = ImageDrawing::fittedPixels(font, text, box.size(), startPixels);
+        const QMutexLocker lock(&mutex);
+        sizes.insert(key, pixels);
+    }
+    font.setPixelSize(pixels);
     painter.setFont(font);
     painter.drawText(box, alignment, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,4 +25,8 @@ public:
     static QImage brand(const QString& name, int width);
     static QSize brandSize(int width);
     static QImage blank(int size);
+
+    // The largest whole pixel size of font, from startPixels down to 5, at which text fits box (its width,
+    // and 1.25 times its height for a line); 4 when none does.
+    static int fittedPixels(const QFont& font, const QString& text, const QSizeF& box, qreal startPixels);
 };
