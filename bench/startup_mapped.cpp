@@ -1,5 +1,7 @@
 // Start-up on a real X server: time from exec to the main window being mapped, under a private Xvfb,
 // next to a minimal Qt program whose main window has a menu bar and a tool bar, alternated in one run.
+#include "StartupFigures.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,22 +14,14 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
-
-qint64 monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 int peer(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,7 +39,7 @@ int peer(int argc, char** argv) {
 // A top-level window of at least main-window size mapped: the start of the program's main window.
 bool waitForMainWindow(xcb_connection_t* x, qint64 deadlineNs) {
     const int fd = xcb_get_file_descriptor(x);
-    while (monotonicNs() < deadlineNs) {
+    while (bench::monotonicNs() < deadlineNs) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
             bool found = false;
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
@@ -78,21 +72,16 @@ double execToMapped(xcb_connection_t* x, const QString& program, const QStringLi
     process.setProcessEnvironment(env);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const qint64 started = monotonicNs();
+    const qint64 started = bench::monotonicNs();
     process.start(program, args);
     const bool mapped = waitForMainWindow(x, started + 30000000000LL);
-    const qint64 at = monotonicNs();
+    const qint64 at = bench::monotonicNs();
     process.kill();
     process.waitForFinished(10000);
     xcb_flush(x);
     while (xcb_generic_event_t* event = xcb_poll_for_event(x))
         std::free(event);
     return mapped ? double(at - started) / 1e6 : -1;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -138,18 +127,8 @@ int main(int argc, char** argv) {
     xcb_disconnect(x);
     server.terminate();
     server.waitForFinished(5000);
-    if (*std::min_element(program.begin(), program.end()) < 0 ||
-        *std::min_element(minimal.begin(), minimal.end()) < 0) {
-        std::printf("start-up mapped: a main window was not mapped\n");
+    if (!bench::printStartupRuns("exec to main window mapped under Xvfb", "QMainWindow with menu and tool bar", 1.2,
+                                 program, minimal))
         return 1;
-    }
-    const double p = median(program);
-    const double m = median(minimal);
-    std::printf("exec to main window mapped under Xvfb (median of %d): tolvex %.1f ms, QMainWindow with menu and "
-                "tool bar %.1f ms, ratio %.2f (target <= 1.20)\n",
-                runs, p, m, p / m);
-    const double pMin = *std::min_element(program.begin(), program.end());
-    const double mMin = *std::min_element(minimal.begin(), minimal.end());
-    std::printf("fastest of %d: tolvex %.1f ms, peer %.1f ms, ratio %.2f\n", runs, pMin, mMin, pMin / mMin);
     return 0;
 }

@@ -34,8 +34,7 @@ private slots:
                 for (const qreal height : {6.0, 14.0, 22.0, 30.0, 62.0, 133.0})
                     for (const qreal start : {3.0, 4.6, 9.92, 13.64, 19.84, 39.68, 82.5}) {
                         const QSizeF box(width, height);
-                        QCOMPARE(ImageDrawing::fittedPixels(font, text, box, start),
-                                 descended(font, text, box, start));
+                        QCOMPARE(ImageDrawing::fittedPixels(font, text, box, start), descended(font, text, box, start));
                     }
     }
 

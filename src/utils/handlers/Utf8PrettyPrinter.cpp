@@ -369,9 +369,9 @@ char32_t Scanner::reference() {
         int digits = 0;
         for (; p_ < end_ && *p_ != ';'; ++p_, ++digits) {
             const char d = *p_;
-            const int value = d >= '0' && d <= '9'                  ? d - '0'
+            const int value = d >= '0' && d <= '9'                            ? d - '0'
                               : hex && (d | 0x20) >= 'a' && (d | 0x20) <= 'f' ? (d | 0x20) - 'a' + 10
-                                                                             : -1;
+                                                                              : -1;
             if (value < 0 || digits >= 8)
                 throw Decline();
             c = c * (hex ? 16 : 10) + char32_t(value);
