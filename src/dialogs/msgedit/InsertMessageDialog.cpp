@@ -13,6 +13,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
@@ -33,8 +34,8 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     setDeleteOnCleanUp();
     setWindowTitle(labels->getString("menu.insertmsg"));
     // Dragged smaller, the window stays at least this large in each dimension.
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-    resize(MIN_WIDTH, MIN_HEIGHT);
+    setMinimumSize(WindowFit::bounded(QSize(MIN_WIDTH, MIN_HEIGHT), this));
+    resize(minimumSize());
     buildMenuBar();
     buildToolBar();
     // The panels exist from the start so the getters answer before the docks are placed.

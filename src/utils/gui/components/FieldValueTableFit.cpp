@@ -1,5 +1,7 @@
 #include "utils/gui/components/FieldValueTableFit.h"
 
+#include "utils/gui/components/FieldValueTable.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,13 +16,13 @@ int cellPadding(const QTableView* table) {
 
 } // namespace
 
-void FieldValueTableFit::apply(QTableView* table, int leastFieldWidth, const QStringList& valueSamples) {
+void FieldValueTableFit::apply(FieldValueTable* table, int leastFieldWidth, const QStringList& valueSamples) {
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->resizeColumnToContents(0);
     table->setColumnWidth(
         0, std::max({leastFieldWidth, table->columnWidth(0), table->horizontalHeader()->sectionSizeHint(0)}));
-    table->setMinimumWidth(leastWidth(table, valueSamples));
+    table->setPreferredWidth(leastWidth(table, valueSamples));
 }
 
 int FieldValueTableFit::leastWidth(const QTableView* table, const QStringList& valueSamples) {

@@ -64,6 +64,8 @@ private:
     QString id_;
     QHash<int, QToolBar*> toolbars_;
     QHash<QToolBar*, QList<DockToolbarItem*>> toolbarItems_;
+    QList<int> sideColumnWidths() const;
+
     QList<Column> columns_;
     bool sizesPending_ = false;
 };

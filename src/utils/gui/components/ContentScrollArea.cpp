@@ -1,0 +1,28 @@
+#include "utils/gui/components/ContentScrollArea.h"
+
+#include <QStyle>
+
+ContentScrollArea::ContentScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidget(content);
+    // The content's own background, not the viewport's.
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+}
+
+QSize ContentScrollArea::sizeHint() const {
+    const QWidget* content = widget();
+    if (!content)
+        return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return content->sizeHint().expandedTo(content->minimumSizeHint()) + QSize(frame, frame);
+}
+
+QSize ContentScrollArea::minimumSizeHint() const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int line = fontMetrics().height();
+    return {std::min(sizeHint().width(), 4 * bar + 8 * line), std::min(sizeHint().height(), 4 * bar + 3 * line)};
+}
