@@ -139,6 +139,8 @@ void MainTableFrame::createPanelLayout() {
     controlMTF->setTheme(DockController::THEME_ECLIPSE);
     MyColorBridge::install(*controlMTF);
     baseMTF_ = controlMTF->createContentArea("base", this);
+    // The docks give the working area what their content leaves: at least half of the width.
+    baseMTF_->setSidesFitContent(true);
     setCentralWidget(baseMTF_);
     cwAreaMTF = controlMTF->createWorkingArea("work");
     if (enableBackGround)

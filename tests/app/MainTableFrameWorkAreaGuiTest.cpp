@@ -33,8 +33,8 @@ struct Views {
     MyJPanel* open(MainTableFrame& frame, const QString& topic) {
         auto profile = testProfile(1, 4, QStringLiteral("walk"));
         profile->brkrProfileName = PROFILE;
-        auto* view = new MyJPanel(OpenTopicAttributes(topic, PROFILE, 1, 1, false), *profile, nullptr, &mhm, &mpm,
-                                  &sm, LanguageBundle::load(LanguageBundle::MAIN), nullptr, nullptr);
+        auto* view = new MyJPanel(OpenTopicAttributes(topic, PROFILE, 1, 1, false), *profile, nullptr, &mhm, &mpm, &sm,
+                                  LanguageBundle::load(LanguageBundle::MAIN), nullptr, nullptr);
         view->stopPlease();
         frame.addTopicTab(view, topic + QStringLiteral(" @ ") + PROFILE, true);
         return view;
@@ -103,7 +103,10 @@ private slots:
         const auto tabs = [bar] {
             QStringList out;
             for (int i = 0; i < bar->count(); ++i)
-                out << QStringLiteral("%1+%2 \"%3\"").arg(bar->tabRect(i).x()).arg(bar->tabRect(i).width()).arg(bar->shownText(i));
+                out << QStringLiteral("%1+%2 \"%3\"")
+                           .arg(bar->tabRect(i).x())
+                           .arg(bar->tabRect(i).width())
+                           .arg(bar->shownText(i));
             return QStringLiteral("row %1: ").arg(bar->width()) + out.join(QStringLiteral(", "));
         };
         QTRY_VERIFY2(bar->tabRect(3).right() <= bar->width() && bar->tabRect(0).left() >= 0, qPrintable(tabs()));

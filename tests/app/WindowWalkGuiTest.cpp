@@ -19,9 +19,7 @@ namespace {
 struct Setup {
     QString language;
     QSize screen;
-    QString tag() const {
-        return QStringLiteral("%1 %2x%3").arg(language).arg(screen.width()).arg(screen.height());
-    }
+    QString tag() const { return QStringLiteral("%1 %2x%3").arg(language).arg(screen.width()).arg(screen.height()); }
 };
 
 const QList<Setup>& setups() {
@@ -29,7 +27,9 @@ const QList<Setup>& setups() {
                                   {QStringLiteral("de_DE"), {1920, 1200}},
                                   {QStringLiteral("ar_EG"), {1920, 1200}},
                                   {QStringLiteral("en_US"), {1366, 768}}};
-    return all;
+    // A sanitizer build runs each program several times slower: there the laptop alone, the strictest.
+    static const QList<Setup> laptop{all.last()};
+    return TOLVEX_TEST_TIME_FACTOR > 1 ? laptop : all;
 }
 
 bool isLaptop(const Setup& setup) {
@@ -86,12 +86,18 @@ private:
 };
 
 QString WindowWalkGuiTest::configFor(const Setup& setup) {
-    const QString file = work_.filePath(QStringLiteral("screen_%1x%2.json").arg(setup.screen.width()).arg(setup.screen.height()));
+    const QString file =
+        work_.filePath(QStringLiteral("screen_%1x%2.json").arg(setup.screen.width()).arg(setup.screen.height()));
     if (QFile::exists(file))
         return file;
-    const QJsonObject screen{{"name", "walk"},        {"x", 0},          {"y", 0},
-                             {"width", setup.screen.width()}, {"height", setup.screen.height()},
-                             {"logicalDpi", 96},      {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    const QJsonObject screen{{"name", "walk"},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", setup.screen.width()},
+                             {"height", setup.screen.height()},
+                             {"logicalDpi", 96},
+                             {"logicalBaseDpi", 96},
+                             {"dpr", 1.0}};
     const QJsonObject config{{"windowFrameMargins", true}, {"screens", QJsonArray{screen}}};
     QFile out(file);
     if (out.open(QIODevice::WriteOnly))

@@ -55,9 +55,9 @@ QRect shownRect(const QWidget* widget, const QWidget* top) {
 struct Check {
     const QWidget* widget;
     QString text;
-    QSize need;      // what the text (with its icon) takes
-    QRect room;      // where the widget lets it stand
-    QRect textRect;  // where it is drawn
+    QSize need;     // what the text (with its icon) takes
+    QRect room;     // where the widget lets it stand
+    QRect textRect; // where it is drawn
 };
 
 void report(QStringList& out, const Check& c, const QWidget* top) {
@@ -131,17 +131,16 @@ void checkBoxButton(QStringList& out, const QAbstractButton* button, QStyle::Sub
     const QString text = withoutMnemonics(button->text());
     const int width = button->fontMetrics().horizontalAdvance(text) + iconRoom(button->icon(), button->iconSize());
     const QRect room(contents.left(), 0, contents.width(), button->height());
-    report(out,
-           aligned(button, text, QSize(width, button->fontMetrics().height()), room,
-                   Qt::AlignLeading | Qt::AlignVCenter),
-           top);
+    report(
+        out,
+        aligned(button, text, QSize(width, button->fontMetrics().height()), room, Qt::AlignLeading | Qt::AlignVCenter),
+        top);
 }
 
 void checkToolButton(QStringList& out, const QToolButton* button, const QWidget* top) {
     if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
         return;
-    report(out,
-           aligned(button, withoutMnemonics(button->text()), button->sizeHint(), button->rect(), Qt::AlignCenter),
+    report(out, aligned(button, withoutMnemonics(button->text()), button->sizeHint(), button->rect(), Qt::AlignCenter),
            top);
 }
 
@@ -172,7 +171,8 @@ void checkReadOnlyField(QStringList& out, const QLineEdit* field, const QWidget*
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     // The field's own margins inside its contents (QLineEdit keeps 2 pixels each side).
@@ -186,7 +186,8 @@ void checkReadOnlyField(QStringList& out, const QLineEdit* field, const QWidget*
 }
 
 void checkComboBox(QStringList& out, const QComboBox* box, const QWidget* top) {
-    if (box->isEditable() || box->currentText().isEmpty())
+    // The toolkit's file chooser draws its folder path elided in the middle.
+    if (box->isEditable() || box->currentText().isEmpty() || box->objectName() == QLatin1String("lookInCombo"))
         return;
     QStyleOptionComboBox option;
     option.initFrom(box);

@@ -21,8 +21,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// What the program's start-up wires for its windows (the broker choosers' menu commands, every window
-// held to its screen), so that the windows a test drives behave as the program's do.
+// What the program's start-up wires for its windows (the broker choosers' menu commands), so that the
+// windows a test drives behave as the program's do.
 void wireWindowsAsTheProgramDoes();
 
 } // namespace tolvex::test

@@ -4,6 +4,7 @@
 #include "images/Anchor.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/ContentScrollArea.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
@@ -137,7 +138,8 @@ void InsertMessageDialog::createAndAddMPDock() {
     layout->addWidget(mpp, 0, Qt::AlignTop | Qt::AlignLeading);
     layout->addStretch(1);
     mpp->show();
-    mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif", holder, HEADER_TAB);
+    mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif",
+                              new ContentScrollArea(holder), HEADER_TAB);
 }
 
 MultipleDock* InsertMessageDialog::createAndAddDock(const QString& title, const QString& iconName, QWidget* component,

@@ -12,6 +12,7 @@
 #include "preferences/UserPreferences.h"
 #include "utils/db/UserFormatsDB.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/ContentScrollArea.h"
 #include "utils/gui/components/FormatMenuItem.h"
 #include "utils/gui/components/MyJCheckBoxMenuItem.h"
 #include "utils/gui/components/MyJTextArea.h"
@@ -266,7 +267,8 @@ QWidget* atTop(QWidget* panel) {
     auto* layout = new QVBoxLayout(holder);
     layout->addWidget(panel, 0, Qt::AlignTop);
     layout->addStretch(1);
-    return holder;
+    // A window lower than the panel (a laptop's screen) scrolls it.
+    return new ContentScrollArea(holder);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "utils/gui/components/ContentScrollArea.h"
 
+#include <QEvent>
 #include <QStyle>
 
 ContentScrollArea::ContentScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
@@ -11,6 +12,14 @@ ContentScrollArea::ContentScrollArea(QWidget* content, QWidget* parent) : QScrol
     // The content's own background, not the viewport's.
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    content->installEventFilter(this);
+}
+
+bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    // The content's layout changed (rows added after this was made): the window asks again.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QSize ContentScrollArea::sizeHint() const {

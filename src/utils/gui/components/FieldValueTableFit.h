@@ -13,6 +13,7 @@ class QTableView;
 class FieldValueTableFit {
 public:
     static void apply(FieldValueTable* table, int leastFieldWidth, const QStringList& valueSamples);
-    // The width apply makes the table ask for.
+    // The width apply makes the table ask for, and the value column's part of it.
     static int leastWidth(const QTableView* table, const QStringList& valueSamples);
+    static int valueWidth(const QTableView* table, const QStringList& valueSamples);
 };

@@ -110,9 +110,9 @@ void DockContentArea::deploy(const DockGrid& grid) {
         QTimer::singleShot(0, this, &DockContentArea::applyGridSizes);
 }
 
-// The side columns' widths: what their docks' content asks for, up to their share of the grid, and
-// together no more than leaves the working area half of the width; a dock whose content is wider
-// scrolls. Toolbars at the sides take their own width first.
+// The side columns' widths: their share of the grid (with setSidesFitContent, only what their docks'
+// content asks for up to that share), together no more than leaves the working area half of the
+// width; a dock whose content is wider scrolls. Toolbars at the sides count against the columns' part.
 QList<int> DockContentArea::sideColumnWidths() const {
     int bars = 0;
     for (const QToolBar* bar : toolbars_)
@@ -124,11 +124,11 @@ QList<int> DockContentArea::sideColumnWidths() const {
     int columns = 0;
     for (const Column& c : columns_) {
         const bool vertical = c.area == Qt::LeftDockWidgetArea || c.area == Qt::RightDockWidgetArea;
-        int extent = int(inner * c.extent / 100.0);
+        int extent = int(width() * c.extent / 100.0);
         int wanted = 0;
         for (const QDockWidget* cell : c.cells)
             wanted = std::max(wanted, cell->sizeHint().width());
-        if (vertical && wanted > 0)
+        if (vertical && wanted > 0 && sidesFitContent_)
             extent = std::min(extent, wanted);
         widths.append(vertical ? extent : 0);
         total += vertical ? extent : 0;

@@ -15,6 +15,8 @@ namespace {
 
 // A window manager's usual frame (title bar and borders) while no window has shown its own.
 const QMargins GUESSED_FRAME(4, 30, 4, 4);
+// The design's size of a window opened with WindowFit::open, until its first show.
+const char* const DESIGN_SIZE = "tolvexDesignSize";
 
 QRect availableFor(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -41,8 +43,16 @@ public:
             return false;
         WindowFit::keepOnScreen(widget);
         QTimer::singleShot(0, widget, [guarded = QPointer<QWidget>(widget)] {
-            if (guarded && guarded->isVisible())
-                WindowFit::keepOnScreen(guarded);
+            if (!guarded || !guarded->isVisible())
+                return;
+            // Shown and laid out, the content's sizes are known (hidden parts answer with stale ones before).
+            const QVariant design = guarded->property(DESIGN_SIZE);
+            if (design.isValid()) {
+                guarded->setProperty(DESIGN_SIZE, QVariant());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                guarded->resize(WindowFit::openingSize(guarded, design.toSize()).expandedTo(guarded->size()));
+            }
+            WindowFit::keepOnScreen(guarded);
         });
         return false;
     }
@@ -83,6 +93,7 @@ void WindowFit::open(QWidget* window, const QSize& design, const QSize& least) {
     if (least.isValid())
         window->setMinimumSize(bounded(least, window));
     window->resize(openingSize(window, design));
+    window->setProperty(DESIGN_SIZE, design);
 }
 
 void WindowFit::keepOnScreen(QWidget* window) {
@@ -105,6 +116,10 @@ void WindowFit::keepOnScreen(QWidget* window) {
 }
 
 void WindowFit::keepWindowsOnScreen() {
-    if (qApp && !qApp->findChild<OnScreenKeeper*>(QString(), Qt::FindDirectChildrenOnly))
-        qApp->installEventFilter(new OnScreenKeeper(qApp));
+    // One keeper per application object (tests make several in turn).
+    static QPointer<QObject> installed;
+    if (qApp && !installed) {
+        installed = new OnScreenKeeper(qApp);
+        qApp->installEventFilter(installed);
+    }
 }

@@ -20,7 +20,8 @@ public:
     static QSize bounded(const QSize& size, const QWidget* window);
     // The design's size (may be empty: the content's), grown to the content's size hint, held to room.
     static QSize openingSize(const QWidget* window, const QSize& design);
-    // Sets the least size (when given) and resizes the window to openingSize.
+    // Sets the least size (when given) and resizes the window to openingSize, now and again when it is
+    // first shown (with keepWindowsOnScreen): only then do hidden parts report their sizes.
     static void open(QWidget* window, const QSize& design, const QSize& least = QSize());
     // Holds a shown window to its screen: size and least size to room, frame inside the available area.
     static void keepOnScreen(QWidget* window);
