@@ -329,7 +329,8 @@ private slots:
     }
 
     // The side docks at a desktop font, filled as a topic tab fills them: no field name and no value of
-    // bounded length is cut and no dock scrolls sideways, in either reading direction.
+    // bounded length is cut, in either reading direction; a dock narrower than its content (held to its
+    // share of the window) scrolls sideways instead.
     void sideDocksShowTheirContentWhole_data() {
         QTest::addColumn<bool>("rightToLeft");
         QTest::newRow("left to right") << false;
@@ -375,8 +376,9 @@ private slots:
         QTest::qWait(50);
         for (const char* id : {"status", "mqmd", "named_prop"}) {
             auto* table = frame.dockWidgetById(QString::fromLatin1(id))->findChild<QTableView*>();
-            QVERIFY2(!table->horizontalScrollBar()->isVisible(), id);
             QCOMPARE(tableCellsCut(table), QStringList{});
+            const int columns = table->columnWidth(0) + table->columnWidth(1);
+            QVERIFY2(table->horizontalScrollBar()->isVisible() == (columns > table->viewport()->width()), id);
             QCOMPARE(table->layoutDirection(), frame.layoutDirection());
         }
     }
