@@ -91,8 +91,9 @@ void checkLabel(QStringList& out, const QLabel* label, const QWidget* top) {
     if (label->text().isEmpty() || !label->pixmap().isNull() || label->movie())
         return;
     if (label->wordWrap()) {
+        // Its lines fill its width: they are cut where the label runs past a box it sits in.
         const int need = label->heightForWidth(label->width());
-        report(out, {label, label->text(), QSize(0, need), label->rect(), label->rect()}, top);
+        report(out, {label, label->text(), QSize(label->width(), need), label->rect(), label->rect()}, top);
         return;
     }
     report(out, aligned(label, label->text(), label->sizeHint(), label->rect(), label->alignment()), top);

@@ -16,9 +16,11 @@ ContentScrollArea::ContentScrollArea(QWidget* content, QWidget* parent) : QScrol
 }
 
 bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
-    // The content's layout changed (rows added after this was made): the window asks again.
+    // The content's layout changed (rows added after this was made): the window asks again. Hidden
+    // parents (a page behind others) pass no such notice on, so each is told.
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
-        updateGeometry();
+        for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget())
+            w->updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }
 
