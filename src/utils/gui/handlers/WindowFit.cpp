@@ -50,6 +50,9 @@ public:
             if (design.isValid()) {
                 guarded->setProperty(DESIGN_SIZE, QVariant());
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                // Parts hidden behind others (a page of a stack) kept the sizes of before they were filled.
+                for (QWidget* part : guarded->findChildren<QWidget*>())
+                    part->updateGeometry();
                 guarded->resize(WindowFit::openingSize(guarded, design.toSize()).expandedTo(guarded->size()));
             }
             WindowFit::keepOnScreen(guarded);
