@@ -184,7 +184,7 @@ inline int runTopicFloodBench(int argc, char** argv, const QString& into, const 
     UserPreferences().setNewMessageAtTop(true);
     UserPreferences().setAutoScrollTable(true);
 
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         say(QStringLiteral("broker: ") + broker.error());
         return 1;

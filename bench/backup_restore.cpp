@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     bench::keepConsole(dir.path());
 
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         say(QStringLiteral("broker: ") + broker.error());
         return 1;

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     ::close(fd);
     Logger::setupLogFile(QStringLiteral("unused.log"), home.path(), true, nullptr);
 
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         ::bench::say(QStringLiteral("broker: ") + broker.error());
         return 1;

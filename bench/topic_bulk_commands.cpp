@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir.path());
     const auto labels = LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English));
 
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         bench::say(QStringLiteral("broker: ") + broker.error());
         return 1;

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     // The worker logs as in the program: into the log file.
     Logger::setupLogFile(QStringLiteral("bench.log"), home.path(), false, nullptr);
 
-    MosquittoFixture broker(MosquittoFixture::Options{false});
+    MosquittoFixture broker(MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         print(QStringLiteral("broker: ") + broker.error());
         return 1;

@@ -14,7 +14,7 @@
 #include <QTest>
 
 static int shoot() {
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         qWarning("broker: %s", qPrintable(broker.error()));
         return 1;

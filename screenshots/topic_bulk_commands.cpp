@@ -132,7 +132,7 @@ int progress(QMainWindow& window, const QString& file) {
 
 int shoot() {
     QTemporaryDir dir;
-    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false});
+    tolvex::test::MosquittoFixture broker(tolvex::test::MosquittoFixture::Options{false, {}});
     if (!broker.start()) {
         std::fprintf(stderr, "broker: %s\n", qPrintable(broker.error()));
         return 1;

@@ -18,7 +18,8 @@ class ConcreteTopicQuestionGuiTest : public QObject {
 
     static OptionPaneDialog* shown(const std::shared_ptr<ShowInputDialog>& question) {
         OptionPaneDialog* box = nullptr;
-        QTest::qWaitFor([&] { return (box = question->getDialog()) != nullptr; }, 5000);
+        if (!QTest::qWaitFor([&] { return (box = question->getDialog()) != nullptr; }, 5000))
+            return nullptr;
         return box;
     }
 

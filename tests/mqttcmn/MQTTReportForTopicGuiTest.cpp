@@ -23,9 +23,11 @@ QList<std::shared_ptr<MyMqttMessage>> threeMessages() {
     const QList<QByteArray> payloads{"hello <b>&amp; {braces} \\back", QByteArray("AB\nCD"), EBCDIC_HELLO};
     QList<std::shared_ptr<MyMqttMessage>> out;
     int id = 1;
-    for (const QByteArray& p : payloads)
+    for (const QByteArray& p : payloads) {
+        const int n = id++;
         out.append(
-            std::make_shared<MyMqttMessage>(TOPIC, p, 1, id == 2, id++, false, "UTC", QDateTime::currentDateTimeUtc()));
+            std::make_shared<MyMqttMessage>(TOPIC, p, 1, n == 2, n, false, "UTC", QDateTime::currentDateTimeUtc()));
+    }
     return out;
 }
 

@@ -154,7 +154,8 @@ private slots:
         for (const QByteArray& payload : sent) {
             const qint64 before = frame.valuesReceived();
             publish(topic, payload);
-            QTest::qWaitFor([&] { return frame.valuesReceived() > before; }, 300);
+            // A payload that carries no number brings no value: then the wait only paces the next one.
+            (void)QTest::qWaitFor([&] { return frame.valuesReceived() > before; }, 300);
         }
         if (endMark.isEmpty()) {
             QTest::qWait(500);
