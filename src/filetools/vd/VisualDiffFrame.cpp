@@ -17,6 +17,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/gui/renderers/ComplexCellRenderer.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -233,6 +234,9 @@ void VisualDiffFrame::handleGetFileName2() {
 void VisualDiffFrame::openChooser(ActionListener* choice, const char* titleKey) {
     if (sfcd)
         sfcd->dialogCleanUp();
+    sfcd = nullptr;
+    if (!FileDescriptors::checkRoom(*labels, this))
+        return;
     sfcd = new ShowFileChooserDialog(this, choice);
     sfcd->setCurrentDirectory(guiDB.getLastUserDir());
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
