@@ -294,7 +294,9 @@ void VisualDiffFrame::showStage(VisualDiffJob::Stage stage) {
 void VisualDiffFrame::jobDone(const VisualDiffJob::Result& result) {
     job_.reset();
     statusBar()->hide();
-    if (!result.error.isEmpty()) {
+    if (FileDescriptors::isExhausted(result.errorNumber)) {
+        FileDescriptors::tellExhausted(*labels, this);
+    } else if (!result.error.isEmpty()) {
         ShowMessageDialog(this, result.error, text("popup.error"), StandardBoxes::INFORMATION_MESSAGE,
                           closeOnAnswer_.get());
     } else if (result.cancelled) {
