@@ -120,12 +120,19 @@ int main(int argc, char** argv) {
     const QString pretty = printer.prettyPrint(xml);
     const QByteArray out = pretty.toUtf8();
     const double printMs = timer.nsecsElapsed() / 1e6;
+    // The full reader's road alone: what every document took before the byte scanner, and still takes
+    // when it uses a type declaration or another encoding.
+    timer.restart();
+    const QByteArray readerOut = XmlPrettyPrinter::prettyPrintWithReader(xml).toUtf8();
+    const double readerMs = timer.nsecsElapsed() / 1e6;
     const ToolTimes lint = runTool(QStringLiteral("xmllint"), {QStringLiteral("--format"), xmlPath});
     std::fprintf(console, "pretty print of %.1f MB XML\n", xml.size() / 1048576.0);
     std::fprintf(console, "  XmlPrettyPrinter (%.1f MB out)          %10.1f ms\n", out.size() / 1048576.0, printMs);
+    std::fprintf(console, "  full reader road alone%-17s%10.1f ms\n", readerOut == out ? "" : " (DIFFERS)", readerMs);
     std::fprintf(console, "  xmllint --format (%.1f MB out)          %10.1f ms\n", lint.outputBytes / 1048576.0,
                  lint.totalMs);
     std::fprintf(console, "  ratio xmllint / XmlPrettyPrinter       %10.2f\n", lint.totalMs / printMs);
+    std::fprintf(console, "  ratio xmllint / full reader road       %10.2f\n", lint.totalMs / readerMs);
     std::fclose(console);
     return 0;
 }

@@ -1,5 +1,7 @@
 // Start-up: time from process start to the main window's first paint (offscreen), next to a minimal Qt
 // program that opens an empty QMainWindow, measured the same way in the same run.
+#include "StartupFigures.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -7,19 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
-#include <time.h>
-
 namespace {
-
-qint64 monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // The minimal program: writes the time of its first paint, as the main window does.
 class MinimalWindow : public QMainWindow {
@@ -31,7 +23,7 @@ protected:
         painted_ = true;
         QFile out(qEnvironmentVariable("TOLVEX_FIRST_PAINT_FILE"));
         if (out.open(QIODevice::WriteOnly))
-            out.write(QByteArray::number(monotonicNs()));
+            out.write(QByteArray::number(bench::monotonicNs()));
         out.close();
         QTimer::singleShot(0, qApp, &QApplication::quit);
     }
@@ -51,7 +43,7 @@ double timeToFirstPaint(const QString& program, const QStringList& args, const Q
     process.setProcessEnvironment(env);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    const qint64 started = monotonicNs();
+    const qint64 started = bench::monotonicNs();
     process.start(program, args);
     if (!process.waitForFinished(30000))
         return -1;
@@ -59,11 +51,6 @@ double timeToFirstPaint(const QString& program, const QStringList& args, const Q
     if (!in.open(QIODevice::ReadOnly))
         return -1;
     return double(in.readAll().toLongLong() - started) / 1e6;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -90,20 +77,7 @@ int main(int argc, char** argv) {
         program.push_back(timeToFirstPaint(tolvex, {}, home.path()));
         minimal.push_back(timeToFirstPaint(self, {"--minimal"}, home.path()));
     }
-    if (*std::min_element(program.begin(), program.end()) < 0 ||
-        *std::min_element(minimal.begin(), minimal.end()) < 0) {
-        std::printf("start-up: a program did not report its first paint\n");
+    if (!bench::printStartupRuns("start to first paint", "empty QMainWindow", 2.0, program, minimal))
         return 1;
-    }
-    const double p = median(program);
-    const double m = median(minimal);
-    std::printf("start to first paint (median of %d): tolvex %.1f ms, empty QMainWindow %.1f ms, ratio %.2f "
-                "(target <= 2.00)\n",
-                runs, p, m, p / m);
-    // The fastest runs: the figure least disturbed by other work on a busy machine.
-    const double pMin = *std::min_element(program.begin(), program.end());
-    const double mMin = *std::min_element(minimal.begin(), minimal.end());
-    std::printf("fastest of %d: tolvex %.1f ms, empty QMainWindow %.1f ms, ratio %.2f\n", runs, pMin, mMin,
-                pMin / mMin);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "support/ChooseFile.h"
 #include "support/Screenshot.h"
 #include "support/TestProfiles.h"
+#include "utils/lang/LanguageBundle.h"
 
 #include <QDialog>
 #include <QFile>
@@ -66,9 +67,10 @@ int shootWindow(const QString& dir) {
     const QString d = dir + QStringLiteral("/rows-b.txt");
     write(c, ordered);
     write(d, reversed);
+    const QString comparing = LanguageBundle::load(LanguageBundle::FILETOOLS)->getString("sl.comparing");
     frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
     if (!choose(frame, c) || !choose(frame, d) ||
-        !QTest::qWaitFor([&] { return frame.getStageLabel()->text() == QStringLiteral("Comparing..."); }, 10000))
+        !QTest::qWaitFor([&] { return frame.getStageLabel()->text() == comparing; }, 10000))
         return failures + 1;
     failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference_comparing"));
     frame.getCancelButton()->click();

@@ -16,6 +16,7 @@
 #include "models/StatusModel.h"
 #include "objects/TolvexConstants.h"
 #include "preferences/LastAccessPreferences.h"
+#include "utils/gui/components/FieldValueTable.h"
 #include "utils/gui/components/FieldValueTableFit.h"
 #include "utils/gui/dockingframes/DockContentArea.h"
 #include "utils/gui/dockingframes/DockController.h"
@@ -26,6 +27,7 @@
 #include "utils/gui/dockingframes/MyColorBridge.h"
 #include "utils/gui/dockingframes/SingleDock.h"
 #include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
@@ -81,10 +83,10 @@ MainTableFrame::MainTableFrame() : gP(UserPreferences::MAIN_CLASS) {
     Logger::log("isLeftToRight()=" + QString(isRightToLeft() ? "false" : "true"));
     SystemProperties::setProperty(UtilsConstants::BRANTWICK_MASTER_PROGRAM, QStringLiteral("YES"));
     setWindowIcon(Anchor::getIcon("images/tolvex.png"));
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-    const QSize size = gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT);
+    // The design's 1020 x 735 (or the stored size) where the screen has room; the window can be made
+    // smaller, its docks and tables scroll.
     const QPoint pos = gP.getMainWindowLocation(0, 0);
-    resize(size.expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));
+    resize(WindowFit::bounded(gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT), this));
     move(pos);
     setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     commonMainWindow();
@@ -145,6 +147,8 @@ void MainTableFrame::createPanelLayout() {
     controlMTF->setTheme(DockController::THEME_ECLIPSE);
     MyColorBridge::install(*controlMTF);
     baseMTF_ = controlMTF->createContentArea("base", this);
+    // The docks give the working area what their content leaves: at least half of the width.
+    baseMTF_->setSidesFitContent(true);
     setCentralWidget(baseMTF_);
     cwAreaMTF = controlMTF->createWorkingArea("work");
     if (enableBackGround)
@@ -192,7 +196,7 @@ void MainTableFrame::createPanelLayout() {
 SingleDock* MainTableFrame::addTableDock(const QString& id, const QString& titleKey, const QString& icon,
                                          QAbstractItemModel* model, int leastFieldWidth,
                                          const QStringList& valueSamples) {
-    QTableView* table = handleSimpleTableCreation(model);
+    FieldValueTable* table = handleSimpleTableCreation(model);
     // In the reading direction the window has now, so both directions are sized alike.
     table->setLayoutDirection(layoutDirection());
     FieldValueTableFit::apply(table, leastFieldWidth, valueSamples);
@@ -263,8 +267,8 @@ int MainTableFrame::positionOf(const Dockable* dock) const {
     return uP.getShowMPPosition();
 }
 
-QTableView* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model) {
-    auto* table = new QTableView;
+FieldValueTable* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* model) {
+    auto* table = new FieldValueTable;
     table->setModel(model);
     QPalette palette = table->palette();
     palette.setColor(QPalette::Highlight, TolvexConstants::SLECTION_COLOR);
@@ -370,9 +374,17 @@ void MainTableFrame::emptySideDocks() {
 void MainTableFrame::addTopicTab(TopicViewPanel* view, const QString& title, bool bringToFront) {
     auto* dock = new MultipleDock(title, Anchor::getIcon("images/16/topic.png"), view);
     dock->setExternalizable(false);
+    // A squeezed tab shows its topic (the title is "topic @ profile").
+    const qsizetype at = title.lastIndexOf(QStringLiteral(" @ "));
+    const QString shortTitle = at > 0 ? title.left(at) : QString();
+    if (!shortTitle.isEmpty())
+        dock->setShortTitleText(shortTitle);
     if (view)
-        connect(view, &TopicViewPanel::connectionStateChanged, dock, [this, dock, view, title] {
-            dock->setTitleText(view->isDisconnected() ? labels->format("tab.disconnected", {title}) : title);
+        connect(view, &TopicViewPanel::connectionStateChanged, dock, [this, dock, view, title, shortTitle] {
+            const bool off = view->isDisconnected();
+            dock->setTitleText(off ? labels->format("tab.disconnected", {title}) : title);
+            if (!shortTitle.isEmpty())
+                dock->setShortTitleText(off ? labels->format("tab.disconnected", {shortTitle}) : shortTitle);
         });
     DockTabColors::apply(*dock);
     listenToTab(dock, view);
@@ -570,7 +582,7 @@ void MainTableFrame::resetView(bool applyBounds) {
     commandButtons_.clear();
     setMyLang(QLocale());
     if (applyBounds) {
-        resize(gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT).expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)));
+        resize(WindowFit::bounded(gP.getMainWindowSize(MIN_WIDTH, MIN_HEIGHT), this));
         move(gP.getMainWindowLocation(0, 0));
     }
     const QSize fonts(gP.getFontFixedWidthSize(), gP.getFontVariableWidthSize());

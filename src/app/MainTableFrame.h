@@ -23,6 +23,7 @@ class MyMqttMessage;
 class BrokerInfoDB;
 class FavoriteMenuItem;
 class OrganizeFavoritesDialog;
+class FieldValueTable;
 class DockContentArea;
 class DockController;
 class DockGrid;
@@ -48,6 +49,7 @@ class QAbstractItemModel;
 class MainTableFrame : public MTFAbstract {
     Q_OBJECT
 public:
+    // The opening size without a stored one (held to the screen); no longer the least size.
     static constexpr int MIN_WIDTH = 1020;
     static constexpr int MIN_HEIGHT = 735;
     // The work area's picture while no tab is open, at the default background choice.
@@ -236,7 +238,7 @@ private:
     void unInstallBackground();
     void listenToTab(Dockable* dock, TopicViewPanel* view);
     void releaseFrontTabFocus();
-    QTableView* handleSimpleTableCreation(QAbstractItemModel* model);
+    FieldValueTable* handleSimpleTableCreation(QAbstractItemModel* model);
     // The design's menuBar; renamed so the QMainWindow getter stays usable.
     void buildMenuBar();
     QMenu* fileMenu();

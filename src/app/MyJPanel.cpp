@@ -313,6 +313,21 @@ void MyJPanel::sizeOutColumns() {
     columns->setDefaultSectionSize(width);
     for (int i = 0; i < model2->columnCount(); ++i)
         columns->resizeSection(i, width);
+    fillFreeWidth();
+}
+
+// The last payload column takes what the others leave of the table's width, never less than the others.
+void MyJPanel::fillFreeWidth() {
+    const int count = model2->columnCount();
+    if (count == 0)
+        return;
+    QHeaderView* columns = table->horizontalHeader();
+    int others = 0;
+    for (int i = 0; i < count - 1; ++i)
+        others += columns->sectionSize(i);
+    const int wanted = std::max(columns->defaultSectionSize(), table->viewport()->width() - others);
+    if (columns->sectionSize(count - 1) != wanted)
+        columns->resizeSection(count - 1, wanted);
 }
 
 void MyJPanel::scrollToNew() {
@@ -383,6 +398,8 @@ void MyJPanel::notDefined(const QString& command) const {
 
 bool MyJPanel::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    if (type == QEvent::Resize && watched == table->viewport())
+        fillFreeWidth();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
         return TopicViewPanel::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);

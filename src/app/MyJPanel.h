@@ -213,6 +213,7 @@ private:
     void removeMarkers(int first, int last);
     void rebuildMarkers();
     void sizeOutColumns();
+    void fillFreeWidth();
     void sizeRowHeader();
     void scrollToNew();
     bool handleClick(QMouseEvent* event, int row);

@@ -30,6 +30,7 @@
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/handlers/FontUtils.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/OwnerOnlyFiles.h"
@@ -114,7 +115,6 @@ int Tolvex::getdiscoverTopicsInstance() {
 Tolvex::Tolvex(const QString& toolName) {
     // The icon theme's folders are read while start-up goes on; the first window needs them.
     QThreadPool::globalInstance()->start([] { IconTheme::instance(); });
-    const bool isWindows = osName().startsWith(QStringLiteral("windows"));
     const GuiPreferences gP(UserPreferences::MAIN_CLASS);
     // So is the default background picture: its first text also loads the fonts, the largest part of
     // building the window, while settings, log and databases are read here.
@@ -131,6 +131,7 @@ Tolvex::Tolvex(const QString& toolName) {
 
     setProcessProperties(gP);
     MyOptionPane::setIconsForSystemDialogs();
+    WindowFit::keepWindowsOnScreen();
     GuiStandardBoxes::install();
     DisplayProgressMonitor::install();
     BrokerDockCommands::install();
@@ -152,8 +153,6 @@ Tolvex::Tolvex(const QString& toolName) {
     Logger::log("Both are now loaded as system properties.");
     printPreferences(mqttP, uP, gP, fP);
     setUpLook(gP);
-    if (!(isWindows && gP.getFontVariableWidthSize() == 12 && gP.getFontFixedWidthSize() == 12))
-        FontUtils::handleAdjustFontRemoveBold(gP.getFontVariableWidthSize());
     Logger::log("lafName=" + styleName());
     Logger::log("isLargeFont()=" + flag(gP.isLargeFont()));
     openDatabases(settingsDir);
@@ -204,17 +203,25 @@ void Tolvex::makePreferenceFilePrivate() {
     OwnerOnlyFiles::tighten(file);
 }
 
-void Tolvex::setUpLook(const GuiPreferences&) {
+void Tolvex::setUpLook(const GuiPreferences& gP) {
     try {
         if (osName().startsWith(QStringLiteral("mac")))
             QApplication::setApplicationDisplayName(labels->getString("tolvex.name"));
-        // The desktop's own style stays; only bold text in the default font is switched off.
-        QFont font = QApplication::font();
-        font.setBold(false);
-        QApplication::setFont(font);
+        setUpFonts(gP);
     } catch (const std::exception& e) {
         Logger::log("Exception: " + QString::fromUtf8(e.what()));
     }
+}
+
+void Tolvex::setUpFonts(const GuiPreferences& gP) {
+    // The desktop's own style stays; bold text in the default font is switched off, and every window's
+    // text gets the stored size (12 points unless the user chose another).
+    QFont font = QApplication::font();
+    font.setBold(false);
+    QApplication::setFont(font);
+    const bool isWindows = osName().startsWith(QStringLiteral("windows"));
+    if (!(isWindows && gP.getFontVariableWidthSize() == 12 && gP.getFontFixedWidthSize() == 12))
+        FontUtils::handleAdjustFontRemoveBold(gP.getFontVariableWidthSize());
 }
 
 void Tolvex::openDatabases(const QString& settingsDir) {

@@ -42,6 +42,8 @@ public:
     static void printPreferences(const MQTTPreferences& mqttP, const UserPreferences& uP, const GuiPreferences& gP,
                                  const FormatPreferences& fP);
     static void removeGuiPreferences(const QString& windowClass);
+    // The fonts start-up gives every window; also what screenshots and window tests draw with.
+    static void setUpFonts(const GuiPreferences& gP);
 
     // The main program's bundle of the start-up's language.
     static LanguageBundle::Ptr labels;

@@ -109,7 +109,9 @@ QLineEdit* SSLBPPanel::fileField() {
 
 QPushButton* SSLBPPanel::browseButton(QLineEdit* field) {
     auto* button = new QPushButton(text("button.browse"));
-    button->setFixedSize(QLocale().language() == QLocale::English ? 70 : 80, 25);
+    // As wide as its text asks for at the font in use, in every language.
+    button->setFixedHeight(25);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, [this, field] { browse(field); });
     return button;
 }

@@ -144,16 +144,9 @@ private slots:
         QVERIFY(brokers && status && header && props);
         QCOMPARE(frame.dockById("brkrs")->getTitleText(), QString("MQTT Brokers"));
         QCOMPARE(frame.dockById("named_prop")->getTitleText(), QString("Message Properties"));
-        // The design's shares (21 and 27) unless a dock's content needs more at the font.
-        QTRY_VERIFY(frame.dockWidgetById("brkrs")->width() >=
-                    std::max(frame.width() * 21 / 100 - 10, frame.dockWidgetById("status")->minimumSizeHint().width()));
-        QTRY_VERIFY(frame.dockWidgetById("mqmd")->width() >=
-                    std::max(frame.width() * 27 / 100 - 10, props->minimumSizeHint().width()));
-        // The chooser's own preferred width counts as need too: its row of fields is not cut.
-        QVERIFY(frame.dockWidgetById("brkrs")->width() <=
-                std::max({frame.width() * 22 / 100, status->minimumSizeHint().width(), brokers->sizeHint().width()}));
-        QVERIFY(frame.dockWidgetById("mqmd")->width() <=
-                std::max(frame.width() * 28 / 100, props->minimumSizeHint().width()));
+        // At most the design's shares (21 and 27), the work area at least half (see the work area test).
+        QTRY_VERIFY(brokers->width() > 0 && brokers->width() <= frame.width() * 21 / 100 + 2);
+        QTRY_VERIFY(header->width() > 0 && header->width() <= frame.width() * 27 / 100 + 2);
         // Left column: brokers above status, split 71/29; right column: header above properties, 36/64.
         QCOMPARE(brokers->x(), status->x());
         QVERIFY(brokers->y() < status->y());
@@ -178,27 +171,36 @@ private slots:
             uP.setLeftDockWidth(25);
             uP.setRightDockWidth(30);
         }
-        for (int start = 0; start < 2; ++start) {
+        // The stored widths are the docks' shares: a dock takes what its content asks for up to that.
+        QList<int> first;
+        for (int start = 0; start < 3; ++start) {
             MainTableFrame frame;
             QCOMPARE(frame.size(), QSize(1200, 800));
             QCOMPARE(frame.pos(), QPoint(30, 40));
-            QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("brkrs")) - 25) <= 1);
-            // The right column may settle a moment after the left one.
-            QTRY_VERIFY(qAbs(frame.getDockWidth(frame.dockById("mqmd")) - 30) <= 1);
+            QTRY_VERIFY(frame.getDockWidth(frame.dockById("brkrs")) <= 25 &&
+                        frame.getDockWidth(frame.dockById("mqmd")) <= 30);
+            QTest::qWait(50); // the right column may settle a moment after the left one
+            const QList<int> widths{frame.getDockWidth(frame.dockById("brkrs")),
+                                    frame.getDockWidth(frame.dockById("mqmd"))};
             frame.saveWindowSettings();
-            // Stored back as read: a width does not creep from start to start.
-            QCOMPARE(UserPreferences().getLeftDockWidth(), 25);
-            QCOMPARE(UserPreferences().getRightDockWidth(), 30);
+            QCOMPARE(UserPreferences().getLeftDockWidth(), widths.at(0));
+            QCOMPARE(UserPreferences().getRightDockWidth(), widths.at(1));
             QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getMainWindowSize(0, 0), QSize(1200, 800));
+            // Read back as stored: from the second start on, a width does not creep.
+            if (start == 1)
+                first = widths;
+            else if (start == 2)
+                QCOMPARE(widths, first);
         }
     }
 
-    void tooSmallSizeIsRefused() {
+    // Smaller than its opening size for a small screen; the docks and tables scroll.
+    void canBeMadeSmaller() {
         MainTableFrame frame;
         frame.resize(800, 600);
-        QCOMPARE(frame.size(), QSize(1020, 735));
+        QCOMPARE(frame.size(), QSize(800, 600));
         frame.resize(1200, 600);
-        QCOMPARE(frame.size(), QSize(1200, 735));
+        QCOMPARE(frame.size(), QSize(1200, 600));
     }
 
     void rightToLeftPlacement() {
@@ -215,8 +217,8 @@ private slots:
         QVERIFY(brokers->y() < status->y());
         QVERIFY(props->x() < frame.workArea()->x());
         QVERIFY(props->y() < header->y());
-        QTRY_VERIFY(props->width() >= std::max(frame.width() * 27 / 100 - 10, props->minimumSizeHint().width()));
-        QTRY_VERIFY(brokers->width() >= std::max(frame.width() * 21 / 100 - 10, status->minimumSizeHint().width()));
+        QTRY_VERIFY(props->width() > 0 && props->width() <= frame.width() * 27 / 100 + 2);
+        QTRY_VERIFY(brokers->width() > 0 && brokers->width() <= frame.width() * 21 / 100 + 2);
         QCOMPARE(frame.toolbarEdge(), Qt::RightToolBarArea);
     }
 
@@ -327,7 +329,8 @@ private slots:
     }
 
     // The side docks at a desktop font, filled as a topic tab fills them: no field name and no value of
-    // bounded length is cut and no dock scrolls sideways, in either reading direction.
+    // bounded length is cut, in either reading direction; a dock narrower than its content (held to its
+    // share of the window) scrolls sideways instead.
     void sideDocksShowTheirContentWhole_data() {
         QTest::addColumn<bool>("rightToLeft");
         QTest::newRow("left to right") << false;
@@ -373,8 +376,9 @@ private slots:
         QTest::qWait(50);
         for (const char* id : {"status", "mqmd", "named_prop"}) {
             auto* table = frame.dockWidgetById(QString::fromLatin1(id))->findChild<QTableView*>();
-            QVERIFY2(!table->horizontalScrollBar()->isVisible(), id);
             QCOMPARE(tableCellsCut(table), QStringList{});
+            const int columns = table->columnWidth(0) + table->columnWidth(1);
+            QVERIFY2(table->horizontalScrollBar()->isVisible() == (columns > table->viewport()->width()), id);
             QCOMPARE(table->layoutDirection(), frame.layoutDirection());
         }
     }

@@ -28,7 +28,8 @@ private slots:
     void fitAgreesWithShrinkingHalfAPixelAtATime() {
         QFont font;
         font.setBold(true);
-        const QStringList texts{"MO", "TL", "W", "Tolvex", "A rather long label for a small badge", "ЖΩ中"};
+        const QStringList texts{"MO",   "TL",  "W", "ii", "", "Tolvex", "A rather long label for a small badge",
+                                "ЖΩ中", "日本"};
         for (const QString& text : texts)
             for (int size : {8, 16, 22, 24, 32, 48, 64, 128, 300})
                 for (qreal aspect : {0.3, 1.0, 3.0}) {
@@ -40,6 +41,13 @@ private slots:
                         QCOMPARE(ImageDrawing::fittedPixels(font, box, text, start), expected);
                     }
                 }
+    }
+
+    // Drawn twice, a badge is the same picture: the kept size is the one found the first time.
+    void drawsTheSameBadgeAgain() {
+        const QImage first = ImageDrawing::badge("a1_aa_mosquitto", {}, 32);
+        QCOMPARE(ImageDrawing::badge("a1_aa_mosquitto", {}, 32), first);
+        QVERIFY(ImageDrawing::badge("traffic-light-red", {}, 32) != first);
     }
 };
 

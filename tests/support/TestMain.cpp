@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "dock/BrokerDockCommands.h"
+#include "utils/gui/handlers/WindowFit.h"
 
 #include <cstdlib>
 
@@ -20,6 +21,7 @@ IsolatedHome::IsolatedHome() {
 
 void wireWindowsAsTheProgramDoes() {
     BrokerDockCommands::install();
+    WindowFit::keepWindowsOnScreen();
 }
 
 } // namespace tolvex::test

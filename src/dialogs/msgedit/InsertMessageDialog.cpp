@@ -4,6 +4,7 @@
 #include "images/Anchor.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/ContentScrollArea.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
@@ -13,6 +14,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/handlers/AccessOther.h"
 #include "utils/handlers/Logger.h"
@@ -33,8 +35,8 @@ InsertMessageDialog::InsertMessageDialog(std::shared_ptr<BrokerProfileObject> pr
     setDeleteOnCleanUp();
     setWindowTitle(labels->getString("menu.insertmsg"));
     // Dragged smaller, the window stays at least this large in each dimension.
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-    resize(MIN_WIDTH, MIN_HEIGHT);
+    setMinimumSize(WindowFit::bounded(QSize(MIN_WIDTH, MIN_HEIGHT), this));
+    resize(minimumSize());
     buildMenuBar();
     buildToolBar();
     // The panels exist from the start so the getters answer before the docks are placed.
@@ -136,7 +138,8 @@ void InsertMessageDialog::createAndAddMPDock() {
     layout->addWidget(mpp, 0, Qt::AlignTop | Qt::AlignLeading);
     layout->addStretch(1);
     mpp->show();
-    mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif", holder, HEADER_TAB);
+    mpDock = createAndAddDock(labels->getString("dialog.messageheader"), "properties.gif",
+                              new ContentScrollArea(holder), HEADER_TAB);
 }
 
 MultipleDock* InsertMessageDialog::createAndAddDock(const QString& title, const QString& iconName, QWidget* component,

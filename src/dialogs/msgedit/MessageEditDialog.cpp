@@ -12,6 +12,7 @@
 #include "preferences/UserPreferences.h"
 #include "utils/db/UserFormatsDB.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/components/ContentScrollArea.h"
 #include "utils/gui/components/FormatMenuItem.h"
 #include "utils/gui/components/MyJCheckBoxMenuItem.h"
 #include "utils/gui/components/MyJTextArea.h"
@@ -29,6 +30,7 @@
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/dockingframes/SingleDock.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
@@ -76,9 +78,10 @@ MessageEditDialog::MessageEditDialog(LanguageBundle::Ptr bundle, QWidget* owner,
     Logger::log(MY_NAME, "<init>", QString());
     setDeleteOnCleanUp();
     setWindowTitle(labels->getString("dialog.editmessagetitle"));
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    // At least the design's size where the screen has room, never larger than the screen.
+    setMinimumSize(WindowFit::bounded(QSize(MIN_WIDTH, MIN_HEIGHT), this));
     const QSize stored = GuiPreferences(UserPreferences::MAIN_CLASS).getEditWindowSize(MIN_WIDTH, MIN_HEIGHT);
-    resize(std::max(stored.width(), MIN_WIDTH), std::max(stored.height(), MIN_HEIGHT));
+    resize(WindowFit::bounded(stored.expandedTo(QSize(MIN_WIDTH, MIN_HEIGHT)), this));
     buildMenuBar();
     openUserFormatsDB();
     centreOnOwner(owner);
@@ -268,7 +271,8 @@ QWidget* atTop(QWidget* panel) {
     auto* layout = new QVBoxLayout(holder);
     layout->addWidget(panel, 0, Qt::AlignTop);
     layout->addStretch(1);
-    return holder;
+    // A window lower than the panel (a laptop's screen) scrolls it.
+    return new ContentScrollArea(holder);
 }
 
 } // namespace
@@ -470,8 +474,9 @@ void MessageEditDialog::handlePrint() {
 void MessageEditDialog::resizeEvent(QResizeEvent* event) {
     MasterEdit_JD::resizeEvent(event);
     const QSize size = event->size();
-    if (size.width() < MIN_WIDTH || size.height() < MIN_HEIGHT)
-        resize(std::max(size.width(), MIN_WIDTH), std::max(size.height(), MIN_HEIGHT));
+    const QSize least = WindowFit::bounded(QSize(MIN_WIDTH, MIN_HEIGHT), this);
+    if (size.width() < least.width() || size.height() < least.height())
+        resize(size.expandedTo(least));
 }
 
 // ---- views --------------------------------------------------------------------------------------------

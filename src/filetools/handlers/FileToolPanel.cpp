@@ -12,6 +12,8 @@ QLabel* FileToolPanel::statusLine(const QColor& textColor) {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // Where the window is narrower than the line (a long language), it goes on in a second line.
+    label->setWordWrap(true);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     QPalette palette = label->palette();

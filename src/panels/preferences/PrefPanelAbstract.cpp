@@ -2,6 +2,7 @@
 
 #include "panels/preferences/PrefButtonPanel.h"
 #include "panels/preferences/PrefChoiceBox.h"
+#include "utils/gui/components/ContentScrollArea.h"
 #include "utils/gui/components/LayoutUtils.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
@@ -24,11 +25,16 @@ PrefPanelAbstract::PrefPanelAbstract(ActionListener* parent, LanguageBundle::Ptr
     : QGroupBox(parentWidget), parent(parent), labels(std::move(labels)),
       caption_(this->labels->getString(captionKey)) {
     setTitle(" " + caption_ + " ");
+    // The rows scroll where the screen is too small for them; the page's buttons stay in sight below.
     auto* outer = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
     rows_ = new QVBoxLayout;
     rows_->setSpacing(6);
-    outer->addLayout(rows_);
-    outer->addStretch(1);
+    inner->addLayout(rows_);
+    inner->addStretch(1);
+    outer->addWidget(new ContentScrollArea(content), 1);
 }
 
 QString PrefPanelAbstract::osName() {

@@ -11,6 +11,7 @@
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
@@ -42,7 +43,7 @@ void PreferencesDialog::initCommon() {
     const GuiPreferences gpDB{QLatin1String(UserPreferences::MAIN_CLASS)};
     const QString locale = gpDB.getMyLocale().toString();
     Logger::log(MY_NAME, "initCommon", "gpDB.getMyLocale().toString()=" + locale);
-    resize(dialogSize(SystemProperties::getProperty("os.name"), locale, gpDB.isLargeFont()));
+    const QSize design = dialogSize(SystemProperties::getProperty("os.name"), locale, gpDB.isLargeFont());
 
     gpp = new GeneralPrefPanel(this, labels);
     mpp = new MainPrefPanel(this, labels);
@@ -54,6 +55,7 @@ void PreferencesDialog::initCommon() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(bar_);
     setLayoutDirection(QLocale().textDirection());
+    WindowFit::open(this, design);
 }
 
 PreferencesDialog* PreferencesDialog::open(LanguageBundle::Ptr labels, QWidget* owner, ActionListener* al,

@@ -3,6 +3,7 @@
 #include "mqtt/MQTTWorkerFactory.h"
 #include "tools/utils/BrkrStatusMonitorDialog.h"
 #include "utils/gui/components/AnimatedLabel.h"
+#include "utils/gui/components/ContentScrollArea.h"
 #include "utils/gui/components/LayoutUtils.h"
 #include "utils/handlers/Logger.h"
 
@@ -122,7 +123,7 @@ BrkrStatusMonFrame::BrkrStatusMonFrame(int instance) : MQTTToolFrame(instance, "
     buildToolBar();
     m_runner = addClock();
     timeLabel = addLastRefreshed();
-    setCentralWidget(createMainPanel());
+    setCentralWidget(new ContentScrollArea(createMainPanel()));
 #ifdef Q_OS_MACOS
     const int height = 800;
 #else

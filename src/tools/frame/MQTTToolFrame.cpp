@@ -11,6 +11,7 @@
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/gui/handlers/ScreenPlacement.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -127,12 +128,8 @@ void MQTTToolFrame::finishConstruction(const QSize& initial, const QSize& minimu
     if (!iconPath.isEmpty())
         setWindowIcon(Anchor::getIcon(iconPath));
     setLayoutDirection(QLocale().textDirection());
-    if (!minimum.isEmpty())
-        setMinimumSize(minimum);
-    if (initial.isEmpty())
-        adjustSize(); // form windows: the size their content asks for
-    else
-        resize(initial);
+    // Form windows (no initial size) open at the size their content asks for; none beyond the screen.
+    WindowFit::open(this, initial.isEmpty() ? QSize() : initial, minimum.isEmpty() ? QSize() : minimum);
     // Only the place is read back; the window keeps its own size.
     move(ScreenPlacement::visibleTopLeft(gP.getMainWindowLocation(0, 0), size()));
     show();

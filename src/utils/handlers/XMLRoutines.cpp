@@ -19,20 +19,66 @@ struct StreamSink {
     void nodeDone() { out.flush(); }
 };
 
+char16_t unitOf(QChar c) {
+    return c.unicode();
+}
+char16_t unitOf(char c) {
+    return uchar(c);
+}
+
 // Appends text with every character that has a replacement replaced, copying the runs in between whole.
-template <typename Replacement> void appendEscaped(QString& out, QStringView text, Replacement replacement) {
-    const QChar* p = text.data();
+template <typename Out, typename View, typename Replacement>
+void appendEscaped(Out& out, View text, Replacement replacement) {
+    const auto* p = text.data();
     const qsizetype n = text.size();
     qsizetype from = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QLatin1String r = replacement(p[i].unicode());
+        const QLatin1String r = replacement(unitOf(p[i]));
         if (r.isEmpty())
             continue;
-        out.append(p + from, i - from);
+        out.append(View(p + from, i - from));
         out.append(r);
         from = i + 1;
     }
-    out.append(p + from, n - from);
+    out.append(View(p + from, n - from));
+}
+
+// The references each form writes; the same for characters and for UTF-8 bytes, since every replaced
+// character is ASCII.
+QLatin1String textReplacement(char16_t c) {
+    switch (c) {
+    case u'&':
+        return QLatin1String("&amp;");
+    case u'<':
+        return QLatin1String("&lt;");
+    case u'>':
+        return QLatin1String("&gt;");
+    // A reader turns a carriage return written as it stands into a line feed; a reference survives.
+    case u'\r':
+        return QLatin1String("&#13;");
+    default:
+        return QLatin1String();
+    }
+}
+
+QLatin1String attributeReplacement(char16_t c) {
+    switch (c) {
+    case u'&':
+        return QLatin1String("&amp;");
+    case u'<':
+        return QLatin1String("&lt;");
+    case u'"':
+        return QLatin1String("&quot;");
+    // A reader turns these into blanks inside attribute values; written as references they survive.
+    case u'\n':
+        return QLatin1String("&#10;");
+    case u'\r':
+        return QLatin1String("&#13;");
+    case u'\t':
+        return QLatin1String("&#9;");
+    default:
+        return QLatin1String();
+    }
 }
 
 bool isNameStart(char32_t c) {
@@ -72,43 +118,19 @@ QString XMLRoutines::escapeAttribute(const QString& value) {
 }
 
 void XMLRoutines::appendEscapedText(QString& out, QStringView text) {
-    appendEscaped(out, text, [](char16_t c) {
-        switch (c) {
-        case u'&':
-            return QLatin1String("&amp;");
-        case u'<':
-            return QLatin1String("&lt;");
-        case u'>':
-            return QLatin1String("&gt;");
-        // A reader turns a carriage return written as it stands into a line feed; a reference survives.
-        case u'\r':
-            return QLatin1String("&#13;");
-        default:
-            return QLatin1String();
-        }
-    });
+    appendEscaped(out, text, textReplacement);
 }
 
 void XMLRoutines::appendEscapedAttribute(QString& out, QStringView value) {
-    appendEscaped(out, value, [](char16_t c) {
-        switch (c) {
-        case u'&':
-            return QLatin1String("&amp;");
-        case u'<':
-            return QLatin1String("&lt;");
-        case u'"':
-            return QLatin1String("&quot;");
-        // A reader turns these into blanks inside attribute values; written as references they survive.
-        case u'\n':
-            return QLatin1String("&#10;");
-        case u'\r':
-            return QLatin1String("&#13;");
-        case u'\t':
-            return QLatin1String("&#9;");
-        default:
-            return QLatin1String();
-        }
-    });
+    appendEscaped(out, value, attributeReplacement);
+}
+
+void XMLRoutines::appendEscapedText(QByteArray& out, QByteArrayView text) {
+    appendEscaped(out, text, textReplacement);
+}
+
+void XMLRoutines::appendEscapedAttribute(QByteArray& out, QByteArrayView value) {
+    appendEscaped(out, value, attributeReplacement);
 }
 
 QList<QDomAttr> XMLRoutines::sortedAttributes(const QDomElement& element) {

@@ -38,6 +38,9 @@ public:
     // The same escaping, appended to out without a text of its own in between.
     static void appendEscapedText(QString& out, QStringView text);
     static void appendEscapedAttribute(QString& out, QStringView value);
+    // The same on UTF-8 bytes.
+    static void appendEscapedText(QByteArray& out, QByteArrayView text);
+    static void appendEscapedAttribute(QByteArray& out, QByteArrayView value);
 
 private:
     template <typename Sink> static void writeNode(const QDomNode& node, Sink& sink);

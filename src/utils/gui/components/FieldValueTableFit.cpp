@@ -1,5 +1,7 @@
 #include "utils/gui/components/FieldValueTableFit.h"
 
+#include "utils/gui/components/FieldValueTable.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,20 +16,24 @@ int cellPadding(const QTableView* table) {
 
 } // namespace
 
-void FieldValueTableFit::apply(QTableView* table, int leastFieldWidth, const QStringList& valueSamples) {
+void FieldValueTableFit::apply(FieldValueTable* table, int leastFieldWidth, const QStringList& valueSamples) {
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->resizeColumnToContents(0);
     table->setColumnWidth(
         0, std::max({leastFieldWidth, table->columnWidth(0), table->horizontalHeader()->sectionSizeHint(0)}));
-    table->setMinimumWidth(leastWidth(table, valueSamples));
+    table->setPreferredWidth(leastWidth(table, valueSamples), valueWidth(table, valueSamples));
 }
 
-int FieldValueTableFit::leastWidth(const QTableView* table, const QStringList& valueSamples) {
+int FieldValueTableFit::valueWidth(const QTableView* table, const QStringList& valueSamples) {
     const QFontMetrics metrics(table->font());
     int value = table->horizontalHeader()->sectionSizeHint(1);
     for (const QString& sample : valueSamples)
         value = std::max(value, metrics.horizontalAdvance(sample) + cellPadding(table));
+    return value;
+}
+
+int FieldValueTableFit::leastWidth(const QTableView* table, const QStringList& valueSamples) {
     const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
-    return table->columnWidth(0) + value + scrollBar + 2 * table->frameWidth();
+    return table->columnWidth(0) + valueWidth(table, valueSamples) + scrollBar + 2 * table->frameWidth();
 }

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -109,15 +110,50 @@ void DockContentArea::deploy(const DockGrid& grid) {
         QTimer::singleShot(0, this, &DockContentArea::applyGridSizes);
 }
 
+// The side columns' widths: their share of the grid (with setSidesFitContent, only what their docks'
+// content asks for up to that share), together no more than leaves the working area half of the
+// width; a dock whose content is wider scrolls. Toolbars at the sides count against the columns' part.
+QList<int> DockContentArea::sideColumnWidths() const {
+    int bars = 0;
+    for (const QToolBar* bar : toolbars_)
+        if (bar->isVisible() && (toolBarArea(bar) == Qt::LeftToolBarArea || toolBarArea(bar) == Qt::RightToolBarArea))
+            bars += bar->width();
+    const int inner = width() - bars;
+    QList<int> widths;
+    int total = 0;
+    int columns = 0;
+    for (const Column& c : columns_) {
+        const bool vertical = c.area == Qt::LeftDockWidgetArea || c.area == Qt::RightDockWidgetArea;
+        int extent = int(width() * c.extent / 100.0);
+        int wanted = 0;
+        for (const QDockWidget* cell : c.cells)
+            wanted = std::max(wanted, cell->sizeHint().width());
+        if (vertical && wanted > 0 && sidesFitContent_)
+            extent = std::min(extent, wanted);
+        widths.append(vertical ? extent : 0);
+        total += vertical ? extent : 0;
+        columns += vertical ? 1 : 0;
+    }
+    const int separators = columns * style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int room = inner - (width() + 1) / 2 - separators;
+    if (total > room && total > 0)
+        for (int& w : widths)
+            w = std::max(0, int(qint64(w) * std::max(0, room) / total));
+    return widths;
+}
+
 void DockContentArea::applyGridSizes() {
     sizesPending_ = false;
-    for (const Column& c : std::as_const(columns_)) {
+    const QList<int> sideWidths = sideColumnWidths();
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        const Column& c = columns_.at(i);
         const bool vertical = c.area == Qt::LeftDockWidgetArea || c.area == Qt::RightDockWidgetArea;
         const int across = vertical ? width() : height();
         const int along = vertical ? height() : width();
         if (c.cells.isEmpty() || across <= 0)
             continue;
-        resizeDocks({c.cells.first()}, {int(across * c.extent / 100.0)}, vertical ? Qt::Horizontal : Qt::Vertical);
+        const int extent = vertical ? sideWidths.at(i) : int(across * c.extent / 100.0);
+        resizeDocks({c.cells.first()}, {extent}, vertical ? Qt::Horizontal : Qt::Vertical);
         double total = 0;
         for (double l : c.lengths)
             total += l;

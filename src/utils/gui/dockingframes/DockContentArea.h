@@ -32,6 +32,8 @@ public:
     void deploy(const DockGrid& grid);
     // Applies the deployed grid's proportions to the current size.
     void applyGridSizes();
+    // Side columns narrower than their share where their docks' content asks for less (the main window).
+    void setSidesFitContent(bool on) { sidesFitContent_ = on; }
 
     // The toolbar at a side, group and toolbar index (made on first use).
     QToolBar* getToolbar(DockToolbarLocation::Side side, int group = 0, int toolbar = 0);
@@ -64,6 +66,10 @@ private:
     QString id_;
     QHash<int, QToolBar*> toolbars_;
     QHash<QToolBar*, QList<DockToolbarItem*>> toolbarItems_;
+    QList<int> sideColumnWidths() const;
+
+    bool sidesFitContent_ = false;
+
     QList<Column> columns_;
     bool sizesPending_ = false;
 };

@@ -47,7 +47,7 @@ DockTabPainter::Colors DockTabPainter::colorsFor(const DockController* control, 
 }
 
 void DockTabPainter::paint(QPainter& painter, const QRect& rect, const Colors& colors, const QIcon& icon,
-                           const QString& text, Qt::LayoutDirection direction, int reserve) {
+                           const QString& text, Qt::LayoutDirection direction, int reserve, const QString& shortText) {
     painter.save();
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0.0, colors.top);
@@ -57,22 +57,33 @@ void DockTabPainter::paint(QPainter& painter, const QRect& rect, const Colors& c
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 
     const bool rtl = direction == Qt::RightToLeft;
+    const QRect inner = textRect(rect, !icon.isNull(), direction, reserve);
+    if (!icon.isNull())
+        icon.paint(&painter, QRect(rtl ? inner.right() + 5 : inner.left() - 20, rect.center().y() - 7, 16, 16));
+    painter.setPen(colors.text);
+    const QString shown = fittedText(QFontMetrics(painter.font()), text, shortText, inner.width());
+    painter.drawText(inner, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, shown);
+    painter.restore();
+}
+
+QRect DockTabPainter::textRect(const QRect& rect, bool hasIcon, Qt::LayoutDirection direction, int reserve) {
+    const bool rtl = direction == Qt::RightToLeft;
     QRect inner = rect.adjusted(6, 0, -6, 0);
     if (rtl)
         inner.setLeft(inner.left() + reserve);
     else
         inner.setRight(inner.right() - reserve);
-    if (!icon.isNull()) {
-        const QRect iconRect(rtl ? inner.right() - 15 : inner.left(), rect.center().y() - 7, 16, 16);
-        icon.paint(&painter, iconRect);
-        if (rtl)
-            inner.setRight(iconRect.left() - 5);
-        else
-            inner.setLeft(iconRect.right() + 5);
-    }
-    painter.setPen(colors.text);
-    const QFontMetrics fm(painter.font());
-    const QString shown = fm.elidedText(text, Qt::ElideRight, inner.width());
-    painter.drawText(inner, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, shown);
-    painter.restore();
+    // A 16-pixel icon and a gap of 5 at the leading end.
+    if (hasIcon && rtl)
+        inner.setRight(inner.right() - 20);
+    else if (hasIcon)
+        inner.setLeft(inner.left() + 20);
+    return inner;
+}
+
+QString DockTabPainter::fittedText(const QFontMetrics& metrics, const QString& text, const QString& shortText,
+                                   int width) {
+    if (shortText.isNull() || metrics.horizontalAdvance(text) <= width)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return metrics.elidedText(shortText, Qt::ElideMiddle, width);
 }

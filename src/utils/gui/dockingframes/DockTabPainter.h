@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+class QFontMetrics;
+
 class DockController;
 class Dockable;
 class QPainter;
@@ -28,7 +30,12 @@ public:
     static Colors themeColors(bool selected, bool focused, const QPalette& palette);
     static Colors colorsFor(const DockController* control, Dockable* dock, bool selected, bool focused,
                             const QPalette& palette);
-    // reserve: pixels kept free at the trailing end (a close button).
+    // reserve: pixels kept free at the trailing end (a close button). Where text does not fit and a
+    // shortText is given, that is shown instead, elided in the middle.
     static void paint(QPainter& painter, const QRect& rect, const Colors& colors, const QIcon& icon,
-                      const QString& text, Qt::LayoutDirection direction, int reserve = 0);
+                      const QString& text, Qt::LayoutDirection direction, int reserve = 0,
+                      const QString& shortText = QString());
+    // Where paint puts the text, and what it shows there.
+    static QRect textRect(const QRect& rect, bool hasIcon, Qt::LayoutDirection direction, int reserve);
+    static QString fittedText(const QFontMetrics& metrics, const QString& text, const QString& shortText, int width);
 };

@@ -115,7 +115,9 @@ void DockWorkingArea::refreshTab(Dockable* dock) {
         return;
     tabBar_->setTabText(index, dock->getTitleText());
     tabBar_->setTabIcon(index, dock->getTitleIcon());
-    tabBar_->setTabToolTip(index, dock->getTitleToolTip());
+    // The whole title as the tab's tip where the dock names none: a squeezed tab shows only a part.
+    tabBar_->setTabToolTip(index, dock->getTitleToolTip().isEmpty() ? dock->getTitleText() : dock->getTitleToolTip());
+    tabBar_->setTabData(index, dock->getShortTitleText());
     QWidget* existing = tabBar_->tabButton(index, QTabBar::RightSide);
     if (dock->isCloseable() && !existing) {
         auto* close = new QToolButton(tabBar_);

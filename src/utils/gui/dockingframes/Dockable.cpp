@@ -53,6 +53,11 @@ void Dockable::setTitleIcon(const QIcon& icon) {
     emit titleChanged(this);
 }
 
+void Dockable::setShortTitleText(const QString& text) {
+    shortTitle_ = text;
+    emit titleChanged(this);
+}
+
 void Dockable::setTitleToolTip(const QString& text) {
     toolTip_ = text;
     emit titleChanged(this);

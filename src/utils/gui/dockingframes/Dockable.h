@@ -40,6 +40,9 @@ public:
     void setTitleIcon(const QIcon& icon);
     QString getTitleToolTip() const { return toolTip_; }
     void setTitleToolTip(const QString& text);
+    // What a tab shows when the whole title does not fit (elided in the middle as it must); the title.
+    QString getShortTitleText() const { return shortTitle_.isEmpty() ? title_ : shortTitle_; }
+    void setShortTitleText(const QString& text);
 
     // The component shown in the dock; setting one replaces (and deletes) the previous one.
     void add(QWidget* component);
@@ -117,6 +120,7 @@ private:
     Kind kind_;
     QString id_;
     QString title_;
+    QString shortTitle_;
     QString toolTip_;
     QIcon icon_;
     DockColorMap colors_;

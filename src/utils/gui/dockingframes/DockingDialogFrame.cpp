@@ -11,6 +11,7 @@
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/MultipleDock.h"
 #include "utils/gui/dockingframes/MyColorBridge.h"
+#include "utils/gui/handlers/WindowFit.h"
 #include "utils/handlers/Logger.h"
 
 #include <QCloseEvent>
@@ -106,6 +107,16 @@ void DockingDialogFrame::centreOnOwner(QWidget* owner) {
         return;
     const QRect frame = owner->window()->frameGeometry();
     move(frame.center() - rect().center());
+}
+
+void DockingDialogFrame::showEvent(QShowEvent* event) {
+    if (!grownToContent_) {
+        grownToContent_ = true;
+        const QSize wanted = WindowFit::openingSize(this, size());
+        if (wanted != size())
+            resize(wanted);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void DockingDialogFrame::closeEvent(QCloseEvent* event) {

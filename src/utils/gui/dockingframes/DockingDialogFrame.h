@@ -64,6 +64,9 @@ protected:
     void setDeleteOnCleanUp() { deleteOnCleanUp_ = true; }
     bool hasEnded() const { return ended_; }
     void closeEvent(QCloseEvent* event) override;
+    // First shown, the dialog is at least as large as its toolbar, docks and work area ask for (within
+    // the screen), so a long language's form is not squeezed.
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -77,4 +80,5 @@ private:
     bool cleaningUp_ = false;
     bool deleteOnCleanUp_ = false;
     bool ended_ = false;
+    bool grownToContent_ = false;
 };

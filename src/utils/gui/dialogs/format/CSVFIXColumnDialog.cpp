@@ -184,7 +184,9 @@ void CSVFIXColumnDialog::openColumnBox(const QString& name, int typePosition, in
     if (ufDB)
         for (const StringIntObject& t : ufDB->getAllFieldTypes())
             displayTypeCB->addItem(t.getName(), t.getValue());
-    displayTypeCB->setFixedSize(140, 25);
+    // As wide as its longest entry at the font in use.
+    displayTypeCB->setFixedHeight(25);
+    displayTypeCB->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     displayTypeCB->setCurrentIndex(typePosition);
     grid->addWidget(new QLabel(labels->getLabel(QStringLiteral("dialog.columnname"))), 0, 0);
     grid->addWidget(columnName_JTF, 0, 1);

@@ -22,7 +22,9 @@ QComboBox* makeTypeChoice(const QList<StringIntObject>& types) {
     auto* box = new QComboBox;
     for (const StringIntObject& t : types)
         box->addItem(t.getName(), t.getValue());
-    box->setFixedSize(120, 25);
+    // As wide as its longest entry at the font in use.
+    box->setFixedHeight(25);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setCurrentIndex(DEFAULT_TYPE_FOR_CB);
     return box;
 }
@@ -70,7 +72,8 @@ void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
     endiannessCB = new QComboBox;
     endiannessCB->addItems(
         {labels->getString(QStringLiteral("dialog.little")), labels->getString(QStringLiteral("dialog.big"))});
-    endiannessCB->setFixedSize(90, 25);
+    endiannessCB->setFixedHeight(25);
+    endiannessCB->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     endiannessLbl->setEnabled(false);
     endiannessCB->setEnabled(false);
     const Qt::Alignment numbers = QLocale().textDirection() == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;

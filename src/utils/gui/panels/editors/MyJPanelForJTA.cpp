@@ -43,6 +43,8 @@ MyJPanelForJTA::MyJPanelForJTA(bool readOnly, bool showLineNumbers, bool showSta
     statusLine_ = new QLabel;
     statusLine_->setTextFormat(Qt::PlainText);
     statusLine_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // Where the window is narrower than the line (a long language), it goes on in a second line.
+    statusLine_->setWordWrap(true);
     statusLine_->setFrameShape(QFrame::StyledPanel);
     statusLine_->setFrameShadow(QFrame::Sunken);
     QPalette palette = statusLine_->palette();

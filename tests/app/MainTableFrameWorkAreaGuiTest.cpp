@@ -1,0 +1,153 @@
+// The main window at its opening size, in the program's own font: the work area gets at least half of
+// the width (the side docks take what their content asks for, up to their share), a topic tab shows
+// its topic (elided in the middle where four tabs share the row, the whole title as tool tip), and the
+// payload column takes the table's free width.
+#include "app/MainTableFrame.h"
+#include "app/MyJPanel.h"
+#include "models/MHModel.h"
+#include "models/MPModel.h"
+#include "models/StatusModel.h"
+#include "preferences/PreferenceStore.h"
+#include "support/Screenshot.h"
+#include "support/TestMain.h"
+#include "support/TestProfiles.h"
+#include "utils/gui/dockingframes/DockTabBar.h"
+#include "utils/gui/dockingframes/DockWorkingArea.h"
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace tolvex::test;
+
+namespace {
+
+const QString PROFILE = QStringLiteral("Line 2 broker");
+
+struct Views {
+    MHModel mhm{LanguageBundle::load(LanguageBundle::MAIN)};
+    MPModel mpm{LanguageBundle::load(LanguageBundle::MAIN)};
+    StatusModel sm{LanguageBundle::load(LanguageBundle::MAIN)};
+
+    // An offline view (port 1 refuses at once) as a tab of the window.
+    MyJPanel* open(MainTableFrame& frame, const QString& topic) {
+        auto profile = testProfile(1, 4, QStringLiteral("walk"));
+        profile->brkrProfileName = PROFILE;
+        auto* view = new MyJPanel(OpenTopicAttributes(topic, PROFILE, 1, 1, false), *profile, nullptr, &mhm, &mpm, &sm,
+                                  LanguageBundle::load(LanguageBundle::MAIN), nullptr, nullptr);
+        view->stopPlease();
+        frame.addTopicTab(view, topic + QStringLiteral(" @ ") + PROFILE, true);
+        return view;
+    }
+};
+
+DockTabBar* tabBarOf(const MainTableFrame& frame) {
+    return frame.workArea()->findChild<DockTabBar*>();
+}
+
+} // namespace
+
+class MainTableFrameWorkAreaGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useProgramFont(); }
+    void init() { PreferenceStore::settings().clear(); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void workAreaGetsHalf_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en_US");
+        QTest::newRow("German") << QStringLiteral("de_DE");
+        QTest::newRow("Arabic") << QStringLiteral("ar_EG");
+    }
+    void workAreaGetsHalf() {
+        QFETCH(QString, language);
+        QLocale::setDefault(QLocale(language));
+        Views views; // outlives the window's views
+        MainTableFrame frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const auto widths = [&frame] {
+            return QStringLiteral("work area %1, docks %2 and %3 of %4")
+                .arg(frame.workArea()->width())
+                .arg(frame.dockWidgetById("brkrs")->width())
+                .arg(frame.dockWidgetById("mqmd")->width())
+                .arg(frame.width());
+        };
+        QTRY_VERIFY2(frame.workArea()->width() >= frame.width() / 2, qPrintable(widths()));
+        // Each side within its share of the grid (21 and 27 percent), whatever its content would like.
+        const int left = frame.dockWidgetById("brkrs")->width();
+        const int right = frame.dockWidgetById("mqmd")->width();
+        QVERIFY2(std::min(left, right) <= frame.width() * 21 / 100 + 2 &&
+                     std::max(left, right) <= frame.width() * 27 / 100 + 2,
+                 qPrintable(QStringLiteral("docks %1 and %2 of %3").arg(left).arg(right).arg(frame.width())));
+        // Opened with four topics, it still does.
+        for (const char* topic : {"flood/#", "big/plant/hall7/temperature", "rt/+/alarm", "plant/line2/state"})
+            views.open(frame, QString::fromLatin1(topic));
+        QTest::qWait(50);
+        QVERIFY(frame.workArea()->width() >= frame.width() / 2);
+    }
+
+    void tabsShowTheirTopics() {
+        Views views; // outlives the window's views
+        MainTableFrame frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QStringList topics{"flood/#", "big/plant/hall7/temperature/celsius", "rt/+/alarm",
+                                 "plant/hamburg/line2/pressure"};
+        for (const QString& topic : topics)
+            views.open(frame, topic);
+        DockTabBar* bar = tabBarOf(frame);
+        QVERIFY(bar);
+        QCOMPARE(bar->count(), 4);
+        // All four stand in the row: the first needs no scrolling to be reached.
+        const auto tabs = [bar] {
+            QStringList out;
+            for (int i = 0; i < bar->count(); ++i)
+                out << QStringLiteral("%1+%2 \"%3\"")
+                           .arg(bar->tabRect(i).x())
+                           .arg(bar->tabRect(i).width())
+                           .arg(bar->shownText(i));
+            return QStringLiteral("row %1: ").arg(bar->width()) + out.join(QStringLiteral(", "));
+        };
+        QTRY_VERIFY2(bar->tabRect(3).right() <= bar->width() && bar->tabRect(0).left() >= 0, qPrintable(tabs()));
+        for (int i = 0; i < topics.size(); ++i) {
+            const QString title = topics.at(i) + QStringLiteral(" @ ") + PROFILE;
+            const QString shown = bar->shownText(i);
+            QCOMPARE(bar->tabToolTip(i), title);
+            if (shown == title || shown == topics.at(i))
+                continue;
+            // Squeezed: the topic's start and end, elided in the middle.
+            QVERIFY2(shown.contains(QChar(0x2026)) && shown.startsWith(topics.at(i).left(3)) &&
+                         shown.endsWith(topics.at(i).right(3)),
+                     qPrintable(shown + " for " + title));
+        }
+        // A short topic has room for itself.
+        QVERIFY2(bar->shownText(0).startsWith(topics.at(0)), qPrintable(bar->shownText(0)));
+    }
+
+    void payloadColumnFillsTheTable() {
+        Views views; // outlives the window's views
+        MainTableFrame frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        MyJPanel* view = views.open(frame, QStringLiteral("plant/line2/temp"));
+        QList<std::shared_ptr<MyMqttMessage>> batch;
+        batch << std::make_shared<MyMqttMessage>(QStringLiteral("plant/line2/temp"), QByteArray("{\"celsius\": 21.5}"),
+                                                 1, false, 1, false, QStringLiteral("UTC"),
+                                                 QDateTime(QDate(2026, 12, 26), QTime(9, 30), Qt::UTC));
+        view->addTopicMessages(std::move(batch));
+        QTableView* table = view->getTable();
+        QTRY_COMPARE(table->model()->rowCount(), 1);
+        const int last = table->model()->columnCount() - 1;
+        const int columnSize = table->horizontalHeader()->defaultSectionSize();
+        // Where the table is wider than its columns, the payload column takes the rest.
+        frame.resize(1900, frame.height());
+        QTRY_VERIFY(table->viewport()->width() > columnSize + 100);
+        QTRY_COMPARE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width());
+        // Narrower again, the column keeps its own width and the table scrolls.
+        frame.resize(1020, frame.height());
+        QTRY_COMPARE(table->columnWidth(last), std::max(columnSize, table->viewport()->width()));
+    }
+};
+
+TOLVEX_TEST_MAIN_GUI(MainTableFrameWorkAreaGuiTest)
+#include "MainTableFrameWorkAreaGuiTest.moc"

@@ -1,0 +1,243 @@
+#include "CutText.h"
+
+#include "ShownWhole.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QToolButton>
+
+namespace tolvex::test {
+
+namespace {
+
+// Rounding of the style's sub-rectangles; a pixel more or less is no cut.
+constexpr int SLACK = 1;
+
+QString withoutMnemonics(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+// The part of the widget that shows: its rectangle cut by every box it sits in, up to the window or up
+// to a scroll area's viewport (what lies past a viewport is scrolled to). In the widget's coordinates.
+QRect shownRect(const QWidget* widget, const QWidget* top) {
+    QRect shown = widget->rect();
+    QPoint offset;
+    for (const QWidget* child = widget; child != top && !child->isWindow();) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent)
+            break;
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent)
+            break;
+        offset += child->pos();
+        shown = shown.translated(child->pos()) & parent->rect();
+        child = parent;
+    }
+    return shown.translated(-offset);
+}
+
+struct Check {
+    const QWidget* widget;
+    QString text;
+    QSize need;     // what the text (with its icon) takes
+    QRect room;     // where the widget lets it stand
+    QRect textRect; // where it is drawn
+};
+
+void report(QStringList& out, const Check& c, const QWidget* top) {
+    if (c.text.trimmed().isEmpty())
+        return;
+    const QRect shown = shownRect(c.widget, top);
+    const QRect has = c.room & shown;
+    const bool wide = c.need.width() > c.room.width() + SLACK || c.textRect.left() < shown.left() - SLACK ||
+                      c.textRect.right() > shown.right() + SLACK;
+    const bool tall = c.need.height() > shown.height() + SLACK;
+    if (!wide && !tall)
+        return;
+    out << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
+               .arg(QString::fromLatin1(c.widget->metaObject()->className()), c.text)
+               .arg(c.need.width())
+               .arg(c.need.height())
+               .arg(std::max(0, has.width()))
+               .arg(std::max(0, shown.height()));
+}
+
+Check aligned(const QWidget* widget, const QString& text, const QSize& need, const QRect& room,
+              Qt::Alignment alignment) {
+    return {widget, text, need, room, QStyle::alignedRect(widget->layoutDirection(), alignment, need, room)};
+}
+
+int iconRoom(const QIcon& icon, const QSize& iconSize) {
+    return icon.isNull() ? 0 : iconSize.width() + 4;
+}
+
+void checkLabel(QStringList& out, const QLabel* label, const QWidget* top) {
+    if (label->text().isEmpty() || !label->pixmap().isNull() || label->movie())
+        return;
+    if (label->wordWrap()) {
+        // Its lines fill its width: they are cut where the label runs past a box it sits in.
+        const int need = label->heightForWidth(label->width());
+        report(out, {label, label->text(), QSize(label->width(), need), label->rect(), label->rect()}, top);
+        return;
+    }
+    report(out, aligned(label, label->text(), label->sizeHint(), label->rect(), label->alignment()), top);
+}
+
+QStyleOptionButton buttonOption(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
+void checkPushButton(QStringList& out, const QPushButton* button, const QWidget* top) {
+    QStyleOptionButton option = buttonOption(button);
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QString text = withoutMnemonics(button->text());
+    int width = button->fontMetrics().horizontalAdvance(text) + iconRoom(button->icon(), button->iconSize());
+    if (button->menu())
+        width += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    const QRect room(contents.left(), 0, contents.width(), button->height());
+    report(out, aligned(button, text, QSize(width, button->fontMetrics().height()), room, Qt::AlignCenter), top);
+}
+
+void checkBoxButton(QStringList& out, const QAbstractButton* button, QStyle::SubElement contentsElement,
+                    const QWidget* top) {
+    const QStyleOptionButton option = buttonOption(button);
+    const QRect contents = button->style()->subElementRect(contentsElement, &option, button);
+    const QString text = withoutMnemonics(button->text());
+    const int width = button->fontMetrics().horizontalAdvance(text) + iconRoom(button->icon(), button->iconSize());
+    const QRect room(contents.left(), 0, contents.width(), button->height());
+    report(
+        out,
+        aligned(button, text, QSize(width, button->fontMetrics().height()), room, Qt::AlignLeading | Qt::AlignVCenter),
+        top);
+}
+
+void checkToolButton(QStringList& out, const QToolButton* button, const QWidget* top) {
+    if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        return;
+    report(out, aligned(button, withoutMnemonics(button->text()), button->sizeHint(), button->rect(), Qt::AlignCenter),
+           top);
+}
+
+void checkGroupBox(QStringList& out, const QGroupBox* box, const QWidget* top) {
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = Qt::Alignment(box->alignment());
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    if (box->isCheckable())
+        title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    report(out, {box, withoutMnemonics(box->title()), title.size(), box->rect(), title}, top);
+}
+
+void checkReadOnlyField(QStringList& out, const QLineEdit* field, const QWidget* top) {
+    if (!field->isReadOnly() || qobject_cast<const QAbstractSpinBox*>(field->parentWidget()) ||
+        qobject_cast<const QComboBox*>(field->parentWidget()))
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth =
+        field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    // The field's own margins inside its contents (QLineEdit keeps 2 pixels each side).
+    QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    room = room.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
+    room.setTop(0);
+    room.setHeight(field->height());
+    const QString text = field->displayText();
+    const QSize need(field->fontMetrics().horizontalAdvance(text), field->fontMetrics().height());
+    report(out, aligned(field, text, need, room, field->alignment()), top);
+}
+
+void checkComboBox(QStringList& out, const QComboBox* box, const QWidget* top) {
+    // The toolkit's file chooser draws its folder path elided in the middle.
+    if (box->isEditable() || box->currentText().isEmpty() || box->objectName() == QLatin1String("lookInCombo"))
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = false;
+    option.frame = box->hasFrame();
+    option.currentText = box->currentText();
+    option.subControls = QStyle::SC_All;
+    QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    room.setWidth(comboTextWidth(box));
+    room.setTop(0);
+    room.setHeight(box->height());
+    const int width = box->fontMetrics().horizontalAdvance(box->currentText()) +
+                      iconRoom(box->itemIcon(box->currentIndex()), box->iconSize());
+    report(out,
+           aligned(box, box->currentText(), QSize(width, box->fontMetrics().height()), room,
+                   Qt::AlignLeading | Qt::AlignVCenter),
+           top);
+}
+
+void checkWidget(QStringList& out, const QWidget* widget, const QWidget* top) {
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        checkLabel(out, label, top);
+    else if (auto* push = qobject_cast<const QPushButton*>(widget))
+        checkPushButton(out, push, top);
+    else if (qobject_cast<const QCheckBox*>(widget))
+        checkBoxButton(out, static_cast<const QAbstractButton*>(widget), QStyle::SE_CheckBoxContents, top);
+    else if (qobject_cast<const QRadioButton*>(widget))
+        checkBoxButton(out, static_cast<const QAbstractButton*>(widget), QStyle::SE_RadioButtonContents, top);
+    else if (auto* tool = qobject_cast<const QToolButton*>(widget))
+        checkToolButton(out, tool, top);
+    else if (auto* field = qobject_cast<const QLineEdit*>(widget))
+        checkReadOnlyField(out, field, top);
+    else if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        checkComboBox(out, combo, top);
+    if (auto* box = qobject_cast<const QGroupBox*>(widget))
+        checkGroupBox(out, box, top);
+}
+
+} // namespace
+
+QStringList cutTexts(const QWidget* window) {
+    QStringList out;
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* widget : std::as_const(widgets))
+        if (widget->isVisible() && widget->window() == window->window())
+            checkWidget(out, widget, window);
+    return out;
+}
+
+} // namespace tolvex::test
