@@ -117,12 +117,16 @@ void TopicBulkCommands::rememberDirectory(const QString& dir) {
     gP.setLastUserDir(dir);
 }
 
+bool TopicBulkCommands::roomForAFile() {
+    return FileDescriptors::checkRoom(*labels, owner());
+}
+
 ShowFileChooserDialog* TopicBulkCommands::openChooser(ActionListener* callback, bool multiple) {
     if (sfcd)
         sfcd->deleteLater();
     sfcd = nullptr;
     // A chooser that cannot read the folder shows nothing, and its file could not be opened either.
-    if (!FileDescriptors::checkRoom(*labels, owner()))
+    if (!roomForAFile())
         return nullptr;
     sfcd = new ShowFileChooserDialog(owner(), callback);
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
@@ -201,6 +205,8 @@ void TopicBulkCommands::importEnded(const ActionEvent& event) {
 // ---- Export
 
 void TopicBulkCommands::handleExportMessage() {
+    if (!roomForAFile())
+        return;
     captured_ = selectedMessages();
     if (xmd)
         xmd->deleteLater();
@@ -211,7 +217,7 @@ void TopicBulkCommands::handleExportMessage() {
 }
 
 void TopicBulkCommands::exportConfirmed() {
-    if (!xmd)
+    if (!xmd || !roomForAFile())
         return;
     std::optional<QString> trailer;
     if (xmd->appendTrailerData())
@@ -275,6 +281,8 @@ void TopicBulkCommands::restoreFileChosen() {
 // ---- Report
 
 void TopicBulkCommands::handleReportMessage() {
+    if (!roomForAFile())
+        return;
     captured_ = selectedMessages();
     if (rmd)
         rmd->deleteLater();
@@ -285,7 +293,7 @@ void TopicBulkCommands::handleReportMessage() {
 }
 
 void TopicBulkCommands::reportConfirmed() {
-    if (!rmd)
+    if (!rmd || !roomForAFile())
         return;
     startFileWorker(
         new MQTTReportForTopic(profile(), view_->getOTA(), captured_, rmd->getReportObject(), labels, owner()));

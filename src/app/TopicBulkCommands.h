@@ -108,6 +108,8 @@ private:
     void startFileWorker(QThread* worker);
     void releaseCapturedWith(QObject* dialog);
     void watchEnd(QThread* worker);
+    // Room for one more file, or the one box that says there is none.
+    bool roomForAFile();
     ShowFileChooserDialog* openChooser(ActionListener* callback, bool multiple);
     void rememberDirectory(const QString& dir);
     void showBox(const QString& text, const char* titleKey, int type, ActionListener* callback = nullptr);

@@ -25,6 +25,7 @@
 #include "utils/gui/dockingframes/MyColorBridge.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/handlers/FileChangeWatch.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -334,6 +335,14 @@ void FileToolFrame::showError(const QString& message) {
     ShowMessageDialog(this, message, text("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
 }
 
+void FileToolFrame::showOpenFailure(const std::exception& failure, const QString& message) {
+    const auto* io = dynamic_cast<const IOException*>(&failure);
+    if (io && FileDescriptors::isExhausted(io->error()))
+        FileDescriptors::tellExhausted(*labels, this);
+    else
+        showError(message);
+}
+
 void FileToolFrame::showFileDoesNotExist(const QString& path) {
     showError(text("popup.filedoesnotexist") + u'\n' + path);
 }
@@ -349,6 +358,10 @@ void FileToolFrame::focusLater(QWidget* widget) {
 void FileToolFrame::handleOpenFile() {
     if (sfcd)
         sfcd->dialogCleanUp();
+    sfcd = nullptr;
+    // A chooser that cannot read the folder shows nothing, and its file could not be opened either.
+    if (!FileDescriptors::checkRoom(*labels, this))
+        return;
     sfcd = new ShowFileChooserDialog(this, openChoice_);
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
     QString dir = guiDB.getLastUserDir();
@@ -361,7 +374,12 @@ void FileToolFrame::handleRecentFiles(const QString& path) {
         showFileDoesNotExist(path);
         return;
     }
-    commonForOpen(path);
+    openPath(path);
+}
+
+void FileToolFrame::openPath(const QString& path) {
+    if (FileDescriptors::checkRoom(*labels, this))
+        commonForOpen(path);
 }
 
 void FileToolFrame::updateRecentFiles(const QString& path) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <exception>
 #include <memory>
 
 class DockContentArea;
@@ -72,8 +73,9 @@ public:
     bool handleCloseAllFiles();
     void handleOpenFile();
     void handleRecentFiles(const QString& path);
-    // Opens the path as the open chooser does (the tool builds the tab); no recent-files change.
-    void openPath(const QString& path) { commonForOpen(path); }
+    // Opens the path as the open chooser does (the tool builds the tab); no recent-files change. Without
+    // room for one more file it says so and opens nothing.
+    void openPath(const QString& path);
     // Save As: the save chooser, then (saveAsChosen) the overwrite question for an existing file, then
     // the tool's doSaveAsWork.
     void handleSaveAs();
@@ -124,6 +126,8 @@ protected:
     void updateRecentFiles(const QString& path);
     void loadRecentFilesMenuItems();
     void showError(const QString& message);
+    // A file that could not be opened: the box for no descriptor left, or the message.
+    void showOpenFailure(const std::exception& failure, const QString& message);
     void showFileDoesNotExist(const QString& path);
     void focusLater(QWidget* widget);
 

@@ -1,5 +1,6 @@
 #include "mqttcmn/MQTTReportForTopic.h"
 
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/document/DocumentException.h"
@@ -46,7 +47,11 @@ void MQTTReportForTopic::run() {
         rmf.addTitlePage(*document, ota.getTopicString());
         doSelectedMessages();
     } catch (const DocumentFileNotFound& e) {
-        reportFailure(QStringLiteral("MQReportForTopic: run: FileNotFoundException: "), QString::fromUtf8(e.what()));
+        if (FileDescriptors::isExhausted(e.error()))
+            FileDescriptors::tellExhausted(*labels, parent.data());
+        else
+            reportFailure(QStringLiteral("MQReportForTopic: run: FileNotFoundException: "),
+                          QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
         reportFailure(QStringLiteral("MQReportForTopic: run: DocumentException: "), QString::fromUtf8(e.what()));
     }

@@ -1,6 +1,8 @@
 #include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
 
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/IO.h"
+#include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -23,7 +25,9 @@ MQTTSaveTopicMessagesToFile::~MQTTSaveTopicMessagesToFile() {
 void MQTTSaveTopicMessagesToFile::run() {
     const bool ok = doSelectedMessages();
     dpm->setStop();
-    if (!ok)
+    if (exhausted_)
+        FileDescriptors::tellExhausted(*labels, parent.data());
+    else if (!ok)
         showBox(labels->getString(QStringLiteral("popup.nomsgprocessed")), QStringLiteral("popup.error"),
                 StandardBoxes::ERROR_MESSAGE);
     else if (failed_ > 0)
@@ -50,6 +54,7 @@ QString MQTTSaveTopicMessagesToFile::numberedFileName(const QString& baseName, c
 
 bool MQTTSaveTopicMessagesToFile::doSelectedMessages() {
     failed_ = 0;
+    exhausted_ = false;
     const int n = int(mqttMsgs.size());
     QString baseName;
     QString extension;
@@ -58,6 +63,8 @@ bool MQTTSaveTopicMessagesToFile::doSelectedMessages() {
     for (int i = 0; i < n; ++i) {
         if (!handleSaveIO(mqttMsgs[i]->getPayload(), i, baseName, extension, outputFileName, separateFiles))
             ++failed_;
+        if (exhausted_)
+            break; // every further file would fail the same way
         dpm->updateTarget();
     }
     return n > 0;
@@ -79,7 +86,11 @@ bool MQTTSaveTopicMessagesToFile::handleSaveIO(const QByteArray& data, int index
                                             : QStringLiteral("handleSaveIO(2): Exception: ")) +
                              QString::fromUtf8(e.what());
         Logger::log(className(), QStringLiteral("handleSaveIO"), text);
-        showBox(text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
+        // No descriptor left: one box at the end, not one for each message.
+        const auto* io = dynamic_cast<const IOException*>(&e);
+        exhausted_ = io && FileDescriptors::isExhausted(io->error());
+        if (!exhausted_)
+            showBox(text, QStringLiteral("popup.error"), StandardBoxes::ERROR_MESSAGE);
         return false;
     }
 }

@@ -47,4 +47,5 @@ private:
     std::unique_ptr<BulkProgressMonitor> dpm;
     std::optional<QString> trailerData;
     int failed_ = 0;
+    bool exhausted_ = false; // a file could not be opened for want of a descriptor
 };

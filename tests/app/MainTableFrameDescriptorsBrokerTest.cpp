@@ -23,10 +23,9 @@ constexpr int DESCRIPTORS = 64;
 constexpr int MOST_TABS = 100;
 
 // The child: the main window under a low limit of open descriptors. It opens tabs until the program
-// refuses one, asks once more, for the Open Topic dialog and for a restore's file chooser, then chooses
-// File > Exit. What it saw goes
-// to standard output, one line each after "host: " (the log writes there too); its exit status is the
-// program's.
+// refuses one, asks once more, for the Open Topic dialog, a restore's file chooser, an export and a
+// report, then chooses File > Exit. What it saw goes to standard output, one line each after "host: "
+// (the log writes there too); its exit status is the program's.
 int runHost(QApplication& app, quint16 port) {
     RecordingBoxes boxes;
     // The broker store the program's start-up makes; the window opens its own connection to it.
@@ -61,6 +60,10 @@ int runHost(QApplication& app, quint16 port) {
         if (auto* view = qobject_cast<MyJPanel*>(frame.currentView())) {
             view->handleRestore();
             out << "host: chooser " << (view->getBulkCommands()->getFileChooser() ? "open" : "none") << "\n";
+            view->handleExportMessage();
+            out << "host: export " << (view->getBulkCommands()->getExportDialog() ? "open" : "none") << "\n";
+            view->handleReportMessage();
+            out << "host: report " << (view->getBulkCommands()->getReportDialog() ? "open" : "none") << "\n";
         }
         for (const QString& text : boxes.texts())
             out << "host: again " << text << "\n";
@@ -72,8 +75,8 @@ int runHost(QApplication& app, quint16 port) {
 
 } // namespace
 
-// The program meets the system's limit of open descriptors: opening one more tab says so in one box
-// and opens nothing, and File > Exit still ends the process with status 0.
+// The program meets the system's limit of open descriptors: opening one more tab, a chooser, an export
+// or a report says so in one box and opens nothing, and File > Exit still ends the process with status 0.
 class MainTableFrameDescriptorsBrokerTest : public QObject {
     Q_OBJECT
 
@@ -104,10 +107,11 @@ private slots:
                 lines << line.mid(6);
         const QString box = "The system allows this program no more open files or connections. Close some tabs or "
                             "windows, then try again.";
-        QVERIFY2(lines.size() == 7, qPrintable(lines.join('\n') + "\n" + output.right(3000)));
+        QVERIFY2(lines.size() == 11, qPrintable(lines.join('\n') + "\n" + output.right(3000)));
         QVERIFY2(lines[0].startsWith("opened ") && lines[0].mid(7).toInt() >= 3, qPrintable(lines.join('\n')));
-        QCOMPARE(lines.mid(1), QStringList({"box " + box, "dialog none", "chooser none", "again " + box, "again " + box,
-                                            "again " + box}));
+        QCOMPARE(lines.mid(1),
+                 QStringList({"box " + box, "dialog none", "chooser none", "export none", "report none", "again " + box,
+                              "again " + box, "again " + box, "again " + box, "again " + box}));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "mqtt/helpers/ReportMessageFormatter.h"
 #include "mqttcmn/MQTTReportForTopic.h"
+#include "support/DescriptorsNearlyGone.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestProfiles.h"
 #include "utils/handlers/IO.h"
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 using tolvex::test::RecordingBoxes;
 
@@ -146,12 +149,18 @@ class MQTTReportForTopicGuiTest : public QObject {
         return ro;
     }
 
-    void runReport(const ReportObject& ro, QList<std::shared_ptr<MyMqttMessage>> messages) {
+    // descriptorsLeft >= 0: the run has only that many descriptors more to open.
+    void runReport(const ReportObject& ro, QList<std::shared_ptr<MyMqttMessage>> messages, int descriptorsLeft = -1) {
         auto bpo = tolvex::test::testProfile(1883, 5, "report");
         bpo->brkrProfileName = QStringLiteral("P & {Q}");
         MQTTReportForTopic worker(
             bpo, OpenTopicAttributes(TOPIC, "P", 1, 1, false), std::move(messages), ro,
             LanguageBundle::load(QString::fromLatin1(LanguageBundle::MAIN), QLocale(QLocale::English)), nullptr);
+        std::optional<tolvex::test::DescriptorsNearlyGone> limit;
+        if (descriptorsLeft >= 0) {
+            limit.emplace(descriptorsLeft);
+            QVERIFY(limit->lowered());
+        }
         worker.start();
         QVERIFY(worker.wait(30000));
     }
@@ -269,6 +278,17 @@ private slots:
         QVERIFY(!QFile::exists(ro.outputFilename));
         QCOMPARE(boxes.messages().size(), 1);
         QVERIFY(boxes.texts()[0].startsWith("MQReportForTopic: run: FileNotFoundException: "));
+    }
+
+    // One descriptor left, which the worker thread's own wake-up takes: the report file cannot be made, and
+    // the box says why instead of a generic error.
+    void noDescriptorLeftGivesTheBox() {
+        RecordingBoxes boxes;
+        const ReportObject ro = request(3, 'R', "starved.html");
+        runReport(ro, threeMessages(), 1);
+        QVERIFY(!QFile::exists(ro.outputFilename));
+        QCOMPARE(boxes.texts(), QStringList{"The system allows this program no more open files or connections. Close "
+                                            "some tabs or windows, then try again."});
     }
 
     void controlCharactersStayInsideTheFormat() {

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "mqttcmn/MQTTSaveTopicMessagesToFile.h"
+#include "support/DescriptorsNearlyGone.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestProfiles.h"
 #include "utils/handlers/IO.h"
@@ -51,6 +52,24 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{"Messages successfully exported."});
         QCOMPARE(boxes.messages()[0].title, QStringLiteral("Export"));
         QCOMPARE(boxes.messages()[0].messageType, int(StandardBoxes::INFORMATION_MESSAGE));
+    }
+
+    // No descriptor left for the files: one box that says so, not a box for each message, and nothing written.
+    void noDescriptorLeftGivesOneBox() {
+        QTemporaryDir out;
+        RecordingBoxes boxes;
+        MQTTSaveTopicMessagesToFile worker(tolvex::test::testProfile(1883, 4, "export"), messages({"p1", "p2", "p3"}),
+                                           out.filePath("each.txt"), true, std::nullopt, labels(), nullptr);
+        {
+            // One left: the worker thread's own wake-up takes it, the files find none.
+            tolvex::test::DescriptorsNearlyGone limit(1);
+            QVERIFY(limit.lowered());
+            worker.start();
+            QVERIFY(worker.wait(10000));
+        }
+        QCOMPARE(boxes.texts(), QStringList{"The system allows this program no more open files or connections. Close "
+                                            "some tabs or windows, then try again."});
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
     }
 
     void numberedFiles_data() {

@@ -38,6 +38,7 @@
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
 #include "utils/gui/panels/viewers/XmlViewerPanel.h"
 #include "utils/handlers/AccessOther.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/FilterIt.h"
 #include "utils/handlers/JsonIndentWriter.h"
 #include "utils/handlers/Logger.h"
@@ -93,6 +94,9 @@ MessageEditDialog::~MessageEditDialog() {
 }
 
 void MessageEditDialog::openUserFormatsDB() {
+    // Without room the dialog works on without formats, as it does when the database cannot be read.
+    if (!FileDescriptors::checkRoom(*labels, this))
+        return;
     try {
         ufDB = std::make_unique<UserFormatsDB>(UserPreferences().getSettingsDirectory());
         if (!ufDB->openDB()) {

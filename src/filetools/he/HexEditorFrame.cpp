@@ -148,7 +148,7 @@ void HexEditorFrame::commonForOpen(const QString& path) {
     } catch (const IOException& e) {
         // No tab for a file that could not be read, so no Save can ever empty it.
         Logger::log(MY_NAME, "commonForNewAndOpen", "IOException: " + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
+        showOpenFailure(e, QString::fromUtf8(e.what()));
         return;
     }
     // No listener: the panel's change notices are not needed, and none may reach a window being destroyed.

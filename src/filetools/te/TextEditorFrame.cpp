@@ -210,7 +210,7 @@ void TextEditorFrame::commonForNewAndOpen(const QString& path, bool isNew) {
     } catch (const IOException& e) {
         // No tab for a file that could not be read, so no Save can ever empty it.
         Logger::log(MY_NAME, "commonForNewAndOpen", "IOException: " + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
+        showOpenFailure(e, QString::fromUtf8(e.what()));
         return;
     }
     addTab(path, panel);

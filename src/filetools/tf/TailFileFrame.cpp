@@ -152,7 +152,7 @@ void TailFileFrame::commonForOpen(const QString& path) {
         const QString message = QStringLiteral("Error reading file: ") + path + QStringLiteral("\nException: ") +
                                 QString::fromUtf8(e.what());
         Logger::log(MY_NAME, "commonForOpen", message);
-        showError(message);
+        showOpenFailure(e, message);
         return;
     }
     if (TailFileTextArea* previous = currentArea())

@@ -17,6 +17,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/lang/MyJMenuLanguage.h"
 #include "utils/gui/renderers/ComplexCellRenderer.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 
@@ -233,6 +234,9 @@ void VisualDiffFrame::handleGetFileName2() {
 void VisualDiffFrame::openChooser(ActionListener* choice, const char* titleKey) {
     if (sfcd)
         sfcd->dialogCleanUp();
+    sfcd = nullptr;
+    if (!FileDescriptors::checkRoom(*labels, this))
+        return;
     sfcd = new ShowFileChooserDialog(this, choice);
     sfcd->setCurrentDirectory(guiDB.getLastUserDir());
     sfcd->setDialogType(ShowFileChooserDialog::OPEN_DIALOG);
@@ -290,7 +294,9 @@ void VisualDiffFrame::showStage(VisualDiffJob::Stage stage) {
 void VisualDiffFrame::jobDone(const VisualDiffJob::Result& result) {
     job_.reset();
     statusBar()->hide();
-    if (!result.error.isEmpty()) {
+    if (FileDescriptors::isExhausted(result.errorNumber)) {
+        FileDescriptors::tellExhausted(*labels, this);
+    } else if (!result.error.isEmpty()) {
         ShowMessageDialog(this, result.error, text("popup.error"), StandardBoxes::INFORMATION_MESSAGE,
                           closeOnAnswer_.get());
     } else if (result.cancelled) {

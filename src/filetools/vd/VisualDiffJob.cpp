@@ -1,6 +1,7 @@
 #include "filetools/vd/VisualDiffJob.h"
 
 #include "filetools/vd/DiffLinesModel.h"
+#include "utils/handlers/IOException.h"
 #include "utils/handlers/PayloadText.h"
 #include "utils/handlers/TextFileCodec.h"
 #include "utils/handlers/diff/Diff.h"
@@ -45,6 +46,9 @@ void VisualDiffJob::run(const Input& input) {
         result.cancelled = cancel_;
     } catch (const DiffCancelled&) {
         result.cancelled = true;
+    } catch (const IOException& e) {
+        result.error = QString::fromUtf8(e.what());
+        result.errorNumber = e.error();
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what());
     }

@@ -30,7 +30,8 @@ public:
         std::vector<int> kinds1, kinds2;
         bool equal = false;
         bool cancelled = false;
-        QString error; // a side could not be read
+        QString error;       // a side could not be read
+        int errorNumber = 0; // the system's reason for it, when known
     };
     using StageCallback = std::function<void(Stage)>;
     using DoneCallback = std::function<void(const Result&)>;

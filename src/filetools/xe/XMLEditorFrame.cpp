@@ -201,7 +201,7 @@ void XMLEditorFrame::commonForOpen(const QString& path) {
         return;
     } catch (const std::exception& e) {
         Logger::log(MY_NAME, "commonForNewAndOpen", "Exception: " + QString::fromUtf8(e.what()));
-        showError(QString::fromUtf8(e.what()));
+        showOpenFailure(e, QString::fromUtf8(e.what()));
         return;
     }
     XmlEditorPanel* panel = tab->editor();

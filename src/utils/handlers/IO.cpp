@@ -8,16 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
-[[noreturn]] void fail(const QString& path, const QFile& file) {
-    throw IOException(path + QStringLiteral(" (") + file.errorString() + u')');
+[[noreturn]] void fail(const QString& path, const QFile& file, int error = 0) {
+    throw IOException(path + QStringLiteral(" (") + file.errorString() + u')', error);
 }
 
 void write(const QString& path, const QByteArray& bytes, const QByteArray& trailer, bool append) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        fail(path, file);
+        fail(path, file, errno); // still the open's own, for a caller that tells the kinds apart
     if (append && !file.seek(file.size()))
         fail(path, file);
     if (file.write(bytes) != bytes.size() || file.write(trailer) != trailer.size())

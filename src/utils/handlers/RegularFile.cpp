@@ -12,7 +12,7 @@
 namespace {
 
 [[noreturn]] void failWithErrno(const QString& path, int error) {
-    throw IOException(path + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + u')');
+    throw IOException(path + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(error)) + u')', error);
 }
 
 } // namespace

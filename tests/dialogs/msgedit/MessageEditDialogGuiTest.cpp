@@ -8,9 +8,11 @@
 #include "panels/msgdata/JSONViewerPanel.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "preferences/UserPreferences.h"
+#include "support/DescriptorsNearlyGone.h"
 #include "support/FreshUserFormatsStore.h"
 #include "support/HexTyping.h"
 #include "support/OpenBoxes.h"
+#include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/ShownTable.h"
 #include "utils/db/UserFormatsDB.h"
@@ -148,6 +150,23 @@ private slots:
         closeBoxes();
         delete frame_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Without a free descriptor for the user formats store the dialog opens without formats, and one box
+    // says why instead of a database error.
+    void opensWithoutFormatsWhenNoDescriptorIsLeft() {
+        tolvex::test::RecordingBoxes boxes;
+        QPointer<MessageEditDialog> dialog;
+        {
+            tolvex::test::DescriptorsNearlyGone limit(2);
+            QVERIFY(limit.lowered());
+            dialog = new MessageEditDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+        }
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("The system allows this program no more open files or "
+                                            "connections. Close some tabs or windows, then try again.")});
+        QVERIFY(OpenBoxes::texts().isEmpty());
+        delete dialog.data();
     }
 
     void opensOnTheMessage() {

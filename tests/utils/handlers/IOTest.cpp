@@ -1,11 +1,17 @@
 #include "utils/handlers/IO.h"
+#include "support/DescriptorsNearlyGone.h"
 #include "support/TestMain.h"
 #include "utils/handlers/IOException.h"
+#include "utils/handlers/document/DocumentException.h"
+#include "utils/handlers/document/HtmlDocumentWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <functional>
 
 class IOTest : public QObject {
     Q_OBJECT
@@ -20,6 +26,41 @@ class IOTest : public QObject {
     }
 
 private slots:
+    // A file that cannot be opened keeps the system's reason, so the caller can tell "no descriptor left"
+    // (one box that says so) from any other failure.
+    void openFailuresKeepTheSystemsReason() {
+        const QString existing = path("kept.bin");
+        put(existing, "kept");
+        const auto reasonOf = [](const std::function<void()>& open) {
+            try {
+                open();
+            } catch (const IOException& e) {
+                return e.error();
+            } catch (const DocumentFileNotFound& e) {
+                return e.error();
+            }
+            return 0;
+        };
+        const QList<std::function<void()>> opens{
+            [&] { IO::writeFile(path("new.bin"), "new", false); },
+            [&] { IO::writeFile(existing, "more", true); },
+            [&] { IO::readFile(existing); },
+            [&] { HtmlDocumentWriter writer(path("report.html")); },
+        };
+        QList<int> reasons;
+        {
+            tolvex::test::DescriptorsNearlyGone limit(0);
+            QVERIFY(limit.lowered());
+            for (const auto& open : opens)
+                reasons << reasonOf(open);
+        }
+        QCOMPARE(reasons, QList<int>({EMFILE, EMFILE, EMFILE, EMFILE}));
+        QCOMPARE(IO::readFile(existing), QByteArray("kept"));
+        QCOMPARE(reasonOf([&] { IO::writeFile(path("no/such/folder/x.bin"), "x", false); }), ENOENT);
+        QCOMPARE(reasonOf([&] { IO::readFile(path("missing.bin")); }), ENOENT);
+        QCOMPARE(reasonOf([&] { HtmlDocumentWriter writer(path("no/such/folder/r.html")); }), ENOENT);
+    }
+
     void writeReplaceAppendAndTrailer() {
         const QString p = path("payload.bin");
         put(p, QByteArray(100, 'x'));

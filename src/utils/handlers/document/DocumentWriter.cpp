@@ -2,9 +2,13 @@
 
 #include "utils/handlers/document/DocumentException.h"
 
+#include <cerrno>
+
 DocumentWriter::DocumentWriter(const QString& path) : file(path) {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DocumentFileNotFound(path + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int error = errno; // before anything else can set it
+        throw DocumentFileNotFound(path + QStringLiteral(" (") + file.errorString() + QStringLiteral(")"), error);
+    }
 }
 
 QString DocumentWriter::chapterHeading(const DocChapter& chapter) {

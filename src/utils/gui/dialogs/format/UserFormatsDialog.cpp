@@ -9,6 +9,7 @@
 #include "utils/gui/dialogs/format/FIXFormatPanel.h"
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
+#include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,8 @@ void UserFormatsDialog::initCommon() {
     const int width = gP.getMyLocale().toString() == QLatin1String("ja_JP") ? 675 : 650;
     const int height = gP.isLargeFont() ? 650 : 625;
     setMinimumSize(width, height);
+    if (!FileDescriptors::checkRoom(*labels, parentWidget()))
+        return;
     try {
         ufDB = std::make_unique<UserFormatsDB>(settingsDirectory);
         ufDB->openDB();

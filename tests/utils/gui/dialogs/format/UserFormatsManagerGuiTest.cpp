@@ -1,4 +1,6 @@
+#include "support/DescriptorsNearlyGone.h"
 #include "support/OpenBoxes.h"
+#include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
@@ -23,6 +25,8 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using tolvex::test::OpenBoxes;
 using tolvex::test::sqliteCli;
@@ -296,6 +300,23 @@ private slots:
         UserFormatsDialog m(dir_.filePath(QStringLiteral("no/such/dir")), gP, nullptr);
         QVERIFY(!m.isUsable());
         QTRY_VERIFY(OpenBoxes::texts().value(0).startsWith(QStringLiteral("The user formats file cannot be opened")));
+    }
+
+    // Without a free descriptor the store is left shut and one box says why, not a database error.
+    void storeWithoutDescriptorsSaysSo() {
+        GuiPreferences gP(QStringLiteral("Tolvex"));
+        tolvex::test::RecordingBoxes boxes;
+        std::unique_ptr<UserFormatsDialog> m;
+        {
+            tolvex::test::DescriptorsNearlyGone limit(2);
+            QVERIFY(limit.lowered());
+            m = std::make_unique<UserFormatsDialog>(dir_.path(), gP, nullptr);
+        }
+        QVERIFY(!m->isUsable());
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("The system allows this program no more open files or "
+                                            "connections. Close some tabs or windows, then try again.")});
+        QVERIFY(OpenBoxes::texts().isEmpty());
     }
 
 private:
