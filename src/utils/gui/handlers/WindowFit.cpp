@@ -121,8 +121,10 @@ void WindowFit::keepOnScreen(QWidget* window) {
 void WindowFit::keepWindowsOnScreen() {
     // One keeper per application object (tests make several in turn).
     static QPointer<QObject> installed;
-    if (qApp && !installed) {
-        installed = new OnScreenKeeper(qApp);
-        qApp->installEventFilter(installed);
+    // Windows exist only under a QApplication; a console test's QCoreApplication has none to keep.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app && !installed) {
+        installed = new OnScreenKeeper(app);
+        app->installEventFilter(installed);
     }
 }
