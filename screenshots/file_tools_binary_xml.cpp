@@ -25,7 +25,7 @@ void put(const QString& path, const QByteArray& bytes) {
 
 QByteArray sampleBinary() {
     QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
-    bytes += QByteArray("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 25);
+    bytes += QByteArray("\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 21);
     bytes += "sensor/line-2/temperature\0";
     bytes += "{\"value\": 21.4, \"unit\": \"\xC2\xB0"
              "C\", \"site\": \"\xC3\xA9tage-2\"}";
