@@ -5,6 +5,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/TestProfiles.h"
 #include "utils/handlers/IO.h"
+#include "utils/handlers/IOException.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,9 @@ private slots:
         RecordingBoxes boxes;
         MQTTSaveTopicMessagesToFile worker(tolvex::test::testProfile(1883, 4, "export"), messages({"p1", "p2", "p3"}),
                                            out.filePath("each.txt"), true, std::nullopt, labels(), nullptr);
+        // The sanitizers' type check opens a pipe the first time it meets a type: let it meet the file error
+        // while descriptors are free.
+        QVERIFY_THROWS_EXCEPTION(IOException, IO::readFile(out.filePath("missing.txt")));
         {
             // One left: the worker thread's own wake-up takes it, the files find none.
             tolvex::test::DescriptorsNearlyGone limit(1);

@@ -47,6 +47,11 @@ private slots:
             [&] { IO::readFile(existing); },
             [&] { HtmlDocumentWriter writer(path("report.html")); },
         };
+        // Other failures first: they also let the sanitizers' type check meet these exception types while it
+        // can still open the pipe it probes memory with.
+        QCOMPARE(reasonOf([&] { IO::writeFile(path("no/such/folder/x.bin"), "x", false); }), ENOENT);
+        QCOMPARE(reasonOf([&] { IO::readFile(path("missing.bin")); }), ENOENT);
+        QCOMPARE(reasonOf([&] { HtmlDocumentWriter writer(path("no/such/folder/r.html")); }), ENOENT);
         QList<int> reasons;
         {
             tolvex::test::DescriptorsNearlyGone limit(0);
@@ -56,9 +61,6 @@ private slots:
         }
         QCOMPARE(reasons, QList<int>({EMFILE, EMFILE, EMFILE, EMFILE}));
         QCOMPARE(IO::readFile(existing), QByteArray("kept"));
-        QCOMPARE(reasonOf([&] { IO::writeFile(path("no/such/folder/x.bin"), "x", false); }), ENOENT);
-        QCOMPARE(reasonOf([&] { IO::readFile(path("missing.bin")); }), ENOENT);
-        QCOMPARE(reasonOf([&] { HtmlDocumentWriter writer(path("no/such/folder/r.html")); }), ENOENT);
     }
 
     void writeReplaceAppendAndTrailer() {
