@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -61,9 +63,15 @@ private slots:
         RecordingBoxes boxes;
         MQTTSaveTopicMessagesToFile worker(tolvex::test::testProfile(1883, 4, "export"), messages({"p1", "p2", "p3"}),
                                            out.filePath("each.txt"), true, std::nullopt, labels(), nullptr);
-        // The sanitizers' type check opens a pipe the first time it meets a type: let it meet the file error
-        // while descriptors are free.
-        QVERIFY_THROWS_EXCEPTION(IOException, IO::readFile(out.filePath("missing.txt")));
+        // The sanitizers' type check opens a pipe the first time it meets a type: let it meet the file error,
+        // caught as the worker catches it, while descriptors are free.
+        try {
+            IO::writeFile(out.filePath("no/such/folder/x.txt"), "x", false);
+            QFAIL("a write into a missing folder succeeded");
+        } catch (const std::exception& e) {
+            const auto* io = dynamic_cast<const IOException*>(&e);
+            QVERIFY(io && io->error() == ENOENT && *e.what());
+        }
         {
             // One left: the worker thread's own wake-up takes it, the files find none.
             tolvex::test::DescriptorsNearlyGone limit(1);
