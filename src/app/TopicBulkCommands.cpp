@@ -263,12 +263,12 @@ void TopicBulkCommands::restoreFileChosen() {
     const QString dir = sfcd->getCurrentDirectory();
     sfcd->deleteLater();
     if (!path.endsWith(QLatin1String(BACKUP_EXTENSION))) {
-        showBox(labels->getString(QStringLiteral("dialog.invalidfileextension")) + QLatin1Char(' ') + path,
+        showBox(labels->format(QStringLiteral("dialog.invalidfileextension"), {path}),
                 "popup.error", StandardBoxes::ERROR_MESSAGE);
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        showBox(labels->getString(QStringLiteral("popup.findnofoundtitle")) + QStringLiteral(" : ") + path,
+        showBox(labels->withDetail(labels->getString(QStringLiteral("popup.findnofoundtitle")), path),
                 "popup.error", StandardBoxes::ERROR_MESSAGE);
         return;
     }

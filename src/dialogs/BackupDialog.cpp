@@ -98,7 +98,7 @@ void BackupDialog::actionPerformed(const ActionEvent& event) {
 }
 
 void BackupDialog::showInvalidExtension(const QString& name) {
-    ShowMessageDialog(this, labels->getString("dialog.invalidfileextension") + " " + name,
+    ShowMessageDialog(this, labels->format("dialog.invalidfileextension", {name}),
                       labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
 }
 

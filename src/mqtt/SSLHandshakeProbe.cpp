@@ -96,8 +96,7 @@ QString SSLHandshakeProbe::explain(const QString& host, int port, const SSLSocke
         // The server asked for a certificate there was none of, then refused: say so, since up to TLS 1.2
         // its alert is a general one.
         if (!reason.isEmpty() && certificateWanted)
-            reason = labels.getString(QStringLiteral("popup.clientcertificaterequired")) + QStringLiteral(" (") +
-                     reason + u')';
+            reason = labels.format(QStringLiteral("popup.clientcertificaterequired"), {reason});
     }
     if (connected && reason.isEmpty())
         SSL_shutdown(ssl.get());

@@ -43,7 +43,7 @@ void MQTTBackupTopic::doSelectedMessages() {
         }
         failed_ += sDB->finishInserts();
         if (failed_ == 0)
-            showBox(labels->getString(QStringLiteral("popup.backedupmessagessaved")) + u' ' + outputFileName,
+            showBox(labels->format(QStringLiteral("popup.backedupmessagessaved"), {outputFileName}),
                     QStringLiteral("popup.success"), StandardBoxes::INFORMATION_MESSAGE);
         else
             showBox(labels->format(QStringLiteral("popup.backupincomplete"),

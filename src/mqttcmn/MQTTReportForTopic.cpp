@@ -85,8 +85,7 @@ void MQTTReportForTopic::finish() {
     const int written = totalGets - failed_;
     if (document && closed && written > 0) {
         if (failed_ == 0)
-            showBox(labels->getString(QStringLiteral("lbl.successfullycreated")) + QStringLiteral(":\n") +
-                        ro.outputFilename,
+            showBox(labels->format(QStringLiteral("lbl.successfullycreated"), {ro.outputFilename}),
                     QStringLiteral("popup.generatereport"), StandardBoxes::INFORMATION_MESSAGE);
         else
             showBox(labels->format(QStringLiteral("popup.reportincomplete"),

@@ -76,8 +76,7 @@ protected:
         }
         if (code >= 0x80)
             throw std::runtime_error(
-                (this->labels->getString(QStringLiteral("popup.subscriptionrefused")) + QStringLiteral(" ") + filter)
-                    .toStdString());
+                this->labels->format(QStringLiteral("popup.subscriptionrefused"), {filter}).toStdString());
     }
     static int grantedCode(const mqtt::token_ptr& token) {
         const mqtt::subscribe_response response = token->get_subscribe_response();

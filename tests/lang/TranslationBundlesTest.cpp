@@ -220,6 +220,21 @@ class TranslationBundlesTest : public QObject {
             add("Profile", "\\bprofiles?\\b");
             add("QoS", "\\bQoS\\b");
             add("Payload", "\\bpayloads?\\b");
+            // The tools' names.
+            add("Broker Status Monitor", "\\bbroker status monitor");
+            add("Ping Broker", "\\bping broker");
+            add("Publish Server", "\\bpublish server");
+            add("Subscribe Server", "\\bsubscribe server");
+            add("Visual Message Count", "\\bvisual message count");
+            add("Message Moving Average", "\\bmessage moving average");
+            add("Visualize Message Data", "\\bvisualize message data");
+            add("Find Retained Messages", "\\bfind retained messages");
+            add("Text Editor", "\\btext editor");
+            add("Tail File", "\\btail file");
+            add("XML Editor", "\\bxml editor");
+            add("Hex Editor", "\\bhex editor");
+            add("Hex Converter", "\\bhex converter");
+            add("Visual Difference", "\\bvisual difference");
             return out;
         }();
         return terms;
@@ -291,6 +306,12 @@ class TranslationBundlesTest : public QObject {
             {"QPrintPreviewDialog", "Print Preview"},
             {"QPrintPreviewDialog", "Next page"},
             {"QPrintPreviewDialog", "Page setup"},
+            {"QPrintDialog", "Left to Right, Top to Bottom"},
+            {"QCupsJobWidget", "Job"},
+            {"QCupsJobWidget", "Print Immediately"},
+            {"QPageSize", "Custom"},
+            {"QPageSetupWidget", "Reverse portrait"},
+            {"QPageSetupWidget", "top margin"},
         };
         return texts;
     }
@@ -370,14 +391,15 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QStringLiteral("; "))));
     }
 
-    // A caption's colon comes from the language ("format.label"), never from the code and never twice.
+    // A caption's colon comes from the language ("format.label"), never from the code and never twice; a
+    // text joined to its detail takes the language's "format.detail", not a " : " of the code.
     void captionsTakeTheirColonFromTheLanguage() {
         if (sourceDir().isEmpty())
             QSKIP("TOLVEX_SOURCE_DIR is not set");
         static const QRegularExpression captionKey(
             QStringLiteral("getLabel\\((?:QLatin1String\\(|QStringLiteral\\()?\"([^\"]+)\""));
         static const QRegularExpression addedColon(QStringLiteral(
-            "(getString|\\btext|\\bt)\\((\\S[^;]*)?\\)\\s*\\+\\s*(QStringLiteral\\()?u?[\"']:\\s?[\"']"));
+            "(getString|\\btext|\\bt)\\((\\S[^;]*)?\\)\\s*\\+\\s*(QStringLiteral\\()?u?[\"'](\\s?:(\\s|\\\\n)?|\\s@\\s)[\"']"));
         QSet<QString> keys;
         QStringList faults;
         QDirIterator files(sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
@@ -403,6 +425,9 @@ private slots:
                 }
                 if (texts.value(QStringLiteral("format.label")).count(QStringLiteral("{0}")) != 1)
                     faults << name + " format.label: not one {0}";
+                const QString detail = texts.value(QStringLiteral("format.detail"));
+                if (detail.count(QStringLiteral("{0}")) != 1 || detail.count(QStringLiteral("{1}")) != 1)
+                    faults << name + " format.detail: not one {0} and one {1}";
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join(QStringLiteral("; "))));

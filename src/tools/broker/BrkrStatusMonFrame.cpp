@@ -231,7 +231,7 @@ void BrkrStatusMonFrame::startBrokerStatusMonitoring() {
     if (!profile || isRunning())
         return;
     setIdle(false);
-    setTitle(baseTitle_ + QStringLiteral(" : ") + profile->brkrProfileName);
+    setTitle(labels->withDetail(baseTitle_, profile->brkrProfileName));
     for (QLineEdit* field : std::as_const(currentJTFs))
         field->clear();
     timeLabel->setText(QStringLiteral(" "));

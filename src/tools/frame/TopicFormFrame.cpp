@@ -28,7 +28,7 @@ QStringList TopicFormFrame::buttonKeys() const {
 }
 
 QLabel* TopicFormFrame::topicCaption() const {
-    auto* caption = new QLabel(text("dialog.topicstring") + QStringLiteral(" @ ") + text("dialog.mqttbroker") + ' ');
+    auto* caption = new QLabel(text("dialog.topicatbroker") + ' ');
     caption->setTextFormat(Qt::PlainText);
     return caption;
 }

@@ -11,8 +11,7 @@
 
 FoundTopicsPanel::FoundTopicsPanel(const LanguageBundle::Ptr& labels, const char* listKey, int minListWidth) {
     auto* layout = new QVBoxLayout(this);
-    auto* what = new QLabel(labels->getString(QStringLiteral("dialog.topicstring")) + QStringLiteral(" @ ") +
-                            labels->getString(QStringLiteral("dialog.mqttbroker")));
+    auto* what = new QLabel(labels->getString(QStringLiteral("dialog.topicatbroker")));
     what->setTextFormat(Qt::PlainText);
     topicAndBrkr = new QLineEdit;
     topicAndBrkr->setReadOnly(true);

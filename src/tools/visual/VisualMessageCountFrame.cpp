@@ -89,7 +89,7 @@ void VisualMessageCountFrame::startVisualMessageCount() {
     if (!profile || isRunning())
         return;
     setIdle(false);
-    setTitle(baseTitle_ + QStringLiteral(" : ") + profile->brkrProfileName);
+    setTitle(labels->withDetail(baseTitle_, profile->brkrProfileName));
     showNotice({});
     pane1->setMessage({});
     builtTimeSeries = false;

@@ -86,7 +86,7 @@ void VisualizeMessageDataFrame::startVisualMessageData() {
     if (!profile || isRunning())
         return;
     setIdle(false);
-    setTitle(baseTitle_ + QStringLiteral(" : ") + profile->brkrProfileName);
+    setTitle(labels->withDetail(baseTitle_, profile->brkrProfileName));
     builtTimeSeries = false;
     dirty_ = false;
     received_ = 0;

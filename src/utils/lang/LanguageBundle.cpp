@@ -185,6 +185,11 @@ QString LanguageBundle::getLabel(const QString& key) const {
     return formatPattern(containsKey(LABEL) ? getString(LABEL) : QStringLiteral("{0}:"), {getString(key)});
 }
 
+QString LanguageBundle::withDetail(const QString& text, const QString& detail) const {
+    static const QString DETAIL = QStringLiteral("format.detail");
+    return formatPattern(containsKey(DETAIL) ? getString(DETAIL) : QStringLiteral("{0} : {1}"), {text, detail});
+}
+
 QString LanguageBundle::formatPattern(const QString& pattern, const QStringList& args) {
     // One pass, so an argument that itself holds "{1}" is not replaced again.
     QString out;

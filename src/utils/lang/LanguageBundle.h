@@ -33,6 +33,9 @@ public:
     // The text of the key as the caption of a field: the language's own caption form ("format.label",
     // "{0}:" in English, "{0} :" in French), so no code adds punctuation to a translated text.
     QString getLabel(const QString& key) const;
+    // A text followed by its detail (an error's reason, a window's profile) in the language's own form
+    // ("format.detail", "{0} : {1}" in English).
+    QString withDetail(const QString& text, const QString& detail) const;
 
     const QLocale& getLocale() const { return locale_; }
     QStringList keys() const { return texts_.keys(); }

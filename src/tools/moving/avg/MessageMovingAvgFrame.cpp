@@ -126,7 +126,7 @@ void MessageMovingAvgFrame::startTopicMonitoring() {
     if (!profile || isRunning())
         return;
     setIdle(false);
-    setTitle(baseTitle_ + QStringLiteral(" : ") + profile->brkrProfileName);
+    setTitle(labels->withDetail(baseTitle_, profile->brkrProfileName));
     startDataFiles(profile->brkrProfileName, ttmd->isWriteDataToCSV(), ttmd->isAppendDataToCSV());
     savedData.clear(); // the table keeps the last run's rows, the data files never get them
     counter_ = std::make_shared<MovingAverageCounter>(clock_);

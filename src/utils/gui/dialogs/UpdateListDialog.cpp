@@ -278,7 +278,7 @@ void UpdateListDialog::handleDelete() {
     if (s < 0)
         return;
     pending_ = std::make_unique<OkToDelete>(this, s);
-    const QString text = labels_->getString("button.delete") + " '" + model_.stringList().value(s) + "' ?";
+    const QString text = labels_->format("popup.deletevaluequestion", {model_.stringList().value(s)});
     scd_ = std::make_unique<ShowConfirmDialog>(this, text, labels_->getString("button.delete"), 0, pending_.get());
 }
 

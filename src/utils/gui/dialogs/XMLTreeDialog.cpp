@@ -122,7 +122,7 @@ void XMLTreeDialog::formatXml() {
     } catch (const XmlParseError& e) {
         // Said now, while the text can still be looked at, not after the dialog has gone.
         formattedXml_.clear();
-        showFailure(labels->getString("popup.errorreadingorparsing") + " : " + e.getMessage());
+        showFailure(labels->withDetail(labels->getString("popup.errorreadingorparsing"), e.getMessage()));
         return;
     }
     dialogCleanUp();

@@ -53,7 +53,7 @@ CSVFIXColumnDialog::CSVFIXColumnDialog(Kind kind, bool newFormat, const CSVFIXFo
       kind_(kind), newFormat(newFormat), ufDB(ufDB), cffo(cffo) {
     const bool csv = kind == Kind::CSV;
     const QString titleKey = csv ? QStringLiteral("dialog.csvlayout") : QStringLiteral("dialog.fixlayout");
-    setWindowTitle(title.isEmpty() ? this->labels->getString(titleKey) + QStringLiteral(" : ") + cffo.getFormatName()
+    setWindowTitle(title.isEmpty() ? this->labels->withDetail(this->labels->getString(titleKey), cffo.getFormatName())
                                    : title);
     buildWindow(buildTable(),
                 {{"button.add", "images/16/user-new.png", "AddRow", 40},

@@ -67,8 +67,9 @@ FixedWidthColumnDialog::FixedWidthColumnDialog(bool newFormat, const FixedWidthF
                                                LanguageBundle::Ptr labels)
     : LayoutEditorDialog(gP, parent, std::move(labels), MY_NAME, MIN_WIDTH, MIN_HEIGHT), newFormat(newFormat),
       ufDB(ufDB), fwfo(fwfo) {
-    setWindowTitle(title.isEmpty() ? this->labels->getString(QStringLiteral("dialog.fixedwidthlayout")) +
-                                         QStringLiteral(" : ") + fwfo.getFormatName()
+    setWindowTitle(title.isEmpty() ? this->labels->withDetail(
+                                         this->labels->getString(QStringLiteral("dialog.fixedwidthlayout")),
+                                         fwfo.getFormatName())
                                    : title);
     buildWindow(buildTable(),
                 {{"button.import", "images/16/loadfromdisk.png", "Import", 40},

@@ -178,13 +178,16 @@ void FixedWidthFieldDialog::handleOk() {
         return;
     }
     int start = 0, length = 0;
-    const QString invalid = labels->getString(QStringLiteral("popup.invalidnumber")) + QStringLiteral(" : ");
+    const auto invalid = [this](const char* field) {
+        return labels->withDetail(labels->getString(QStringLiteral("popup.invalidnumber")),
+                                  labels->getString(QLatin1String(field)));
+    };
     if (!readNumber(startJTF, start)) {
-        FormatDialogKit::showError(this, *labels, invalid + labels->getString(QStringLiteral("dialog.startposition")));
+        FormatDialogKit::showError(this, *labels, invalid("dialog.startposition"));
         return;
     }
     if (!readNumber(lengthJTF, length)) {
-        FormatDialogKit::showError(this, *labels, invalid + labels->getString(QStringLiteral("dialog.length")));
+        FormatDialogKit::showError(this, *labels, invalid("dialog.length"));
         return;
     }
     if (start < 1 || length < 1)

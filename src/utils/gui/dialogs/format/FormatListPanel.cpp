@@ -267,7 +267,7 @@ QString FormatListPanel::checkedName(std::function<void(const QString&)> again) 
 }
 
 void FormatListPanel::openEditor(int row, const QString& name) {
-    const QString title = labels->getString(QString::fromLatin1(editorTitleKey())) + QStringLiteral(" : ") + name;
+    const QString title = labels->withDetail(labels->getString(QString::fromLatin1(editorTitleKey())), name);
     editor_ = makeEditor(row, name, title);
     editor_->show();
 }

@@ -137,7 +137,7 @@ bool ImportCobolCopybookDialog::hasCopybookExtension(const QString& name) {
 
 void ImportCobolCopybookDialog::showExtensionError(const QString& name) {
     FormatDialogKit::showError(this, *labels,
-                               labels->getString(QStringLiteral("dialog.invalidfileextension")) + u' ' + name + u'\n' +
+                               labels->format(QStringLiteral("dialog.invalidfileextension"), {name}) + u'\n' +
                                    labels->getString(QStringLiteral("dialog.itmustendwith")));
 }
 

@@ -265,9 +265,9 @@ void XmlEditorPanel::readXml(const QString& text) {
         const QDomDocument doc = SafeXmlReader::parse(text, false, &prolog);
         showDocument(doc, withStandaloneOf(text, prolog));
     } catch (const XmlParseError& e) {
-        showError(labels->getString("popup.errorreadingorparsing") + " : " + e.getMessage());
+        showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), e.getMessage()));
     } catch (const std::exception& e) {
-        showError(labels->getString("popup.errorreadingorparsing") + " : " + QString::fromUtf8(e.what()));
+        showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), QString::fromUtf8(e.what())));
     }
     selectNode(treeRoot());
 }
@@ -323,7 +323,7 @@ void XmlEditorPanel::newXml() {
         showDocument(doc);
         _completeFileName.clear();
     } catch (const std::exception& e) {
-        showError(labels->getString("popup.errorreadingorparsing") + " : " + QString::fromUtf8(e.what()));
+        showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), QString::fromUtf8(e.what())));
     }
     selectNode(treeRoot());
 }
@@ -341,7 +341,7 @@ bool XmlEditorPanel::saveFile(bool) {
             error = file.errorString();
     }
     if (!error.isEmpty()) {
-        showError(labels->getString("popup.errorsavingxmlfile") + " : " + error);
+        showError(labels->withDetail(labels->getString("popup.errorsavingxmlfile"), error));
         return false;
     }
     _dirty = false;
@@ -500,7 +500,7 @@ void XmlEditorPanel::deleteAttribute() {
             node->nodeChanged();
         _dirty = true;
     } catch (const std::exception& e) {
-        showError(labels->getString("popup.errordeletingattribute") + " : " + QString::fromUtf8(e.what()));
+        showError(labels->withDetail(labels->getString("popup.errordeletingattribute"), QString::fromUtf8(e.what())));
     }
 }
 
@@ -518,7 +518,7 @@ void XmlEditorPanel::deleteNode() {
             selectNode(treeParent);
         _dirty = true;
     } catch (const std::exception& e) {
-        showError(labels->getString("popup.errordeletingnode") + " : " + QString::fromUtf8(e.what()));
+        showError(labels->withDetail(labels->getString("popup.errordeletingnode"), QString::fromUtf8(e.what())));
     }
 }
 

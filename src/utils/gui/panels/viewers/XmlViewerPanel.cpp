@@ -238,9 +238,9 @@ void XmlViewerPanel::readXml(const QString& text) {
         setNodeToTable(QDomNode());
         lastError_.clear();
     } catch (const XmlParseError& e) {
-        showError(labels->getString("popup.errorreadingorparsing") + " : " + e.getMessage());
+        showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), e.getMessage()));
     } catch (const std::exception& e) {
-        showError(labels->getString("popup.errorreadingorparsing") + " : " + QString::fromStdString(e.what()));
+        showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), QString::fromStdString(e.what())));
     }
     QApplication::restoreOverrideCursor();
     selectItem(m_model->item(0));
