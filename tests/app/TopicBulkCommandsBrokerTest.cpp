@@ -245,7 +245,7 @@ private slots:
 
         const QString file = path(QStringLiteral("road.vovuri"));
         QVERIFY(backupSelected(*source, file));
-        QVERIFY(answerBox().startsWith(labels->getString("popup.backedupmessagessaved")));
+        QCOMPARE(answerBox(), labels->format("popup.backedupmessagessaved", {file}));
         QTRY_VERIFY(!progressWindowOpen());
         // Read back by the sqlite3 command line, in the order the messages arrived (oldest first).
         QCOMPARE(sqliteCli(file, "select count(*), sum(QoS), sum(Retained) from MQTT_MESSAGES;"),

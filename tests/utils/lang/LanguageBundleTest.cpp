@@ -28,6 +28,7 @@ private slots:
         // Translations named with the legacy codes are found for the current ones.
         write("Lang_in.properties", "popup.error=Kesalahan\n");
         write("Lang_no.properties", "popup.error=Feil\n");
+        write("Lang_ja.properties", "format.detail={0}\xef\xbc\x9a{1}\n");
     }
 
     void fallback_data() {
@@ -90,6 +91,15 @@ private slots:
                                                 << "popup.error"
                                                 << "Error";
     }
+    // A text and its detail: the language's own form where it has one, " : " otherwise; a detail holding
+    // "{1}" is not filled again.
+    void detailTakesTheLanguagesForm() {
+        const auto english = LanguageBundle::loadFrom(dir_.filePath("Lang"), QLocale("en_US"));
+        QCOMPARE(english->withDetail("Error", "disk full"), QStringLiteral("Error : disk full"));
+        const auto japanese = LanguageBundle::loadFrom(dir_.filePath("Lang"), QLocale("ja_JP"));
+        QCOMPARE(japanese->withDetail("Error", "{1} {0}"), QString::fromUtf8("Error\xef\xbc\x9a{1} {0}"));
+    }
+
     void fallback() {
         QFETCH(QString, locale);
         QFETCH(QString, key);
