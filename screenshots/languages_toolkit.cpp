@@ -1,5 +1,5 @@
-// The toolkit's own texts in languages Debian ships no translation for (the file chooser and a Yes/No
-// box of the XML editor), the report's title page in scripts that join words differently, the Import
+// The toolkit's own texts in languages Debian ships no translation for (the file chooser, a Yes/No box
+// of the XML editor, the print and page set-up dialogs), the report's title page in scripts that join words differently, the Import
 // File dialog's captions in a language whose texts once ended in a colon, and the Languages menu.
 #include "dialogs/ImportFileDialog.h"
 #include "mqtt/helpers/ReportMessageFormatter.h"
@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -46,6 +49,13 @@ int shootToolkit(const char* code, const QString& folder) {
                         labels->format(QStringLiteral("popup.deletenodequestion"), {QStringLiteral("sensor")}),
                         QMessageBox::Yes | QMessageBox::No);
         failures += !tolvex::shot::save(&box, QStringLiteral("language_%1_yes_no_box").arg(tag));
+    }
+    {
+        QPrinter printer;
+        QPageSetupDialog pageSetup(&printer);
+        failures += !tolvex::shot::save(&pageSetup, QStringLiteral("language_%1_page_setup").arg(tag));
+        QPrintDialog print(&printer);
+        failures += !tolvex::shot::save(&print, QStringLiteral("language_%1_print").arg(tag));
     }
     return failures;
 }
