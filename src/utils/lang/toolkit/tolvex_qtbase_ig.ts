@@ -478,6 +478,56 @@ Biko họrọ aha faịlụ ọzọ.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Uru 'Site na' enweghị ike ịkarị uru 'Ruo'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Aka ekpe gaa aka nri, Elu gaa ala</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Aka nri gaa aka ekpe, Ala gaa elu</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Enweghị ike iji nhọrọ &apos;Peeji n&apos;otu mpempe&apos; na &apos;Otu peeji&apos; ọnụ.
+Biko gbanyụọ otu n&apos;ime ha.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Aka ekpe gaa aka nri, Ala gaa elu</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Esemokwu dị na ntọala mbipụta n&apos;akụkụ abụọ. Ị chọrọ idozi ha?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 esoghị usoro ziri ezi. Biko jiri &apos;,&apos; kewaa oke na peeji, jiri &apos;-&apos; kọwaa oke, ma hụ na oke anaghị agafe ibe ha.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Aka nri gaa aka ekpe, Elu gaa ala</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Ala gaa elu, Aka ekpe gaa aka nri</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Esemokwu Ntọala Mbipụta N&apos;akụkụ Abụọ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Ala gaa elu, Aka nri gaa aka ekpe</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Elu gaa ala, Aka ekpe gaa aka nri</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Elu gaa ala, Aka nri gaa aka ekpe</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Biko họrọ aha faịlụ ọzọ.</translation>
         <source>Pages</source>
         <translation>Peeji</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Kọwaa peeji ma ọ bụ oke e ji rịkọm kewaa. A na-akọwa oke site na nọmba abụọ e ji akara njikọ kewaa. Dịka: 3,5-7,9 na-ebipụta peeji 3, 5, 6, 7 na 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Biko họrọ aha faịlụ ọzọ.</translation>
     <message>
         <source>Advanced</source>
         <translation>Nke Dị Elu</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Esemokwu dị n&apos;ụfọdụ nhọrọ. Biko dozie ha.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Biko họrọ aha faịlụ ọzọ.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Ntụpọ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>oke akụkụ ala</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>oke akụkụ aka nri</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>oke akụkụ elu</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>oke akụkụ aka ekpe</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Kwụ ọtọ tụgharịrị</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Dina ala tụgharịrị</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Biko họrọ aha faịlụ ọzọ.</translation>
     <message>
         <source>Job Options</source>
         <translation>Nhọrọ Ọrụ</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Esemokwu Nhọrọ Dị Elu</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Esemokwu Nhazi Peeji</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Esemokwu dị n&apos;ụfọdụ nhọrọ dị elu. Ị chọrọ idozi ha?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Esemokwu dị na nhọrọ nhazi peeji. Ị chọrọ idozi ha?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Ọrụ</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Njedebe:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ọ dịghị</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Peeji Ọkọlọtọ</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Abalị (18:00 ruo 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Oge A Kapịrị Ọnụ</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Ozi ịkwụ ụgwọ:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Mbipụta a haziri oge ya:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Nzuzo</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Nzuzo Kachasị</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Mmalite:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Ehihie (06:00 ruo 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Oge Ọrụ Nke Abụọ (16:00 ruo 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Njikwa Ọrụ</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Ngwụcha Izu (Satọdee ruo Sọnde)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Nke nkịtị</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Nke ekewapụtara</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Oge Ọrụ Nke Atọ (00:00 ruo 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Jide Ruo Mgbe Ebighi Ebi</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Bipụta Ozugbo</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Nke nzuzo</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Ọkwa ọrụ:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nke ekewapụtaghị</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Ndetu</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Akwụkwọ Ozi / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Iwu</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Envelopu Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Onye Na-ese Ụlọ A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Onye Na-ese Ụlọ B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Onye Na-ese Ụlọ C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Onye Na-ese Ụlọ D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Onye Na-ese Ụlọ E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Akwụkwọ Ozi Karịrị</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Akwụkwọ Ozi Nta</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Envelopu You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Envelopu US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Envelopu US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Envelopu US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Envelopu US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Envelopu PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Envelopu PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Envelopu PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Envelopu PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Envelopu PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Envelopu PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Envelopu PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Envelopu PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Envelopu PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Envelopu C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Envelopu DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Envelopu B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Envelopu B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Envelopu B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Envelopu C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Envelopu C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Envelopu C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Envelopu C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Envelopu C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Envelopu C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Envelopu C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Envelopu C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Onye Isi (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Nke ahaziri</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kwato</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Ukwu</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Onye Isi (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Kaadị Nzipu</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Envelopu Oku</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Envelopu Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Envelopu Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Nkwupụta</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Mpịachi Jamanị (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Envelopu PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Envelopu Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Envelopu Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Envelopu US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Mpịachi US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Mpịachi Jamanị Iwu (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Nke ahaziri (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Nke ahaziri (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Nke ahaziri (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Nke ahaziri (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Nke ahaziri (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Nke ahaziri (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Akwụkwọ Ozi Gbakwunyere</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloid Karịrị</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Envelopu Ịtalịan</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Kaadị Nzipu Okpukpu Abụọ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Iwu Karịrị</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Akwụkwọ Ndekọ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Envelopu Nke Onwe</translation>
     </message>
 </context>
 </TS>

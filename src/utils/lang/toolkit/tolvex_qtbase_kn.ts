@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'ಇಂದ' ಮೌಲ್ಯವು 'ವರೆಗೆ' ಮೌಲ್ಯಕ್ಕಿಂತ ದೊಡ್ಡದಾಗಿರಬಾರದು.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ಎಡದಿಂದ ಬಲಕ್ಕೆ, ಮೇಲಿನಿಂದ ಕೆಳಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>ಬಲದಿಂದ ಎಡಕ್ಕೆ, ಕೆಳಗಿನಿಂದ ಮೇಲಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;ಪ್ರತಿ ಹಾಳೆಗೆ ಪುಟಗಳು&apos; ಮತ್ತು &apos;ಪುಟಗಳ ಗುಂಪು&apos; ಆಯ್ಕೆಗಳನ್ನು ಒಟ್ಟಿಗೆ ಬಳಸಲಾಗದು.
+ದಯವಿಟ್ಟು ಅವುಗಳಲ್ಲಿ ಒಂದನ್ನು ಆಫ್ ಮಾಡಿ.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ಎಡದಿಂದ ಬಲಕ್ಕೆ, ಕೆಳಗಿನಿಂದ ಮೇಲಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>ಎರಡು ಬದಿಯ ಮುದ್ರಣ ಸಿದ್ಧತೆಗಳಲ್ಲಿ ಸಂಘರ್ಷಗಳಿವೆ. ಅವುಗಳನ್ನು ಸರಿಪಡಿಸಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ಸರಿಯಾದ ವಾಕ್ಯರಚನೆಯಲ್ಲಿಲ್ಲ. ವ್ಯಾಪ್ತಿಗಳು ಮತ್ತು ಪುಟಗಳನ್ನು ಬೇರ್ಪಡಿಸಲು &apos;,&apos; ಬಳಸಿ, ವ್ಯಾಪ್ತಿಯನ್ನು ಸೂಚಿಸಲು &apos;-&apos; ಬಳಸಿ, ಮತ್ತು ವ್ಯಾಪ್ತಿಗಳು ಒಂದರ ಮೇಲೊಂದು ಬರದಂತೆ ನೋಡಿಕೊಳ್ಳಿ.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>ಬಲದಿಂದ ಎಡಕ್ಕೆ, ಮೇಲಿನಿಂದ ಕೆಳಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>ಕೆಳಗಿನಿಂದ ಮೇಲಕ್ಕೆ, ಎಡದಿಂದ ಬಲಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>ಎರಡು ಬದಿಯ ಮುದ್ರಣ ಸಿದ್ಧತೆಗಳ ಸಂಘರ್ಷ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>ಕೆಳಗಿನಿಂದ ಮೇಲಕ್ಕೆ, ಬಲದಿಂದ ಎಡಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ಮೇಲಿನಿಂದ ಕೆಳಕ್ಕೆ, ಎಡದಿಂದ ಬಲಕ್ಕೆ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ಮೇಲಿನಿಂದ ಕೆಳಕ್ಕೆ, ಬಲದಿಂದ ಎಡಕ್ಕೆ</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>ಪುಟಗಳು</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>ಅಲ್ಪವಿರಾಮಗಳಿಂದ ಬೇರ್ಪಡಿಸಿದ ಪುಟಗಳು ಅಥವಾ ವ್ಯಾಪ್ತಿಗಳನ್ನು ನೀಡಿ. ವ್ಯಾಪ್ತಿಯನ್ನು ಹೈಫನ್‌ನಿಂದ ಬೇರ್ಪಡಿಸಿದ ಎರಡು ಸಂಖ್ಯೆಗಳಿಂದ ಸೂಚಿಸಲಾಗುತ್ತದೆ. ಉದಾ: 3,5-7,9 ಪುಟಗಳು 3, 5, 6, 7 ಮತ್ತು 9 ಅನ್ನು ಮುದ್ರಿಸುತ್ತದೆ.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>ಸುಧಾರಿತ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>ಕೆಲವು ಆಯ್ಕೆಗಳಲ್ಲಿ ಸಂಘರ್ಷಗಳಿವೆ. ದಯವಿಟ್ಟು ಅವುಗಳನ್ನು ಸರಿಪಡಿಸಿ.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>ಬಿಂದು (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ಕೆಳಗಿನ ಅಂಚು</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ಬಲ ಅಂಚು</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>ಪೈಕಾ (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ಡಿಡೋ (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ಮೇಲಿನ ಅಂಚು</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ಎಡ ಅಂಚು</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>ಸಿಸೆರೊ (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>ತಲೆಕೆಳಗಾದ ನಿಲುವು</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>ತಲೆಕೆಳಗಾದ ಅಡ್ಡ</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>ಕೆಲಸದ ಆಯ್ಕೆಗಳು</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>ಸುಧಾರಿತ ಆಯ್ಕೆಗಳ ಸಂಘರ್ಷ</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>ಪುಟ ಸಿದ್ಧತೆಯ ಸಂಘರ್ಷ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>ಕೆಲವು ಸುಧಾರಿತ ಆಯ್ಕೆಗಳಲ್ಲಿ ಸಂಘರ್ಷಗಳಿವೆ. ಅವುಗಳನ್ನು ಸರಿಪಡಿಸಬೇಕೇ?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>ಪುಟ ಸಿದ್ಧತೆಯ ಆಯ್ಕೆಗಳಲ್ಲಿ ಸಂಘರ್ಷಗಳಿವೆ. ಅವುಗಳನ್ನು ಸರಿಪಡಿಸಬೇಕೇ?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>ಕೆಲಸ</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>ಅಂತ್ಯ:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ಯಾವುದೂ ಇಲ್ಲ</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>ಬ್ಯಾನರ್ ಪುಟಗಳು</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>ರಾತ್ರಿ (18:00 ರಿಂದ 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>ನಿರ್ದಿಷ್ಟ ಸಮಯ</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>ಬಿಲ್ಲಿಂಗ್ ಮಾಹಿತಿ:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>ನಿಗದಿತ ಮುದ್ರಣ:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>ರಹಸ್ಯ</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>ಅತಿ ರಹಸ್ಯ</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>ಆರಂಭ:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>ಹಗಲು (06:00 ರಿಂದ 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>ಎರಡನೇ ಪಾಳಿ (16:00 ರಿಂದ 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>ಕೆಲಸದ ನಿಯಂತ್ರಣ</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>ವಾರಾಂತ್ಯ (ಶನಿವಾರದಿಂದ ಭಾನುವಾರ)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>ಪ್ರಮಾಣಿತ</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>ವರ್ಗೀಕೃತ</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>ಮೂರನೇ ಪಾಳಿ (00:00 ರಿಂದ 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>ಅನಿರ್ದಿಷ್ಟವಾಗಿ ತಡೆಹಿಡಿ</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>ತಕ್ಷಣ ಮುದ್ರಿಸು</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>ಗೋಪ್ಯ</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>ಕೆಲಸದ ಆದ್ಯತೆ:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>ವರ್ಗೀಕರಿಸದ</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>ಟಿಪ್ಪಣಿ</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>ಲೆಟರ್ / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>ಲೀಗಲ್</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>ಲಕೋಟೆ Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>ಆರ್ಕಿಟೆಕ್ಟ್ A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>ಆರ್ಕಿಟೆಕ್ಟ್ B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>ಆರ್ಕಿಟೆಕ್ಟ್ C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>ಆರ್ಕಿಟೆಕ್ಟ್ D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>ಆರ್ಕಿಟೆಕ್ಟ್ E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>ಲೆಟರ್ ಹೆಚ್ಚುವರಿ</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>ಲೆಟರ್ ಸಣ್ಣ</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>ಲಕೋಟೆ You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>ಲಕೋಟೆ US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>ಲಕೋಟೆ US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>ಲಕೋಟೆ US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>ಲಕೋಟೆ US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>ಲಕೋಟೆ PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>ಲಕೋಟೆ PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>ಲಕೋಟೆ PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>ಲಕೋಟೆ PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>ಲಕೋಟೆ PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>ಲಕೋಟೆ PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>ಲಕೋಟೆ PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>ಲಕೋಟೆ PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>ಲಕೋಟೆ PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>ಲಕೋಟೆ C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>ಲಕೋಟೆ DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>ಲಕೋಟೆ B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>ಲಕೋಟೆ B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>ಲಕೋಟೆ B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>ಲಕೋಟೆ C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>ಲಕೋಟೆ C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>ಲಕೋಟೆ C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>ಲಕೋಟೆ C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>ಲಕೋಟೆ C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>ಲಕೋಟೆ C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>ಲಕೋಟೆ C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>ಲಕೋಟೆ C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>ಎಕ್ಸಿಕ್ಯೂಟಿವ್ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>ಇಚ್ಛೆಯ</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ಕ್ವಾರ್ಟೊ</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K ದೊಡ್ಡ</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>ಎಕ್ಸಿಕ್ಯೂಟಿವ್ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>ಅಂಚೆ ಕಾರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ಟ್ಯಾಬ್ಲಾಯ್ಡ್ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>ಲಕೋಟೆ ಆಮಂತ್ರಣ</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>ಲಕೋಟೆ Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>ಲಕೋಟೆ Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>ಸ್ಟೇಟ್‌ಮೆಂಟ್</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>ಮಡಿಕೆ ಜರ್ಮನ್ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>ಲಕೋಟೆ PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>ಲಕೋಟೆ Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>ಲಕೋಟೆ Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>ಲಕೋಟೆ US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>ಸೂಪರ್ A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>ಸೂಪರ್ B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>ಮಡಿಕೆ US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>ಮಡಿಕೆ ಜರ್ಮನ್ ಲೀಗಲ್ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>ಇಚ್ಛೆಯ (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>ಇಚ್ಛೆಯ (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>ಇಚ್ಛೆಯ (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>ಇಚ್ಛೆಯ (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>ಇಚ್ಛೆಯ (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>ಇಚ್ಛೆಯ (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>ಲೆಟರ್ ಪ್ಲಸ್</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ಟ್ಯಾಬ್ಲಾಯ್ಡ್ ಹೆಚ್ಚುವರಿ</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ಲಕೋಟೆ ಇಟಾಲಿಯನ್</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>ಎರಡು ಅಂಚೆ ಕಾರ್ಡ್</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>ಲೀಗಲ್ ಹೆಚ್ಚುವರಿ</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ಫೋಲಿಯೊ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>ಲೆಡ್ಜರ್ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>ಲಕೋಟೆ ವೈಯಕ್ತಿಕ</translation>
     </message>
 </context>
 </TS>

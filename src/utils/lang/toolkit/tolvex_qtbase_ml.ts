@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'മുതൽ' മൂല്യം 'വരെ' മൂല്യത്തെക്കാൾ വലുതാകരുത്.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ഇടത്തുനിന്ന് വലത്തേക്ക്, മുകളിൽനിന്ന് താഴേക്ക്</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>വലത്തുനിന്ന് ഇടത്തേക്ക്, താഴെനിന്ന് മുകളിലേക്ക്</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;ഓരോ ഷീറ്റിലും പേജുകൾ&apos;, &apos;പേജ് കൂട്ടം&apos; എന്നീ ഐച്ഛികങ്ങൾ ഒരുമിച്ച് ഉപയോഗിക്കാനാവില്ല.
+ദയവായി അവയിലൊന്ന് ഓഫ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ഇടത്തുനിന്ന് വലത്തേക്ക്, താഴെനിന്ന് മുകളിലേക്ക്</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>ഇരുവശ അച്ചടി ക്രമീകരണങ്ങളിൽ പൊരുത്തക്കേടുകളുണ്ട്. അവ പരിഹരിക്കണോ?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ശരിയായ ഘടനയിലല്ല. പരിധികളും പേജുകളും വേർതിരിക്കാൻ &apos;,&apos; ഉം പരിധി നിർവചിക്കാൻ &apos;-&apos; ഉം ഉപയോഗിക്കുക, പരിധികൾ പരസ്പരം കവിയുന്നില്ലെന്ന് ഉറപ്പാക്കുക.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>വലത്തുനിന്ന് ഇടത്തേക്ക്, മുകളിൽനിന്ന് താഴേക്ക്</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>താഴെനിന്ന് മുകളിലേക്ക്, ഇടത്തുനിന്ന് വലത്തേക്ക്</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>ഇരുവശ അച്ചടി ക്രമീകരണങ്ങളിലെ പൊരുത്തക്കേടുകൾ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>താഴെനിന്ന് മുകളിലേക്ക്, വലത്തുനിന്ന് ഇടത്തേക്ക്</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>മുകളിൽനിന്ന് താഴേക്ക്, ഇടത്തുനിന്ന് വലത്തേക്ക്</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>മുകളിൽനിന്ന് താഴേക്ക്, വലത്തുനിന്ന് ഇടത്തേക്ക്</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>പേജുകൾ</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>കോമ കൊണ്ട് വേർതിരിച്ച പേജുകളോ പരിധികളോ നൽകുക. ഹൈഫൻ കൊണ്ട് വേർതിരിച്ച രണ്ട് സംഖ്യകളാണ് ഒരു പരിധി. ഉദാ: 3,5-7,9 പേജുകൾ 3, 5, 6, 7, 9 അച്ചടിക്കുന്നു.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>വിപുലമായവ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>ചില ഐച്ഛികങ്ങളിൽ പൊരുത്തക്കേടുകളുണ്ട്. ദയവായി അവ പരിഹരിക്കുക.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>പോയിന്റ് (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>താഴത്തെ അരിക്</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>വലത്തെ അരിക്</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>പൈക്ക (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ഡിഡോ (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>മുകളിലെ അരിക്</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ഇടത്തെ അരിക്</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>സിസറോ (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>തലതിരിഞ്ഞ നീളത്തിൽ</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>തലതിരിഞ്ഞ വീതിയിൽ</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>ജോലിയുടെ ഐച്ഛികങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>വിപുലമായ ഐച്ഛികങ്ങളിലെ പൊരുത്തക്കേടുകൾ</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>പേജ് സജ്ജീകരണത്തിലെ പൊരുത്തക്കേടുകൾ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>ചില വിപുലമായ ഐച്ഛികങ്ങളിൽ പൊരുത്തക്കേടുകളുണ്ട്. അവ പരിഹരിക്കണോ?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>പേജ് സജ്ജീകരണ ഐച്ഛികങ്ങളിൽ പൊരുത്തക്കേടുകളുണ്ട്. അവ പരിഹരിക്കണോ?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>ജോലി</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>അവസാനം:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ഒന്നുമില്ല</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>ബാനർ പേജുകൾ</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>രാത്രി (18:00 മുതൽ 05:59 വരെ)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>നിശ്ചിത സമയം</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>ബില്ലിംഗ് വിവരം:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>ഷെഡ്യൂൾ ചെയ്ത അച്ചടി:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>രഹസ്യം</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>അതീവ രഹസ്യം</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>ആരംഭം:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>പകൽ (06:00 മുതൽ 17:59 വരെ)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>രണ്ടാം ഷിഫ്റ്റ് (16:00 മുതൽ 23:59 വരെ)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>ജോലി നിയന്ത്രണം</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>വാരാന്ത്യം (ശനി മുതൽ ഞായർ വരെ)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>സാധാരണം</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>ക്ലാസിഫൈഡ്</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>മൂന്നാം ഷിഫ്റ്റ് (00:00 മുതൽ 07:59 വരെ)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>അനിശ്ചിതമായി തടഞ്ഞുവെക്കുക</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>ഉടൻ അച്ചടിക്കുക</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>രഹസ്യാത്മകം</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>ജോലിയുടെ മുൻഗണന:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>അൺക്ലാസിഫൈഡ്</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>നോട്ട്</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>ലെറ്റർ / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>ലീഗൽ</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>കവർ Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>ആർക്കിടെക്റ്റ് A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>ആർക്കിടെക്റ്റ് B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>ആർക്കിടെക്റ്റ് C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>ആർക്കിടെക്റ്റ് D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>ആർക്കിടെക്റ്റ് E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>ലെറ്റർ എക്സ്ട്രാ</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>ലെറ്റർ ചെറുത്</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>കവർ You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>കവർ US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>കവർ US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>കവർ US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>കവർ US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>കവർ PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>കവർ PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>കവർ PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>കവർ PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>കവർ PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>കവർ PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>കവർ PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>കവർ PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>കവർ PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>കവർ C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>കവർ DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>കവർ B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>കവർ B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>കവർ B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>കവർ C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>കവർ C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>കവർ C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>കവർ C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>കവർ C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>കവർ C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>കവർ C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>കവർ C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>എക്സിക്യൂട്ടീവ് (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>ഇഷ്ടാനുസൃതം</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ക്വാർട്ടോ</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K വലുത്</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>എക്സിക്യൂട്ടീവ് (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>പോസ്റ്റ്കാർഡ്</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ടാബ്ലോയിഡ് / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>കവർ ക്ഷണക്കത്ത്</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>കവർ Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>കവർ Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>സ്റ്റേറ്റ്മെന്റ്</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>ഫാൻ-ഫോൾഡ് ജർമൻ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>കവർ PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>കവർ Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>കവർ Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>കവർ US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>സൂപ്പർ A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>സൂപ്പർ B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>ഫാൻ-ഫോൾഡ് US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>ഫാൻ-ഫോൾഡ് ജർമൻ ലീഗൽ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>ഇഷ്ടാനുസൃതം (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>ഇഷ്ടാനുസൃതം (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>ഇഷ്ടാനുസൃതം (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>ഇഷ്ടാനുസൃതം (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>ഇഷ്ടാനുസൃതം (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>ഇഷ്ടാനുസൃതം (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>ലെറ്റർ പ്ലസ്</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ടാബ്ലോയിഡ് എക്സ്ട്രാ</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>കവർ ഇറ്റാലിയൻ</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>ഇരട്ട പോസ്റ്റ്കാർഡ്</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>ലീഗൽ എക്സ്ട്രാ</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ഫോളിയോ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>ലെഡ്ജർ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>കവർ വ്യക്തിഗതം</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'पासून' मूल्य 'पर्यंत' मूल्यापेक्षा मोठे असू शकत नाही.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>डावीकडून उजवीकडे, वरून खाली</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>उजवीकडून डावीकडे, खालून वर</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;प्रति शीट पाने&apos; आणि &apos;पानांचा संच&apos; हे पर्याय एकत्र वापरता येत नाहीत.
+कृपया त्यांपैकी एक पर्याय बंद करा.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>डावीकडून उजवीकडे, खालून वर</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>दोन्ही बाजूंच्या छपाईच्या सेटिंग्जमध्ये विसंगती आहेत. त्या दुरुस्त करायच्या का?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 योग्य वाक्यरचनेत नाही. श्रेणी आणि पाने वेगळी करण्यासाठी &apos;,&apos; वापरा, श्रेणी दर्शवण्यासाठी &apos;-&apos; वापरा आणि श्रेणी एकमेकांवर येणार नाहीत याची खात्री करा.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>उजवीकडून डावीकडे, वरून खाली</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>खालून वर, डावीकडून उजवीकडे</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>दोन्ही बाजूंच्या छपाईच्या सेटिंग्जमधील विसंगती</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>खालून वर, उजवीकडून डावीकडे</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>वरून खाली, डावीकडून उजवीकडे</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>वरून खाली, उजवीकडून डावीकडे</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>पाने</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>स्वल्पविरामाने वेगळी केलेली पाने किंवा श्रेणी द्या. श्रेणी ही संयोगचिन्हाने वेगळ्या केलेल्या दोन संख्यांनी दर्शवली जाते. उदा.: 3,5-7,9 पाने 3, 5, 6, 7 आणि 9 छापते.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>प्रगत</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>काही पर्यायांमध्ये विसंगती आहेत. कृपया त्या दुरुस्त करा.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>पॉइंट (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>खालचा समास</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>उजवा समास</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>पायका (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>डिडो (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>वरचा समास</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>डावा समास</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>सिसेरो (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>उलटे उभे</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>उलटे आडवे</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>कामाचे पर्याय</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>प्रगत पर्यायांमधील विसंगती</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>पान मांडणीतील विसंगती</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>काही प्रगत पर्यायांमध्ये विसंगती आहेत. त्या दुरुस्त करायच्या का?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>पान मांडणीच्या पर्यायांमध्ये विसंगती आहेत. त्या दुरुस्त करायच्या का?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>काम</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>शेवट:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>काहीही नाही</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>बॅनर पाने</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>रात्र (18:00 ते 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>विशिष्ट वेळ</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>बिलिंग माहिती:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>नियोजित छपाई:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>गुप्त</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>अतिगुप्त</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>सुरुवात:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>दिवस (06:00 ते 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>दुसरी पाळी (16:00 ते 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>काम नियंत्रण</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>आठवड्याचा शेवट (शनिवार ते रविवार)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>मानक</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>वर्गीकृत</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>तिसरी पाळी (00:00 ते 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>अनिश्चित काळासाठी थांबवा</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>लगेच छापा</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>गोपनीय</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>कामाचे प्राधान्य:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>अवर्गीकृत</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>लेटर / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>लीगल</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>लिफाफा Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>आर्किटेक्ट A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>आर्किटेक्ट B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>आर्किटेक्ट C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>आर्किटेक्ट D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>आर्किटेक्ट E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>लेटर अतिरिक्त</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>लेटर लहान</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>लिफाफा You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>लिफाफा US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>लिफाफा US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>लिफाफा US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>लिफाफा US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>लिफाफा PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>लिफाफा PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>लिफाफा PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>लिफाफा PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>लिफाफा PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>लिफाफा PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>लिफाफा PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>लिफाफा PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>लिफाफा PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>लिफाफा C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>लिफाफा DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>लिफाफा B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>लिफाफा B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>लिफाफा B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>लिफाफा C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>लिफाफा C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>लिफाफा C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>लिफाफा C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>लिफाफा C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>लिफाफा C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>लिफाफा C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>लिफाफा C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>एक्झिक्युटिव्ह (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>सानुकूल</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>क्वार्टो</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K मोठा</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>एक्झिक्युटिव्ह (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>पोस्टकार्ड</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>टॅब्लॉइड / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>लिफाफा निमंत्रण</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>लिफाफा Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>लिफाफा Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>स्टेटमेंट</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>घडीचा जर्मन (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>लिफाफा PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>लिफाफा Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>लिफाफा Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>लिफाफा US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>सुपर A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>सुपर B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>घडीचा US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>घडीचा जर्मन लीगल (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>सानुकूल (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>सानुकूल (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>सानुकूल (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>सानुकूल (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>सानुकूल (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>सानुकूल (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>लेटर प्लस</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>टॅब्लॉइड अतिरिक्त</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>लिफाफा इटालियन</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>दुहेरी पोस्टकार्ड</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>लीगल अतिरिक्त</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>फोलिओ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>लेजर / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>लिफाफा वैयक्तिक</translation>
     </message>
 </context>
 </TS>
