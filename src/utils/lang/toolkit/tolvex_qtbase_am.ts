@@ -475,8 +475,58 @@ Please choose a different file name.</source>
         <translation>ልክ ያልሆነ የገጾች ፍቺ</translation>
     </message>
     <message>
-        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
         <translation>የ«ከ» እሴት ከ«እስከ» እሴት ሊበልጥ አይችልም።</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ከግራ ወደ ቀኝ፣ ከላይ ወደ ታች</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>ከቀኝ ወደ ግራ፣ ከታች ወደ ላይ</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«ገጾች በአንድ ወረቀት» እና «የገጽ ስብስብ» አማራጮች አብረው ሊሠሩ አይችሉም።
+እባክዎ ከእነዚህ አማራጮች አንዱን ያጥፉ።</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ከግራ ወደ ቀኝ፣ ከታች ወደ ላይ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>በባለሁለት ገጽ ቅንብሮች ውስጥ ግጭቶች አሉ። ሊያስተካክሏቸው ይፈልጋሉ?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ትክክለኛውን አገባብ አይከተልም። እባክዎ ክልሎችንና ገጾችን ለመለየት &apos;,&apos; ን፣ ክልሎችን ለመግለጽ &apos;-&apos; ን ይጠቀሙ፤ ክልሎቹም እርስ በርስ እንዳይደራረቡ ያረጋግጡ።</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>ከቀኝ ወደ ግራ፣ ከላይ ወደ ታች</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>ከታች ወደ ላይ፣ ከግራ ወደ ቀኝ</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>የባለሁለት ገጽ ቅንብሮች ግጭት</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>ከታች ወደ ላይ፣ ከቀኝ ወደ ግራ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ከላይ ወደ ታች፣ ከግራ ወደ ቀኝ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ከላይ ወደ ታች፣ ከቀኝ ወደ ግራ</translation>
     </message>
 </context>
 <context>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>ገጾች</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>ገጾችን ወይም ክልሎችን በኮማ ለይተው ይጥቀሱ። ክልል በሰረዝ በተለዩ ሁለት ቁጥሮች ይገለጻል። ለምሳሌ፦ 3,5-7,9 ገጾች 3፣ 5፣ 6፣ 7 እና 9ን ያትማል።</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>የላቀ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>በአንዳንድ አማራጮች ውስጥ ግጭቶች አሉ። እባክዎ ያስተካክሏቸው።</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>ነጥብ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>የታች ህዳግ</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>የቀኝ ህዳግ</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>ፓይካ (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ዲዶ (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>የላይ ህዳግ</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>የግራ ህዳግ</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>ሲሴሮ (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>የተገለበጠ ቁም</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>የተገለበጠ አግድም</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>የሥራ አማራጮች</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>የላቁ አማራጮች ግጭት</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>የገጽ ቅንብር ግጭት</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>በአንዳንድ የላቁ አማራጮች ውስጥ ግጭቶች አሉ። ሊያስተካክሏቸው ይፈልጋሉ?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>በገጽ ቅንብር አማራጮች ውስጥ ግጭቶች አሉ። ሊያስተካክሏቸው ይፈልጋሉ?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>ሥራ</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>መጨረሻ፦</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ምንም</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>የሽፋን ገጾች</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>ማታ (18:00 እስከ 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>የተወሰነ ሰዓት</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>የክፍያ መረጃ፦</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>የታቀደ ኅትመት፦</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>ሚስጥር</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>ከፍተኛ ሚስጥር</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>መጀመሪያ፦</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>ቀን (06:00 እስከ 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>ሁለተኛ ፈረቃ (16:00 እስከ 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>የሥራ ቁጥጥር</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>ቅዳሜና እሁድ (ከቅዳሜ እስከ እሁድ)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>መደበኛ</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>የተመደበ</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>ሦስተኛ ፈረቃ (00:00 እስከ 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>ላልተወሰነ ጊዜ ያዝ</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>ወዲያውኑ አትም</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>ምስጢራዊ</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>የሥራ ቅድሚያ፦</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>ያልተመደበ</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>ማስታወሻ</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>ደብዳቤ / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>ሕጋዊ</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>ሞናርክ ፖስታ</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>አርክቴክት A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>አርክቴክት B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>አርክቴክት C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>አርክቴክት D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>አርክቴክት E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>ደብዳቤ ተጨማሪ</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>ደብዳቤ ትንሽ</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>ፖስታ You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>ፖስታ US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>ፖስታ US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>ፖስታ US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>ፖስታ US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>ፖስታ PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>ፖስታ PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>ፖስታ PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>ፖስታ PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>ፖስታ PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>ፖስታ PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>ፖስታ PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>ፖስታ PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>ፖስታ PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>ፖስታ C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>ፖስታ DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>ፖስታ B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>ፖስታ B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>ፖስታ B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>ፖስታ C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>ፖስታ C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>ፖስታ C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>ፖስታ C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>ፖስታ C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>ፖስታ C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>ፖስታ C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>ፖስታ C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>ኤክዜኪዩቲቭ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>ብጁ</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ኳርቶ</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K ትልቅ</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>ኤክዜኪዩቲቭ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>የፖስታ ካርድ</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ታብሎይድ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>የግብዣ ፖስታ</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>ፖስታ Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>ፖስታ Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>መግለጫ</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>የጀርመን ተጣጣፊ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>ፖስታ PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>ፖስታ Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>ፖስታ Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>ፖስታ US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>ሱፐር A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>ሱፐር B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>የአሜሪካ ተጣጣፊ (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>የጀርመን ሕጋዊ ተጣጣፊ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>ብጁ (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>ብጁ (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>ብጁ (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>ብጁ (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>ብጁ (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>ብጁ (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>ደብዳቤ ፕላስ</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ታብሎይድ ተጨማሪ</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>የጣሊያን ፖስታ</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>ድርብ የፖስታ ካርድ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>ሕጋዊ ተጨማሪ</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ፎሊዮ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>መዝገብ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>የግል ፖስታ</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,58 @@ Başqa fayl adı seçin.</translation>
         <translation>Səhifələr düzgün göstərilməyib</translation>
     </message>
     <message>
-        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
         <translation>"Başlanğıc" dəyəri "son" dəyərindən böyük ola bilməz.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Soldan sağa, yuxarıdan aşağı</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Sağdan sola, aşağıdan yuxarı</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&quot;Vərəqdə səhifə sayı&quot; və &quot;Səhifə dəsti&quot; seçimləri birlikdə istifadə edilə bilməz.
+Zəhmət olmasa, bu seçimlərdən birini söndürün.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Soldan sağa, aşağıdan yuxarı</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>İkitərəfli çap ayarlarında ziddiyyətlər var. Onları düzəltmək istəyirsiniz?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 düzgün sintaksisə uyğun deyil. Aralıqları və səhifələri ayırmaq üçün &apos;,&apos;, aralıqları təyin etmək üçün &apos;-&apos; işarəsindən istifadə edin və aralıqların bir-biri ilə kəsişmədiyinə əmin olun.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Sağdan sola, yuxarıdan aşağı</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Aşağıdan yuxarı, soldan sağa</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>İkitərəfli çap ayarlarında ziddiyyət</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Aşağıdan yuxarı, sağdan sola</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Yuxarıdan aşağı, soldan sağa</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Yuxarıdan aşağı, sağdan sola</translation>
     </message>
 </context>
 <context>
@@ -596,6 +646,10 @@ Başqa fayl adı seçin.</translation>
         <source>Pages</source>
         <translation>Səhifələr</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Səhifələri və ya aralıqları vergüllə ayıraraq göstərin. Aralıq defislə ayrılmış iki rəqəmlə göstərilir. Məsələn: 3,5-7,9 3, 5, 6, 7 və 9-cu səhifələri çap edir.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Başqa fayl adı seçin.</translation>
     <message>
         <source>Advanced</source>
         <translation>Əlavə</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Bəzi seçimlərdə ziddiyyətlər var. Zəhmət olmasa, onları düzəldin.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Başqa fayl adı seçin.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Punkt (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>aşağı kənar boşluq</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>sağ kənar boşluq</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pika (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>yuxarı kənar boşluq</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>sol kənar boşluq</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Siseron (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Tərs kitab</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Tərs albom</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Başqa fayl adı seçin.</translation>
     <message>
         <source>Job Options</source>
         <translation>Tapşırıq seçimləri</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Əlavə seçimlərdə ziddiyyət</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Səhifə ayarlarında ziddiyyət</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Bəzi əlavə seçimlərdə ziddiyyətlər var. Onları düzəltmək istəyirsiniz?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Səhifə ayarları seçimlərində ziddiyyətlər var. Onları düzəltmək istəyirsiniz?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Tapşırıq</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Son:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yoxdur</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Başlıq səhifələri</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Gecə (18:00 - 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Müəyyən vaxt</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Ödəniş məlumatı:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Planlaşdırılmış çap:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Məxfi</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Tam məxfi</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Başlanğıc:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Gündüz (06:00 - 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>İkinci növbə (16:00 - 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Tapşırığın idarəsi</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Həftəsonu (şənbə - bazar)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standart</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Gizli</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Üçüncü növbə (00:00 - 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Müddətsiz saxla</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Dərhal çap et</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Konfidensial</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Tapşırığın prioriteti:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Açıq</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Qeyd</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Məktub / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Hüquqi</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Zərf Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Memar A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Memar B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Memar C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Memar D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Memar E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Məktub Ekstra</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Məktub Kiçik</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Zərf You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Zərf US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Zərf US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Zərf US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Zərf US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Zərf PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Zərf PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Zərf PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Zərf PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Zərf PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Zərf PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Zərf PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Zərf PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Zərf PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Zərf C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Zərf DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Zərf B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Zərf B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Zərf B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Zərf C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Zərf C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Zərf C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Zərf C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Zərf C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Zərf C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Zərf C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Zərf C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>İcraçı (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Fərdi</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kvarto</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Böyük</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>İcraçı (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Açıqca</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Dəvətnamə zərfi</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Zərf Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Zərf Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Hesabat</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Alman qatlanan kağız (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Zərf PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Zərf Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Zərf Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Zərf US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>ABŞ qatlanan kağız (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Alman hüquqi qatlanan kağız (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Fərdi (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Fərdi (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Fərdi (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Fərdi (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Fərdi (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Fərdi (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Məktub Plyus</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloid Ekstra</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>İtalyan zərfi</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>İkiqat açıqca</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Hüquqi Ekstra</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Dəftər / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Şəxsi zərf</translation>
     </message>
 </context>
 </TS>

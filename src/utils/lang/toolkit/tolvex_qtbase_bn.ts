@@ -475,8 +475,58 @@ Please choose a different file name.</source>
         <translation>পৃষ্ঠার সংজ্ঞা সঠিক নয়</translation>
     </message>
     <message>
-        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
         <translation>'থেকে' মান 'পর্যন্ত' মানের চেয়ে বড় হতে পারে না।</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>বাম থেকে ডানে, উপর থেকে নিচে</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>ডান থেকে বামে, নিচ থেকে উপরে</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;প্রতি শিটে পৃষ্ঠা&apos; এবং &apos;পৃষ্ঠার সেট&apos; বিকল্প দুটি একসাথে ব্যবহার করা যায় না।
+অনুগ্রহ করে এর একটি বন্ধ করুন।</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>বাম থেকে ডানে, নিচ থেকে উপরে</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>দুই-পৃষ্ঠা মুদ্রণের সেটিংসে দ্বন্দ্ব আছে। আপনি কি সেগুলো ঠিক করতে চান?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 সঠিক বাক্যগঠন মেনে চলে না। পরিসর ও পৃষ্ঠা আলাদা করতে &apos;,&apos; এবং পরিসর নির্ধারণ করতে &apos;-&apos; ব্যবহার করুন, আর নিশ্চিত করুন যে পরিসরগুলো একে অপরের সাথে মিলে না যায়।</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>ডান থেকে বামে, উপর থেকে নিচে</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>নিচ থেকে উপরে, বাম থেকে ডানে</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>দুই-পৃষ্ঠা মুদ্রণের সেটিংসে দ্বন্দ্ব</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>নিচ থেকে উপরে, ডান থেকে বামে</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>উপর থেকে নিচে, বাম থেকে ডানে</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>উপর থেকে নিচে, ডান থেকে বামে</translation>
     </message>
 </context>
 <context>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>পৃষ্ঠা</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>কমা দিয়ে আলাদা করে পৃষ্ঠা বা পরিসর লিখুন। পরিসর হাইফেন দিয়ে আলাদা করা দুটি সংখ্যা দিয়ে লেখা হয়। যেমন: 3,5-7,9 লিখলে 3, 5, 6, 7 ও 9 নম্বর পৃষ্ঠা মুদ্রিত হয়।</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>উন্নত</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>কিছু বিকল্পে দ্বন্দ্ব আছে। অনুগ্রহ করে সেগুলো ঠিক করুন।</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>পয়েন্ট (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>নিচের মার্জিন</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ডান মার্জিন</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>পাইকা (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>দিদো (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>উপরের মার্জিন</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>বাম মার্জিন</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>সিসেরো (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>উল্টো খাড়া</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>উল্টো আড়াআড়ি</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>কাজের বিকল্প</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>উন্নত বিকল্পে দ্বন্দ্ব</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>পৃষ্ঠা সেটআপে দ্বন্দ্ব</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>কিছু উন্নত বিকল্পে দ্বন্দ্ব আছে। আপনি কি সেগুলো ঠিক করতে চান?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>পৃষ্ঠা সেটআপের বিকল্পে দ্বন্দ্ব আছে। আপনি কি সেগুলো ঠিক করতে চান?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>কাজ</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>শেষ:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>কোনোটি নয়</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>ব্যানার পৃষ্ঠা</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>রাত (18:00 থেকে 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>নির্দিষ্ট সময়</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>বিলের তথ্য:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>নির্ধারিত মুদ্রণ:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>গোপন</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>অতি গোপন</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>শুরু:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>দিন (06:00 থেকে 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>দ্বিতীয় শিফট (16:00 থেকে 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>কাজ নিয়ন্ত্রণ</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>সপ্তাহান্ত (শনিবার থেকে রবিবার)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>শ্রেণীবদ্ধ গোপন</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>তৃতীয় শিফট (00:00 থেকে 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>অনির্দিষ্টকাল স্থগিত রাখুন</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>এখনই মুদ্রণ করুন</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>গোপনীয়</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>কাজের অগ্রাধিকার:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>অশ্রেণীবদ্ধ</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>নোট</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>চিঠি / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>আইনি</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>খাম মোনার্ক</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>স্থপতি A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>স্থপতি B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>স্থপতি C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>স্থপতি D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>স্থপতি E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>চিঠি বর্ধিত</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>চিঠি ছোট</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>খাম You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>খাম US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>খাম US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>খাম US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>খাম US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>খাম PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>খাম PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>খাম PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>খাম PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>খাম PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>খাম PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>খাম PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>খাম PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>খাম PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>খাম C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>খাম DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>খাম B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>খাম B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>খাম B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>খাম C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>খাম C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>খাম C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>খাম C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>খাম C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>খাম C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>খাম C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>খাম C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>নির্বাহী (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>নিজস্ব</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>কোয়ার্টো</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K বড়</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>নির্বাহী (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>পোস্টকার্ড</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ট্যাবলয়েড / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>আমন্ত্রণের খাম</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>খাম Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>খাম Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>বিবরণী</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>জার্মান ভাঁজ কাগজ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>খাম PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>খাম Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>খাম Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>খাম US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>সুপার A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>সুপার B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>মার্কিন ভাঁজ কাগজ (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>জার্মান আইনি ভাঁজ কাগজ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>নিজস্ব (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>নিজস্ব (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>নিজস্ব (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>নিজস্ব (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>নিজস্ব (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>নিজস্ব (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>চিঠি প্লাস</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ট্যাবলয়েড বর্ধিত</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ইতালীয় খাম</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>দ্বৈত পোস্টকার্ড</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>আইনি বর্ধিত</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ফোলিও (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>খতিয়ান / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>ব্যক্তিগত খাম</translation>
     </message>
 </context>
 </TS>

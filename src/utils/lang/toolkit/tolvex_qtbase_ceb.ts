@@ -475,8 +475,58 @@ Palihog pagpili og laing ngalan sa payl.</translation>
         <translation>Sayop nga Paghubit sa mga Panid</translation>
     </message>
     <message>
-        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
         <translation>Ang bili sa 'Gikan' dili mahimong mas dako kaysa sa 'Hangtod'.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Wala ngadto sa tuo, ibabaw ngadto sa ubos</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Tuo ngadto sa wala, ubos ngadto sa ibabaw</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Ang mga pili nga &apos;Panid matag papel&apos; ug &apos;Hugpong sa panid&apos; dili magamit nga dungan.
+Palihug palonga ang usa niini.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Wala ngadto sa tuo, ubos ngadto sa ibabaw</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Adunay mga panagsumpaki sa mga setting sa duha ka bahin nga pag-print. Gusto ba nimo kining ayohon?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>Ang %1 wala mosunod sa husto nga syntax. Palihug gamita ang &apos;,&apos; aron bulagon ang mga sakop ug panid, ang &apos;-&apos; aron ipaila ang mga sakop, ug siguroha nga ang mga sakop dili magsapaw sa usag usa.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Tuo ngadto sa wala, ibabaw ngadto sa ubos</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Ubos ngadto sa ibabaw, wala ngadto sa tuo</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Panagsumpaki sa mga Setting sa Duha ka Bahin</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Ubos ngadto sa ibabaw, tuo ngadto sa wala</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Ibabaw ngadto sa ubos, wala ngadto sa tuo</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Ibabaw ngadto sa ubos, tuo ngadto sa wala</translation>
     </message>
 </context>
 <context>
@@ -596,6 +646,10 @@ Palihog pagpili og laing ngalan sa payl.</translation>
         <source>Pages</source>
         <translation>Mga Panid</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Isulat ang mga panid o sakop nga gibulag sa koma. Ang sakop gipaila sa duha ka numero nga gibulag sa gitling. Pananglitan: ang 3,5-7,9 mag-print sa mga panid 3, 5, 6, 7 ug 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Palihog pagpili og laing ngalan sa payl.</translation>
     <message>
         <source>Advanced</source>
         <translation>Abante nga Setting</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Adunay mga panagsumpaki sa pipila ka pili. Palihug ayoha kini.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Palihog pagpili og laing ngalan sa payl.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Punto (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>margin sa ubos</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>margin sa tuo</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>margin sa ibabaw</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>margin sa wala</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Baliskad nga patindog</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Baliskad nga pahigda</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Palihog pagpili og laing ngalan sa payl.</translation>
     <message>
         <source>Job Options</source>
         <translation>Mga Pili sa Trabaho</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Panagsumpaki sa Abante nga mga Pili</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Panagsumpaki sa Setup sa Panid</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Adunay mga panagsumpaki sa pipila ka abante nga pili. Gusto ba nimo kining ayohon?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Adunay mga panagsumpaki sa mga pili sa setup sa panid. Gusto ba nimo kining ayohon?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Trabaho</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Katapusan:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Wala</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Mga Panid sa Banner</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Gabii (18:00 hangtod 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Piho nga Oras</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Impormasyon sa bayranan:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Giiskedyul nga pag-print:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Sekreto</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Labing Sekreto</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Sugod:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Adlaw (06:00 hangtod 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Ikaduhang Shift (16:00 hangtod 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Pagdumala sa Trabaho</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Katapusan sa Semana (Sabado hangtod Domingo)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Sumbanan</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Klasipikado</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Ikatulong Shift (00:00 hangtod 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Ihunong nga Walay Taming</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>I-print Dayon</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Kompidensyal</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Prayoridad sa trabaho:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Dili Klasipikado</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Sulat / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Ligal</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Sobre Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arkitekto A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arkitekto B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arkitekto C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arkitekto D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arkitekto E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Sulat Ekstra</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Sulat Gamay</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Sobre You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Sobre US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Sobre US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Sobre US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Sobre US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Sobre PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Sobre PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Sobre PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Sobre PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Sobre PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Sobre PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Sobre PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Sobre PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Sobre PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Sobre C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Sobre DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Sobre B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Sobre B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Sobre B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Sobre C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Sobre C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Sobre C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Sobre C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Sobre C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Sobre C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Sobre C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Sobre C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Ehekutibo (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pinasadya</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kuwarto</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Dako</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Ehekutibo (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Postkard</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloyd / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Sobre sa Imbitasyon</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Sobre Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Sobre Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Pahayag</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Pilo-pilo nga Aleman (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Sobre PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Sobre Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Sobre Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Sobre US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Pilo-pilo nga US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Pilo-pilo nga Aleman Ligal (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Pinasadya (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Pinasadya (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Pinasadya (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Pinasadya (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Pinasadya (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Pinasadya (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Sulat Dugang</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloyd Ekstra</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Sobre nga Italyano</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Dobleng Postkard</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Ligal Ekstra</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Polyo (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Libro sa Kuwenta / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Personal nga Sobre</translation>
     </message>
 </context>
 </TS>

@@ -475,8 +475,58 @@ Please choose a different file name.</source>
         <translation>Μη έγκυρος ορισμός σελίδων</translation>
     </message>
     <message>
-        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
         <translation>Η τιμή «Από» δεν μπορεί να είναι μεγαλύτερη από την τιμή «Έως».</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Αριστερά προς δεξιά, πάνω προς κάτω</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Δεξιά προς αριστερά, κάτω προς πάνω</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Οι επιλογές «Σελίδες ανά φύλλο» και «Σύνολο σελίδων» δεν μπορούν να χρησιμοποιηθούν μαζί.
+Απενεργοποιήστε μία από αυτές.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Αριστερά προς δεξιά, κάτω προς πάνω</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Υπάρχουν διενέξεις στις ρυθμίσεις εκτύπωσης διπλής όψης. Θέλετε να τις διορθώσετε;</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>Το %1 δεν ακολουθεί τη σωστή σύνταξη. Χρησιμοποιήστε &apos;,&apos; για να χωρίσετε περιοχές και σελίδες, &apos;-&apos; για να ορίσετε περιοχές, και βεβαιωθείτε ότι οι περιοχές δεν επικαλύπτονται μεταξύ τους.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Δεξιά προς αριστερά, πάνω προς κάτω</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Κάτω προς πάνω, αριστερά προς δεξιά</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Διενέξεις ρυθμίσεων διπλής όψης</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Κάτω προς πάνω, δεξιά προς αριστερά</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Πάνω προς κάτω, αριστερά προς δεξιά</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Πάνω προς κάτω, δεξιά προς αριστερά</translation>
     </message>
 </context>
 <context>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>Σελίδες</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Ορίστε σελίδες ή περιοχές χωρισμένες με κόμματα. Οι περιοχές ορίζονται με δύο αριθμούς που χωρίζονται με παύλα. Π.χ.: το 3,5-7,9 εκτυπώνει τις σελίδες 3, 5, 6, 7 και 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>Για προχωρημένους</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Υπάρχουν διενέξεις σε ορισμένες επιλογές. Διορθώστε τις.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>Στιγμές (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>κάτω περιθώριο</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>δεξί περιθώριο</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Πίκα (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Ντιντό (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>πάνω περιθώριο</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>αριστερό περιθώριο</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Κικέρων (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Αντίστροφα κατακόρυφος</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Αντίστροφα οριζόντιος</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>Επιλογές εργασίας</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Διενέξεις σύνθετων επιλογών</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Διενέξεις διαμόρφωσης σελίδας</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Υπάρχουν διενέξεις σε ορισμένες σύνθετες επιλογές. Θέλετε να τις διορθώσετε;</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Υπάρχουν διενέξεις στις επιλογές διαμόρφωσης σελίδας. Θέλετε να τις διορθώσετε;</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Εργασία</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Τέλος:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Κανένα</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Σελίδες διαχωρισμού</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Νύχτα (18:00 έως 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Συγκεκριμένη ώρα</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Στοιχεία χρέωσης:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Προγραμματισμένη εκτύπωση:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Απόρρητο</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Άκρως απόρρητο</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Αρχή:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Ημέρα (06:00 έως 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Δεύτερη βάρδια (16:00 έως 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Έλεγχος εργασίας</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Σαββατοκύριακο (Σάββατο έως Κυριακή)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Τυπικό</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Διαβαθμισμένο</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Τρίτη βάρδια (00:00 έως 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Αναμονή επ’ αόριστον</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Άμεση εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Εμπιστευτικό</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Προτεραιότητα εργασίας:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Αδιαβάθμητο</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωμα</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Επιστολή / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Νομικό</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Φάκελος Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Αρχιτεκτονικό A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Αρχιτεκτονικό B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Αρχιτεκτονικό C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Αρχιτεκτονικό D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Αρχιτεκτονικό E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Επιστολή Έξτρα</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Επιστολή μικρό</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Φάκελος You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Φάκελος US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Φάκελος US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Φάκελος US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Φάκελος US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Φάκελος PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Φάκελος PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Φάκελος PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Φάκελος PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Φάκελος PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Φάκελος PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Φάκελος PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Φάκελος PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Φάκελος PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Φάκελος C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Φάκελος DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Φάκελος B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Φάκελος B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Φάκελος B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Φάκελος C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Φάκελος C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Φάκελος C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Φάκελος C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Φάκελος C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Φάκελος C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Φάκελος C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Φάκελος C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Εκτελεστικό (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμοσμένο</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Κουάρτο</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K μεγάλο</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Εκτελεστικό (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Καρτ ποστάλ</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Ταμπλόιντ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Φάκελος πρόσκλησης</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Φάκελος Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Φάκελος Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Δήλωση</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Γερμανικό πτυσσόμενο (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Φάκελος PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Φάκελος Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Φάκελος Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Φάκελος US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Σούπερ A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Σούπερ B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Αμερικανικό πτυσσόμενο (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Γερμανικό νομικό πτυσσόμενο (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Προσαρμοσμένο (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Προσαρμοσμένο (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Προσαρμοσμένο (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Προσαρμοσμένο (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Προσαρμοσμένο (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Προσαρμοσμένο (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Επιστολή Πλας</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Ταμπλόιντ Έξτρα</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Ιταλικός φάκελος</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Διπλή καρτ ποστάλ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Νομικό Έξτρα</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Φόλιο (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Καθολικό / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Προσωπικός φάκελος</translation>
     </message>
 </context>
 </TS>
