@@ -478,6 +478,56 @@ Sila pilih nama fail lain.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Nilai 'Dari' tidak boleh lebih besar daripada nilai 'Hingga'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Kiri ke Kanan, Atas ke Bawah</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Kanan ke Kiri, Bawah ke Atas</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Pilihan &apos;Halaman setiap helaian&apos; dan &apos;Set halaman&apos; tidak boleh digunakan bersama.
+Sila matikan salah satu pilihan itu.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Kiri ke Kanan, Bawah ke Atas</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Terdapat konflik dalam tetapan cetakan dua muka. Adakah anda mahu membetulkannya?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 tidak mengikut sintaks yang betul. Sila gunakan &apos;,&apos; untuk memisahkan julat dan halaman, &apos;-&apos; untuk mentakrifkan julat dan pastikan julat tidak bertindih antara satu sama lain.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Kanan ke Kiri, Atas ke Bawah</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Bawah ke Atas, Kiri ke Kanan</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Konflik Tetapan Cetakan Dua Muka</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Bawah ke Atas, Kanan ke Kiri</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Atas ke Bawah, Kiri ke Kanan</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Atas ke Bawah, Kanan ke Kiri</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Sila pilih nama fail lain.</translation>
         <source>Pages</source>
         <translation>Halaman</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Nyatakan halaman atau julat yang dipisahkan dengan koma. Julat dinyatakan dengan dua nombor yang dipisahkan oleh tanda sempang. Cth: 3,5-7,9 mencetak halaman 3, 5, 6, 7 dan 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Sila pilih nama fail lain.</translation>
     <message>
         <source>Advanced</source>
         <translation>Lanjutan</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Terdapat konflik dalam beberapa pilihan. Sila betulkannya.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Sila pilih nama fail lain.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Mata (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>jidar bawah</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>jidar kanan</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>jidar atas</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>jidar kiri</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Potret songsang</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Landskap songsang</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Sila pilih nama fail lain.</translation>
     <message>
         <source>Job Options</source>
         <translation>Pilihan Kerja</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Konflik Pilihan Lanjutan</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Konflik Persediaan Halaman</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Terdapat konflik dalam beberapa pilihan lanjutan. Adakah anda mahu membetulkannya?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Terdapat konflik dalam pilihan persediaan halaman. Adakah anda mahu membetulkannya?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Kerja</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Tamat:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tiada</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Halaman Sepanduk</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Malam (18:00 hingga 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Masa Tertentu</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Maklumat pengebilan:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Cetakan berjadual:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Rahsia</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Rahsia Besar</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Mula:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Siang (06:00 hingga 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Syif Kedua (16:00 hingga 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Kawalan Kerja</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Hujung Minggu (Sabtu hingga Ahad)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Piawai</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Terperingkat</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Syif Ketiga (00:00 hingga 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Tahan Selama-lamanya</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Cetak Serta-merta</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Sulit</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Keutamaan kerja:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Tidak Terperingkat</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Surat / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Undang-undang</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Sampul Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arkitek A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arkitek B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arkitek C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arkitek D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arkitek E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Surat Ekstra</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Surat Kecil</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Sampul You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Sampul US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Sampul US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Sampul US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Sampul US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Sampul PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Sampul PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Sampul PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Sampul PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Sampul PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Sampul PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Sampul PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Sampul PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Sampul PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Sampul C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Sampul DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Sampul B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Sampul B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Sampul B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Sampul C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Sampul C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Sampul C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Sampul C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Sampul C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Sampul C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Sampul C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Sampul C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Eksekutif (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tersuai</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kuarto</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Besar</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Eksekutif (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Poskad</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Sampul Jemputan</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Sampul Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Sampul Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Penyata</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Kertas Lipat Berterusan Jerman (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Sampul PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Sampul Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Sampul Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Sampul US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Kertas Lipat Berterusan AS (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Kertas Lipat Berterusan Undang-undang Jerman (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Tersuai (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Tersuai (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Tersuai (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Tersuai (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Tersuai (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Tersuai (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Surat Plus</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloid Ekstra</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Sampul Itali</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Poskad Berganda</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Undang-undang Ekstra</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Lejar / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Sampul Peribadi</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'ਤੋਂ' ਦਾ ਮੁੱਲ 'ਤੱਕ' ਦੇ ਮੁੱਲ ਤੋਂ ਵੱਡਾ ਨਹੀਂ ਹੋ ਸਕਦਾ।</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ਖੱਬੇ ਤੋਂ ਸੱਜੇ, ਉੱਪਰ ਤੋਂ ਹੇਠਾਂ</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>ਸੱਜੇ ਤੋਂ ਖੱਬੇ, ਹੇਠਾਂ ਤੋਂ ਉੱਪਰ</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;ਹਰ ਸ਼ੀਟ ਉੱਤੇ ਸਫ਼ੇ&apos; ਅਤੇ &apos;ਸਫ਼ਿਆਂ ਦਾ ਸਮੂਹ&apos; ਚੋਣਾਂ ਇਕੱਠੀਆਂ ਨਹੀਂ ਵਰਤੀਆਂ ਜਾ ਸਕਦੀਆਂ।
+ਕਿਰਪਾ ਕਰਕੇ ਇਹਨਾਂ ਵਿੱਚੋਂ ਇੱਕ ਚੋਣ ਬੰਦ ਕਰੋ।</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ਖੱਬੇ ਤੋਂ ਸੱਜੇ, ਹੇਠਾਂ ਤੋਂ ਉੱਪਰ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>ਦੋਵੇਂ ਪਾਸੇ ਛਪਾਈ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਟਕਰਾਅ ਹੈ। ਕੀ ਤੁਸੀਂ ਇਹਨਾਂ ਨੂੰ ਠੀਕ ਕਰਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ਸਹੀ ਬਣਤਰ ਵਿੱਚ ਨਹੀਂ ਹੈ। ਰੇਂਜਾਂ ਅਤੇ ਸਫ਼ਿਆਂ ਨੂੰ ਵੱਖ ਕਰਨ ਲਈ &apos;,&apos; ਅਤੇ ਰੇਂਜ ਦੱਸਣ ਲਈ &apos;-&apos; ਵਰਤੋ, ਅਤੇ ਧਿਆਨ ਰੱਖੋ ਕਿ ਰੇਂਜਾਂ ਇੱਕ-ਦੂਜੇ ਵਿੱਚ ਨਾ ਆਉਣ।</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>ਸੱਜੇ ਤੋਂ ਖੱਬੇ, ਉੱਪਰ ਤੋਂ ਹੇਠਾਂ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>ਹੇਠਾਂ ਤੋਂ ਉੱਪਰ, ਖੱਬੇ ਤੋਂ ਸੱਜੇ</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>ਦੋਵੇਂ ਪਾਸੇ ਛਪਾਈ ਦੀਆਂ ਸੈਟਿੰਗਾਂ ਵਿੱਚ ਟਕਰਾਅ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>ਹੇਠਾਂ ਤੋਂ ਉੱਪਰ, ਸੱਜੇ ਤੋਂ ਖੱਬੇ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ਉੱਪਰ ਤੋਂ ਹੇਠਾਂ, ਖੱਬੇ ਤੋਂ ਸੱਜੇ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ਉੱਪਰ ਤੋਂ ਹੇਠਾਂ, ਸੱਜੇ ਤੋਂ ਖੱਬੇ</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>ਸਫ਼ੇ</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>ਕਾਮਿਆਂ ਨਾਲ ਵੱਖ ਕੀਤੇ ਸਫ਼ੇ ਜਾਂ ਰੇਂਜਾਂ ਦੱਸੋ। ਰੇਂਜ ਹਾਈਫ਼ਨ ਨਾਲ ਵੱਖ ਕੀਤੇ ਦੋ ਨੰਬਰਾਂ ਨਾਲ ਦੱਸੀ ਜਾਂਦੀ ਹੈ। ਜਿਵੇਂ: 3,5-7,9 ਸਫ਼ੇ 3, 5, 6, 7 ਅਤੇ 9 ਛਾਪਦਾ ਹੈ।</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>ਉੱਨਤ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>ਕੁਝ ਚੋਣਾਂ ਵਿੱਚ ਟਕਰਾਅ ਹੈ। ਕਿਰਪਾ ਕਰਕੇ ਇਹਨਾਂ ਨੂੰ ਠੀਕ ਕਰੋ।</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>ਪੁਆਇੰਟ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ਹੇਠਲਾ ਹਾਸ਼ੀਆ</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ਸੱਜਾ ਹਾਸ਼ੀਆ</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>ਪਾਈਕਾ (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ਡੀਡੋ (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ਉੱਪਰਲਾ ਹਾਸ਼ੀਆ</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ਖੱਬਾ ਹਾਸ਼ੀਆ</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>ਸਿਸੇਰੋ (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>ਉਲਟਾ ਖੜ੍ਹਾ</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>ਉਲਟਾ ਲੇਟਵਾਂ</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>ਕੰਮ ਦੀਆਂ ਚੋਣਾਂ</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>ਉੱਨਤ ਚੋਣਾਂ ਵਿੱਚ ਟਕਰਾਅ</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>ਸਫ਼ਾ ਸੈੱਟਅੱਪ ਵਿੱਚ ਟਕਰਾਅ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>ਕੁਝ ਉੱਨਤ ਚੋਣਾਂ ਵਿੱਚ ਟਕਰਾਅ ਹੈ। ਕੀ ਤੁਸੀਂ ਇਹਨਾਂ ਨੂੰ ਠੀਕ ਕਰਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>ਸਫ਼ਾ ਸੈੱਟਅੱਪ ਚੋਣਾਂ ਵਿੱਚ ਟਕਰਾਅ ਹੈ। ਕੀ ਤੁਸੀਂ ਇਹਨਾਂ ਨੂੰ ਠੀਕ ਕਰਨਾ ਚਾਹੁੰਦੇ ਹੋ?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>ਕੰਮ</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>ਅੰਤ:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ਕੋਈ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>ਬੈਨਰ ਸਫ਼ੇ</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>ਰਾਤ (18:00 ਤੋਂ 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>ਖ਼ਾਸ ਸਮਾਂ</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>ਬਿਲਿੰਗ ਜਾਣਕਾਰੀ:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>ਨਿਰਧਾਰਤ ਛਪਾਈ:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>ਗੁਪਤ</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>ਅਤਿ ਗੁਪਤ</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>ਸ਼ੁਰੂ:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>ਦਿਨ (06:00 ਤੋਂ 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>ਦੂਜੀ ਸ਼ਿਫ਼ਟ (16:00 ਤੋਂ 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>ਕੰਮ ਦਾ ਕੰਟਰੋਲ</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>ਹਫ਼ਤੇ ਦਾ ਅੰਤ (ਸ਼ਨਿੱਚਰਵਾਰ ਤੋਂ ਐਤਵਾਰ)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>ਮਿਆਰੀ</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>ਵਰਗੀਕ੍ਰਿਤ</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>ਤੀਜੀ ਸ਼ਿਫ਼ਟ (00:00 ਤੋਂ 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>ਅਣਮਿੱਥੇ ਸਮੇਂ ਲਈ ਰੋਕੋ</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>ਤੁਰੰਤ ਛਾਪੋ</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>ਗੋਪਨੀਯ</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>ਕੰਮ ਦੀ ਤਰਜੀਹ:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>ਗ਼ੈਰ-ਵਰਗੀਕ੍ਰਿਤ</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>ਨੋਟ</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>ਚਿੱਠੀ / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>ਕਾਨੂੰਨੀ</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Monarch ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>ਆਰਕੀਟੈਕਟ A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>ਆਰਕੀਟੈਕਟ B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>ਆਰਕੀਟੈਕਟ C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>ਆਰਕੀਟੈਕਟ D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>ਆਰਕੀਟੈਕਟ E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>ਵਾਧੂ ਚਿੱਠੀ</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>ਛੋਟੀ ਚਿੱਠੀ</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>You 4 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>US 10 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>US 11 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>US 12 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>US 14 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>PRC 1 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>PRC 2 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>PRC 3 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>PRC 4 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>PRC 5 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>PRC 6 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>PRC 7 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>PRC 8 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>PRC 9 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>C65 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>DL ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>B4 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>B5 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>B6 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>C0 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>C1 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>C2 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>C3 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>C4 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>C5 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>C6 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>C7 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>ਕਾਰਜਕਾਰੀ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ਕੁਆਰਟੋ</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>ਵੱਡਾ PRC 32K</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>ਕਾਰਜਕਾਰੀ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>ਪੋਸਟਕਾਰਡ</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ਟੈਬਲਾਇਡ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>ਸੱਦਾ ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Chou 3 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Chou 4 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>ਬਿਆਨ</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>ਜਰਮਨ ਤਹਿਦਾਰ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>PRC 10 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Kaku 2 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Kaku 3 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>US 9 ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>ਸੁਪਰ A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>ਸੁਪਰ B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>ਅਮਰੀਕੀ ਤਹਿਦਾਰ (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>ਜਰਮਨ ਕਾਨੂੰਨੀ ਤਹਿਦਾਰ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>ਆਪਣੀ ਮਰਜ਼ੀ ਦਾ (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>ਚਿੱਠੀ ਪਲੱਸ</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ਵਾਧੂ ਟੈਬਲਾਇਡ</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ਇਤਾਲਵੀ ਲਿਫ਼ਾਫ਼ਾ</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>ਦੂਹਰਾ ਪੋਸਟਕਾਰਡ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>ਵਾਧੂ ਕਾਨੂੰਨੀ</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ਫ਼ੋਲੀਓ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>ਖਾਤਾ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>ਨਿੱਜੀ ਲਿਫ਼ਾਫ਼ਾ</translation>
     </message>
 </context>
 </TS>

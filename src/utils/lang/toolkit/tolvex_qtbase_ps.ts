@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>د «له» ارزښت د «تر» له ارزښت څخه لوی نه شي کېدای.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>له کیڼ څخه ښي ته، له پورته څخه ښکته</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>له ښي څخه کیڼ ته، له ښکته څخه پورته</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>د &apos;په هره پاڼه کې پاڼې&apos; او &apos;د پاڼو ټولګه&apos; غوراوي یوځای نشي کارېدای.
+مهرباني وکړئ له دې غوراویو یو بند کړئ.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>له کیڼ څخه ښي ته، له ښکته څخه پورته</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>د دوه مخیز چاپ په امستنو کې ټکر شته. غواړئ چې سم یې کړئ؟</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 سمه بڼه نه لري. مهرباني وکړئ د ساحو او پاڼو د بېلولو لپاره &apos;,&apos; او د ساحو د ټاکلو لپاره &apos;-&apos; وکاروئ او ډاډ ترلاسه کړئ چې ساحې یو بل سره ټکر نه کوي.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>له ښي څخه کیڼ ته، له پورته څخه ښکته</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>له ښکته څخه پورته، له کیڼ څخه ښي ته</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>د دوه مخیز چاپ د امستنو ټکرونه</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>له ښکته څخه پورته، له ښي څخه کیڼ ته</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>له پورته څخه ښکته، له کیڼ څخه ښي ته</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>له پورته څخه ښکته، له ښي څخه کیڼ ته</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>پاڼې</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>پاڼې یا ساحې په کامو سره بېلې وټاکئ. ساحه د دوو شمېرو په واسطه ټاکل کېږي چې د لنډې کرښې په واسطه بېلې شوې وي. د بېلګې په توګه: 3,5-7,9 پاڼې 3، 5، 6، 7 او 9 چاپوي.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>پرمختللی</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>په ځینو غوراویو کې ټکر شته. مهرباني وکړئ سم یې کړئ.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>ټکي (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ښکته څنډه</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ښي څنډه</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>پایکا (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ډیډو (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>پورته څنډه</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>کیڼه څنډه</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>سیسرو (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>سرچپه ولاړ</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>سرچپه پروت</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>د دندې غوراوي</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>د پرمختللو غوراویو ټکرونه</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>د پاڼې د امستنې ټکرونه</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>په ځینو پرمختللو غوراویو کې ټکر شته. غواړئ چې سم یې کړئ؟</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>د پاڼې د امستنې په غوراویو کې ټکر شته. غواړئ چې سم یې کړئ؟</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>دنده</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>پای:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>هېڅ</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>بینر پاڼې</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>شپه (18:00 څخه تر 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>ټاکلی وخت</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>د بل مالومات:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>مهالوېشل شوی چاپ:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>پټ</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>ډېر پټ</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>پیل:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>ورځ (06:00 څخه تر 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>دویمه بدله (16:00 څخه تر 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>د دندې کنټرول</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>د اونۍ پای (شنبه څخه تر یکشنبه)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>معیاري</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>طبقه بندي شوی</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>درېیمه بدله (00:00 څخه تر 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>تر نامعلومې مودې وساتئ</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>سمدستي چاپ کړئ</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>محرمانه</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>د دندې لومړیتوب:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>غیر محرمانه</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>یادښت</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>لیک / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>حقوقي</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>لفافه Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>معمار A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>معمار B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>معمار C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>معمار D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>معمار E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>لیک اضافي</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>لیک کوچنی</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>لفافه You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>لفافه US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>لفافه US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>لفافه US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>لفافه US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>لفافه PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>لفافه PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>لفافه PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>لفافه PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>لفافه PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>لفافه PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>لفافه PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>لفافه PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>لفافه PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>لفافه C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>لفافه DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>لفافه B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>لفافه B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>لفافه B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>لفافه C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>لفافه C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>لفافه C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>لفافه C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>لفافه C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>لفافه C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>لفافه C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>لفافه C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>اجرائیوي (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>دودیز</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>کوارټو</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K لوی</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>اجرائیوي (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>پوسټ کارت</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ټبلوئډ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>د بلنې لفافه</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>لفافه Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>لفافه Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>بیانیه</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>الماني قات شوی (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>لفافه PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>لفافه Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>لفافه Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>لفافه US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>سوپر A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>سوپر B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>امریکايي قات شوی (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>الماني حقوقي قات شوی (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>دودیز (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>دودیز (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>دودیز (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>دودیز (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>دودیز (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>دودیز (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>لیک پلس</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ټبلوئډ اضافي</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ایټالوي لفافه</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>دوه ګونی پوسټ کارت</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>حقوقي اضافي</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>فولیو (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>دفتر / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>شخصي لفافه</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Alegeți alt nume de fișier.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Valoarea „De la” nu poate fi mai mare decât valoarea „Până la”.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>De la stânga la dreapta, de sus în jos</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>De la dreapta la stânga, de jos în sus</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Opțiunile „Pagini pe foaie” și „Set de pagini” nu pot fi folosite împreună.
+Dezactivați una dintre ele.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>De la stânga la dreapta, de jos în sus</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Există conflicte în setările față-verso. Doriți să le corectați?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 nu respectă sintaxa corectă. Folosiți „,” pentru a separa intervalele și paginile, „-” pentru a defini intervalele și asigurați-vă că intervalele nu se suprapun.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>De la dreapta la stânga, de sus în jos</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>De jos în sus, de la stânga la dreapta</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Conflicte în setările față-verso</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>De jos în sus, de la dreapta la stânga</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>De sus în jos, de la stânga la dreapta</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>De sus în jos, de la dreapta la stânga</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Alegeți alt nume de fișier.</translation>
         <source>Pages</source>
         <translation>Pagini</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Specificați pagini sau intervale separate prin virgule. Un interval se specifică prin două numere separate de o cratimă. De ex.: 3,5-7,9 tipărește paginile 3, 5, 6, 7 și 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Alegeți alt nume de fișier.</translation>
     <message>
         <source>Advanced</source>
         <translation>Avansat</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Există conflicte în unele opțiuni. Corectați-le.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Alegeți alt nume de fișier.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Puncte (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>marginea de jos</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>marginea din dreapta</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>marginea de sus</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>marginea din stânga</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Portret inversat</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Peisaj inversat</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Alegeți alt nume de fișier.</translation>
     <message>
         <source>Job Options</source>
         <translation>Opțiunile lucrării</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Conflicte în opțiunile avansate</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Conflicte în configurarea paginii</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Există conflicte în unele opțiuni avansate. Doriți să le corectați?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Există conflicte în opțiunile de configurare a paginii. Doriți să le corectați?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Lucrare</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Sfârșit:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Niciuna</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Pagini de separare</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Noapte (18:00 – 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Oră anume</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Informații de facturare:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Tipărire programată:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Secret</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Strict secret</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Început:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Zi (06:00 – 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Schimbul doi (16:00 – 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Controlul lucrării</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Sfârșit de săptămână (sâmbătă – duminică)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Clasificat</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Schimbul trei (00:00 – 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Reține pe termen nedefinit</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Tipărește imediat</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Confidențial</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Prioritatea lucrării:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Neclasificat</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Notă</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Scrisoare / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Juridic</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Plic Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arhitect A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arhitect B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arhitect C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arhitect D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arhitect E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Scrisoare extra</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Scrisoare mică</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Plic You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Plic US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Plic US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Plic US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Plic US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Plic PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Plic PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Plic PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Plic PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Plic PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Plic PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Plic PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Plic PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Plic PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Plic C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Plic DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Plic B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Plic B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Plic B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Plic C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Plic C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Plic C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Plic C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Plic C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Plic C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Plic C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Plic C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Executiv (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizat</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Cvarto</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K mare</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Executiv (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Carte poștală</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Plic invitație</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Plic Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Plic Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Formular continuu german (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Plic PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Plic Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Plic Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Plic US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Formular continuu SUA (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Formular continuu german juridic (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Personalizat (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Personalizat (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Personalizat (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Personalizat (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Personalizat (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Personalizat (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Scrisoare plus</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloid extra</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Plic italian</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Carte poștală dublă</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Juridic extra</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Registru / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Plic personal</translation>
     </message>
 </context>
 </TS>
