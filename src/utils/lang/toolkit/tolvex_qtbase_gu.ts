@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'થી' મૂલ્ય 'સુધી' મૂલ્ય કરતાં મોટું હોઈ શકે નહીં.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ડાબેથી જમણે, ઉપરથી નીચે</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>જમણેથી ડાબે, નીચેથી ઉપર</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;દરેક શીટ પર પાનાં&apos; અને &apos;પાનાંનો સમૂહ&apos; વિકલ્પો એકસાથે વાપરી શકાતા નથી.
+કૃપા કરી તેમાંથી એક વિકલ્પ બંધ કરો.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ડાબેથી જમણે, નીચેથી ઉપર</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>ડુપ્લેક્સ સેટિંગ્સમાં વિરોધાભાસ છે. શું તમે તેને સુધારવા માંગો છો?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 સાચી વાક્યરચનામાં નથી. કૃપા કરી શ્રેણીઓ અને પાનાં અલગ કરવા &apos;,&apos; અને શ્રેણી દર્શાવવા &apos;-&apos; વાપરો, અને ખાતરી કરો કે શ્રેણીઓ એકબીજા પર ન આવે.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>જમણેથી ડાબે, ઉપરથી નીચે</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>નીચેથી ઉપર, ડાબેથી જમણે</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>ડુપ્લેક્સ સેટિંગ્સમાં વિરોધાભાસ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>નીચેથી ઉપર, જમણેથી ડાબે</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ઉપરથી નીચે, ડાબેથી જમણે</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ઉપરથી નીચે, જમણેથી ડાબે</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>પાનાં</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>પાનાં અથવા શ્રેણીઓ અલ્પવિરામથી અલગ કરીને લખો. શ્રેણી હાઇફનથી અલગ કરેલી બે સંખ્યાઓથી લખાય છે. ઉદાહરણ: 3,5-7,9 પાનાં 3, 5, 6, 7 અને 9 છાપે છે.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>અદ્યતન</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>કેટલાક વિકલ્પોમાં વિરોધાભાસ છે. કૃપા કરી તેને સુધારો.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>પોઇન્ટ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>નીચેનો હાંસિયો</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>જમણો હાંસિયો</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>પાઇકા (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ડિડો (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ઉપરનો હાંસિયો</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ડાબો હાંસિયો</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>સિસેરો (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>ઊલટું ઊભું</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>ઊલટું આડું</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>કાર્યના વિકલ્પો</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>અદ્યતન વિકલ્પોમાં વિરોધાભાસ</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>પાના સેટઅપમાં વિરોધાભાસ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>કેટલાક અદ્યતન વિકલ્પોમાં વિરોધાભાસ છે. શું તમે તેને સુધારવા માંગો છો?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>પાના સેટઅપના વિકલ્પોમાં વિરોધાભાસ છે. શું તમે તેને સુધારવા માંગો છો?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>કાર્ય</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>અંત:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>કોઈ નહીં</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>બેનર પાનાં</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>રાત (18:00 થી 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>ચોક્કસ સમય</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>બિલિંગ માહિતી:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>નિર્ધારિત સમયે છાપવું:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>ગુપ્ત</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>અતિ ગુપ્ત</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>શરૂઆત:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>દિવસ (06:00 થી 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>બીજી પાળી (16:00 થી 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>કાર્ય નિયંત્રણ</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>સપ્તાહાંત (શનિવારથી રવિવાર)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>પ્રમાણભૂત</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>વર્ગીકૃત</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>ત્રીજી પાળી (00:00 થી 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>અનિશ્ચિત સમય સુધી રોકી રાખો</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>તરત છાપો</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>ગોપનીય</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>કાર્યની પ્રાથમિકતા:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>અવર્ગીકૃત</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>નોટ</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>લેટર / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>લીગલ</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>મોનાર્ક પરબીડિયું</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>આર્કિટેક્ટ A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>આર્કિટેક્ટ B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>આર્કિટેક્ટ C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>આર્કિટેક્ટ D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>આર્કિટેક્ટ E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>લેટર એક્સ્ટ્રા</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>નાનું લેટર</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>પરબીડિયું You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>પરબીડિયું US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>પરબીડિયું US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>પરબીડિયું US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>પરબીડિયું US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>પરબીડિયું PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>પરબીડિયું PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>પરબીડિયું PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>પરબીડિયું PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>પરબીડિયું PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>પરબીડિયું PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>પરબીડિયું PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>પરબીડિયું PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>પરબીડિયું PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>પરબીડિયું C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>પરબીડિયું DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>પરબીડિયું B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>પરબીડિયું B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>પરબીડિયું B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>પરબીડિયું C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>પરબીડિયું C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>પરબીડિયું C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>પરબીડિયું C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>પરબીડિયું C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>પરબીડિયું C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>પરબીડિયું C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>પરબીડિયું C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>એક્ઝિક્યુટિવ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>કસ્ટમ</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ક્વાર્ટો</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>મોટું PRC 32K</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>એક્ઝિક્યુટિવ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>પોસ્ટકાર્ડ</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ટેબ્લોઇડ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>આમંત્રણ પરબીડિયું</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>પરબીડિયું Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>પરબીડિયું Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>સ્ટેટમેન્ટ</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>જર્મન ફેન-ફોલ્ડ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>પરબીડિયું PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>પરબીડિયું Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>પરબીડિયું Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>પરબીડિયું US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>સુપર A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>સુપર B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>US ફેન-ફોલ્ડ (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>જર્મન લીગલ ફેન-ફોલ્ડ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>કસ્ટમ (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>કસ્ટમ (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>કસ્ટમ (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>કસ્ટમ (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>કસ્ટમ (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>કસ્ટમ (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>લેટર પ્લસ</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ટેબ્લોઇડ એક્સ્ટ્રા</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ઇટાલિયન પરબીડિયું</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>બેવડું પોસ્ટકાર્ડ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>લીગલ એક્સ્ટ્રા</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ફોલિયો (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>લેજર / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>વ્યક્તિગત પરબીડિયું</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Don Allah a zaɓi wani sunan fayil.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Ƙimar 'Daga' ba za ta iya fin ƙimar 'Zuwa' ba.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Daga Hagu zuwa Dama, daga Sama zuwa Ƙasa</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Daga Dama zuwa Hagu, daga Ƙasa zuwa Sama</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Ba za a iya amfani da zaɓuɓɓukan &apos;Shafuka a Kowace Takarda&apos; da &apos;Rukunin Shafuka&apos; tare ba.
+Don Allah a kashe ɗaya daga cikinsu.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Daga Hagu zuwa Dama, daga Ƙasa zuwa Sama</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Akwai saɓani a saitunan bugu a fuska biyu. Kana so a gyara su?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 bai bi tsarin da ya dace ba. Da fatan za a yi amfani da &apos;,&apos; don raba iyakoki da shafuka, da &apos;-&apos; don ayyana iyaka, kuma a tabbata iyakoki ba su shiga juna ba.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Daga Dama zuwa Hagu, daga Sama zuwa Ƙasa</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Daga Ƙasa zuwa Sama, daga Hagu zuwa Dama</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Saɓani a Saitunan Bugu a Fuska Biyu</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Daga Ƙasa zuwa Sama, daga Dama zuwa Hagu</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Daga Sama zuwa Ƙasa, daga Hagu zuwa Dama</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Daga Sama zuwa Ƙasa, daga Dama zuwa Hagu</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Don Allah a zaɓi wani sunan fayil.</translation>
         <source>Pages</source>
         <translation>Shafuka</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Rubuta shafuka ko iyakoki, a raba su da waƙafi. Ana ayyana iyaka da lambobi biyu da aka raba da alamar sarƙa (-). Misali: 3,5-7,9 yana buga shafuka 3, 5, 6, 7 da 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Don Allah a zaɓi wani sunan fayil.</translation>
     <message>
         <source>Advanced</source>
         <translation>Na Ci Gaba</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Akwai saɓani a wasu zaɓuɓɓuka. Don Allah a gyara su.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Don Allah a zaɓi wani sunan fayil.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Maki (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>gefen ƙasa</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>gefen dama</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>gefen sama</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>gefen hagu</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>A tsaye a juye</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>A kwance a juye</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Don Allah a zaɓi wani sunan fayil.</translation>
     <message>
         <source>Job Options</source>
         <translation>Zaɓuɓɓukan Aiki</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Saɓani a Zaɓuɓɓuka Na Ci Gaba</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Saɓani a Saitin Shafi</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Akwai saɓani a wasu zaɓuɓɓuka na ci gaba. Kana so a gyara su?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Akwai saɓani a zaɓuɓɓukan saitin shafi. Kana so a gyara su?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Aiki</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ƙarshe:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Babu</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Shafukan Tuta</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Dare (18:00 zuwa 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Takamaiman Lokaci</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Bayanan biyan kuɗi:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Bugawa a lokacin da aka tsara:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Sirri</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Babban Sirri</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Farawa:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Rana (06:00 zuwa 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Sauyi na Biyu (16:00 zuwa 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Sarrafa Aiki</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Ƙarshen Mako (Asabar zuwa Lahadi)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Daidaitacce</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Keɓaɓɓe</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Sauyi na Uku (00:00 zuwa 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Dakatar Har Sai An Sake Umarni</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Buga Nan Take</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Na Asiri</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Fifikon aiki:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Ba a Keɓe Ba</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Takardar Rubutu</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Wasiƙa / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Takardar Shari&apos;a</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Ambulan Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Zanen Gini A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Zanen Gini B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Zanen Gini C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Zanen Gini D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Zanen Gini E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Wasiƙa Babba</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Wasiƙa Ƙarama</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Ambulan You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Ambulan US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Ambulan US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Ambulan US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Ambulan US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Ambulan PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Ambulan PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Ambulan PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Ambulan PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Ambulan PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Ambulan PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Ambulan PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Ambulan PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Ambulan PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Ambulan C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Ambulan DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Ambulan B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Ambulan B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Ambulan B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Ambulan C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Ambulan C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Ambulan C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Ambulan C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Ambulan C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Ambulan C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Ambulan C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Ambulan C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Takardar Shugaba (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Na Musamman</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kwarto</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Babba</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Takardar Shugaba (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Katin Gidan Waya</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Jarida / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Ambulan na Gayyata</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Ambulan Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Ambulan Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Takardar Bayani</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Takarda Mai Ninki ta Jamus (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Ambulan PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Ambulan Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Ambulan Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Ambulan US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Takarda Mai Ninki ta US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Takarda Mai Ninki ta Shari&apos;a ta Jamus (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Na Musamman (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Na Musamman (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Na Musamman (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Na Musamman (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Na Musamman (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Na Musamman (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Wasiƙa da Ƙari</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Jarida Babba</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Ambulan na Italiya</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Katin Gidan Waya Biyu</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Takardar Shari&apos;a Babba</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Littafin Lissafi / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Ambulan na Kai</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'से' का मान 'तक' के मान से बड़ा नहीं हो सकता।</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>बाएँ से दाएँ, ऊपर से नीचे</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>दाएँ से बाएँ, नीचे से ऊपर</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;प्रति शीट पृष्ठ&apos; और &apos;पृष्ठ सेट&apos; विकल्प एक साथ उपयोग नहीं किए जा सकते।
+कृपया इनमें से एक विकल्प बंद करें।</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>बाएँ से दाएँ, नीचे से ऊपर</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>डुप्लेक्स सेटिंग में विरोध हैं। क्या आप उन्हें ठीक करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 सही वाक्य-रचना में नहीं है। कृपया श्रेणियों और पृष्ठों को अलग करने के लिए &apos;,&apos; और श्रेणी बताने के लिए &apos;-&apos; का उपयोग करें, और ध्यान रखें कि श्रेणियाँ एक-दूसरे पर न चढ़ें।</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>दाएँ से बाएँ, ऊपर से नीचे</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>नीचे से ऊपर, बाएँ से दाएँ</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>डुप्लेक्स सेटिंग में विरोध</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>नीचे से ऊपर, दाएँ से बाएँ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>ऊपर से नीचे, बाएँ से दाएँ</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>ऊपर से नीचे, दाएँ से बाएँ</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>पृष्ठ</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>पृष्ठ या श्रेणियाँ अल्पविराम से अलग करके लिखें। श्रेणी हाइफ़न से अलग की गई दो संख्याओं से लिखी जाती है। उदाहरण: 3,5-7,9 से पृष्ठ 3, 5, 6, 7 और 9 प्रिंट होते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>उन्नत</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>कुछ विकल्पों में विरोध हैं। कृपया उन्हें ठीक करें।</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>पॉइंट (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>निचला हाशिया</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>दायाँ हाशिया</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>पाइका (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>डिडो (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ऊपरी हाशिया</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>बायाँ हाशिया</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>सिसेरो (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>उलटा खड़ा</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>उलटा आड़ा</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>कार्य के विकल्प</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>उन्नत विकल्पों में विरोध</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>पृष्ठ सेटअप में विरोध</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>कुछ उन्नत विकल्पों में विरोध हैं। क्या आप उन्हें ठीक करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>पृष्ठ सेटअप के विकल्पों में विरोध हैं। क्या आप उन्हें ठीक करना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>कार्य</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>समाप्ति:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>बैनर पृष्ठ</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>रात (18:00 से 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>निश्चित समय</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>बिलिंग जानकारी:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>निर्धारित समय पर प्रिंट:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>गुप्त</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>अति गुप्त</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>आरंभ:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>दिन (06:00 से 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>दूसरी पाली (16:00 से 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>कार्य नियंत्रण</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>सप्ताहांत (शनिवार से रविवार)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>मानक</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>वर्गीकृत</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>तीसरी पाली (00:00 से 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>अनिश्चित काल तक रोके रखें</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>तुरंत प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>गोपनीय</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>कार्य की प्राथमिकता:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>अवर्गीकृत</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>लेटर / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>लीगल</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>मोनार्क लिफ़ाफ़ा</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>आर्किटेक्ट A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>आर्किटेक्ट B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>आर्किटेक्ट C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>आर्किटेक्ट D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>आर्किटेक्ट E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>लेटर एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>छोटा लेटर</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>लिफ़ाफ़ा You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>लिफ़ाफ़ा US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>लिफ़ाफ़ा US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>लिफ़ाफ़ा US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>लिफ़ाफ़ा US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>लिफ़ाफ़ा PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>लिफ़ाफ़ा PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>लिफ़ाफ़ा PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>लिफ़ाफ़ा PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>लिफ़ाफ़ा PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>लिफ़ाफ़ा PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>लिफ़ाफ़ा PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>लिफ़ाफ़ा PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>लिफ़ाफ़ा PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>लिफ़ाफ़ा C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>लिफ़ाफ़ा DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>लिफ़ाफ़ा B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>लिफ़ाफ़ा B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>लिफ़ाफ़ा B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>लिफ़ाफ़ा C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>लिफ़ाफ़ा C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>लिफ़ाफ़ा C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>लिफ़ाफ़ा C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>लिफ़ाफ़ा C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>लिफ़ाफ़ा C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>लिफ़ाफ़ा C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>लिफ़ाफ़ा C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>एग्ज़ीक्यूटिव (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>कस्टम</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>क्वार्टो</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>बड़ा PRC 32K</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>एग्ज़ीक्यूटिव (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>पोस्टकार्ड</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>टैब्लॉइड / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>निमंत्रण लिफ़ाफ़ा</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>लिफ़ाफ़ा Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>लिफ़ाफ़ा Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>स्टेटमेंट</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>जर्मन फ़ैन-फ़ोल्ड (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>लिफ़ाफ़ा PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>लिफ़ाफ़ा Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>लिफ़ाफ़ा Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>लिफ़ाफ़ा US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>सुपर A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>सुपर B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>US फ़ैन-फ़ोल्ड (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>जर्मन लीगल फ़ैन-फ़ोल्ड (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>कस्टम (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>कस्टम (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>कस्टम (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>कस्टम (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>कस्टम (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>कस्टम (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>लेटर प्लस</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>टैब्लॉइड एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>इतालवी लिफ़ाफ़ा</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>दोहरा पोस्टकार्ड</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>लीगल एक्स्ट्रा</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>फ़ोलियो (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>लेजर / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>व्यक्तिगत लिफ़ाफ़ा</translation>
     </message>
 </context>
 </TS>

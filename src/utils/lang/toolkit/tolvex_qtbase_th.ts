@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>ค่า 'ตั้งแต่' ต้องไม่มากกว่าค่า 'ถึง'</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ซ้ายไปขวา บนไปล่าง</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>ขวาไปซ้าย ล่างไปบน</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>ไม่สามารถใช้ตัวเลือก &apos;จำนวนหน้าต่อแผ่น&apos; และ &apos;ชุดหน้า&apos; ร่วมกันได้
+โปรดปิดตัวเลือกใดตัวเลือกหนึ่ง</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ซ้ายไปขวา ล่างไปบน</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>การตั้งค่าการพิมพ์สองหน้าขัดแย้งกัน ต้องการแก้ไขหรือไม่</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 เขียนไม่ถูกรูปแบบ โปรดใช้ &apos;,&apos; คั่นช่วงและหน้า ใช้ &apos;-&apos; กำหนดช่วง และตรวจสอบว่าช่วงต่าง ๆ ไม่ทับซ้อนกัน</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>ขวาไปซ้าย บนไปล่าง</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>ล่างไปบน ซ้ายไปขวา</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>การตั้งค่าการพิมพ์สองหน้าขัดแย้งกัน</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>ล่างไปบน ขวาไปซ้าย</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>บนไปล่าง ซ้ายไปขวา</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>บนไปล่าง ขวาไปซ้าย</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>หน้า</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>ระบุหน้าหรือช่วงหน้าโดยคั่นด้วยจุลภาค ช่วงหน้าระบุด้วยตัวเลขสองตัวที่คั่นด้วยยัติภังค์ เช่น 3,5-7,9 จะพิมพ์หน้า 3, 5, 6, 7 และ 9</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>ขั้นสูง</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>ตัวเลือกบางรายการขัดแย้งกัน โปรดแก้ไข</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>พอยต์ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ระยะขอบล่าง</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ระยะขอบขวา</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>ไพกา (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ดิโด (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ระยะขอบบน</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ระยะขอบซ้าย</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>ซิเซโร (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>แนวตั้งกลับด้าน</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>แนวนอนกลับด้าน</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>ตัวเลือกงาน</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>ตัวเลือกขั้นสูงขัดแย้งกัน</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>การตั้งค่าหน้ากระดาษขัดแย้งกัน</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>ตัวเลือกขั้นสูงบางรายการขัดแย้งกัน ต้องการแก้ไขหรือไม่</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>ตัวเลือกการตั้งค่าหน้ากระดาษขัดแย้งกัน ต้องการแก้ไขหรือไม่</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>งานพิมพ์</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>สิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>หน้าแบนเนอร์</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>กลางคืน (18:00 ถึง 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>เวลาที่กำหนด</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>ข้อมูลการเรียกเก็บเงิน:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>การพิมพ์ตามกำหนดเวลา:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>ลับมาก</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>ลับที่สุด</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>เริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>กลางวัน (06:00 ถึง 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>กะที่สอง (16:00 ถึง 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>การควบคุมงานพิมพ์</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>สุดสัปดาห์ (วันเสาร์ถึงวันอาทิตย์)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>มาตรฐาน</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>ปกปิด</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>กะที่สาม (00:00 ถึง 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>พักไว้โดยไม่มีกำหนด</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>พิมพ์ทันที</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>ลับ</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>ลำดับความสำคัญของงาน:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>ไม่ปกปิด</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>โน้ต</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>เลตเตอร์ / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>ลีกัล</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>ซองจดหมายโมนาร์ค</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>สถาปนิก A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>สถาปนิก B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>สถาปนิก C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>สถาปนิก D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>สถาปนิก E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>เลตเตอร์พิเศษ</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>เลตเตอร์เล็ก</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>ซองจดหมาย You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>ซองจดหมาย US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>ซองจดหมาย US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>ซองจดหมาย US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>ซองจดหมาย US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>ซองจดหมาย PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>ซองจดหมาย PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>ซองจดหมาย PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>ซองจดหมาย PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>ซองจดหมาย PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>ซองจดหมาย PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>ซองจดหมาย PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>ซองจดหมาย PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>ซองจดหมาย PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>ซองจดหมาย C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>ซองจดหมาย DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>ซองจดหมาย B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>ซองจดหมาย B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>ซองจดหมาย B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>ซองจดหมาย C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>ซองจดหมาย C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>ซองจดหมาย C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>ซองจดหมาย C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>ซองจดหมาย C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>ซองจดหมาย C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>ซองจดหมาย C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>ซองจดหมาย C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>เอ็กเซ็กคิวทีฟ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>กำหนดเอง</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ควอร์โต</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K ใหญ่</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>เอ็กเซ็กคิวทีฟ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>ไปรษณียบัตร</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>แท็บลอยด์ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>ซองการ์ดเชิญ</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>ซองจดหมาย Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>ซองจดหมาย Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>สเตตเมนต์</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>กระดาษต่อเนื่องเยอรมัน (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>ซองจดหมาย PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>ซองจดหมาย Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>ซองจดหมาย Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>ซองจดหมาย US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>ซูเปอร์ A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>ซูเปอร์ B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>กระดาษต่อเนื่อง US (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>กระดาษต่อเนื่องลีกัลเยอรมัน (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>กำหนดเอง (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>กำหนดเอง (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>กำหนดเอง (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>กำหนดเอง (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>กำหนดเอง (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>กำหนดเอง (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>เลตเตอร์พลัส</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>แท็บลอยด์พิเศษ</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ซองจดหมายอิตาลี</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>ไปรษณียบัตรคู่</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>ลีกัลพิเศษ</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>โฟลิโอ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>เลดเจอร์ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>ซองจดหมายส่วนตัว</translation>
     </message>
 </context>
 </TS>
