@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'کان' جو قدر 'تائين' جي قدر کان وڏو نٿو ٿي سگهي.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>کاٻي کان ساڄي، مٿي کان هيٺ</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>ساڄي کان کاٻي، هيٺ کان مٿي</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;في شيٽ صفحا&apos; ۽ &apos;صفحن جو سيٽ&apos; اختيار گڏ استعمال نٿا ٿي سگهن.
+مهرباني ڪري انهن مان هڪ اختيار بند ڪريو.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>کاٻي کان ساڄي، هيٺ کان مٿي</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>ٻنهي پاسن جي ڇپائي جي سيٽنگن ۾ ٽڪراءُ آهي. ڇا توهان انهن کي درست ڪرڻ چاهيو ٿا؟</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 صحيح نحو مطابق ناهي. مهرباني ڪري حدن ۽ صفحن کي الڳ ڪرڻ لاءِ &apos;,&apos;، حدون مقرر ڪرڻ لاءِ &apos;-&apos; استعمال ڪريو، ۽ پڪ ڪريو ته حدون هڪ ٻئي سان نه ٽڪرائين.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>ساڄي کان کاٻي، مٿي کان هيٺ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>هيٺ کان مٿي، کاٻي کان ساڄي</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>ٻنهي پاسن جي سيٽنگن ۾ ٽڪراءُ</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>هيٺ کان مٿي، ساڄي کان کاٻي</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>مٿي کان هيٺ، کاٻي کان ساڄي</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>مٿي کان هيٺ، ساڄي کان کاٻي</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>صفحا</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>ڪاما سان الڳ ڪيل صفحا يا حدون ڄاڻايو. حد ٻن انگن سان ڄاڻائي ويندي آهي جن جي وچ ۾ ڊيش هجي. مثال: 3,5-7,9 صفحا 3، 5، 6، 7 ۽ 9 ڇاپيندو.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>ترقي يافته</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>ڪجهه اختيارن ۾ ٽڪراءُ آهي. مهرباني ڪري انهن کي درست ڪريو.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>پوائنٽ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>هيٺيون حاشيو</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ساڄو حاشيو</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>مٿيون حاشيو</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>کاٻو حاشيو</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>اُبتو بيٺل</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>اُبتو ليٽيل</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>ڪم جا اختيار</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>ترقي يافته اختيارن ۾ ٽڪراءُ</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>صفحي جي سيٽنگ ۾ ٽڪراءُ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>ڪجهه ترقي يافته اختيارن ۾ ٽڪراءُ آهي. ڇا توهان انهن کي درست ڪرڻ چاهيو ٿا؟</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>صفحي جي سيٽنگ جي اختيارن ۾ ٽڪراءُ آهي. ڇا توهان انهن کي درست ڪرڻ چاهيو ٿا؟</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>ڪم</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>پڇاڙي:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ڪو به نه</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>بينر صفحا</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>رات (18:00 کان 05:59 تائين)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>مقرر وقت</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>بل جي ڄاڻ:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>شيڊيول ٿيل ڇپائي:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>ڳجهو</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>انتهائي ڳجهو</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>شروعات:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>ڏينهن (06:00 کان 17:59 تائين)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>ٻي شفٽ (16:00 کان 23:59 تائين)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>ڪم جو ڪنٽرول</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>هفتي جي موڪل (ڇنڇر کان آچر تائين)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>معياري</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>درجه بند</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>ٽين شفٽ (00:00 کان 07:59 تائين)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>اڻ مقرر مدي تائين روڪيو</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>فوري ڇاپيو</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>رازداري</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>ڪم جي ترجيح:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>غير درجه بند</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>نوٽ</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>خط / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>قانوني</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>لفافو Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>آرڪيٽيڪٽ A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>آرڪيٽيڪٽ B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>آرڪيٽيڪٽ C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>آرڪيٽيڪٽ D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>آرڪيٽيڪٽ E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>خط اضافي</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>خط ننڍو</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>لفافو You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>لفافو US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>لفافو US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>لفافو US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>لفافو US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>لفافو PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>لفافو PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>لفافو PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>لفافو PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>لفافو PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>لفافو PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>لفافو PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>لفافو PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>لفافو PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>لفافو C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>لفافو DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>لفافو B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>لفافو B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>لفافو B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>لفافو C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>لفافو C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>لفافو C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>لفافو C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>لفافو C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>لفافو C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>لفافو C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>لفافو C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>ايگزيڪيوٽو (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>پنهنجي مرضي جو</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>ڪوارٽو</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K وڏو</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>ايگزيڪيوٽو (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>پوسٽ ڪارڊ</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>ٽيبلائيڊ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>دعوت جو لفافو</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>لفافو Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>لفافو Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>اسٽيٽمينٽ</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>جرمن ويڙهيل ڪاغذ (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>لفافو PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>لفافو Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>لفافو Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>لفافو US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>سپر A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>سپر B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>آمريڪي ويڙهيل ڪاغذ (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>جرمن قانوني ويڙهيل ڪاغذ (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>پنهنجي مرضي جو (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>پنهنجي مرضي جو (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>پنهنجي مرضي جو (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>پنهنجي مرضي جو (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>پنهنجي مرضي جو (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>پنهنجي مرضي جو (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>خط پلس</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>ٽيبلائيڊ اضافي</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>اطالوي لفافو</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>ٻٽو پوسٽ ڪارڊ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>قانوني اضافي</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>فوليو (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>کاتو / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>ذاتي لفافو</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Ndapota sarudza rimwe zita refaira.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Kukosha kwe'Kubva' hakungapfuuri kukosha kwe'Kusvika'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Kuruboshwe kuenda Kurudyi, Kumusoro kuenda Pasi</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Kurudyi kuenda Kuruboshwe, Pasi kuenda Kumusoro</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Sarudzo &apos;Mapeji paPepa&apos; ne &apos;Seti yeMapeji&apos; hadzigoni kushandiswa pamwe chete.
+Ndapota dzima imwe yesarudzo idzi.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Kuruboshwe kuenda Kurudyi, Pasi kuenda Kumusoro</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Pane kupesana mumarongero ekudhinda mativi maviri. Unoda kuzvigadzirisa here?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 haitevedzeri mutemo wakarurama wekunyora. Ndapota shandisa &apos;,&apos; kupatsanura zvikamu nemapeji, &apos;-&apos; kutsanangura zvikamu, uye ita kuti zvikamu zvisapindirana.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Kurudyi kuenda Kuruboshwe, Kumusoro kuenda Pasi</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Pasi kuenda Kumusoro, Kuruboshwe kuenda Kurudyi</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Kupesana kweMarongero eMativi Maviri</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Pasi kuenda Kumusoro, Kurudyi kuenda Kuruboshwe</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Kumusoro kuenda Pasi, Kuruboshwe kuenda Kurudyi</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Kumusoro kuenda Pasi, Kurudyi kuenda Kuruboshwe</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Ndapota sarudza rimwe zita refaira.</translation>
         <source>Pages</source>
         <translation>Mapeji</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Taura mapeji kana zvikamu zvakapatsanurwa nemakoma. Chikamu chinotaurwa nenhamba mbiri dzakapatsanurwa nekadhishi. Semuenzaniso: 3,5-7,9 inodhinda mapeji 3, 5, 6, 7 ne9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Ndapota sarudza rimwe zita refaira.</translation>
     <message>
         <source>Advanced</source>
         <translation>Zvepamusoro</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Pane kupesana mune dzimwe sarudzo. Ndapota zvigadzirise.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Ndapota sarudza rimwe zita refaira.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Mapoindi (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>mucheto wepasi</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>mucheto wekurudyi</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>mucheto wepamusoro</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>mucheto wekuruboshwe</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Kumira Kwakapindurwa</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Kurara Kwakapindurwa</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Ndapota sarudza rimwe zita refaira.</translation>
     <message>
         <source>Job Options</source>
         <translation>Sarudzo dzeBasa</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Kupesana kweSarudzo Dzepamusoro</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Kupesana kweMarongero ePeji</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Pane kupesana mune dzimwe sarudzo dzepamusoro. Unoda kuzvigadzirisa here?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Pane kupesana musarudzo dzemarongero epeji. Unoda kuzvigadzirisa here?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Basa</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Magumo:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hapana</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Mapeji eBhena</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Usiku (18:00 kusvika 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Nguva Yakatarwa</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Ruzivo rwekubhadhara:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Kudhinda kwakarongwa:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Chakavanzika</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Chakavanzika Zvikuru</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Kutanga:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Masikati (06:00 kusvika 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Shifiti Yechipiri (16:00 kusvika 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Kutonga Basa</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Kupera kwevhiki (Mugovera kusvika Svondo)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Zvakajairwa</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Zvakarambidzwa</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Shifiti Yechitatu (00:00 kusvika 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Bata Kusvika Rinhi Nerinhi</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Dhinda Ipapo Ipapo</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Zvepachivande</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Kukosha kwebasa:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Zvisina kurambidzwa</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Chinyorwa</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Tsamba / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Zvemutemo</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Hamvuropu Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Akitekiti A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Akitekiti B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Akitekiti C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Akitekiti D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Akitekiti E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Tsamba Yakawedzerwa</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Tsamba Diki</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Hamvuropu You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Hamvuropu US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Hamvuropu US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Hamvuropu US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Hamvuropu US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Hamvuropu PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Hamvuropu PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Hamvuropu PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Hamvuropu PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Hamvuropu PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Hamvuropu PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Hamvuropu PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Hamvuropu PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Hamvuropu PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Hamvuropu C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Hamvuropu DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Hamvuropu B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Hamvuropu B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Hamvuropu B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Hamvuropu C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Hamvuropu C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Hamvuropu C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Hamvuropu C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Hamvuropu C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Hamvuropu C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Hamvuropu C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Hamvuropu C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Yevakuru (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Zvakagadzirwa</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kwato</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Hombe</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Yevakuru (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Kadhi rePosvo</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabhuloyidi / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Hamvuropu yeKukoka</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Hamvuropu Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Hamvuropu Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Chirevo</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Pepa Rinopetwa reGermany (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Hamvuropu PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Hamvuropu Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Hamvuropu Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Hamvuropu US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Pepa Rinopetwa reAmerica (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Pepa Rinopetwa reMutemo reGermany (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Zvakagadzirwa (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Zvakagadzirwa (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Zvakagadzirwa (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Zvakagadzirwa (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Zvakagadzirwa (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Zvakagadzirwa (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Tsamba Yakakura</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabhuloyidi Yakawedzerwa</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Hamvuropu yeItaly</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Kadhi rePosvo Rakapetwa</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Zvemutemo Zvakawedzerwa</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Rejista / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Hamvuropu Yemunhu</translation>
     </message>
 </context>
 </TS>

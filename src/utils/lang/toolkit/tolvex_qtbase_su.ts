@@ -478,6 +478,56 @@ Mangga pilih ngaran koropak séjén.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Niléy 'Ti' teu kénging langkung ageung tibatan niléy 'Dugi ka'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Kénca ka Katuhu, Luhur ka Handap</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Katuhu ka Kénca, Handap ka Luhur</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Pilihan &apos;Kaca per Lambar&apos; jeung &apos;Set Kaca&apos; teu bisa dipaké babarengan.
+Mangga pareuman salah sahiji pilihan éta.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Kénca ka Katuhu, Handap ka Luhur</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Aya patentangan dina setélan citak dua sisi. Badé dibenerkeun?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 henteu nuturkeun sintaksis anu bener. Mangga paké &apos;,&apos; pikeun misahkeun rentang jeung kaca, &apos;-&apos; pikeun nangtukeun rentang, sarta pastikeun rentang henteu silih tumpang.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Katuhu ka Kénca, Luhur ka Handap</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Handap ka Luhur, Kénca ka Katuhu</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Patentangan Setélan Dua Sisi</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Handap ka Luhur, Katuhu ka Kénca</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Luhur ka Handap, Kénca ka Katuhu</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Luhur ka Handap, Katuhu ka Kénca</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Mangga pilih ngaran koropak séjén.</translation>
         <source>Pages</source>
         <translation>Kaca</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Tangtukeun kaca atawa rentang anu dipisahkeun ku koma. Rentang ditangtukeun ku dua angka anu dipisahkeun ku tanda hubung. Conto: 3,5-7,9 nyitak kaca 3, 5, 6, 7 jeung 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Mangga pilih ngaran koropak séjén.</translation>
     <message>
         <source>Advanced</source>
         <translation>Lanjutan</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Aya patentangan dina sababaraha pilihan. Mangga benerkeun.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Mangga pilih ngaran koropak séjén.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Poin (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>margin handap</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>margin katuhu</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>margin luhur</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>margin kénca</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Nangtung Tibalik</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Ngagolér Tibalik</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Mangga pilih ngaran koropak séjén.</translation>
     <message>
         <source>Job Options</source>
         <translation>Pilihan Padamelan</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Patentangan Pilihan Lanjutan</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Patentangan Setélan Kaca</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Aya patentangan dina sababaraha pilihan lanjutan. Badé dibenerkeun?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Aya patentangan dina pilihan setélan kaca. Badé dibenerkeun?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Pagawéan</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Tungtung:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Euweuh</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Kaca Spanduk</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Peuting (18:00 dugi ka 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Waktu Husus</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Émbaran tagihan:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Nyitak terjadwal:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Rusiah</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Rusiah Pisan</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Mimiti:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Beurang (06:00 dugi ka 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Shift Kadua (16:00 dugi ka 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Kontrol Pagawéan</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Ahir Minggu (Saptu dugi ka Minggu)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standar</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Digolongkeun Rusiah</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Shift Katilu (00:00 dugi ka 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Tahan Salawasna</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Citak Langsung</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Konfidénsial</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Prioritas pagawéan:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Teu Digolongkeun</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Catetan</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Surat / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Légal</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Amplop Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arsiték A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arsiték B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arsiték C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arsiték D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arsiték E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Surat Ékstra</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Surat Leutik</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Amplop You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Amplop US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Amplop US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Amplop US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Amplop US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Amplop PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Amplop PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Amplop PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Amplop PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Amplop PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Amplop PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Amplop PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Amplop PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Amplop PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Amplop C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Amplop DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Amplop B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Amplop B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Amplop B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Amplop C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Amplop C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Amplop C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Amplop C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Amplop C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Amplop C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Amplop C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Amplop C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Éksékutif (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Kustom</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kuarto</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Gedé</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Éksékutif (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Kartu Pos</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Amplop Ondangan</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Amplop Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Amplop Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Pernyataan</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Lipet Kipas Jérman (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Amplop PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Amplop Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Amplop Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Amplop US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Lipet Kipas AS (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Lipet Kipas Légal Jérman (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Kustom (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Kustom (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Kustom (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Kustom (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Kustom (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Kustom (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Surat Plus</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloid Ékstra</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Amplop Italia</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Kartu Pos Ganda</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Légal Ékstra</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Buku Besar / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Amplop Pribadi</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Tafadhali chagua jina jingine la faili.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Thamani ya 'Kuanzia' haiwezi kuwa kubwa kuliko thamani ya 'Hadi'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Kushoto kwenda Kulia, Juu kwenda Chini</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Kulia kwenda Kushoto, Chini kwenda Juu</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Chaguo &apos;Kurasa kwa Karatasi&apos; na &apos;Seti ya Kurasa&apos; haziwezi kutumika pamoja.
+Tafadhali zima mojawapo ya chaguo hizo.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Kushoto kwenda Kulia, Chini kwenda Juu</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Kuna migongano katika mipangilio ya kupiga chapa pande mbili. Je, unataka kuirekebisha?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 haifuati sintaksia sahihi. Tafadhali tumia &apos;,&apos; kutenganisha masafa na kurasa, &apos;-&apos; kubainisha masafa, na hakikisha kwamba masafa hayaingiliani.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Kulia kwenda Kushoto, Juu kwenda Chini</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Chini kwenda Juu, Kushoto kwenda Kulia</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Migongano ya Mipangilio ya Pande Mbili</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Chini kwenda Juu, Kulia kwenda Kushoto</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Juu kwenda Chini, Kushoto kwenda Kulia</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Juu kwenda Chini, Kulia kwenda Kushoto</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Tafadhali chagua jina jingine la faili.</translation>
         <source>Pages</source>
         <translation>Kurasa</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Bainisha kurasa au masafa yaliyotenganishwa kwa koma. Masafa hubainishwa kwa namba mbili zilizotenganishwa kwa kistari. Mfano: 3,5-7,9 hupiga chapa kurasa 3, 5, 6, 7 na 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Tafadhali chagua jina jingine la faili.</translation>
     <message>
         <source>Advanced</source>
         <translation>Mahiri</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Kuna migongano katika baadhi ya chaguo. Tafadhali irekebishe.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Tafadhali chagua jina jingine la faili.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Pointi (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>pambizo la chini</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>pambizo la kulia</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>pambizo la juu</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>pambizo la kushoto</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Wima Kinyume</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Mlalo Kinyume</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Tafadhali chagua jina jingine la faili.</translation>
     <message>
         <source>Job Options</source>
         <translation>Chaguo za Kazi</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Migongano ya Chaguo Mahiri</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Migongano ya Mpangilio wa Ukurasa</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Kuna migongano katika baadhi ya chaguo mahiri. Je, unataka kuirekebisha?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Kuna migongano katika chaguo za mpangilio wa ukurasa. Je, unataka kuirekebisha?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Kazi</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Mwisho:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hakuna</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Kurasa za Bango</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Usiku (18:00 hadi 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Wakati Maalum</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Taarifa za malipo:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Kupiga chapa kulikopangwa:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Siri</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Siri Kuu</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Mwanzo:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Mchana (06:00 hadi 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Zamu ya Pili (16:00 hadi 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Udhibiti wa Kazi</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Wikendi (Jumamosi hadi Jumapili)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Kawaida</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Imeainishwa</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Zamu ya Tatu (00:00 hadi 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Shikilia Bila Kikomo</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Piga Chapa Mara Moja</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Ya Faragha</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Kipaumbele cha kazi:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Haijaainishwa</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Dokezo</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Barua / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Kisheria</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Bahasha Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Msanifu A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Msanifu B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Msanifu C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Msanifu D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Msanifu E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Barua Ziada</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Barua Ndogo</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Bahasha You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Bahasha US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Bahasha US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Bahasha US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Bahasha US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Bahasha PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Bahasha PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Bahasha PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Bahasha PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Bahasha PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Bahasha PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Bahasha PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Bahasha PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Bahasha PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Bahasha C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Bahasha DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Bahasha B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Bahasha B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Bahasha B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Bahasha C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Bahasha C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Bahasha C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Bahasha C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Bahasha C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Bahasha C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Bahasha C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Bahasha C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Kiofisi (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Maalum</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Robo</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Kubwa</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Kiofisi (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Postikadi</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloidi / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Bahasha ya Mwaliko</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Bahasha Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Bahasha Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Taarifa</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Mkunjo wa Kijerumani (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Bahasha PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Bahasha Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Bahasha Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Bahasha US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Mkunjo wa Marekani (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Mkunjo wa Kisheria wa Kijerumani (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Maalum (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Maalum (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Maalum (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Maalum (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Maalum (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Maalum (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Barua Plasi</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloidi Ziada</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Bahasha ya Kiitaliano</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Postikadi Mbili</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Kisheria Ziada</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folio (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Leja / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Bahasha Binafsi</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'முதல்' மதிப்பு 'வரை' மதிப்பை விடப் பெரியதாக இருக்கக்கூடாது.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>இடமிருந்து வலம், மேலிருந்து கீழ்</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>வலமிருந்து இடம், கீழிருந்து மேல்</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;ஒரு தாளுக்கான பக்கங்கள்&apos;, &apos;பக்கத் தொகுப்பு&apos; ஆகிய விருப்பங்களை ஒன்றாகப் பயன்படுத்த முடியாது.
+அவற்றில் ஒன்றை அணைக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>இடமிருந்து வலம், கீழிருந்து மேல்</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>இருபக்க அச்சு அமைப்புகளில் முரண்பாடுகள் உள்ளன. அவற்றைச் சரிசெய்ய வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 சரியான தொடரியலைப் பின்பற்றவில்லை. வரம்புகளையும் பக்கங்களையும் பிரிக்க &apos;,&apos; ஐயும், வரம்புகளை வரையறுக்க &apos;-&apos; ஐயும் பயன்படுத்தவும்; வரம்புகள் ஒன்றுடன் ஒன்று மேற்பொருந்தாமல் பார்த்துக்கொள்ளவும்.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>வலமிருந்து இடம், மேலிருந்து கீழ்</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>கீழிருந்து மேல், இடமிருந்து வலம்</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>இருபக்க அமைப்பு முரண்பாடுகள்</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>கீழிருந்து மேல், வலமிருந்து இடம்</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>மேலிருந்து கீழ், இடமிருந்து வலம்</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>மேலிருந்து கீழ், வலமிருந்து இடம்</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>பக்கங்கள்</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>காற்புள்ளிகளால் பிரிக்கப்பட்ட பக்கங்களையோ வரம்புகளையோ குறிப்பிடவும். ஒரு வரம்பு, இடைக்கோட்டால் பிரிக்கப்பட்ட இரண்டு எண்களால் குறிக்கப்படும். எ.கா: 3,5-7,9 என்பது 3, 5, 6, 7, 9 ஆகிய பக்கங்களை அச்சிடும்.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>மேம்பட்டவை</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>சில விருப்பங்களில் முரண்பாடுகள் உள்ளன. அவற்றைச் சரிசெய்யவும்.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>புள்ளிகள் (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>கீழ் ஓரம்</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>வலது ஓரம்</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>மேல் ஓரம்</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>இடது ஓரம்</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>தலைகீழ் நீளவாக்கு</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>தலைகீழ் அகலவாக்கு</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>பணி விருப்பங்கள்</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>மேம்பட்ட விருப்ப முரண்பாடுகள்</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>பக்க அமைவு முரண்பாடுகள்</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>சில மேம்பட்ட விருப்பங்களில் முரண்பாடுகள் உள்ளன. அவற்றைச் சரிசெய்ய வேண்டுமா?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>பக்க அமைவு விருப்பங்களில் முரண்பாடுகள் உள்ளன. அவற்றைச் சரிசெய்ய வேண்டுமா?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>பணி</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>முடிவு:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ஏதுமில்லை</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>பதாகைப் பக்கங்கள்</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>இரவு (18:00 முதல் 05:59 வரை)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>குறிப்பிட்ட நேரம்</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>கட்டணத் தகவல்:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>திட்டமிட்ட அச்சிடல்:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>இரகசியம்</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>மிக இரகசியம்</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>தொடக்கம்:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>பகல் (06:00 முதல் 17:59 வரை)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>இரண்டாம் பணிமுறை (16:00 முதல் 23:59 வரை)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>பணிக் கட்டுப்பாடு</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>வார இறுதி (சனி முதல் ஞாயிறு வரை)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>நிலையானது</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>வகைப்படுத்தப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>மூன்றாம் பணிமுறை (00:00 முதல் 07:59 வரை)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>காலவரையின்றி நிறுத்திவை</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>உடனே அச்சிடு</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>அந்தரங்கமானது</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>பணி முன்னுரிமை:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>வகைப்படுத்தப்படாதது</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>குறிப்புத் தாள்</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>கடிதத் தாள் / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>சட்டத் தாள்</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>உறை Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>கட்டடக்கலை A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>கட்டடக்கலை B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>கட்டடக்கலை C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>கட்டடக்கலை D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>கட்டடக்கலை E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>கடிதத் தாள் கூடுதல்</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>கடிதத் தாள் சிறியது</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>உறை You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>உறை US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>உறை US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>உறை US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>உறை US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>உறை PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>உறை PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>உறை PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>உறை PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>உறை PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>உறை PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>உறை PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>உறை PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>உறை PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>உறை C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>உறை DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>உறை B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>உறை B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>உறை B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>உறை C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>உறை C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>உறை C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>உறை C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>உறை C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>உறை C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>உறை C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>உறை C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>நிர்வாகத் தாள் (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>தனிப்பயன்</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>குவார்ட்டோ</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K பெரியது</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>நிர்வாகத் தாள் (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>அஞ்சல் அட்டை</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>டேப்லாய்டு / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>அழைப்பிதழ் உறை</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>உறை Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>உறை Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>அறிக்கைத் தாள்</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>ஜெர்மன் மடிப்புத்தாள் (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>உறை PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>உறை Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>உறை Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>உறை US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>சூப்பர் A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>சூப்பர் B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>அமெரிக்க மடிப்புத்தாள் (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>ஜெர்மன் சட்ட மடிப்புத்தாள் (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>தனிப்பயன் (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>தனிப்பயன் (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>தனிப்பயன் (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>தனிப்பயன் (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>தனிப்பயன் (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>தனிப்பயன் (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>கடிதத் தாள் பிளஸ்</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>டேப்லாய்டு கூடுதல்</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>இத்தாலிய உறை</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>இரட்டை அஞ்சல் அட்டை</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>சட்டத் தாள் கூடுதல்</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ஃபோலியோ (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>பேரேடு / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>தனிப்பட்ட உறை</translation>
     </message>
 </context>
 </TS>

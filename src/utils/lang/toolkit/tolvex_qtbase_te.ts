@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'నుండి' విలువ 'వరకు' విలువ కంటే పెద్దదిగా ఉండకూడదు.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>ఎడమ నుండి కుడికి, పై నుండి కిందికి</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>కుడి నుండి ఎడమకు, కింది నుండి పైకి</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>&apos;ఒక్కో షీట్‌కు పేజీలు&apos;, &apos;పేజీ సమితి&apos; ఎంపికలను కలిపి ఉపయోగించలేరు.
+వాటిలో ఒకదాన్ని ఆపివేయండి.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>ఎడమ నుండి కుడికి, కింది నుండి పైకి</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>ద్విపార్శ్వ ముద్రణ అమరికలలో వైరుధ్యాలు ఉన్నాయి. వాటిని సరిచేయాలా?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 సరైన వాక్యనిర్మాణాన్ని పాటించడం లేదు. పరిధులను, పేజీలను వేరు చేయడానికి &apos;,&apos; ను, పరిధులను నిర్వచించడానికి &apos;-&apos; ను ఉపయోగించండి, పరిధులు ఒకదానితో ఒకటి కలవకుండా చూసుకోండి.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>కుడి నుండి ఎడమకు, పై నుండి కిందికి</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>కింది నుండి పైకి, ఎడమ నుండి కుడికి</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>ద్విపార్శ్వ అమరికల వైరుధ్యాలు</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>కింది నుండి పైకి, కుడి నుండి ఎడమకు</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>పై నుండి కిందికి, ఎడమ నుండి కుడికి</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>పై నుండి కిందికి, కుడి నుండి ఎడమకు</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>పేజీలు</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>కామాలతో వేరు చేసిన పేజీలు లేదా పరిధులను పేర్కొనండి. పరిధిని హైఫన్‌తో వేరు చేసిన రెండు సంఖ్యలతో పేర్కొంటారు. ఉదా: 3,5-7,9 అనేది 3, 5, 6, 7, 9 పేజీలను ముద్రిస్తుంది.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>అధునాతనం</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>కొన్ని ఎంపికలలో వైరుధ్యాలు ఉన్నాయి. వాటిని సరిచేయండి.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>పాయింట్లు (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>కింది అంచు</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>కుడి అంచు</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>పై అంచు</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ఎడమ అంచు</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>తిరగబడిన నిలువు</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>తిరగబడిన అడ్డం</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>పని ఎంపికలు</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>అధునాతన ఎంపికల వైరుధ్యాలు</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>పేజీ సెటప్ వైరుధ్యాలు</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>కొన్ని అధునాతన ఎంపికలలో వైరుధ్యాలు ఉన్నాయి. వాటిని సరిచేయాలా?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>పేజీ సెటప్ ఎంపికలలో వైరుధ్యాలు ఉన్నాయి. వాటిని సరిచేయాలా?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>పని</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>ముగింపు:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>ఏదీ లేదు</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>బ్యానర్ పేజీలు</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>రాత్రి (18:00 నుండి 05:59 వరకు)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>నిర్దిష్ట సమయం</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>బిల్లింగ్ సమాచారం:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>షెడ్యూల్ చేసిన ముద్రణ:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>రహస్యం</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>అతి రహస్యం</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>ప్రారంభం:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>పగలు (06:00 నుండి 17:59 వరకు)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>రెండవ షిఫ్ట్ (16:00 నుండి 23:59 వరకు)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>పని నియంత్రణ</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>వారాంతం (శనివారం నుండి ఆదివారం వరకు)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>ప్రామాణికం</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>వర్గీకృతం</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>మూడవ షిఫ్ట్ (00:00 నుండి 07:59 వరకు)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>నిరవధికంగా నిలిపి ఉంచు</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>వెంటనే ముద్రించు</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>గోప్యం</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>పని ప్రాధాన్యత:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>వర్గీకరించనిది</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>నోట్</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>లేఖ / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>లీగల్</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>కవరు Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>ఆర్కిటెక్ట్ A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>ఆర్కిటెక్ట్ B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>ఆర్కిటెక్ట్ C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>ఆర్కిటెక్ట్ D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>ఆర్కిటెక్ట్ E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>లేఖ అదనపు</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>లేఖ చిన్నది</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>కవరు You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>కవరు US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>కవరు US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>కవరు US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>కవరు US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>కవరు PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>కవరు PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>కవరు PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>కవరు PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>కవరు PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>కవరు PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>కవరు PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>కవరు PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>కవరు PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>కవరు C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>కవరు DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>కవరు B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>కవరు B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>కవరు B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>కవరు C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>కవరు C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>కవరు C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>కవరు C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>కవరు C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>కవరు C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>కవరు C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>కవరు C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>ఎగ్జిక్యూటివ్ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>అనుకూలం</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>క్వార్టో</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K పెద్దది</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>ఎగ్జిక్యూటివ్ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>పోస్ట్‌కార్డ్</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>టాబ్లాయిడ్ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>ఆహ్వాన కవరు</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>కవరు Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>కవరు Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>స్టేట్‌మెంట్</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>జర్మన్ మడత కాగితం (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>కవరు PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>కవరు Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>కవరు Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>కవరు US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>సూపర్ A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>సూపర్ B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>US మడత కాగితం (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>జర్మన్ లీగల్ మడత కాగితం (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>అనుకూలం (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>అనుకూలం (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>అనుకూలం (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>అనుకూలం (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>అనుకూలం (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>అనుకూలం (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>లేఖ ప్లస్</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>టాబ్లాయిడ్ అదనపు</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>ఇటాలియన్ కవరు</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>డబుల్ పోస్ట్‌కార్డ్</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>లీగల్ అదనపు</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>ఫోలియో (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>లెడ్జర్ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>వ్యక్తిగత కవరు</translation>
     </message>
 </context>
 </TS>
