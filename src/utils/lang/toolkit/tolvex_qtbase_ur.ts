@@ -478,6 +478,56 @@ Please choose a different file name.</source>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>'سے' کی قدر 'تک' کی قدر سے بڑی نہیں ہو سکتی۔</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>بائیں سے دائیں، اوپر سے نیچے</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>دائیں سے بائیں، نیچے سے اوپر</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>اختیارات &apos;فی شیٹ صفحات&apos; اور &apos;صفحات کا سیٹ&apos; ایک ساتھ استعمال نہیں ہو سکتے۔
+براہ کرم ان میں سے ایک اختیار بند کریں۔</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>بائیں سے دائیں، نیچے سے اوپر</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>دو طرفہ پرنٹنگ کی ترتیبات میں تضاد ہے۔ کیا آپ انہیں درست کرنا چاہتے ہیں؟</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 درست نحو کے مطابق نہیں ہے۔ براہ کرم حدود اور صفحات کو الگ کرنے کے لیے &apos;,&apos; اور حد بتانے کے لیے &apos;-&apos; استعمال کریں، اور یقینی بنائیں کہ حدود ایک دوسرے سے نہ ملیں۔</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>دائیں سے بائیں، اوپر سے نیچے</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>نیچے سے اوپر، بائیں سے دائیں</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>دو طرفہ پرنٹنگ کی ترتیبات میں تضاد</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>نیچے سے اوپر، دائیں سے بائیں</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>اوپر سے نیچے، بائیں سے دائیں</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>اوپر سے نیچے، دائیں سے بائیں</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Please choose a different file name.</source>
         <source>Pages</source>
         <translation>صفحات</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>صفحات یا حدود کوما سے الگ کر کے بتائیں۔ حد دو اعداد سے بتائی جاتی ہے جن کے درمیان خط فاصل ہو۔ مثال: 3,5-7,9 سے صفحات 3، 5، 6، 7 اور 9 پرنٹ ہوں گے۔</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Please choose a different file name.</source>
     <message>
         <source>Advanced</source>
         <translation>اعلیٰ</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>کچھ اختیارات میں تضاد ہے۔ براہ کرم انہیں درست کریں۔</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Please choose a different file name.</source>
     <message>
         <source>Points (pt)</source>
         <translation>پوائنٹ (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>نچلا حاشیہ</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>دایاں حاشیہ</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>پیکا (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>ڈیڈو (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>اوپری حاشیہ</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>بایاں حاشیہ</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>سسرو (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>الٹا عمودی</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>الٹا افقی</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Please choose a different file name.</source>
     <message>
         <source>Job Options</source>
         <translation>کام کے اختیارات</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>اعلیٰ اختیارات میں تضاد</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>صفحے کے سیٹ اپ میں تضاد</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>کچھ اعلیٰ اختیارات میں تضاد ہے۔ کیا آپ انہیں درست کرنا چاہتے ہیں؟</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>صفحے کے سیٹ اپ کے اختیارات میں تضاد ہے۔ کیا آپ انہیں درست کرنا چاہتے ہیں؟</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>کام</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>اختتام:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>کوئی نہیں</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>بینر صفحات</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>رات (18:00 تا 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>مخصوص وقت</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>بلنگ کی معلومات:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>طے شدہ پرنٹنگ:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>خفیہ</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>انتہائی خفیہ</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>آغاز:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>دن (06:00 تا 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>دوسری شفٹ (16:00 تا 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>کام کا کنٹرول</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>ہفتہ وار تعطیل (ہفتہ تا اتوار)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>معیاری</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>درجہ بند</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>تیسری شفٹ (00:00 تا 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>غیر معینہ مدت تک روکیں</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>فوراً پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>رازدارانہ</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>کام کی ترجیح:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>غیر درجہ بند</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>نوٹ</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>خط / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>قانونی</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>لفافہ Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>معماری A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>معماری B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>معماری C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>معماری D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>معماری E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>اضافی خط</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>چھوٹا خط</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>لفافہ You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>لفافہ US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>لفافہ US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>لفافہ US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>لفافہ US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>لفافہ PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>لفافہ PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>لفافہ PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>لفافہ PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>لفافہ PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>لفافہ PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>لفافہ PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>لفافہ PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>لفافہ PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>لفافہ C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>لفافہ DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>لفافہ B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>لفافہ B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>لفافہ B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>لفافہ C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>لفافہ C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>لفافہ C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>لفافہ C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>لفافہ C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>لفافہ C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>لفافہ C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>لفافہ C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>انتظامی (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>حسب ضرورت</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>چہار ورقی</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K بڑا</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>انتظامی (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>پوسٹ کارڈ</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>اخباری / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>دعوتی لفافہ</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>لفافہ Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>لفافہ Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>گوشوارہ</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>جرمن تہ دار (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>لفافہ PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>لفافہ Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>لفافہ Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>لفافہ US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>سپر A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>سپر B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>امریکی تہ دار (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>جرمن قانونی تہ دار (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>حسب ضرورت (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>حسب ضرورت (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>حسب ضرورت (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>حسب ضرورت (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>حسب ضرورت (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>حسب ضرورت (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>بڑا خط</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>اضافی اخباری</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>اطالوی لفافہ</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>دوہرا پوسٹ کارڈ</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>اضافی قانونی</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>دو ورقی (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>کھاتہ / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>ذاتی لفافہ</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Boshqa fayl nomini tanlang.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>"Boshlanish" qiymati "oxir" qiymatidan katta boʻlishi mumkin emas.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Chapdan oʻngga, yuqoridan pastga</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Oʻngdan chapga, pastdan yuqoriga</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Varaqdagi sahifalar» va «Sahifalar toʻplami» parametrlarini birga ishlatib boʻlmaydi.
+Ulardan birini oʻchiring.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Chapdan oʻngga, pastdan yuqoriga</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Ikki tomonlama chop etish sozlamalarida ziddiyat bor. Ularni tuzatishni xohlaysizmi?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 sintaksisi notoʻgʻri. Oraliqlar va sahifalarni ajratish uchun &apos;,&apos; belgisidan, oraliqlarni belgilash uchun &apos;-&apos; belgisidan foydalaning va oraliqlar bir-biri bilan kesishmasligiga ishonch hosil qiling.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Oʻngdan chapga, yuqoridan pastga</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Pastdan yuqoriga, chapdan oʻngga</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Ikki tomonlama chop etish sozlamalaridagi ziddiyatlar</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Pastdan yuqoriga, oʻngdan chapga</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Yuqoridan pastga, chapdan oʻngga</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Yuqoridan pastga, oʻngdan chapga</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Boshqa fayl nomini tanlang.</translation>
         <source>Pages</source>
         <translation>Sahifalar</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Sahifalar yoki oraliqlarni vergul bilan ajratib kiriting. Oraliq chiziqcha bilan ajratilgan ikki son bilan beriladi. Masalan: 3,5-7,9 — 3, 5, 6, 7 va 9-sahifalarni chop etadi.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Boshqa fayl nomini tanlang.</translation>
     <message>
         <source>Advanced</source>
         <translation>Qoʻshimcha</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Baʼzi parametrlarda ziddiyat bor. Ularni tuzating.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Boshqa fayl nomini tanlang.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Punkt (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>pastki chekka</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>oʻng chekka</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pika (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Dido (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>yuqori chekka</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>chap chekka</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Sisero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Teskari kitob</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Teskari albom</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Boshqa fayl nomini tanlang.</translation>
     <message>
         <source>Job Options</source>
         <translation>Vazifa parametrlari</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Qoʻshimcha parametrlar ziddiyati</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Sahifa sozlamalari ziddiyati</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Baʼzi qoʻshimcha parametrlarda ziddiyat bor. Ularni tuzatishni xohlaysizmi?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Sahifa sozlamalarida ziddiyat bor. Ularni tuzatishni xohlaysizmi?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Vazifa</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Oxiri:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yoʻq</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Banner sahifalar</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Tun (18:00 dan 05:59 gacha)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Aniq vaqt</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Hisob-kitob maʼlumotlari:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Rejalashtirilgan chop etish:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Maxfiy</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Oʻta maxfiy</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Boshi:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Kunduz (06:00 dan 17:59 gacha)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Ikkinchi smena (16:00 dan 23:59 gacha)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Vazifani boshqarish</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Dam olish kunlari (shanbadan yakshanbagacha)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standart</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Tasniflangan</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Uchinchi smena (00:00 dan 07:59 gacha)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Muddatsiz ushlab turish</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Darhol chop etish</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Konfidensial</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Vazifa ustuvorligi:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Tasniflanmagan</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Qayd</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Xat / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Yuridik</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Konvert Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arxitektura A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arxitektura B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arxitektura C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arxitektura D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arxitektura E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Kengaytirilgan xat</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Kichik xat</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Konvert You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Konvert US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Konvert US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Konvert US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Konvert US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Konvert PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Konvert PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Konvert PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Konvert PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Konvert PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Konvert PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Konvert PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Konvert PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Konvert PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Konvert C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Konvert DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Konvert B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Konvert B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Konvert B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Konvert C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Konvert C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Konvert C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Konvert C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Konvert C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Konvert C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Konvert C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Konvert C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Ijroiya (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Maxsus</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Chorak varaq</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K katta</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Ijroiya (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Pochta kartasi</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloid / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Taklifnoma konverti</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Konvert Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Konvert Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Hisobot varaqasi</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Nemis buklanadigan qogʻoz (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Konvert PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Konvert Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Konvert Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Konvert US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>AQSh buklanadigan qogʻoz (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Nemis yuridik buklanadigan qogʻoz (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Maxsus (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Maxsus (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Maxsus (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Maxsus (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Maxsus (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Maxsus (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Kattalashtirilgan xat</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Kengaytirilgan tabloid</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Italyan konverti</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Qoʻsh pochta kartasi</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Kengaytirilgan yuridik</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Foliant (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Hisob daftari / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Shaxsiy konvert</translation>
     </message>
 </context>
 </TS>

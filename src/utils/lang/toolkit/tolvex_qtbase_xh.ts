@@ -478,6 +478,56 @@ Nceda ukhethe elinye igama lefayile.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Ixabiso elithi 'Ukusuka' alinakuba likhulu kunexabiso elithi 'Ukuya'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Ekhohlo ukuya ekunene, phezulu ukuya ezantsi</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Ekunene ukuya ekhohlo, ezantsi ukuya phezulu</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Ukhetho &apos;Amaphepha Ngephepha Ngalinye&apos; kunye &apos;neSeti Yamaphepha&apos; alunakusetyenziswa kunye.
+Nceda ucime olunye lwezo khetho.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Ekhohlo ukuya ekunene, ezantsi ukuya phezulu</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Kukho ukungqubana kwiisetingi zokuprinta macala omabini. Ngaba ufuna ukukulungisa?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>I-%1 ayilandeli isintaksi esichanekileyo. Nceda usebenzise &apos;,&apos; ukwahlula amaqela namaphepha, &apos;-&apos; ukuchaza amaqela, uqinisekise ukuba amaqela akangqubani.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Ekunene ukuya ekhohlo, phezulu ukuya ezantsi</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Ezantsi ukuya phezulu, ekhohlo ukuya ekunene</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Ukungqubana Kweesetingi Zokuprinta Macala Omabini</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Ezantsi ukuya phezulu, ekunene ukuya ekhohlo</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Phezulu ukuya ezantsi, ekhohlo ukuya ekunene</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Phezulu ukuya ezantsi, ekunene ukuya ekhohlo</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Nceda ukhethe elinye igama lefayile.</translation>
         <source>Pages</source>
         <translation>Amaphepha</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Chaza amaphepha okanye amaqela ahlulwe ngeekoma. Iqela lichazwa ngamanani amabini ahlulwe ngehayifeni. Umzekelo: 3,5-7,9 iprinta amaphepha 3, 5, 6, 7 no-9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Nceda ukhethe elinye igama lefayile.</translation>
     <message>
         <source>Advanced</source>
         <translation>Okuphambili</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Kukho ukungqubana kolunye ukhetho. Nceda ukulungise.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Nceda ukhethe elinye igama lefayile.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Amanqaku (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>umda ongezantsi</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>umda wasekunene</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>umda ongaphezulu</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>umda wasekhohlo</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Ngobude obujikiweyo</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Ngobubanzi obujikiweyo</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Nceda ukhethe elinye igama lefayile.</translation>
     <message>
         <source>Job Options</source>
         <translation>Ukhetho Lomsebenzi</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Ukungqubana Kokhetho Oluphambili</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Ukungqubana Kokuseta Iphepha</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Kukho ukungqubana kolunye ukhetho oluphambili. Ngaba ufuna ukukulungisa?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Kukho ukungqubana kukhetho lokuseta iphepha. Ngaba ufuna ukukulungisa?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Umsebenzi</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Isiphelo:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Akukho</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Amaphepha Ebhena</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Ebusuku (18:00 ukuya 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Ixesha Elithile</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Ulwazi lokuhlawula:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Ukuprinta okucwangcisiweyo:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Imfihlo</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Imfihlo Enkulu</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Ukuqala:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Emini (06:00 ukuya 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Ishifti Yesibini (16:00 ukuya 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Ulawulo Lomsebenzi</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Impelaveki (NgoMgqibelo ukuya NgeCawa)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Okuqhelekileyo</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Okuthintelweyo</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Ishifti Yesithathu (00:00 ukuya 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Bamba Ngokungapheliyo</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Printa Ngoko Nangoko</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Okwabucala</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Ukubaluleka komsebenzi:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Okungathintelwanga</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Inqaku</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Ileta / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Ezomthetho</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Imvulophu Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Izakhiwo A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Izakhiwo B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Izakhiwo C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Izakhiwo D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Izakhiwo E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Ileta Eyongezelelweyo</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Ileta Encinci</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Imvulophu You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Imvulophu US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Imvulophu US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Imvulophu US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Imvulophu US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Imvulophu PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Imvulophu PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Imvulophu PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Imvulophu PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Imvulophu PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Imvulophu PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Imvulophu PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Imvulophu PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Imvulophu PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Imvulophu C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Imvulophu DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Imvulophu B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Imvulophu B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Imvulophu B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Imvulophu C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Imvulophu C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Imvulophu C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Imvulophu C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Imvulophu C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Imvulophu C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Imvulophu C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Imvulophu C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Isigqeba (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Okwenziwe ngokwakho</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Ikhwatho</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Enkulu</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Isigqeba (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Ikhadi Leposi</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Ithebhuloyidi / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Imvulophu Yesimemo</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Imvulophu Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Imvulophu Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Isitatimende</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Iphepha Elisongwayo LaseJamani (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Imvulophu PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Imvulophu Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Imvulophu Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Imvulophu US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Ephezulu A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Ephezulu B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Iphepha Elisongwayo LaseMelika (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Iphepha Lomthetho Elisongwayo LaseJamani (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Okwenziwe ngokwakho (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Okwenziwe ngokwakho (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Okwenziwe ngokwakho (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Okwenziwe ngokwakho (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Okwenziwe ngokwakho (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Okwenziwe ngokwakho (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Ileta Enkudlwana</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Ithebhuloyidi Eyongezelelweyo</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Imvulophu YaseItali</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Ikhadi Leposi Eliphindiweyo</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Ezomthetho Eyongezelelweyo</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Ifoliyo (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Ileja / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Imvulophu Yobuqu</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Iye 'Láti' kò lè tóbi ju iye 'Dé' lọ.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Òsì sí Ọ̀tún, Òkè sí Ìsàlẹ̀</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Ọ̀tún sí Òsì, Ìsàlẹ̀ sí Òkè</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>A kò lè lo àwọn àṣàyàn &apos;Ojú Ìwé Fún Bébà Kan&apos; àti &apos;Àkójọ Ojú Ìwé&apos; papọ̀.
+Jọ̀wọ́ pa ọ̀kan nínú àwọn àṣàyàn náà.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Òsì sí Ọ̀tún, Ìsàlẹ̀ sí Òkè</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Ìtakora wà nínú ètò ìtẹ̀wé ojú méjì. Ṣé o fẹ́ ṣàtúnṣe wọn?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 kò tẹ̀lé ìlànà tó tọ́. Jọ̀wọ́ lo &apos;,&apos; láti ya àwọn ààlà àti ojú ìwé sọ́tọ̀, &apos;-&apos; láti sọ ààlà, kí o sì rí i dájú pé àwọn ààlà kò kọjá ara wọn.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Ọ̀tún sí Òsì, Òkè sí Ìsàlẹ̀</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Ìsàlẹ̀ sí Òkè, Òsì sí Ọ̀tún</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Ìtakora Ètò Ìtẹ̀wé Ojú Méjì</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Ìsàlẹ̀ sí Òkè, Ọ̀tún sí Òsì</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Òkè sí Ìsàlẹ̀, Òsì sí Ọ̀tún</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Òkè sí Ìsàlẹ̀, Ọ̀tún sí Òsì</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
         <source>Pages</source>
         <translation>Àwọn Ojú Ìwé</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Sọ àwọn ojú ìwé tàbí ààlà tí a fi kọ́mà yà sọ́tọ̀. A máa ń sọ ààlà pẹ̀lú nọ́mbà méjì tí a fi àmì ìlà yà sọ́tọ̀. Àpẹẹrẹ: 3,5-7,9 máa tẹ ojú ìwé 3, 5, 6, 7 àti 9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
     <message>
         <source>Advanced</source>
         <translation>Ìlọsíwájú</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Ìtakora wà nínú àwọn àṣàyàn kan. Jọ̀wọ́ ṣàtúnṣe wọn.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Póòntì (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>ààlà ìsàlẹ̀</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>ààlà ọ̀tún</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>ààlà òkè</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ààlà òsì</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Ní Ìdúró Ìdàkejì</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Ní Ìdùbúlẹ̀ Ìdàkejì</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Jọ̀wọ́ yan orúkọ fáìlì mìíràn.</translation>
     <message>
         <source>Job Options</source>
         <translation>Àwọn Àṣàyàn Iṣẹ́</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Ìtakora Àṣàyàn Onípele</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Ìtakora Ìṣètò Ojú Ìwé</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Ìtakora wà nínú àwọn àṣàyàn onípele kan. Ṣé o fẹ́ ṣàtúnṣe wọn?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Ìtakora wà nínú àwọn àṣàyàn ìṣètò ojú ìwé. Ṣé o fẹ́ ṣàtúnṣe wọn?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Iṣẹ́</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ìparí:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Kò sí</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Àwọn Ojú Ìwé Àsíá</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Alẹ́ (18:00 sí 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Àkókò Pàtó</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Ìwífún ìsanwó:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Ìtẹ̀wé tí a ṣètò:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Àṣírí</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Àṣírí Gíga</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Ìbẹ̀rẹ̀:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Ọ̀sán (06:00 sí 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Ìyípadà Kejì (16:00 sí 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Ìṣàkóso Iṣẹ́</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Òpin Ọ̀sẹ̀ (Àbámẹ́ta sí Àìkú)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Àṣà</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Ìhámọ́</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Ìyípadà Kẹta (00:00 sí 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Dá Dúró Títí Láé</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Tẹ̀ Lẹ́sẹ̀kẹsẹ̀</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Ìkọ̀kọ̀</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Ipò pàtàkì iṣẹ́:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Láìsí Ìhámọ́</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Ìwé Àkọsílẹ̀</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Lẹ́tà / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Òfin</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Àpòòwé Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Ayàwòrán Ilé A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Ayàwòrán Ilé B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Ayàwòrán Ilé C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Ayàwòrán Ilé D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Ayàwòrán Ilé E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Lẹ́tà Àfikún</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Lẹ́tà Kékeré</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Àpòòwé You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Àpòòwé US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Àpòòwé US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Àpòòwé US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Àpòòwé US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Àpòòwé PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Àpòòwé PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Àpòòwé PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Àpòòwé PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Àpòòwé PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Àpòòwé PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Àpòòwé PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Àpòòwé PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Àpòòwé PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Àpòòwé C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Àpòòwé DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Àpòòwé B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Àpòòwé B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Àpòòwé B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Àpòòwé C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Àpòòwé C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Àpòòwé C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Àpòòwé C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Àpòòwé C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Àpòòwé C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Àpòòwé C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Àpòòwé C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Aláṣẹ (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Àdáni</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Kúátò</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Ńlá</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Aláṣẹ (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Káàdì Ìfìwéránṣẹ́</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tábúlọ́ìdì / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Àpòòwé Ìpè</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Àpòòwé Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Àpòòwé Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Ìwé Ìṣirò Owó</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Ìwé Ìkáká Jámánì (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Àpòòwé PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Àpòòwé Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Àpòòwé Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Àpòòwé US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Gíga A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Gíga B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Ìwé Ìkáká Amẹ́ríkà (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Ìwé Ìkáká Òfin Jámánì (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Àdáni (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Àdáni (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Àdáni (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Àdáni (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Àdáni (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Àdáni (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Lẹ́tà Títóbi Díẹ̀</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tábúlọ́ìdì Àfikún</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Àpòòwé Ítálì</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Káàdì Ìfìwéránṣẹ́ Méjì</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Òfin Àfikún</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Fóliò (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Ìwé Ìṣirò / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Àpòòwé Ti Ara Ẹni</translation>
     </message>
 </context>
 </TS>

@@ -478,6 +478,56 @@ Sicela ukhethe elinye igama lefayela.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Inani elithi 'Kusukela' alinakuba likhulu kunenani elithi 'Kuya'.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Kwesokunxele kuya kwesokudla, phezulu kuya phansi</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Kwesokudla kuya kwesokunxele, phansi kuya phezulu</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>Izinketho &apos;Amakhasi Ngeshidi&apos; kanye &apos;neSethi Yamakhasi&apos; azikwazi ukusetshenziswa ndawonye.
+Sicela ucishe enye yalezo zinketho.</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Kwesokunxele kuya kwesokudla, phansi kuya phezulu</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Kukhona ukungqubuzana kuzilungiselelo zokuphrinta nhlangothi zombili. Ingabe ufuna ukukulungisa?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>I-%1 ayilandeli isintaksi esifanele. Sicela usebenzise &apos;,&apos; ukuhlukanisa amabanga namakhasi, &apos;-&apos; ukuchaza amabanga, futhi uqinisekise ukuthi amabanga awahlangani.</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Kwesokudla kuya kwesokunxele, phezulu kuya phansi</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Phansi kuya phezulu, kwesokunxele kuya kwesokudla</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Ukungqubuzana Kwezilungiselelo Zokuphrinta Nhlangothi Zombili</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Phansi kuya phezulu, kwesokudla kuya kwesokunxele</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Phezulu kuya phansi, kwesokunxele kuya kwesokudla</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Phezulu kuya phansi, kwesokudla kuya kwesokunxele</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -596,6 +646,10 @@ Sicela ukhethe elinye igama lefayela.</translation>
         <source>Pages</source>
         <translation>Amakhasi</translation>
     </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Cacisa amakhasi noma amabanga ahlukaniswe ngokhefana. Ibanga licaciswa ngezinombolo ezimbili ezihlukaniswe ngehayifeni. Isibonelo: 3,5-7,9 siphrinta amakhasi 3, 5, 6, 7 no-9.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintPropertiesWidget</name>
@@ -606,6 +660,10 @@ Sicela ukhethe elinye igama lefayela.</translation>
     <message>
         <source>Advanced</source>
         <translation>Okuthuthukile</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Kukhona ukungqubuzana kwezinye izinketho. Sicela ukulungise.</translation>
     </message>
 </context>
 <context>
@@ -673,6 +731,42 @@ Sicela ukhethe elinye igama lefayela.</translation>
     <message>
         <source>Points (pt)</source>
         <translation>Amaphoyinti (pt)</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>umkhawulo ongezansi</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>umkhawulo wesokudla</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pica (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>umkhawulo ongenhla</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>umkhawulo wesokunxele</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Cicero (CC)</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Kume mpo kuphendukile</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Kulele kuphendukile</translation>
     </message>
 </context>
 <context>
@@ -759,6 +853,416 @@ Sicela ukhethe elinye igama lefayela.</translation>
     <message>
         <source>Job Options</source>
         <translation>Izinketho Zomsebenzi</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Ukungqubuzana Kwezinketho Ezithuthukisiwe</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Ukungqubuzana Kokusetha Ikhasi</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Kukhona ukungqubuzana kwezinye izinketho ezithuthukisiwe. Ingabe ufuna ukukulungisa?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Kukhona ukungqubuzana kuzinketho zokusetha ikhasi. Ingabe ufuna ukukulungisa?</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Umsebenzi</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Ukuphela:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Lutho</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Amakhasi Esibhengezo</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Ebusuku (18:00 kuya 05:59)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Isikhathi Esithile</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Ulwazi lokukhokha:</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Ukuphrinta okuhleliwe:</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Imfihlo</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Imfihlo Enkulu</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Ukuqala:</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Emini (06:00 kuya 17:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Ishifu Yesibili (16:00 kuya 23:59)</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Ukulawula Umsebenzi</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Impelasonto (uMgqibelo kuya iSonto)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Okujwayelekile</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Okuvinjelwe</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Ishifu Yesithathu (00:00 kuya 07:59)</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Bamba Unomphela</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Phrinta Manje</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Okuyimfihlakalo</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Ukubaluleka komsebenzi:</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Okungavinjelwe</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>Note</source>
+        <translation>Inothi</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Incwadi / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Ezomthetho</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Imvilophu Monarch</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Ezokwakha A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Ezokwakha B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Ezokwakha C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Ezokwakha D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Ezokwakha E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Incwadi Eyengeziwe</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Incwadi Encane</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Imvilophu You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Imvilophu US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Imvilophu US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Imvilophu US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Imvilophu US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Imvilophu PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Imvilophu PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Imvilophu PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Imvilophu PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Imvilophu PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Imvilophu PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Imvilophu PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Imvilophu PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Imvilophu PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Imvilophu C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Imvilophu DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Imvilophu B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Imvilophu B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Imvilophu B6</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Imvilophu C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Imvilophu C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Imvilophu C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Imvilophu C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Imvilophu C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Imvilophu C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Imvilophu C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Imvilophu C7</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Isigungu (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Okwakho</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Ikhwatho</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K Enkulu</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Isigungu (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Ikhadi Leposi</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Ithebhulodi / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Imvilophu Yesimemo</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Imvilophu Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Imvilophu Chou 4</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Isitatimende</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Iphepha Eligoqwayo LaseJalimane (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Imvilophu PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Imvilophu Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Imvilophu Kaku 3</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Imvilophu US 9</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Ephezulu A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Ephezulu B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Iphepha Eligoqwayo LaseMelika (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Iphepha Lomthetho Eligoqwayo LaseJalimane (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Okwakho (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Okwakho (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Okwakho (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Okwakho (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Okwakho (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Okwakho (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Incwadi Enkudlwana</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Ithebhulodi Eyengeziwe</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Imvilophu YaseNtaliyane</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Ikhadi Leposi Eliphindwe Kabili</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Ezomthetho Eyengeziwe</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Ifoliyo (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Ileja / ANSI B</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Imvilophu Yomuntu Siqu</translation>
     </message>
 </context>
 </TS>
