@@ -1,6 +1,7 @@
 // The toolkit's own texts in languages Debian ships no translation for (the file chooser, a Yes/No box
-// of the XML editor, the print and page set-up dialogs), the report's title page in scripts that join words differently, the Import
-// File dialog's captions in a language whose texts once ended in a colon, and the Languages menu.
+// of the XML editor, the print and page set-up dialogs), the report's title page in scripts that join words
+// differently, the Import File dialog's captions in a language whose texts once ended in a colon, and the Languages
+// menu.
 #include "dialogs/ImportFileDialog.h"
 #include "mqtt/helpers/ReportMessageFormatter.h"
 #include "preferences/GuiPreferences.h"

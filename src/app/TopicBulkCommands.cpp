@@ -263,13 +263,13 @@ void TopicBulkCommands::restoreFileChosen() {
     const QString dir = sfcd->getCurrentDirectory();
     sfcd->deleteLater();
     if (!path.endsWith(QLatin1String(BACKUP_EXTENSION))) {
-        showBox(labels->format(QStringLiteral("dialog.invalidfileextension"), {path}),
-                "popup.error", StandardBoxes::ERROR_MESSAGE);
+        showBox(labels->format(QStringLiteral("dialog.invalidfileextension"), {path}), "popup.error",
+                StandardBoxes::ERROR_MESSAGE);
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        showBox(labels->withDetail(labels->getString(QStringLiteral("popup.findnofoundtitle")), path),
-                "popup.error", StandardBoxes::ERROR_MESSAGE);
+        showBox(labels->withDetail(labels->getString(QStringLiteral("popup.findnofoundtitle")), path), "popup.error",
+                StandardBoxes::ERROR_MESSAGE);
         return;
     }
     rememberDirectory(dir);

@@ -98,8 +98,8 @@ void BackupDialog::actionPerformed(const ActionEvent& event) {
 }
 
 void BackupDialog::showInvalidExtension(const QString& name) {
-    ShowMessageDialog(this, labels->format("dialog.invalidfileextension", {name}),
-                      labels->getString("popup.error"), StandardBoxes::ERROR_MESSAGE, nullptr);
+    ShowMessageDialog(this, labels->format("dialog.invalidfileextension", {name}), labels->getString("popup.error"),
+                      StandardBoxes::ERROR_MESSAGE, nullptr);
 }
 
 void BackupDialog::handleSaveButton() {

@@ -36,12 +36,12 @@ class TranslationBundlesTest : public QObject {
         static const QSet<QString> kept = [] {
             QSet<QString> set;
             for (const char* w :
-                 {"MQTT",     "QoS",     "TLS",    "SSL",    "TCP",       "IP",      "JSON",  "XML",    "CSV",
-                  "PDF",      "RTF",     "HTML",   "EBCDIC", "ASCII",     "UTF",     "UTF-8", "Hex",    "ID",
-                  "URL",      "UTC",     "OK",     "Tolvex", "Broker",    "Brokers", "Topic", "Topics", "Payload",
-                  "Retained", "Backup",  "SQLite", "Paho",   "mosquitto", "FIX",     "Tab",   "Client", "ClientID",
-                  "Copybook", "DOCTYPE", "CR",     "LF",     "CRLF",      "GMT",     "x",     "y",      "ms",
-                  "KB",       "MB",      "GB",     "s"})
+                 {"MQTT",     "QoS",      "TLS",     "SSL",    "TCP",    "IP",        "JSON",    "XML",   "CSV",
+                  "PDF",      "RTF",      "HTML",    "EBCDIC", "ASCII",  "UTF",       "UTF-8",   "Hex",   "HEX",
+                  "ID",       "URL",      "UTC",     "OK",     "Tolvex", "Broker",    "Brokers", "Topic", "Topics",
+                  "Payload",  "Retained", "Backup",  "SQLite", "Paho",   "mosquitto", "FIX",     "Tab",   "Client",
+                  "ClientID", "Copybook", "DOCTYPE", "CR",     "LF",     "CRLF",      "GMT",     "x",     "y",
+                  "ms",       "KB",       "MB",      "GB",     "s"})
                 set.insert(QString::fromLatin1(w));
             return set;
         }();
@@ -51,9 +51,10 @@ class TranslationBundlesTest : public QObject {
     // Words a language writes as English does (its own word is spelt the same).
     static bool languageKeeps(const QString& code, const QString& text) {
         static const QHash<QString, QSet<QString>> same{
-            {"es", {"No", "Error"}},
-            {"it", {"No", "File", "Password"}},
-            {"de", {"1 Minute"}},
+            {"es", {"No", "Error"}}, {"it", {"No", "File", "Password"}},
+            {"de", {"1 Minute"}},    {"fr", {"Page {0}"}},
+            {"nb", {"Start"}},       {"nl", {"Help", "Status", "Label"}},
+            {"pt", {"Total"}},       {"ro", {"Protocol", "Text", "Prefix", "Font"}},
         };
         return same.value(code).contains(text);
     }
@@ -398,8 +399,9 @@ private slots:
             QSKIP("TOLVEX_SOURCE_DIR is not set");
         static const QRegularExpression captionKey(
             QStringLiteral("getLabel\\((?:QLatin1String\\(|QStringLiteral\\()?\"([^\"]+)\""));
-        static const QRegularExpression addedColon(QStringLiteral(
-            "(getString|\\btext|\\bt)\\((\\S[^;]*)?\\)\\s*\\+\\s*(QStringLiteral\\()?u?[\"'](\\s?:(\\s|\\\\n)?|\\s@\\s)[\"']"));
+        static const QRegularExpression addedColon(
+            QStringLiteral("(getString|\\btext|\\bt)\\((\\S[^;]*)?\\)\\s*\\+\\s*(QStringLiteral\\()?u?[\"'](\\s?:(\\s|"
+                           "\\\\n)?|\\s@\\s)[\"']"));
         QSet<QString> keys;
         QStringList faults;
         QDirIterator files(sourceDir() + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

@@ -202,8 +202,7 @@ QWidget* PublishServerFrame::createTopicRow() {
     auto* row = new QWidget;
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(text("dialog.topicatbroker") + ' '), 0,
-                    0, 1, 2);
+    grid->addWidget(new QLabel(text("dialog.topicatbroker") + ' '), 0, 0, 1, 2);
     topicString = new QLineEdit;
     topicString->setReadOnly(true);
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 34 + 16);
@@ -409,7 +408,8 @@ void PublishServerFrame::backupFileChosen(const QString& path, const QString& di
     if (trimmed.isEmpty())
         return;
     if (!trimmed.endsWith(QLatin1String(BackupDialog::EXTENSION))) {
-        showError(labels->format(QStringLiteral("dialog.invalidfileextension"), {trimmed}) + '\n' + text("dialog.backupfilefilter"));
+        showError(labels->format(QStringLiteral("dialog.invalidfileextension"), {trimmed}) + '\n' +
+                  text("dialog.backupfilefilter"));
         return;
     }
     inputMQTFileName->setText(trimmed);

@@ -30,8 +30,7 @@ void MyPdfPageEventHelper::onEndPage(PdfDocumentWriter& writer) {
         footer.padding = 2;
         footer.borderWidth = 0.5;
         footer.addCell({QString::fromLatin1(COMPANY), font, Qt::AlignLeft});
-        footer.addCell(
-            {labels->format(QStringLiteral("pane.page"), {QString::number(page)}), font, Qt::AlignRight});
+        footer.addCell({labels->format(QStringLiteral("pane.page"), {QString::number(page)}), font, Qt::AlignRight});
         const double width = writer.pageWidth() - writer.leftMargin() - writer.rightMargin();
         writer.drawTable(footer, QPointF(writer.leftMargin(), writer.pageHeight() - writer.bottomMargin()), width);
     } catch (const std::exception& e) {

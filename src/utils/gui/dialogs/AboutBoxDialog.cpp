@@ -101,7 +101,7 @@ void AboutBoxDialog::build(const QString& version, const QString& releaseDate, c
     mailLink_ = addLink(settings_.supportEmail, "images/16/email-go.png", "mailto:" + settings_.supportEmail, true);
     addText(t("dialog.runtime") + " Qt " + QString::fromLatin1(qVersion()) + " (" + QSysInfo::buildAbi() + ")", false,
             false);
-    addText(t("dialog.by") + " The Qt Company", false, true);
+    addText(labels_->format(QStringLiteral("dialog.by"), {QStringLiteral("The Qt Company")}), false, true);
     addText("user.name=" + SystemUtils::getSystemUserName(), false, false);
     addText("user.home=" + QDir::homePath(), false, false);
     addText(t("sys.hostname") + "=" + SystemProperties::getProperty(UtilsConstants::BRANTWICK_PROGRAM_HOSTNAME), false,

@@ -67,10 +67,10 @@ FixedWidthColumnDialog::FixedWidthColumnDialog(bool newFormat, const FixedWidthF
                                                LanguageBundle::Ptr labels)
     : LayoutEditorDialog(gP, parent, std::move(labels), MY_NAME, MIN_WIDTH, MIN_HEIGHT), newFormat(newFormat),
       ufDB(ufDB), fwfo(fwfo) {
-    setWindowTitle(title.isEmpty() ? this->labels->withDetail(
-                                         this->labels->getString(QStringLiteral("dialog.fixedwidthlayout")),
-                                         fwfo.getFormatName())
-                                   : title);
+    setWindowTitle(title.isEmpty()
+                       ? this->labels->withDetail(this->labels->getString(QStringLiteral("dialog.fixedwidthlayout")),
+                                                  fwfo.getFormatName())
+                       : title);
     buildWindow(buildTable(),
                 {{"button.import", "images/16/loadfromdisk.png", "Import", 40},
                  {"button.add", "images/16/user-new.png", "AddRow", 10},

@@ -240,7 +240,8 @@ void XmlViewerPanel::readXml(const QString& text) {
     } catch (const XmlParseError& e) {
         showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), e.getMessage()));
     } catch (const std::exception& e) {
-        showError(labels->withDetail(labels->getString("popup.errorreadingorparsing"), QString::fromStdString(e.what())));
+        showError(
+            labels->withDetail(labels->getString("popup.errorreadingorparsing"), QString::fromStdString(e.what())));
     }
     QApplication::restoreOverrideCursor();
     selectItem(m_model->item(0));
