@@ -1,8 +1,8 @@
 // Every window the screenshots show, opened as a user opens it, in the program's own font: in English,
-// German and Arabic on a large screen no label, button, check box, group title or read-only value is cut;
-// on a 1366 x 768 laptop every window opens inside the screen, can be made as small as the screen, and
-// cuts nothing either (what does not fit scrolls). The screenshot programs build the windows; run with
-// TOLVEX_SHOT_CHECK they measure instead of drawing.
+// German and Arabic on a large screen no label, button, check box, group title, column title or read-only
+// value is cut; on a 1366 x 768 laptop every window opens inside the screen, can be made as small as the
+// screen, and cuts nothing either (what does not fit scrolls). The screenshot programs build the windows;
+// run with TOLVEX_SHOT_CHECK they measure instead of drawing.
 #include "support/TestMain.h"
 
 #include <QDir>

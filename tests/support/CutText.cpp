@@ -1,18 +1,23 @@
 #include "CutText.h"
 
 #include "ShownWhole.h"
+#include "utils/gui/renderers/DefaultTableHeaderCellRenderer.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QToolButton>
 
 namespace tolvex::test {
@@ -208,6 +213,80 @@ void checkComboBox(QStringList& out, const QComboBox* box, const QWidget* top) {
            top);
 }
 
+// The header's section as the style lays it out when it paints it: with the sort arrow where it shows
+// (the toolkit's or the arrow icon of our own header), bold where the selection highlights it.
+QStyleOptionHeader headerOption(const QHeaderView* header, int logical, const QRect& rect) {
+    const QAbstractItemModel* model = header->model();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.rect = rect;
+    option.section = logical;
+    option.text = model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+    option.icon = qvariant_cast<QIcon>(model->headerData(logical, Qt::Horizontal, Qt::DecorationRole));
+    const QVariant alignment = model->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole);
+    option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+    option.iconAlignment = Qt::AlignVCenter;
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+        option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
+    if (auto* own = qobject_cast<const DefaultTableHeaderCellRenderer*>(header))
+        option.icon = own->getIcon(qobject_cast<const QTableView*>(header->parentWidget()), logical);
+    const QVariant font = model->headerData(logical, Qt::Horizontal, Qt::FontRole);
+    QFont shown = font.canConvert<QFont>() ? qvariant_cast<QFont>(font) : header->font();
+    const auto* view = qobject_cast<const QAbstractItemView*>(header->parentWidget());
+    if (header->highlightSections() && view && view->selectionModel() &&
+        view->selectionModel()->columnIntersectsSelection(logical, view->rootIndex()))
+        shown.setBold(true);
+    option.fontMetrics = QFontMetrics(shown);
+    return option;
+}
+
+// A section's title must fit the section: the style's label room, less the icon, holds its text. The
+// part of a section past the header's visible end counts only when the view cannot scroll sideways to
+// it. A stretching last section takes what its view leaves; the user widens the window for more, so it
+// counts only when it is narrower than its bare text (margins and arrow may go).
+void checkHeader(QStringList& out, const QHeaderView* header) {
+    // Not ours to size: the toolkit's file chooser lays out its columns and keeps the user's widths itself.
+    const auto* view = qobject_cast<const QAbstractItemView*>(header->parentWidget());
+    if (header->orientation() != Qt::Horizontal || !header->model() || !view ||
+        qobject_cast<const QFileDialog*>(header->window()))
+        return;
+    const int count = header->count();
+    int last = -1;
+    for (int visual = count - 1; visual >= 0 && last < 0; --visual)
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            last = header->logicalIndex(visual);
+    const bool scrolls = view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int visibleEnd = header->viewport()->width();
+    for (int logical = 0; logical < count; ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+            continue;
+        const QRect rect(header->sectionViewportPosition(logical), 0, header->sectionSize(logical), header->height());
+        const QStyleOptionHeader option = headerOption(header, logical, rect);
+        const QString text = option.text;
+        if (text.trimmed().isEmpty())
+            continue;
+        const int textWidth = option.fontMetrics.horizontalAdvance(text);
+        QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        if (!option.icon.isNull()) {
+            const int extent = header->style()->pixelMetric(QStyle::PM_SmallIconSize, &option, header);
+            label.setWidth(label.width() - option.icon.actualSize(QSize(extent, extent)).width() -
+                           header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header));
+        }
+        const bool stretching = logical == last && header->stretchLastSection();
+        const int room = stretching ? rect.width() : label.width();
+        const int has = scrolls ? room : std::min(room, (rect & QRect(0, 0, visibleEnd, rect.height())).width());
+        if (textWidth <= has + SLACK)
+            continue;
+        out << QStringLiteral("%1 column \"%2\": needs %3, has %4")
+                   .arg(QString::fromLatin1(view->metaObject()->className()), text)
+                   .arg(textWidth)
+                   .arg(std::max(0, has));
+    }
+}
+
 void checkWidget(QStringList& out, const QWidget* widget, const QWidget* top) {
     if (auto* label = qobject_cast<const QLabel*>(widget))
         checkLabel(out, label, top);
@@ -223,6 +302,8 @@ void checkWidget(QStringList& out, const QWidget* widget, const QWidget* top) {
         checkReadOnlyField(out, field, top);
     else if (auto* combo = qobject_cast<const QComboBox*>(widget))
         checkComboBox(out, combo, top);
+    else if (auto* header = qobject_cast<const QHeaderView*>(widget))
+        checkHeader(out, header);
     if (auto* box = qobject_cast<const QGroupBox*>(widget))
         checkGroupBox(out, box, top);
 }

@@ -102,7 +102,7 @@ QTableView* CSVFIXColumnDialog::buildTable() {
     view->setMinimumSize(575, 400);
     QHeaderView* header = view->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->resizeSection(1, std::max(175, header->fontMetrics().horizontalAdvance(headings[1]) + 16));
+    header->resizeSection(1, std::max(175, FormatDialogKit::titleWidth(view, 1)));
     return view;
 }
 

@@ -101,7 +101,7 @@ QTableView* FixedWidthColumnDialog::buildTable() {
     QHeaderView* header = view->horizontalHeader();
     const int minimums[] = {0, 100, 60, 60, 100};
     for (int c = 1; c < 5; ++c)
-        header->resizeSection(c, std::max(minimums[c], header->fontMetrics().horizontalAdvance(headings[c]) + 16));
+        header->resizeSection(c, std::max(minimums[c], FormatDialogKit::titleWidth(view, c)));
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     return view;
 }

@@ -86,6 +86,10 @@ void FormatDialogKit::styleTable(QTableView* table, int leadingColumn) {
     table->setLayoutDirection(QLocale().textDirection());
 }
 
+int FormatDialogKit::titleWidth(const QTableView* table, int column) {
+    return table->horizontalHeader()->sectionSizeHint(column);
+}
+
 int FormatDialogKit::selectedRow(const QTableView* table) {
     const QModelIndexList rows = table->selectionModel() ? table->selectionModel()->selectedRows() : QModelIndexList();
     return rows.isEmpty() ? -1 : rows.first().row();

@@ -26,6 +26,9 @@ public:
     // One row selectable, no editing, header not movable and centred, odd rows in light grey, the
     // leading column's text in the locale's reading direction and the others centred.
     static void styleTable(QTableView* table, int leadingColumn);
+    // What a column needs for its title in the language in use: the header's margins, the room of the
+    // sort arrow and the bold the title takes while its row is selected.
+    static int titleWidth(const QTableView* table, int column);
     static int selectedRow(const QTableView* table);
     static void selectRow(QTableView* table, int row);
 };

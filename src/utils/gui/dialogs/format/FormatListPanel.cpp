@@ -159,8 +159,7 @@ void FormatListPanel::build() {
 
 void FormatListPanel::sizeOutColumns() {
     QHeaderView* header = table->horizontalHeader();
-    const QString heading = tableModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
-    int width = std::max(150, header->fontMetrics().horizontalAdvance(heading) + 16);
+    int width = std::max(150, FormatDialogKit::titleWidth(table, 0));
     // Names wider than the heading widen the column too, up to a limit that leaves room for the topics.
     const QFontMetrics cells(table->font());
     for (int row = 0; row < tableModel()->rowCount(); ++row) {
