@@ -177,11 +177,16 @@ private slots:
             MainTableFrame frame;
             QCOMPARE(frame.size(), QSize(1200, 800));
             QCOMPARE(frame.pos(), QPoint(30, 40));
-            QTRY_VERIFY(frame.getDockWidth(frame.dockById("brkrs")) <= 25 &&
-                        frame.getDockWidth(frame.dockById("mqmd")) <= 30);
-            QTest::qWait(50); // the right column may settle a moment after the left one
-            const QList<int> widths{frame.getDockWidth(frame.dockById("brkrs")),
-                                    frame.getDockWidth(frame.dockById("mqmd"))};
+            // Read once the docks have settled (the right column may settle a while after the left one,
+            // longer on a loaded machine): two reads 100 ms apart agree.
+            QList<int> widths;
+            const auto settled = [&frame, &widths] {
+                const QList<int> before = widths;
+                QTest::qWait(100);
+                widths = {frame.getDockWidth(frame.dockById("brkrs")), frame.getDockWidth(frame.dockById("mqmd"))};
+                return widths == before && widths.at(0) <= 25 && widths.at(1) <= 30;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
             frame.saveWindowSettings();
             QCOMPARE(UserPreferences().getLeftDockWidth(), widths.at(0));
             QCOMPARE(UserPreferences().getRightDockWidth(), widths.at(1));
