@@ -18,46 +18,23 @@
 
 #include <QCoreApplication>
 
-#include <set>
-
 namespace {
 // Extra time for a connect wait beyond the connection timeout the client library enforces itself.
 constexpr int CONNECT_GRACE_SECONDS = 5;
 // How often a connect under way looks at the worker's stop flag.
 constexpr std::chrono::milliseconds STOP_CHECK_INTERVAL(100);
-
-// Every worker that exists, for the exit's stop of all of them.
-struct Registry {
-    std::mutex mutex;
-    std::set<MQTTHandler*> workers;
-};
-
-Registry& registry() {
-    static Registry instance;
-    return instance;
-}
-
-void unregister(MQTTHandler* worker) {
-    const std::lock_guard<std::mutex> lock(registry().mutex);
-    registry().workers.erase(worker);
-}
-
 } // namespace
 
 MQTTHandler::MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent)
-    : parent(parent), bpo(std::move(bpo)), labels(std::move(labels)) {
-    const std::lock_guard<std::mutex> lock(registry().mutex);
-    registry().workers.insert(this);
-}
+    : ProfileWorker(std::move(bpo), std::move(labels), parent) {}
 
 MQTTHandler::~MQTTHandler() {
-    unregister(this);
+    leaveRegistry();
     releaseClient();
 }
 
 void MQTTHandler::requestStop() {
-    stopAsked_.store(true);
-    onStopRequested();
+    ProfileWorker::requestStop();
     std::shared_ptr<PromptCancellation> prompt;
     {
         const std::lock_guard<std::mutex> lock(promptMutex_);
@@ -67,30 +44,8 @@ void MQTTHandler::requestStop() {
         prompt->cancel();
 }
 
-bool MQTTHandler::stopAndWait(QDeadlineTimer deadline) {
-    requestStop();
-    return wait(deadline);
-}
-
-bool MQTTHandler::stopAllAndWait(std::chrono::milliseconds total) {
-    const QDeadlineTimer deadline(total);
-    // Held throughout: a worker deleted meanwhile on another thread waits in its destructor until the
-    // deadline has passed, instead of going away under the wait.
-    const std::lock_guard<std::mutex> lock(registry().mutex);
-    for (MQTTHandler* worker : registry().workers)
-        worker->requestStop();
-    bool allEnded = true;
-    for (MQTTHandler* worker : registry().workers)
-        allEnded = worker->wait(deadline) && allEnded;
-    if (!allEnded)
-        Logger::log(QStringLiteral("workers still running at the end of the exit wait"));
-    return allEnded;
-}
-
 void MQTTHandler::finishBeforeDestruction() {
-    unregister(this);
-    requestStop();
-    wait();
+    ProfileWorker::finishBeforeDestruction();
     releaseClient();
 }
 
@@ -361,16 +316,6 @@ void MQTTHandler::throwTimeout() {
     }
     throw MqttWorkerError(
         labels->format(QStringLiteral("popup.brokertimeout"), {QString::number(connectionTimeoutSeconds())}));
-}
-
-void MQTTHandler::showBox(const QString& text, const QString& titleKey, int kind, int closeAfterSeconds) {
-    StandardBoxes::Message message;
-    message.parent = parent.data();
-    message.text = text;
-    message.title = labels->getString(titleKey);
-    message.messageType = kind;
-    message.timerSeconds = closeAfterSeconds;
-    StandardBoxes::showMessage(message);
 }
 
 void MQTTHandler::noteError(const QString& text, const QString& prefix) {

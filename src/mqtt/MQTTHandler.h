@@ -1,36 +1,28 @@
 #pragma once
 
 #include "mqtt/MqttOutcome.h"
+#include "mqtt/ProfileWorker.h"
 #include "mqtt/SSLSocketFactory.h"
-#include "objects/BrokerProfileObject.h"
-#include "utils/lang/LanguageBundle.h"
-
-#include <QDeadlineTimer>
-#include <QPointer>
-#include <QThread>
 
 #include <mqtt/async_client.h>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class PromptCancellation;
 
-// Base of every operation that talks to a broker: holds the profile, the texts and the window that
-// owns the boxes; makes the client id and the broker address; connects a new client with the
-// profile's options, TLS material and password prompt. The MQTT 3 and MQTT 5 forms differ only in
-// how the client and its options are made. A worker may be stopped (requestStop) and deleted at any
-// moment from the GUI thread: its destructor stops it first, and nothing it waits for needs the GUI
-// thread by then. One used on its caller's thread is never started.
-class MQTTHandler : public QThread {
+// Base of every operation that talks to a broker: makes the client id and the broker address;
+// connects a new client with the profile's options, TLS material and password prompt. The MQTT 3 and
+// MQTT 5 forms differ only in how the client and its options are made and in what the broker's answer
+// to the connect carries. A worker may be stopped (requestStop) and deleted at any moment from the GUI
+// thread: its destructor stops it first, and nothing it waits for needs the GUI thread by then. One
+// used on its caller's thread is never started.
+class MQTTHandler : public ProfileWorker {
     Q_OBJECT
 
 public:
-    using ProfilePtr = std::shared_ptr<BrokerProfileObject>;
-
     MQTTHandler(ProfilePtr bpo, LanguageBundle::Ptr labels, QObject* parent);
     ~MQTTHandler() override;
 
@@ -47,26 +39,16 @@ public:
 
     // Any thread, returns at once: a connect under way is given up, a password prompt the worker waits
     // for ends as cancelled, a running loop ends at its next check and disconnects.
-    void requestStop();
-    bool stopRequested() const { return stopAsked_.load(); }
-    // requestStop(), then waits for the thread until the deadline; true when it has ended.
-    bool stopAndWait(QDeadlineTimer deadline);
-    // For the program's exit, on the GUI thread: asks every worker that exists to stop, then waits for
-    // all of them within one total time. True when every one ended in time.
-    static bool stopAllAndWait(std::chrono::milliseconds total);
+    void requestStop() override;
 
     const QString& getClientId() const { return clientId; }
-    const ProfilePtr& getProfile() const { return bpo; }
     std::shared_ptr<mqtt::async_client> getClient() const;
     bool isConnected() const;
 
 protected:
     virtual std::shared_ptr<mqtt::async_client> createClient(const std::string& url, const std::string& id) = 0;
-    virtual QString className() const = 0;
     // The options every form shares: timeouts, user, password, last will, TLS.
     void applyCommonOptions(mqtt::connect_options& options);
-    // Runs on the caller's thread inside requestStop(): ends the worker's own loop.
-    virtual void onStopRequested() {}
     // Every final worker class calls it first in its destructor: stop, wait for the thread, drop the client.
     void finishBeforeDestruction();
 
@@ -80,6 +62,9 @@ protected:
     virtual void afterConnectWait(const mqtt::connect_options&) {}
     // The broker accepted the connect of this token (its answer, with MQTT 5 its properties).
     virtual void connectAccepted(const mqtt::token&) {}
+    // The broker's Receive Maximum in its answer to the connect of this token: 0 when it sent none,
+    // nothing when the protocol has no such limit (MQTT 3.x).
+    virtual std::optional<int> receiveMaximum(const mqtt::token&) const { return std::nullopt; }
 
     // Waits for a token, never longer than the profile's connection timeout.
     void waitFor(const mqtt::token_ptr& token);
@@ -91,17 +76,13 @@ protected:
     void reportError(const QString& text, const QString& prefix = QString(), int closeAfterSeconds = 0);
     // The log line and the outcome of reportError, for a caller that shows the text in a box of its own.
     void noteError(const QString& text, const QString& prefix = QString());
-    void showBox(const QString& text, const QString& titleKey, int kind, int closeAfterSeconds = 0);
     // "Disconnecting", then "Disconnected" or "client is null"; a failure is reported.
     void disconnectAndLog(const QString& logPrefix = QString(), int closeAfterSeconds = 0);
     void setClient(std::shared_ptr<mqtt::async_client> newClient);
     // Drops the client; every worker calls it from its destructor, before its callbacks are gone.
     void releaseClient();
 
-    QPointer<QObject> parent;
-    ProfilePtr bpo;
     QString clientId;
-    LanguageBundle::Ptr labels;
 
 private:
     // Makes the client of a connect and hands it the callback.
@@ -116,7 +97,6 @@ private:
     void useCachedOrPrompt(bool& connected);
     MqttOutcome outcome(bool completed) const;
 
-    std::atomic<bool> stopAsked_{false};
     std::mutex promptMutex_;
     std::shared_ptr<PromptCancellation> pendingPrompt_;
 

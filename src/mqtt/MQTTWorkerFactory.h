@@ -55,6 +55,7 @@
 // One-call workers (publish, deleteRetained, testBroker) run one asynchronous call: its outcome
 // reaches done on the GUI thread while the receiver lives; false when it could not start.
 // Boxes and progress windows of a worker belong to window, which is never the worker's Qt parent.
+// Built in mqtt/factory/, the one folder above the protocol forms.
 class MQTTWorkerFactory {
 public:
     using ProfilePtr = std::shared_ptr<BrokerProfileObject>;

@@ -8,8 +8,6 @@
 #include "mqtt/MqttTimings.h"
 #include "mqtt/StopFlag.h"
 #include "mqtt/TopicMessageView.h"
-#include "mqtt/hdrs/MqttProperties.h"
-#include "mqttv5/MqttPropertiesPaho.h"
 #include "objects/OpenTopicAttributes.h"
 #include "objects/TolvexConstants.h"
 #include "utils/handlers/Logger.h"
@@ -139,7 +137,8 @@ public:
 
 protected:
     virtual void connectionLost(const QString& cause) = 0;
-    virtual bool copiesProperties() const = 0;
+    // The record's properties from the message's: MQTT 3 messages carry none.
+    virtual void copyProperties(const mqtt::message& message, MyMqttMessage& record) const = 0;
     void onStopRequested() override { working.clear(); }
 
     // The worker's thread runs the reconnect; the caller only says that one is due.
@@ -231,14 +230,7 @@ private:
         auto record = std::make_shared<MyMqttMessage>(
             lastTopic_, QByteArray(payload.data(), qsizetype(payload.size())), message.get_qos(), message.is_retained(),
             MessagePacketId::of(message), message.is_duplicate(), this->bpo->timeZone, QDateTime::currentDateTimeUtc());
-        if (copiesProperties() && message.get_properties().empty()) {
-            record->setProperties(MyMqttMessage::emptyProperties());
-        } else if (copiesProperties()) {
-            auto properties = std::make_shared<MqttProperties>(MqttPropertiesPaho::fromPaho(message.get_properties()));
-            if (Logger::isTracing())
-                Logger::trace(QStringLiteral("properties=") + properties->toString());
-            record->setProperties(std::move(properties));
-        }
+        copyProperties(message, *record);
         batch_.append(std::move(record));
     }
 

@@ -4,7 +4,6 @@
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/hdrs/TopicFilterCheck.h"
 #include "mqttcmn/BulkPublishWindow.h"
-#include "mqttv5/MQTTv5Handler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -14,7 +13,7 @@
 
 #include <exception>
 #include <memory>
-#include <type_traits>
+#include <optional>
 
 // The run every bulk publish worker shares (restore, import, duplicate, forward): connect once,
 // publish item after item, disconnect, stop the monitor. Items go out in order on the one connection
@@ -32,7 +31,6 @@ public:
     // The most with MQTT 5, below the broker's Receive Maximum: the messages the client library lets
     // wait for its sending thread (its default buffer of 100), so that it never refuses one.
     static constexpr int MAX_WINDOW = 100;
-    static constexpr bool MQTT5 = std::is_base_of_v<MQTTv5Handler, Handler>;
 
     BulkProgressMonitor& getProgressMonitor() const { return *dpm; }
     void stopPlease() { this->requestStop(); }
@@ -63,15 +61,7 @@ protected:
         options.set_max_inflight(MAX_WINDOW);
         return options;
     }
-    void connectAccepted(const mqtt::token& token) override {
-        receiveMaximum_ = 0;
-        if (!MQTT5)
-            return;
-        const mqtt::connect_response response = token.get_connect_response();
-        const mqtt::properties& props = response.get_properties();
-        if (props.contains(mqtt::property::RECEIVE_MAXIMUM))
-            receiveMaximum_ = mqtt::get<int>(props, mqtt::property::RECEIVE_MAXIMUM);
-    }
+    void connectAccepted(const mqtt::token& token) override { receiveMaximum_ = this->receiveMaximum(token); }
 
     // Connect, publishItems(), confirm what is under way, disconnect, stop the monitor. A topic
     // filter cannot be published to: that is reported once and nothing is sent. A cancelled password
@@ -101,9 +91,9 @@ protected:
     // Deliveries under way at once on the connection made by doConnect: with MQTT 5 the broker's Receive
     // Maximum (at most MAX_WINDOW), with MQTT 3.x MQTT3_WINDOW.
     int deliveryWindow() const {
-        if (!MQTT5)
+        if (!receiveMaximum_)
             return MQTT3_WINDOW;
-        return receiveMaximum_ > 0 ? qMin(receiveMaximum_, int(MAX_WINDOW)) : int(MAX_WINDOW);
+        return *receiveMaximum_ > 0 ? qMin(*receiveMaximum_, int(MAX_WINDOW)) : int(MAX_WINDOW);
     }
 
     // Hands the message to the window; false when the run cannot go on (lost connection, stop).
@@ -175,7 +165,7 @@ private:
     BulkPublishWindow::Counts counts_;
     int windowSize_ = 0;
     int skipped_ = 0;
-    // The broker's Receive Maximum (MQTT 5); 0 when it sent none.
-    int receiveMaximum_ = 0;
+    // The broker's Receive Maximum of the last connect; see MQTTHandler::receiveMaximum.
+    std::optional<int> receiveMaximum_;
     bool monitorCountsMessages_ = true;
 };

@@ -9,7 +9,7 @@
 
 MQTTBackupTopic::MQTTBackupTopic(ProfilePtr bpo, Messages mqttMsgs, QString outputFileName, bool appendToFile,
                                  LanguageBundle::Ptr labels, QObject* parent)
-    : MQTTv3Handler(std::move(bpo), std::move(labels), parent), outputFileName(std::move(outputFileName)),
+    : ProfileWorker(std::move(bpo), std::move(labels), parent), outputFileName(std::move(outputFileName)),
       mqttMsgs(std::move(mqttMsgs)), appendToFile(appendToFile) {
     dpm = BulkProgressMonitor::create(parent, this->labels->getString(QStringLiteral("dialog.backupmessagestofile")),
                                       int(this->mqttMsgs.size()));

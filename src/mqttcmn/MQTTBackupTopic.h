@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mqtt/ProfileWorker.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
-#include "mqttv3/MQTTv3Handler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
 
 #include <QList>
@@ -10,7 +10,7 @@
 
 // Writes the selected messages into a backup file on a thread of its own, in list order: a new file,
 // or rows added to an existing one. Never connects.
-class MQTTBackupTopic final : public MQTTv3Handler {
+class MQTTBackupTopic final : public ProfileWorker {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@
 
 MQTTReportForTopic::MQTTReportForTopic(ProfilePtr bpo, OpenTopicAttributes ota, Messages mqttMsgs, ReportObject ro,
                                        LanguageBundle::Ptr labels, QObject* parent)
-    : MQTTv3Handler(bpo, labels, parent), mqttMsgs(std::move(mqttMsgs)), ro(ro), ota(std::move(ota)),
+    : ProfileWorker(bpo, labels, parent), mqttMsgs(std::move(mqttMsgs)), ro(ro), ota(std::move(ota)),
       rmf(bpo, ro, labels, parent) {
     dpm = BulkProgressMonitor::create(parent, this->labels->getString(QStringLiteral("dialog.savingmessagesfromtopic")),
                                       int(this->mqttMsgs.size()));

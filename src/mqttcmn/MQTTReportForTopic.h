@@ -1,8 +1,8 @@
 #pragma once
 
+#include "mqtt/ProfileWorker.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
 #include "mqtt/helpers/ReportMessageFormatter.h"
-#include "mqttv3/MQTTv3Handler.h"
 #include "objects/OpenTopicAttributes.h"
 #include "objects/ReportObject.h"
 #include "utils/handlers/BulkProgressMonitor.h"
@@ -15,7 +15,7 @@
 
 // Writes the selected messages of a topic into one PDF, RTF or HTML report on a thread of its own:
 // a title page, then one chapter per message. A report without any chapter is deleted. Never connects.
-class MQTTReportForTopic final : public MQTTv3Handler {
+class MQTTReportForTopic final : public ProfileWorker {
     Q_OBJECT
 
 public:

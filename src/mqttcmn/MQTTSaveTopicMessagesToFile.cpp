@@ -11,7 +11,7 @@
 MQTTSaveTopicMessagesToFile::MQTTSaveTopicMessagesToFile(ProfilePtr bpo, Messages mqttMsgs, QString outputFileName,
                                                          bool separateFiles, std::optional<QString> trailerData,
                                                          LanguageBundle::Ptr labels, QObject* parent)
-    : MQTTv3Handler(std::move(bpo), std::move(labels), parent), mqttMsgs(std::move(mqttMsgs)),
+    : ProfileWorker(std::move(bpo), std::move(labels), parent), mqttMsgs(std::move(mqttMsgs)),
       outputFileName(std::move(outputFileName)), separateFiles(separateFiles), trailerData(std::move(trailerData)) {
     dpm = BulkProgressMonitor::create(parent, this->labels->getString(QStringLiteral("dialog.savingmessagesfromtopic")),
                                       int(this->mqttMsgs.size()));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mqtt/ProfileWorker.h"
 #include "mqtt/hdrs/MyMqttMessage.h"
-#include "mqttv3/MQTTv3Handler.h"
 #include "utils/handlers/BulkProgressMonitor.h"
 
 #include <QList>
@@ -12,7 +12,7 @@
 // Writes the payloads of the selected messages into files on a thread of its own: all appended to one
 // file, or one file per message named after the chosen one with "_" and a four-digit number before
 // its extension. An optional trailer follows every payload. Never connects.
-class MQTTSaveTopicMessagesToFile final : public MQTTv3Handler {
+class MQTTSaveTopicMessagesToFile final : public ProfileWorker {
     Q_OBJECT
 
 public:

@@ -13,5 +13,5 @@ public:
 protected:
     QString className() const override { return QStringLiteral("MQTTv3BrowseTopicMessages"); }
     void connectionLost(const QString& cause) override;
-    bool copiesProperties() const override { return false; }
+    void copyProperties(const mqtt::message&, MyMqttMessage&) const override {}
 };

@@ -16,5 +16,5 @@ protected:
     QString className() const override { return QStringLiteral("MQTTv5BrowseTopicMessages"); }
     // Only logged: the 300 ms check notices the loss.
     void connectionLost(const QString& cause) override;
-    bool copiesProperties() const override { return true; }
+    void copyProperties(const mqtt::message& message, MyMqttMessage& record) const override;
 };

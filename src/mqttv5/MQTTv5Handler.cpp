@@ -22,3 +22,11 @@ void MQTTv5Handler::beforeConnectWait(const mqtt::connect_options& options) {
 void MQTTv5Handler::afterConnectWait(const mqtt::connect_options& options) {
     Logger::log(QStringLiteral("2. conOpt.getMqttVersion()=") + QString::number(options.get_mqtt_version()));
 }
+
+std::optional<int> MQTTv5Handler::receiveMaximum(const mqtt::token& connectToken) const {
+    const mqtt::connect_response response = connectToken.get_connect_response();
+    const mqtt::properties& props = response.get_properties();
+    if (!props.contains(mqtt::property::RECEIVE_MAXIMUM))
+        return 0;
+    return mqtt::get<int>(props, mqtt::property::RECEIVE_MAXIMUM);
+}

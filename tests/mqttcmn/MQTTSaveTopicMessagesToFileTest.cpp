@@ -13,6 +13,10 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -82,6 +86,30 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{"The system allows this program no more open files or connections. Close "
                                             "some tabs or windows, then try again."});
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // An export under way is among the workers the program's exit waits for: its file is not cut off.
+    // The target is a pipe nobody reads yet, so the write waits until the test reads it.
+    void theExitWaitsForAnExportUnderWay() {
+        QTemporaryDir out;
+        QVERIFY(::mkfifo(QFile::encodeName(out.filePath("pipe_0001")).constData(), 0600) == 0);
+        RecordingBoxes boxes;
+        const QByteArray payload(1 << 20, 'x'); // more than a pipe holds
+        MQTTSaveTopicMessagesToFile worker(tolvex::test::testProfile(1883, 4, "export"), messages({payload}),
+                                           out.filePath("pipe"), true, std::nullopt, labels(), nullptr);
+        worker.start();
+        const bool endedAtOnce = ProfileWorker::stopAllAndWait(std::chrono::milliseconds(300));
+        const int fd = ::open(QFile::encodeName(out.filePath("pipe_0001")).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        qsizetype received = 0;
+        char buffer[65536];
+        for (ssize_t n; received < payload.size() && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            received += n;
+        ::close(fd);
+        QVERIFY(worker.wait(10000));
+        QVERIFY(!endedAtOnce);
+        QCOMPARE(received, payload.size());
+        QVERIFY(ProfileWorker::stopAllAndWait(std::chrono::milliseconds(300)));
     }
 
     void numberedFiles_data() {

@@ -1,3 +1,6 @@
+// The one place that chooses between the protocol forms. It stands apart from mqtt/, whose neutral
+// interface (MQTTWorkerFactory.h) it implements, so that only this folder includes mqttv3 and mqttv5:
+// they include mqtt and mqttcmn, and a choice made inside mqtt/ would close a folder cycle.
 #include "mqtt/MQTTWorkerFactory.h"
 
 #include "mqttv3/MQTTv3BrokerStatusMonitor.h"
