@@ -52,7 +52,6 @@ const QList<QSet<QString>>& knownCycles() {
     static const QList<QSet<QString>> cycles{
         {"utils/handlers", "utils/objects"},
         {"images", "objects"},
-        {"mqtt", "mqttcmn", "mqttv3", "mqttv5"},
         {"utils/gui/components", "utils/gui/dialogs", "utils/gui/models", "utils/gui/panels/editors",
          "utils/gui/panels/viewers", "utils/gui/renderers"},
         {"filetools", "filetools/handlers", "filetools/hc", "filetools/he", "filetools/te", "filetools/tf",
