@@ -79,14 +79,18 @@ void FieldValueTable::resizeEvent(QResizeEvent* event) {
 }
 
 // With room, the field column is as wide as its widest name and the value column takes the rest. Narrower,
-// the field column leaves the values their one-line width while it keeps its share; the value column
-// always ends at the table's edge, so nothing lies past it.
+// the field column leaves the values their one-line width while it keeps its share and its title; the
+// value column always ends at the table's edge, so nothing lies past it.
 void FieldValueTable::fitColumns() {
     QHeaderView* columns = horizontalHeader();
     if (valueWidth_ <= 0 || fieldWidth_ <= 0 || columns->count() < 2)
         return;
     const int room = viewport()->width();
-    const int least = room * LEAST_FIELD_SHARE / 100;
+    if (room <= 2 * columns->minimumSectionSize())
+        return;
+    // Its share, and no less than its title needs while the value column keeps its own least width.
+    const int least = std::min(std::max(room * LEAST_FIELD_SHARE / 100, columns->sectionSizeHint(0)),
+                               room - columns->minimumSectionSize());
     const int field = std::min(fieldWidth_, std::max(least, room - valueWidth_));
     if (columns->sectionSize(0) != field)
         columns->resizeSection(0, field);
