@@ -69,6 +69,15 @@ static int shoot() {
         failures += !tolvex::shot::save(frame.getAboutBox(), QStringLiteral("main_window_about"));
     }
     {
+        // Opened as wide as a 1366 x 768 screen holds (a stored size).
+        GuiPreferences(UserPreferences::MAIN_CLASS).setMainWindowSize(1366, 768);
+        MainTableFrame frame;
+        fillSideDocks(frame);
+        failures += !tolvex::shot::save(&frame, QStringLiteral("main_window_docks_filled_wide"));
+        GuiPreferences(UserPreferences::MAIN_CLASS).setMainWindowSize(MainTableFrame::MIN_WIDTH,
+                                                                      MainTableFrame::MIN_HEIGHT);
+    }
+    {
         GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(3);
         MainTableFrame frame;
         failures += !tolvex::shot::save(&frame, QStringLiteral("main_window_toolbar_left"));

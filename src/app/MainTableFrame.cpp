@@ -276,10 +276,11 @@ FieldValueTable* MainTableFrame::handleSimpleTableCreation(QAbstractItemModel* m
     table->setPalette(palette);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    // Rows grow where a value wraps, never below the one-line height.
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->setWordWrap(false);
+    table->verticalHeader()->setMinimumSectionSize(table->fontMetrics().height() + 8);
     table->setItemDelegate(new OwnDirectionTextDelegate(table));
-    // The value column takes the rest of the dock's width, however narrow the dock is.
+    // The value column takes the rest of the dock's width, however narrow the dock is; texts wrap there.
     table->horizontalHeader()->setMinimumSectionSize(30);
     table->horizontalHeader()->setDefaultSectionSize(60);
     table->horizontalHeader()->setStretchLastSection(true);

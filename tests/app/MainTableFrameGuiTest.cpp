@@ -335,7 +335,7 @@ private slots:
 
     // The side docks at a desktop font, filled as a topic tab fills them: no field name and no value of
     // bounded length is cut, in either reading direction; a dock narrower than its content (held to its
-    // share of the window) scrolls sideways instead.
+    // share of the window) wraps them instead of scrolling sideways.
     void sideDocksShowTheirContentWhole_data() {
         QTest::addColumn<bool>("rightToLeft");
         QTest::newRow("left to right") << false;

@@ -1,14 +1,16 @@
 // The main window at its opening size, in the program's own font: the work area gets at least half of
 // the width (the side docks take what their content asks for, up to their share), a topic tab shows
-// its topic (elided in the middle where four tabs share the row, the whole title as tool tip), and the
-// payload column takes the table's free width.
+// its topic (elided in the middle where four tabs share the row, the whole title as tool tip), the side
+// docks show their values without scrolling sideways, and the payload column takes the table's free width.
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/StatusModel.h"
+#include "mqtt/hdrs/InquireTopicAtrributes.h"
 #include "preferences/PreferenceStore.h"
 #include "support/Screenshot.h"
+#include "support/ShownWhole.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/dockingframes/DockTabBar.h"
@@ -16,6 +18,7 @@
 
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace tolvex::test;
@@ -40,6 +43,49 @@ struct Views {
         return view;
     }
 };
+
+QTableView* sideTable(const MainTableFrame& frame, const char* id) {
+    QDockWidget* dock = frame.dockWidgetById(QString::fromLatin1(id));
+    return dock ? dock->findChild<QTableView*>() : nullptr;
+}
+
+// The side docks as a topic tab fills them: its connection and a selected MQTT 5 message.
+void fillSideDocks(const MainTableFrame& frame) {
+    InquireTopicAtrributes ita;
+    ita.setClientId(QStringLiteral("Tolvex-Line 2 bro_04711")); // the longest a profile makes
+    ita.setURL(QStringLiteral("tcp://localhost:1883"));
+    ita.setMqttVersion(QStringLiteral("5.0"));
+    ita.setCleanSession(QStringLiteral("Yes"));
+    ita.setTopicString(QStringLiteral("plant/line2/#"));
+    MyMqttMessage message(QStringLiteral("plant/line2/temp"), QByteArray("{\"celsius\": 21.5}"), 1, true, 4711, false,
+                          QStringLiteral("UTC"), QDateTime(QDate(2026, 12, 27), QTime(23, 58, 59, 987), Qt::UTC));
+    auto props = std::make_shared<MqttProperties>();
+    props->addString(MqttProperties::ContentType, QStringLiteral("application/json"));
+    props->addNumber(MqttProperties::MessageExpiryInterval, 4294967295u);
+    message.setProperties(props);
+    qobject_cast<StatusModel*>(sideTable(frame, "status")->model())->setTableData(ita);
+    qobject_cast<MHModel*>(sideTable(frame, "mqmd")->model())->setTableData(message);
+    qobject_cast<MPModel*>(sideTable(frame, "named_prop")->model())->setTableData(message);
+}
+
+// Where a side table does not show its cells: a sideways scroll bar, a cell past the viewport's edges.
+QStringList valuesNotShown(const QTableView* table) {
+    QStringList out;
+    if (table->horizontalScrollBar()->isVisible())
+        out << QStringLiteral("scrolls sideways");
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        for (int column = 0; column < 2; ++column) {
+            const QRect cell = table->visualRect(table->model()->index(row, column));
+            if (cell.left() < 0 || cell.right() >= table->viewport()->width())
+                out << QStringLiteral("%1,%2 at %3+%4 of %5")
+                           .arg(row)
+                           .arg(column)
+                           .arg(cell.left())
+                           .arg(cell.width())
+                           .arg(table->viewport()->width());
+        }
+    return out + tableCellsCut(table);
+}
 
 DockTabBar* tabBarOf(const MainTableFrame& frame) {
     return frame.workArea()->findChild<DockTabBar*>();
@@ -86,6 +132,31 @@ private slots:
             views.open(frame, QString::fromLatin1(topic));
         QTest::qWait(50);
         QVERIFY(frame.workArea()->width() >= frame.width() / 2);
+    }
+
+    // At the opening width (1020 pixels) each dock has less than its content's one-line width: its fields
+    // and values wrap in their rows, inside the dock, while the work area keeps its half.
+    void sideDocksShowValuesWithoutScrolling_data() { workAreaGetsHalf_data(); }
+    void sideDocksShowValuesWithoutScrolling() {
+        QFETCH(QString, language);
+        QLocale::setDefault(QLocale(language));
+        MainTableFrame frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.width(), MainTableFrame::MIN_WIDTH);
+        // The docks get their shares once the window has its size.
+        QTRY_VERIFY(frame.workArea()->width() >= frame.width() / 2);
+        fillSideDocks(frame);
+        for (const char* id : {"status", "mqmd", "named_prop"}) {
+            QTableView* table = sideTable(frame, id);
+            QVERIFY(table);
+            QTRY_VERIFY2(valuesNotShown(table).isEmpty(),
+                         qPrintable(QString::fromLatin1(id) + QStringLiteral(": ") +
+                                    valuesNotShown(table).join(QStringLiteral("; "))));
+        }
+        // The client id is the status dock's widest value: it needs a second line, not a wider dock.
+        QTableView* status = sideTable(frame, "status");
+        QVERIFY(status->sizeHint().width() > status->width());
+        QVERIFY(status->rowHeight(1) > status->verticalHeader()->minimumSectionSize());
     }
 
     void tabsShowTheirTopics() {

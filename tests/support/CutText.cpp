@@ -10,15 +10,20 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTextLayout>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace tolvex::test {
 
@@ -92,13 +97,135 @@ int iconRoom(const QIcon& icon, const QSize& iconSize) {
     return icon.isNull() ? 0 : iconSize.width() + 4;
 }
 
+// The columns from the leftmost to the rightmost drawn pixel of the text in the image's rectangle: pixels
+// at least half as far from the background (its corner's colour) as the farthest one; 0 where nothing is.
+int inkWidth(const QImage& image, const QRect& within) {
+    const QRect area = within & image.rect();
+    if (area.isEmpty())
+        return 0;
+    const QRgb background = image.pixel(area.topLeft());
+    const auto distance = [background](QRgb c) {
+        return std::max({std::abs(qRed(c) - qRed(background)), std::abs(qGreen(c) - qGreen(background)),
+                         std::abs(qBlue(c) - qBlue(background))});
+    };
+    int farthest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            farthest = std::max(farthest, distance(image.pixel(x, y)));
+    if (farthest < 24)
+        return 0;
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (2 * distance(image.pixel(x, y)) >= farthest) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return std::max(0, right - left + 1);
+}
+
+// The width QLabel breaks its text at: the contents less the margin, and less the indent a frame brings.
+int labelTextWidth(const QLabel* label) {
+    int width = label->contentsRect().width() - 2 * label->margin();
+    int inset = label->indent();
+    if (inset < 0 && label->frameWidth() > 0)
+        inset = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    if (inset > 0 && horizontal != Qt::AlignHCenter && horizontal != Qt::AlignJustify)
+        width -= inset;
+    return width;
+}
+
+// The first row of the rectangle that holds a drawn pixel, or -1.
+int inkTop(const QImage& image, const QRect& within) {
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        if (inkWidth(image, QRect(within.left(), y, within.width(), 1)) > 0)
+            return y;
+    return -1;
+}
+
+// The label's text drawn whole, as QLabel breaks it: laid out at its text width, unclipped, in black on
+// white, with the rows each line takes.
+struct WholeText {
+    QImage image;
+    QList<QRect> lines;
+};
+
+WholeText wholeText(const QLabel* label, int width) {
+    QTextOption option(Qt::AlignLeft);
+    option.setTextDirection(label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(label->text(), label->font());
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(label->font()).leading();
+    const int pad = label->fontMetrics().height();
+    qreal height = 0;
+    qreal widest = width;
+    QList<QRectF> placed;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        placed << QRectF(0, height, 0, line.height());
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    WholeText whole{QImage(int(std::ceil(widest)) + 2 * pad, int(std::ceil(height)) + 2 * pad, QImage::Format_RGB32),
+                    {}};
+    whole.image.fill(Qt::white);
+    QPainter painter(&whole.image);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, QPointF(pad, pad));
+    painter.end();
+    for (const QRectF& line : std::as_const(placed))
+        whole.lines << QRect(0, pad + int(line.top()), whole.image.width(), int(std::ceil(line.height())));
+    return whole;
+}
+
+// A wrapped plain text as the label draws it: each line as wide as drawn whole, so none runs past the
+// label's contents. Under a right-to-left text QLabel moves a wrapped line by the spaces it broke at.
+void checkWrappedInk(QStringList& out, const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const int width = labelTextWidth(label);
+    if (rich || label->text().trimmed().isEmpty() || width <= 0)
+        return;
+    const WholeText whole = wholeText(label, width);
+    QImage shown = const_cast<QLabel*>(label)->grab().toImage();
+    shown.setDevicePixelRatio(1);
+    shown = shown.scaled(label->size());
+    const QRect contents = label->contentsRect();
+    const int drawnTop = inkTop(shown, contents);
+    const int wholeTop = inkTop(whole.image, whole.image.rect());
+    if (drawnTop < 0 || wholeTop < 0)
+        return;
+    for (const QRect& line : whole.lines) {
+        const int need = inkWidth(whole.image, line);
+        const QRect band = QRect(contents.left(), line.top() + drawnTop - wholeTop, contents.width(), line.height());
+        const int has = inkWidth(shown, band & contents);
+        if (has + 2 * SLACK >= need)
+            continue;
+        out << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %4 in a line")
+                   .arg(QString::fromLatin1(label->metaObject()->className()), label->text())
+                   .arg(need)
+                   .arg(line.height())
+                   .arg(has);
+        return;
+    }
+}
+
 void checkLabel(QStringList& out, const QLabel* label, const QWidget* top) {
     if (label->text().isEmpty() || !label->pixmap().isNull() || label->movie())
         return;
     if (label->wordWrap()) {
-        // Its lines fill its width: they are cut where the label runs past a box it sits in.
+        // Its lines fill its width: they are cut where the label runs past a box it sits in, or where
+        // a line is drawn past its edge.
         const int need = label->heightForWidth(label->width());
         report(out, {label, label->text(), QSize(label->width(), need), label->rect(), label->rect()}, top);
+        checkWrappedInk(out, label);
         return;
     }
     report(out, aligned(label, label->text(), label->sizeHint(), label->rect(), label->alignment()), top);

@@ -10,7 +10,8 @@ namespace tolvex::test {
 // and radio boxes, group titles, the entry of a closed combo box and read-only fields whose text is wider
 // (or taller) than the room they have, or runs past an edge of the window or of a box they sit in. A
 // scroll area's viewport ends the search upwards: what lies past it is scrolled to, not cut. Word-wrapped
-// labels count only when their wrapped text is taller than they are. The column titles of a table's or
+// labels count when their wrapped text is taller than they are, or when a line drawn is narrower than it is
+// laid out whole (it runs past the label's edge). The column titles of a table's or
 // tree's header count too: a shown section's title (its text, at its font, bold where the selection
 // highlights it) must fit the label room the style leaves it beside its sort arrow or arrow icon. The part
 // of a section past the header's end is cut only where the view cannot scroll sideways; a stretching last

@@ -7,6 +7,9 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace tolvex::test {
 
@@ -32,7 +35,25 @@ inline QStringList comboEntriesCut(QComboBox* box) {
     return cut;
 }
 
-// The cells of a table whose text is wider than its column (less the cell's margin); "row,column: text".
+// The height a cell's text takes wrapped at a width, as an item view wraps it (at words, else anywhere).
+inline int wrappedTextHeight(const QString& text, const QFont& font, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
+
+// The cells of a table whose text does not show whole; "row,column: text". Without word wrap a text is cut
+// where it is wider than its column (less the cell's margin); with it, where its wrapped lines are taller
+// than the row or a line is wider than the column.
 inline QStringList tableCellsCut(const QTableView* table) {
     const QAbstractItemModel* model = table->model();
     const QFontMetrics metrics(table->font());
@@ -41,7 +62,11 @@ inline QStringList tableCellsCut(const QTableView* table) {
     for (int row = 0; row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString text = model->index(row, column).data().toString();
-            if (metrics.horizontalAdvance(text) + 2 * margin > table->columnWidth(column))
+            const int width = table->columnWidth(column) - 2 * margin;
+            const bool whole = table->wordWrap()
+                                   ? wrappedTextHeight(text, table->font(), width) <= table->rowHeight(row)
+                                   : metrics.horizontalAdvance(text) <= width;
+            if (!whole)
                 cut << QStringLiteral("%1,%2: %3").arg(row).arg(column).arg(text);
         }
     return cut;

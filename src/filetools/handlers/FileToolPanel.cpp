@@ -1,6 +1,7 @@
 #include "filetools/handlers/FileToolPanel.h"
 
 #include "utils/gui/components/LineNumberView.h"
+#include "utils/gui/components/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,11 +10,10 @@
 #include <QVBoxLayout>
 
 QLabel* FileToolPanel::statusLine(const QColor& textColor) {
-    auto* label = new QLabel;
+    // Where the window is narrower than the line (a long language), it goes on in a second line.
+    auto* label = new WrappingLabel;
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    // Where the window is narrower than the line (a long language), it goes on in a second line.
-    label->setWordWrap(true);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     QPalette palette = label->palette();
