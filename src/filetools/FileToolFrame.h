@@ -146,14 +146,14 @@ protected:
     // A row whose text, icons and shortcut all tools share (Save, Save As, Print, Copy, Find, Wrap, Font,
     // Select All, Unselect All) with the tool's handler.
     void addStandardCommand(const char* name, ToolCommand::Handler handler);
-    // The layout's items in the menu, each kept under its command (item()).
+    // The layout's items in the menu, each kept under its command (items_).
     void addMenuItems(QMenu* menu, const QStringList& layout);
     // The layout's items in a popup menu, in order.
     QList<QAction*> addPopupItems(QMenu* menu, const QStringList& layout);
     // Every command that needs a document.
     void setDocumentCommandsEnabled(bool on) { setEnabled(commands_.namesNeedingDocument(), on); }
 
-    // A menu item kept under its command (item()), so the document commands can be switched together.
+    // A menu item kept under its command (items_), so the document commands can be switched together.
     QAction* keep(QAction* action);
     void setEnabled(const QStringList& commands, bool on);
     // A new popup menu (popup), the old one gone.
