@@ -12,6 +12,7 @@
 #include "filetools/VD.h"
 #include "filetools/XE.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "filetools/launch/FileToolWindows.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "images/Anchor.h"
 #include "images/IconTheme.h"
@@ -25,6 +26,7 @@
 #include "tools/BSM.h"
 #include "tools/PS.h"
 #include "tools/SS.h"
+#include "tools/launch/MQTTToolWindows.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/MyOptionPane.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
@@ -135,6 +137,8 @@ Tolvex::Tolvex(const QString& toolName) {
     GuiStandardBoxes::install();
     DisplayProgressMonitor::install();
     BrokerDockCommands::install();
+    MQTTToolWindows::install();
+    FileToolWindows::install();
     StartupBox::installForLogger();
     prepareDirectories(settingsDir, reportDir);
     Logger::setupLogFile(LOG_FILE, settingsDir, false, labels.get());

@@ -4,6 +4,7 @@
 #include "filetools/handlers/FileToolSave.h"
 #include "filetools/handlers/TabIcon.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "filetools/objects/FileCommands.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "handlers/UserGuide.h"
@@ -92,6 +93,67 @@ FileToolFrame::FileToolFrame(const Spec& spec, QWidget* parent)
     : QMainWindow(parent), spec_(spec), guiDB(QLatin1String(spec.identity)), openChoice_(new OpenChoice(*this)),
       saveAsChoice_(new SaveAsChoice(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    addSharedCommands();
+}
+
+namespace {
+
+constexpr const char* floppy16 = "images/16/media-floppy-3.5-2.png";
+
+// The rows several tools share, without their handlers (each tool's document differs).
+const ToolCommand standardRows[] = {
+    {FileCommands::SaveFile,
+     "menu.save",
+     floppy16,
+     "images/24/media-floppy-3.5-2.png",
+     Qt::Key_S,
+     true,
+     false,
+     {},
+     "button.save"},
+    {FileCommands::SaveAsFile, "menu.saveas", floppy16, nullptr, 0, true, true},
+    {FileCommands::Print, "menu.print", "images/16/print.png", "images/24/print.png", Qt::Key_P, true, true},
+    {FileCommands::Copy, "menu.copy", "images/16/copy.png", "images/24/copy.png", Qt::Key_C, true},
+    {FileCommands::Find, "menu.find", "images/16/find.gif", "images/24/find.png", Qt::Key_F, true, true},
+    {FileCommands::Wrap, "menu.wraptext", nullptr, nullptr, 0, true, false, {}, nullptr, true},
+    {FileCommands::Font, "menu.font", "images/16/font.gif", nullptr, 0, true, true},
+    {FileCommands::SelectAll, "menu.selectall", "images/16/select_all.gif", nullptr, Qt::Key_A, true},
+    {FileCommands::UnselectAll, "menu.unselectall", "images/16/unselect_all.gif", nullptr, Qt::Key_U, true},
+};
+
+} // namespace
+
+void FileToolFrame::addStandardCommand(const char* name, ToolCommand::Handler handler) {
+    for (const ToolCommand& row : standardRows) {
+        if (row.name == QLatin1String(name)) {
+            ToolCommand own = row;
+            own.handler = std::move(handler);
+            addCommand(std::move(own));
+            return;
+        }
+    }
+    Logger::log(QLatin1String(spec_.myName), "addStandardCommand",
+                QLatin1String(name) + " - NOT a standard command!!!");
+    Q_ASSERT_X(false, "FileToolFrame::addStandardCommand", name);
+}
+
+void FileToolFrame::addSharedCommands() {
+    addCommand({FileCommands::OpenFile, "menu.open", "images/16/folder-yellow_open.png",
+                "images/24/folder-horizontal-open.png", Qt::Key_O, false, true,
+                [this](const ActionEvent&) { handleOpenFile(); }, "button.open"});
+    addCommand({FileCommands::CloseFile, "menu.close", "images/16/folder-yellow.png", "images/24/folder-horizontal.png",
+                0, true, false, [this](const ActionEvent&) { handleCloseFile(); }, "button.close"});
+    addCommand({FileCommands::CloseAllFiles, "menu.closeall", nullptr, nullptr, 0, true, false,
+                [this](const ActionEvent&) { handleCloseAllFiles(); }});
+    addCommand({FileCommands::ResetView, "menu.resetgui", nullptr, nullptr, 0, false, false,
+                [this](const ActionEvent&) { handleResetView(); }});
+    addCommand({FileCommands::Exit, "menu.exit", "images/16/exit.gif", nullptr, 0, false, false,
+                [this](const ActionEvent&) { close(); }});
+    addCommand({FileCommands::Help, "menu.help", "images/16/help2.png", "images/24/help.png", 0, false, true,
+                [](const ActionEvent&) { UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN)); }, nullptr, false,
+                Qt::Key_F1});
+    addCommand({FileCommands::About, "menu.about", spec_.aboutIcon, nullptr, 0, false, true,
+                [this](const ActionEvent&) { handleAbout(); }});
 }
 
 FileToolFrame::~FileToolFrame() {
@@ -178,31 +240,85 @@ void FileToolFrame::installBackground() {
     });
 }
 
-QAction* FileToolFrame::addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator,
-                                bool enabled, bool dots) {
-    QString label = text(key);
-    if (dots)
+void FileToolFrame::addMenuItems(QMenu* menu, const QStringList& layout) {
+    commands_.require(layout, QLatin1String(spec_.myName));
+    for (const QString& name : layout) {
+        if (name == QLatin1String(CommandTable::SEPARATOR))
+            menu->addSeparator();
+        else if (const ToolCommand* row = commands_.find(name))
+            keep(addMenuItem(menu, *row));
+    }
+}
+
+QAction* FileToolFrame::addMenuItem(QMenu* menu, const ToolCommand& row) {
+    QString label = text(row.textKey);
+    if (row.dots)
         label += QStringLiteral("...");
-    QAction* item = MyMenuItem::createMenuItem(label, this, QLatin1String(command), 0, accelerator, enabled, menu);
-    MenuIcons::setLater(item, icon ? QLatin1String(icon) : QString());
+    const bool enabled = !row.needsDocument && !row.bySelection;
+    QAction* item = row.checkable
+                        ? MyMenuItem::createJCheckBoxMenuItem(label, this, row.name, 0, row.ctrlKey, enabled, menu)
+                        : MyMenuItem::createMenuItem(label, this, row.name, 0, row.ctrlKey, enabled, menu);
+    if (row.plainKey)
+        item->setShortcut(QKeySequence(row.plainKey));
+    if (!row.checkable)
+        MenuIcons::setLater(item, row.icon16 ? QLatin1String(row.icon16) : QString());
+    item->setObjectName(row.name);
     menu->addAction(item);
     return item;
 }
 
-QAction* FileToolFrame::addCheckItem(QMenu* menu, const char* key, const char* command) {
-    QAction* item = MyMenuItem::createJCheckBoxMenuItem(text(key), this, QLatin1String(command), 0, 0, false, menu);
-    menu->addAction(item);
-    return item;
+void FileToolFrame::buildToolBar() {
+    const QStringList layout = toolBarLayout();
+    commands_.require(layout, QLatin1String(spec_.myName));
+    for (int i = 0; i < layout.size(); ++i) {
+        const int position = i + 1;
+        if (layout.at(i) == QLatin1String(CommandTable::SEPARATOR))
+            addSeparator(position);
+        else if (const ToolCommand* row = commands_.find(layout.at(i)))
+            addToolBarButton(position, *row);
+    }
 }
 
-MyCButton* FileToolFrame::addButton(int position, const char* key, const char* icon, const char* command,
-                                    bool enabled) {
+void FileToolFrame::addToolBarButton(int position, const ToolCommand& row) {
     auto* button =
-        new MyCButton(text(key), Anchor::getIcon(QLatin1String(icon)), QLatin1String(command), enabled, this);
+        new MyCButton(text(row.buttonKey ? row.buttonKey : row.textKey), Anchor::getIcon(QLatin1String(row.icon24)),
+                      row.name, !row.needsDocument && !row.bySelection, this);
+    button->setObjectName(row.name);
     DF_TB_Utils::addItemToToolbar(*control, DockToolbarLocation::atPosition(guiDB.getMainToolbarPosition(), position),
                                   position, button);
-    buttons_.insert(QLatin1String(command), button);
-    return button;
+    buttons_.insert(row.name, button);
+}
+
+void FileToolFrame::addPopup() {
+    const QStringList layout = popupLayout();
+    if (layout.isEmpty())
+        return;
+    addPopupItems(newPopup(), layout);
+}
+
+QList<QAction*> FileToolFrame::addPopupItems(QMenu* menu, const QStringList& layout) {
+    commands_.require(layout, QLatin1String(spec_.myName));
+    QList<QAction*> items;
+    for (const QString& name : layout) {
+        if (name == QLatin1String(CommandTable::SEPARATOR)) {
+            menu->addSeparator();
+            continue;
+        }
+        const ToolCommand* row = commands_.find(name);
+        if (!row)
+            continue;
+        // The popup shows over a document: its items are enabled, but those that follow the selection,
+        // which also keep the menu's text.
+        QString label = text(row->textKey);
+        if (row->bySelection && row->dots)
+            label += QStringLiteral("...");
+        QAction* item = MyMenuItem::createMenuItemWithIcon(label, row->icon16 ? QLatin1String(row->icon16) : QString(),
+                                                           this, row->name, 0, 0, !row->bySelection, menu);
+        item->setObjectName(row->name);
+        menu->addAction(item);
+        items.append(item);
+    }
+    return items;
 }
 
 QAction* FileToolFrame::keep(QAction* action) {
@@ -225,11 +341,6 @@ QMenu* FileToolFrame::newPopup() {
     return popup;
 }
 
-void FileToolFrame::addPopupItem(const char* key, const char* icon, const char* command) {
-    popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this, QLatin1String(command), 0,
-                                                        0, true, popup));
-}
-
 void FileToolFrame::attachPopup(QWidget* area) {
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint& at) {
@@ -246,20 +357,13 @@ void FileToolFrame::addSeparator(int position) {
 void FileToolFrame::addFileMenuEnd(QMenu* file) {
     recentFilesMenu = file->addMenu(text("menu.recentfiles"));
     loadRecentFilesMenuItems();
-    file->addSeparator();
-    addItem(file, "menu.exit", "images/16/exit.gif", "Exit", 0, true);
+    addMenuItems(file, {CommandTable::SEPARATOR, FileCommands::Exit});
 }
 
 void FileToolFrame::addDocumentFileItems(QMenu* file) {
-    keep(addItem(file, "menu.open", "images/16/folder-yellow_open.png", "OpenFile", Qt::Key_O, true, true));
-    keep(addItem(file, "menu.close", "images/16/folder-yellow.png", "CloseFile", 0, false));
-    keep(addItem(file, "menu.closeall", nullptr, "CloseAllFiles", 0, false));
-    file->addSeparator();
-    keep(addItem(file, "menu.save", "images/16/media-floppy-3.5-2.png", "SaveFile", Qt::Key_S, false));
-    keep(addItem(file, "menu.saveas", "images/16/media-floppy-3.5-2.png", "SaveAsFile", 0, false, true));
-    file->addSeparator();
-    keep(addItem(file, "menu.print", "images/16/print.png", "Print", Qt::Key_P, false, true));
-    file->addSeparator();
+    using namespace FileCommands;
+    addMenuItems(file, {OpenFile, CloseFile, CloseAllFiles, CommandTable::SEPARATOR, SaveFile, SaveAsFile,
+                        CommandTable::SEPARATOR, Print, CommandTable::SEPARATOR});
     addFileMenuEnd(file);
 }
 
@@ -271,7 +375,8 @@ void FileToolFrame::addLanguagesMenu(QMenu* view) {
 }
 
 QAction* FileToolFrame::addResetViewItem(QMenu* view) {
-    return addItem(view, "menu.resetgui", nullptr, "ResetView", 0, true);
+    addMenuItems(view, {FileCommands::ResetView});
+    return items_.value(FileCommands::ResetView);
 }
 
 void FileToolFrame::addToolsAndHelpMenus(QMenuBar* bar) {
@@ -279,10 +384,7 @@ void FileToolFrame::addToolsAndHelpMenus(QMenuBar* bar) {
     CreateToolsMenu().createIt(tools, this);
     MenuIcons::loadOnShow(tools);
     QMenu* help = bar->addMenu(text("menu.help"));
-    QAction* helpItem = addItem(help, "menu.help", "images/16/help2.png", "Help", 0, true, true);
-    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addSeparator();
-    addItem(help, "menu.about", spec_.aboutIcon, "About", 0, true, true);
+    addMenuItems(help, {FileCommands::Help, CommandTable::SEPARATOR, FileCommands::About});
     MenuIcons::loadOnShow(help);
 }
 
@@ -300,28 +402,14 @@ void FileToolFrame::actionPerformed(const ActionEvent& event) {
         command = button->getActionCommand();
     Logger::log(QLatin1String(spec_.myName), "actionPerformed", "actionCmd=" + command);
     try {
-        if (handleToolCommand(command, event))
+        if (commands_.dispatch(command, event) || handleToolCommand(command, event))
             return;
-        if (command == QLatin1String("OpenFile")) {
-            handleOpenFile();
-        } else if (command == QLatin1String("RecentFile")) {
+        if (command == QLatin1String("RecentFile")) {
             const auto* item = qobject_cast<const QAction*>(event.getSource());
             if (item)
                 handleRecentFiles(item->data().toString());
-        } else if (command == QLatin1String("CloseFile")) {
-            handleCloseFile();
-        } else if (command == QLatin1String("CloseAllFiles")) {
-            handleCloseAllFiles();
-        } else if (command == QLatin1String("ResetView")) {
-            handleResetView();
         } else if (ToolLauncher::launchIt(true, command)) {
             return;
-        } else if (command == QLatin1String("About")) {
-            handleAbout();
-        } else if (command == QLatin1String("Help")) {
-            UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN));
-        } else if (command == QLatin1String("Exit")) {
-            close();
         } else {
             Logger::log(QLatin1String(spec_.myName), "actionPerformed", command + " - NOT defined!!!");
         }

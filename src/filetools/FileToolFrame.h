@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handlers/CommandTable.h"
 #include "preferences/GuiPreferences.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -27,8 +28,9 @@ class QMenu;
 // menu bar, docking toolbar, a working area with a closeable tab per file and the tool's logo while none
 // is open, recent files, the open chooser, Languages, Reset View, About, Help, Exit and the stored window
 // bounds, all in the preference node of the tool's identity class. A tool derives from it, fills in its
-// Spec, builds its menus, toolbar and tab panels in the hooks below and calls build() at the end of its
-// constructor. GUI thread only.
+// Spec, adds its rows to the command table (the shared rows are there already), lays out its menus,
+// toolbar and popup from the table's names, builds its tab panels in the hooks below and calls build()
+// at the end of its constructor. GUI thread only.
 class FileToolFrame : public QMainWindow, public ActionListener {
     Q_OBJECT
 
@@ -63,9 +65,10 @@ public:
     const GuiPreferences& preferences() const { return guiDB; }
     QMenu* recentFiles() const { return recentFilesMenu; }
     QString titleWhileEmpty() const;
-    QAction* item(const QString& command) const { return items_.value(command); }
-    MyCButton* button(const QString& command) const { return buttons_.value(command); }
-    QMenu* getPopup() const { return popup; }
+    const CommandTable& commandTable() const { return commands_; }
+    // The toolbar's and the popup's commands in their order, CommandTable::SEPARATOR between groups.
+    virtual QStringList toolBarLayout() const { return {}; }
+    virtual QStringList popupLayout() const { return {}; }
     ShowFileChooserDialog* openChooser() const { return sfcd; }
 
     // The file commands; false when a tab's closing work refused (Cancel) and the tab stayed.
@@ -86,11 +89,18 @@ protected:
     // Builds and shows the window; the tool's constructor calls it last.
     void build();
 
-    // Hooks of the tool. handleToolCommand: true when the command was the tool's own.
-    virtual bool handleToolCommand(const QString& command, const ActionEvent& event) = 0;
+    // Hooks of the tool. handleToolCommand: true when the command, one outside the table (a dialog's
+    // answer), was the tool's own.
+    virtual bool handleToolCommand(const QString& command, const ActionEvent& event) {
+        Q_UNUSED(command);
+        Q_UNUSED(event);
+        return false;
+    }
     virtual void buildMenus(QMenuBar* bar) = 0;
-    virtual void buildToolBar() = 0;
-    virtual void addPopup() {}
+    // The toolbar of toolBarLayout().
+    virtual void buildToolBar();
+    // The popup of popupLayout() (none when empty), attached to each text area by attachPopup.
+    virtual void addPopup();
     // Opens an existing file into a new tab (createNewDock); the path exists.
     virtual void commonForOpen(const QString& path) = 0;
     // Before a tab closes: false keeps it (the user cancelled, or a save failed).
@@ -131,18 +141,23 @@ protected:
     void showFileDoesNotExist(const QString& path);
     void focusLater(QWidget* widget);
 
-    // Menu and toolbar builders: the bundle text of key, "..." when dots, an icon path (empty: blank).
-    QAction* addItem(QMenu* menu, const char* key, const char* icon, const char* command, int accelerator, bool enabled,
-                     bool dots = false);
-    QAction* addCheckItem(QMenu* menu, const char* key, const char* command);
-    // A toolbar button, kept under its command (button()).
-    MyCButton* addButton(int position, const char* key, const char* icon, const char* command, bool enabled);
-    // A menu item kept under its command (item()), so the document commands can be switched together.
+    // A row of the command table; the tool adds its own before build().
+    void addCommand(ToolCommand row) { commands_.add(std::move(row)); }
+    // A row whose text, icons and shortcut all tools share (Save, Save As, Print, Copy, Find, Wrap, Font,
+    // Select All, Unselect All) with the tool's handler.
+    void addStandardCommand(const char* name, ToolCommand::Handler handler);
+    // The layout's items in the menu, each kept under its command (items_).
+    void addMenuItems(QMenu* menu, const QStringList& layout);
+    // The layout's items in a popup menu, in order.
+    QList<QAction*> addPopupItems(QMenu* menu, const QStringList& layout);
+    // Every command that needs a document.
+    void setDocumentCommandsEnabled(bool on) { setEnabled(commands_.namesNeedingDocument(), on); }
+
+    // A menu item kept under its command (items_), so the document commands can be switched together.
     QAction* keep(QAction* action);
     void setEnabled(const QStringList& commands, bool on);
-    // A new popup menu; addPopupItem adds its items (with 16-pixel icons, enabled).
+    // A new popup menu (popup), the old one gone.
     QMenu* newPopup();
-    void addPopupItem(const char* key, const char* icon, const char* command);
     // A right click on the text area shows the popup.
     void attachPopup(QWidget* area);
     void addSeparator(int position);
@@ -170,6 +185,7 @@ protected:
     QPointer<ShowFileChooserDialog> sfcd;
     QMenu* recentFilesMenu = nullptr;
     MyJMenuLanguage* languages_ = nullptr;
+    CommandTable commands_;
     QHash<QString, QAction*> items_;
     QHash<QString, MyCButton*> buttons_;
     QMenu* popup = nullptr;
@@ -179,6 +195,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addSharedCommands();
+    QAction* addMenuItem(QMenu* menu, const ToolCommand& row);
+    void addToolBarButton(int position, const ToolCommand& row);
     void setMyLang(const QLocale& locale);
     void createPanelLayout();
     void installBackground();

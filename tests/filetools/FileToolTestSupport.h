@@ -2,15 +2,27 @@
 
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
+#include "utils/gui/dockingframes/MyCButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 namespace tolvex::test {
+
+// A file tool's menu item and toolbar button of a command, found by their object name (the command).
+inline QAction* menuItem(QMainWindow* frame, const char* command) {
+    return frame->menuBar()->findChild<QAction*>(QLatin1String(command));
+}
+inline MyCButton* toolBarButton(QMainWindow* frame, const char* command) {
+    return frame->findChild<MyCButton*>(QLatin1String(command));
+}
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes, bool append = false) {
     QFile file(path);

@@ -1,6 +1,8 @@
 #include "TestMain.h"
 
 #include "dock/BrokerDockCommands.h"
+#include "filetools/launch/FileToolWindows.h"
+#include "tools/launch/MQTTToolWindows.h"
 #include "utils/gui/handlers/WindowFit.h"
 
 #include <cstdlib>
@@ -21,6 +23,8 @@ IsolatedHome::IsolatedHome() {
 
 void wireWindowsAsTheProgramDoes() {
     BrokerDockCommands::install();
+    MQTTToolWindows::install();
+    FileToolWindows::install();
     WindowFit::keepWindowsOnScreen();
 }
 

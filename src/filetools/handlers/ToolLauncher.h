@@ -13,6 +13,6 @@ public:
     static bool startNative(const QString& executable, const QString& code);
     static bool startInProcess(const QString& toolName, bool standAlone);
 
-    // The tool table in menu order; tool windows register their makers here.
+    // The tool table in menu order; FileToolWindows::install() registers the windows' makers here.
     static ToolLaunchTable& table();
 };

@@ -2,6 +2,7 @@
 
 #include "filetools/HE.h"
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
+#include "filetools/objects/FileCommands.h"
 #include "handlers/MenuIcons.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/dockingframes/MyCButton.h"
@@ -41,12 +42,10 @@ int tableWidthInFontInUse() {
            table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) + TAB_CHROME;
 }
 
-// Commands that act on the current file: enabled while a tab is open.
-const QStringList documentCommands{"SaveFile", "SaveAsFile", "CloseFile", "CloseAllFiles", "Print", "Copy", "Find"};
-
 } // namespace
 
 HexEditorFrame::HexEditorFrame() : FileToolFrame(spec), tableWidth_(tableWidthInFontInUse()) {
+    addCommands();
     build();
     disableButtonsAndItems();
 }
@@ -66,15 +65,31 @@ QSize HexEditorFrame::boundedSize(const QSize& size) const {
     return {qBound(low, size.width(), high), qMax(MIN_HEIGHT, size.height())};
 }
 
+void HexEditorFrame::addCommands() {
+    using namespace FileCommands;
+    addStandardCommand(SaveFile, onPanel([this](HexEditorPanel&) { handleSave(); }));
+    addStandardCommand(SaveAsFile, onPanel([this](HexEditorPanel&) { handleSaveAs(); }));
+    addStandardCommand(Print, onPanel([this](HexEditorPanel&) { handlePrint(); }));
+    addStandardCommand(Copy, onPanel([](HexEditorPanel& panel) { panel.handleCopy(); }));
+    addStandardCommand(Find, onPanel([](HexEditorPanel& panel) { panel.handleFindText(true); }));
+}
+
+ToolCommand::Handler HexEditorFrame::onPanel(std::function<void(HexEditorPanel&)> work) {
+    return [this, work = std::move(work)](const ActionEvent&) {
+        if (HexEditorPanel* panel = currentHexPanel())
+            work(*panel); // no file: nothing to act on
+    };
+}
+
 void HexEditorFrame::buildMenus(QMenuBar* bar) {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
     QMenu* file = bar->addMenu(text("menu.file"));
     addDocumentFileItems(file);
     MenuIcons::loadOnShow(file);
 
     QMenu* edit = bar->addMenu(text("menu.edit"));
-    keep(addItem(edit, "menu.copy", "images/16/copy.png", "Copy", Qt::Key_C, false));
-    edit->addSeparator();
-    keep(addItem(edit, "menu.find", "images/16/find.gif", "Find", Qt::Key_F, false, true));
+    addMenuItems(edit, {Copy, sep, Find});
     MenuIcons::loadOnShow(edit);
 
     QMenu* view = bar->addMenu(text("menu.view"));
@@ -86,53 +101,20 @@ void HexEditorFrame::buildMenus(QMenuBar* bar) {
     addToolsAndHelpMenus(bar);
 }
 
-void HexEditorFrame::buildToolBar() {
-    addButton(1, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true);
-    addButton(2, "button.save", "images/24/media-floppy-3.5-2.png", "SaveFile", false);
-    addButton(3, "button.close", "images/24/folder-horizontal.png", "CloseFile", false);
-    addSeparator(4);
-    addButton(5, "menu.copy", "images/24/copy.png", "Copy", false);
-    addSeparator(6);
-    addButton(7, "menu.find", "images/24/find.png", "Find", false);
-    addSeparator(8);
-    addButton(9, "menu.print", "images/24/print.png", "Print", false);
-    addSeparator(10);
-    addButton(11, "menu.help", "images/24/help.png", "Help", true);
+QStringList HexEditorFrame::toolBarLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return {OpenFile, SaveFile, CloseFile, sep, Copy, sep, Find, sep, Print, sep, Help};
 }
 
-void HexEditorFrame::addPopup() {
-    newPopup();
-    addPopupItem("menu.copy", "images/16/copy.png", "Copy");
-    popup->addSeparator();
-    addPopupItem("menu.find", "images/16/find.gif", "Find");
-    popup->addSeparator();
-    addPopupItem("menu.save", "images/16/media-floppy-3.5-2.png", "SaveFile");
-    popup->addSeparator();
-    addPopupItem("menu.close", "images/16/folder-yellow.png", "CloseFile");
+QStringList HexEditorFrame::popupLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return {Copy, sep, Find, sep, SaveFile, sep, CloseFile};
 }
 
 HexEditorPanel* HexEditorFrame::currentHexPanel() const {
     return qobject_cast<HexEditorPanel*>(currentPanel());
-}
-
-bool HexEditorFrame::handleToolCommand(const QString& command, const ActionEvent&) {
-    static const QStringList ownCommands{"SaveFile", "SaveAsFile", "Print", "Copy", "Find"};
-    if (!ownCommands.contains(command))
-        return false;
-    HexEditorPanel* panel = currentHexPanel();
-    if (!panel)
-        return true;
-    if (command == QLatin1String("SaveFile"))
-        handleSave();
-    else if (command == QLatin1String("SaveAsFile"))
-        handleSaveAs();
-    else if (command == QLatin1String("Print"))
-        handlePrint();
-    else if (command == QLatin1String("Copy"))
-        panel->handleCopy();
-    else if (command == QLatin1String("Find"))
-        panel->handleFindText(true);
-    return true;
 }
 
 void HexEditorFrame::commonForOpen(const QString& path) {
@@ -222,15 +204,15 @@ void HexEditorFrame::handlePrint() {
 }
 
 void HexEditorFrame::enableButtonsAndItems() {
-    setEnabled(documentCommands, true);
+    setDocumentCommandsEnabled(true);
 }
 
 void HexEditorFrame::disableButtonsAndItems() {
-    setEnabled(documentCommands, false);
+    setDocumentCommandsEnabled(false);
     FileToolFrame::disableButtonsAndItems();
 }
 
 void HexEditorFrame::updatetButtonsAndItems() {
     HexEditorPanel* panel = currentHexPanel();
-    setEnabled({"SaveFile"}, panel && panel->getByteArray()->isSaveAble());
+    setEnabled({FileCommands::SaveFile}, panel && panel->getByteArray()->isSaveAble());
 }

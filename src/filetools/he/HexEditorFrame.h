@@ -37,10 +37,9 @@ public:
     QString printText() const;
 
 protected:
-    bool handleToolCommand(const QString& command, const ActionEvent& event) override;
     void buildMenus(QMenuBar* bar) override;
-    void buildToolBar() override;
-    void addPopup() override;
+    QStringList toolBarLayout() const override;
+    QStringList popupLayout() const override;
     void commonForOpen(const QString& path) override;
     bool confirmClose(QWidget* panel) override;
     void enableButtonsAndItems() override;
@@ -49,6 +48,9 @@ protected:
     QSize boundedSize(const QSize& size) const override;
 
 private:
+    void addCommands();
+    // A handler that works on the current tab's panel, and does nothing without one.
+    ToolCommand::Handler onPanel(std::function<void(HexEditorPanel&)> work);
     bool save(HexEditorPanel* panel, const QString& path);
     void handlePrint();
 

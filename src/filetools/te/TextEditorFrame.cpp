@@ -3,6 +3,7 @@
 #include "filetools/TE.h"
 #include "filetools/dialogs/FontDialog.h"
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
+#include "filetools/objects/FileCommands.h"
 #include "filetools/te/MyJPanelForTETA.h"
 #include "filetools/te/TextEditorTextArea.h"
 #include "handlers/MenuIcons.h"
@@ -36,88 +37,85 @@ const FileToolFrame::Spec spec{TE::CLASS_NAME,
                                QSize(TextEditorFrame::MIN_WIDTH, TextEditorFrame::MIN_HEIGHT),
                                TextEditorFrame::MAX_WIDTH};
 
-// Commands that act on the current document: enabled while a tab is open.
-const QStringList documentCommands{"SaveFile",      "SaveAsFile", "CloseFile",   "CloseAllFiles", "Print", "Undo",
-                                   "Redo",          "Cut",        "Copy",        "Paste",         "Find",  "Replace",
-                                   "ShowXMLViewer", "SelectAll",  "UnselectAll", "Font"};
-
 } // namespace
 
 TextEditorFrame::TextEditorFrame() : FileToolFrame(spec) {
+    addCommands();
     build();
     disableButtonsAndItems();
 }
 
 TextEditorFrame::~TextEditorFrame() = default;
 
+void TextEditorFrame::addCommands() {
+    using namespace FileCommands;
+    addCommand({NewFile, "menu.new", "images/16/document-new-3.png", "images/24/insert.png", Qt::Key_N, false, true,
+                [this](const ActionEvent&) { handleNewFile(); }});
+    addStandardCommand(SaveFile, onArea([this](TextEditorTextArea&) { saveArea(currentMJPTETA()); }));
+    addStandardCommand(SaveAsFile, onArea([this](TextEditorTextArea&) { handleSaveAs(); }));
+    addStandardCommand(Print, onArea([this](TextEditorTextArea&) { handlePrint(); }));
+    addCommand({Undo, "menu.undo", "images/16/undo.gif", nullptr, Qt::Key_Z, true, false,
+                onArea([](TextEditorTextArea& area) { area.myUndo(); })});
+    addCommand({Redo, "menu.redo", "images/16/redo.gif", nullptr, Qt::Key_Y, true, false,
+                onArea([](TextEditorTextArea& area) { area.myRedo(); })});
+    addCommand({Cut, "menu.cut", "images/16/cut.png", "images/24/cut.png", Qt::Key_X, true, false,
+                onArea([](TextEditorTextArea& area) { area.cut(); })});
+    addStandardCommand(Copy, onArea([](TextEditorTextArea& area) { area.copy(); }));
+    addCommand({Paste, "menu.paste", "images/16/paste.png", "images/24/paste.png", Qt::Key_V, true, false,
+                onArea([](TextEditorTextArea& area) { area.paste(); })});
+    addStandardCommand(Find, onArea([this](TextEditorTextArea&) { handleFindReplace(false); }));
+    addCommand({Replace, "menu.replace", nullptr, nullptr, Qt::Key_H, true, true,
+                onArea([this](TextEditorTextArea&) { handleFindReplace(true); })});
+    addCommand({ShowXMLViewer, "dialog.xmlviewer", "images/16/tree.png", "images/24/tree.png", 0, true, true,
+                onArea([this](TextEditorTextArea&) { handleShowXMLTree(); })});
+    addStandardCommand(Wrap, onArea([this](TextEditorTextArea& area) {
+                           area.setLineWrap(items_.value(FileCommands::Wrap)->isChecked());
+                       }));
+    addStandardCommand(Font, onArea([this](TextEditorTextArea& area) { (new FontDialog(&area, this))->show(); }));
+    addStandardCommand(SelectAll, onArea([](TextEditorTextArea& area) { area.selectAllText(); }));
+    addStandardCommand(UnselectAll, onArea([](TextEditorTextArea& area) { area.unSelectText(); }));
+}
+
+ToolCommand::Handler TextEditorFrame::onArea(std::function<void(TextEditorTextArea&)> work) {
+    return [this, work = std::move(work)](const ActionEvent&) {
+        if (TextEditorTextArea* area = currentArea())
+            work(*area); // no document: nothing to act on
+    };
+}
+
 void TextEditorFrame::buildMenus(QMenuBar* bar) {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
     QMenu* file = bar->addMenu(text("menu.file"));
-    keep(addItem(file, "menu.new", "images/16/document-new-3.png", "NewFile", Qt::Key_N, true, true));
+    addMenuItems(file, {NewFile});
     addDocumentFileItems(file);
     MenuIcons::loadOnShow(file);
 
     QMenu* edit = bar->addMenu(text("menu.edit"));
-    keep(addItem(edit, "menu.undo", "images/16/undo.gif", "Undo", Qt::Key_Z, false));
-    keep(addItem(edit, "menu.redo", "images/16/redo.gif", "Redo", Qt::Key_Y, false));
-    edit->addSeparator();
-    keep(addItem(edit, "menu.cut", "images/16/cut.png", "Cut", Qt::Key_X, false));
-    keep(addItem(edit, "menu.copy", "images/16/copy.png", "Copy", Qt::Key_C, false));
-    keep(addItem(edit, "menu.paste", "images/16/paste.png", "Paste", Qt::Key_V, false));
-    edit->addSeparator();
-    keep(addItem(edit, "menu.find", "images/16/find.gif", "Find", Qt::Key_F, false, true));
-    keep(addItem(edit, "menu.replace", nullptr, "Replace", Qt::Key_H, false, true));
+    addMenuItems(edit, {Undo, Redo, sep, Cut, Copy, Paste, sep, Find, Replace});
     MenuIcons::loadOnShow(edit);
 
     QMenu* view = bar->addMenu(text("menu.view"));
     addLanguagesMenu(view);
-    view->addSeparator();
-    keep(addItem(view, "dialog.xmlviewer", "images/16/tree.png", "ShowXMLViewer", 0, false, true));
-    view->addSeparator();
-    keep(addCheckItem(view, "menu.wraptext", "Wrap"));
-    keep(addItem(view, "menu.font", "images/16/font.gif", "Font", 0, false, true));
-    view->addSeparator();
+    addMenuItems(view, {sep, ShowXMLViewer, sep, Wrap, Font, sep});
     addResetViewItem(view);
-    view->addSeparator();
-    keep(addItem(view, "menu.selectall", "images/16/select_all.gif", "SelectAll", Qt::Key_A, false));
-    keep(addItem(view, "menu.unselectall", "images/16/unselect_all.gif", "UnselectAll", Qt::Key_U, false));
+    addMenuItems(view, {sep, SelectAll, UnselectAll});
     MenuIcons::loadOnShow(view);
 
     addToolsAndHelpMenus(bar);
 }
 
-void TextEditorFrame::buildToolBar() {
-    addButton(1, "menu.new", "images/24/insert.png", "NewFile", true);
-    addButton(2, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true);
-    addButton(3, "button.save", "images/24/media-floppy-3.5-2.png", "SaveFile", false);
-    addButton(4, "button.close", "images/24/folder-horizontal.png", "CloseFile", false);
-    addSeparator(5);
-    addButton(6, "menu.cut", "images/24/cut.png", "Cut", false);
-    addButton(7, "menu.copy", "images/24/copy.png", "Copy", false);
-    addButton(8, "menu.paste", "images/24/paste.png", "Paste", false);
-    addSeparator(9);
-    addButton(10, "menu.find", "images/24/find.png", "Find", false);
-    addSeparator(11);
-    addButton(12, "dialog.xmlviewer", "images/24/tree.png", "ShowXMLViewer", false);
-    addSeparator(13);
-    addButton(14, "menu.print", "images/24/print.png", "Print", false);
-    addSeparator(15);
-    addButton(16, "menu.help", "images/24/help.png", "Help", true);
+QStringList TextEditorFrame::toolBarLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return {NewFile, OpenFile, SaveFile, CloseFile,     sep, Cut,   Copy, Paste,
+            sep,     Find,     sep,      ShowXMLViewer, sep, Print, sep,  Help};
 }
 
-void TextEditorFrame::addPopup() {
-    newPopup();
-    addPopupItem("menu.undo", "images/16/undo.gif", "Undo");
-    addPopupItem("menu.redo", "images/16/redo.gif", "Redo");
-    popup->addSeparator();
-    addPopupItem("menu.cut", "images/16/cut.png", "Cut");
-    addPopupItem("menu.copy", "images/16/copy.png", "Copy");
-    addPopupItem("menu.paste", "images/16/paste.png", "Paste");
-    popup->addSeparator();
-    addPopupItem("menu.find", "images/16/find.gif", "Find");
-    popup->addSeparator();
-    addPopupItem("menu.save", "images/16/media-floppy-3.5-2.png", "SaveFile");
-    popup->addSeparator();
-    addPopupItem("menu.close", "images/16/folder-yellow.png", "CloseFile");
+QStringList TextEditorFrame::popupLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return {Undo, Redo, sep, Cut, Copy, Paste, sep, Find, sep, SaveFile, sep, CloseFile};
 }
 
 MyJPanelForTETA* TextEditorFrame::currentMJPTETA() const {
@@ -130,55 +128,14 @@ TextEditorTextArea* TextEditorFrame::currentArea() const {
 }
 
 bool TextEditorFrame::handleToolCommand(const QString& command, const ActionEvent& event) {
-    if (command == QLatin1String("NewFile")) {
-        handleNewFile();
-        return true;
-    }
-    if (command == QLatin1String(XMLTreeDialog::FORMATTED_XML)) {
-        const auto* viewer = qobject_cast<const XMLTreeDialog*>(event.getSource());
-        TextEditorTextArea* area = currentArea();
-        if (viewer && area) {
-            area->setText(viewer->getFormattedXML());
-            area->setCaretPosition(0);
-        }
-        return true;
-    }
-    static const QStringList ownCommands{"SaveFile", "SaveAsFile", "Print",     "Undo",        "Redo",
-                                         "Cut",      "Copy",       "Paste",     "Find",        "Replace",
-                                         "Wrap",     "Font",       "SelectAll", "UnselectAll", "ShowXMLViewer"};
-    if (!ownCommands.contains(command))
+    if (command != QLatin1String(XMLTreeDialog::FORMATTED_XML))
         return false;
+    const auto* viewer = qobject_cast<const XMLTreeDialog*>(event.getSource());
     TextEditorTextArea* area = currentArea();
-    if (!area)
-        return true; // no document: nothing to act on
-    if (command == QLatin1String("SaveFile"))
-        saveArea(currentMJPTETA());
-    else if (command == QLatin1String("SaveAsFile"))
-        handleSaveAs();
-    else if (command == QLatin1String("Print"))
-        handlePrint();
-    else if (command == QLatin1String("Undo"))
-        area->myUndo();
-    else if (command == QLatin1String("Redo"))
-        area->myRedo();
-    else if (command == QLatin1String("Cut"))
-        area->cut();
-    else if (command == QLatin1String("Copy"))
-        area->copy();
-    else if (command == QLatin1String("Paste"))
-        area->paste();
-    else if (command == QLatin1String("Find") || command == QLatin1String("Replace"))
-        handleFindReplace(command == QLatin1String("Replace"));
-    else if (command == QLatin1String("ShowXMLViewer"))
-        handleShowXMLTree();
-    else if (command == QLatin1String("Wrap"))
-        area->setLineWrap(items_.value("Wrap")->isChecked());
-    else if (command == QLatin1String("Font"))
-        (new FontDialog(area, this))->show();
-    else if (command == QLatin1String("SelectAll"))
-        area->selectAllText();
-    else if (command == QLatin1String("UnselectAll"))
-        area->unSelectText();
+    if (viewer && area) {
+        area->setText(viewer->getFormattedXML());
+        area->setCaretPosition(0);
+    }
     return true;
 }
 
@@ -304,8 +261,8 @@ void TextEditorFrame::dropLanguageDialogs() {
 }
 
 void TextEditorFrame::setDocumentCommandsEnabled(bool on) {
-    setEnabled(documentCommands, on);
-    if (QAction* wrap = items_.value("Wrap")) {
+    FileToolFrame::setDocumentCommandsEnabled(on);
+    if (QAction* wrap = items_.value(FileCommands::Wrap)) {
         wrap->setEnabled(on);
         TextEditorTextArea* area = currentArea();
         wrap->setChecked(on && area && area->getLineWrap());
@@ -323,11 +280,7 @@ void TextEditorFrame::disableButtonsAndItems() {
 
 void TextEditorFrame::updatetButtonsAndItems() {
     TextEditorTextArea* area = currentArea();
-    if (QAction* wrap = items_.value("Wrap"))
+    if (QAction* wrap = items_.value(FileCommands::Wrap))
         wrap->setChecked(area && area->getLineWrap());
-    const bool saveAble = area && area->isSaveAble();
-    if (QAction* save = items_.value("SaveFile"))
-        save->setEnabled(saveAble);
-    if (MyCButton* save = buttons_.value("SaveFile"))
-        save->setEnabled(saveAble);
+    setEnabled({FileCommands::SaveFile}, area && area->isSaveAble());
 }

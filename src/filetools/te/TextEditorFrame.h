@@ -39,8 +39,8 @@ public:
 protected:
     bool handleToolCommand(const QString& command, const ActionEvent& event) override;
     void buildMenus(QMenuBar* bar) override;
-    void buildToolBar() override;
-    void addPopup() override;
+    QStringList toolBarLayout() const override;
+    QStringList popupLayout() const override;
     void commonForOpen(const QString& path) override;
     bool confirmClose(QWidget* panel) override;
     void enableButtonsAndItems() override;
@@ -49,6 +49,9 @@ protected:
     void dropLanguageDialogs() override;
 
 private:
+    void addCommands();
+    // A handler that works on the current text area, and does nothing without one.
+    ToolCommand::Handler onArea(std::function<void(TextEditorTextArea&)> work);
     void commonForNewAndOpen(const QString& path, bool isNew);
     void addTab(const QString& path, MyJPanelForTETA* panel);
     // Saves the tab's document; true when written (its file is then watched under its path).
@@ -56,7 +59,7 @@ private:
     void handlePrint();
     void handleShowXMLTree();
     void handleFindReplace(bool replace);
-    void setDocumentCommandsEnabled(bool on);
+    void setDocumentCommandsEnabled(bool on); // with the Wrap check of the current document
 
     QPointer<FindReplaceDialog> frD;
     QPointer<XMLTreeDialog> xtd;

@@ -2,6 +2,7 @@
 
 #include "filetools/TF.h"
 #include "filetools/dialogs/FontDialog.h"
+#include "filetools/objects/FileCommands.h"
 #include "filetools/objects/ToolsConstants.h"
 #include "filetools/tf/FileFollower.h"
 #include "filetools/tf/MyJPanelForTFTA.h"
@@ -31,70 +32,75 @@ const FileToolFrame::Spec spec{TF::CLASS_NAME,
                                QSize(TailFileFrame::MIN_WIDTH, TailFileFrame::MIN_HEIGHT),
                                0};
 
-const QStringList documentCommands{"CloseFile",  "CloseAllFiles", "Print", "Copy",      "Find",       "FindNext",
-                                   "FollowFile", "Wrap",          "Font",  "SelectAll", "UnselectAll"};
-
 } // namespace
 
 TailFileFrame::TailFileFrame() : FileToolFrame(spec) {
+    addCommands();
     build();
     disableButtonsAndItems();
 }
 
+void TailFileFrame::addCommands() {
+    using namespace FileCommands;
+    addStandardCommand(Print, onArea([this](TailFileTextArea&) { handlePrint(); }));
+    addStandardCommand(Copy, onArea([](TailFileTextArea& area) { area.copy(); }));
+    addStandardCommand(Find, onArea([](TailFileTextArea& area) { area.findText(true); }));
+    addCommand({FindNext, "menu.findnext", "images/16/findnext.gif", nullptr, Qt::Key_G, true, true,
+                onArea([](TailFileTextArea& area) { area.findText(false); })});
+    addCommand({ToolsConstants::FollowFileCmd, "menu.followfile", nullptr, nullptr, 0, true, false,
+                onArea([this](TailFileTextArea& area) {
+                    area.setFollowFile(items_.value(ToolsConstants::FollowFileCmd)->isChecked());
+                    area.caretUpdate();
+                }),
+                nullptr, true});
+    addStandardCommand(Wrap, onArea([this](TailFileTextArea& area) {
+                           area.setLineWrap(items_.value(FileCommands::Wrap)->isChecked());
+                           area.caretUpdate();
+                       }));
+    addStandardCommand(Font, onArea([this](TailFileTextArea& area) { (new FontDialog(&area, this))->show(); }));
+    addStandardCommand(SelectAll, onArea([](TailFileTextArea& area) { area.selectAllText(); }));
+    addStandardCommand(UnselectAll, onArea([](TailFileTextArea& area) { area.unSelectText(); }));
+}
+
+ToolCommand::Handler TailFileFrame::onArea(std::function<void(TailFileTextArea&)> work) {
+    return [this, work = std::move(work)](const ActionEvent&) {
+        if (TailFileTextArea* area = currentArea())
+            work(*area); // no file: nothing to act on
+    };
+}
+
 void TailFileFrame::buildMenus(QMenuBar* bar) {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
     QMenu* file = bar->addMenu(text("menu.file"));
-    keep(addItem(file, "menu.open", "images/16/folder-yellow_open.png", "OpenFile", Qt::Key_O, true, true));
-    keep(addItem(file, "menu.close", "images/16/folder-yellow.png", "CloseFile", 0, false));
-    keep(addItem(file, "menu.closeall", nullptr, "CloseAllFiles", 0, false));
-    file->addSeparator();
-    keep(addItem(file, "menu.print", "images/16/print.png", "Print", Qt::Key_P, false, true));
-    file->addSeparator();
+    addMenuItems(file, {OpenFile, CloseFile, CloseAllFiles, sep, Print, sep});
     addFileMenuEnd(file);
     MenuIcons::loadOnShow(file);
 
     QMenu* edit = bar->addMenu(text("menu.edit"));
-    keep(addItem(edit, "menu.copy", "images/16/copy.png", "Copy", Qt::Key_C, false));
-    edit->addSeparator();
-    keep(addItem(edit, "menu.find", "images/16/find.gif", "Find", Qt::Key_F, false, true));
-    keep(addItem(edit, "menu.findnext", "images/16/findnext.gif", "FindNext", Qt::Key_G, false, true));
+    addMenuItems(edit, {Copy, sep, Find, FindNext});
     MenuIcons::loadOnShow(edit);
 
     QMenu* view = bar->addMenu(text("menu.view"));
     addLanguagesMenu(view);
-    keep(addCheckItem(view, "menu.followfile", ToolsConstants::FollowFileCmd));
-    view->addSeparator();
-    keep(addCheckItem(view, "menu.wraptext", "Wrap"));
-    keep(addItem(view, "menu.font", "images/16/font.gif", "Font", 0, false, true));
-    view->addSeparator();
+    addMenuItems(view, {ToolsConstants::FollowFileCmd, sep, Wrap, Font, sep});
     addResetViewItem(view);
-    view->addSeparator();
-    keep(addItem(view, "menu.selectall", "images/16/select_all.gif", "SelectAll", Qt::Key_A, false));
-    keep(addItem(view, "menu.unselectall", "images/16/unselect_all.gif", "UnselectAll", Qt::Key_U, false));
+    addMenuItems(view, {sep, SelectAll, UnselectAll});
     MenuIcons::loadOnShow(view);
 
     addToolsAndHelpMenus(bar);
 }
 
-void TailFileFrame::buildToolBar() {
-    addButton(1, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true);
-    addButton(2, "button.close", "images/24/folder-horizontal.png", "CloseFile", false);
-    addSeparator(3);
-    addButton(4, "menu.copy", "images/24/copy.png", "Copy", false);
-    addSeparator(5);
-    addButton(6, "menu.find", "images/24/find.png", "Find", false);
-    addSeparator(7);
-    addButton(8, "menu.print", "images/24/print.png", "Print", false);
-    addSeparator(9);
-    addButton(10, "menu.help", "images/24/help.png", "Help", true);
+QStringList TailFileFrame::toolBarLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return {OpenFile, CloseFile, sep, Copy, sep, Find, sep, Print, sep, Help};
 }
 
-void TailFileFrame::addPopup() {
-    newPopup();
-    addPopupItem("menu.copy", "images/16/copy.png", "Copy");
-    popup->addSeparator();
-    addPopupItem("menu.find", "images/16/find.gif", "Find");
-    popup->addSeparator();
-    addPopupItem("menu.close", "images/16/folder-yellow.png", "CloseFile");
+QStringList TailFileFrame::popupLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return {Copy, sep, Find, sep, CloseFile};
 }
 
 MyJPanelForTFTA* TailFileFrame::currentMJPTFTA() const {
@@ -104,36 +110,6 @@ MyJPanelForTFTA* TailFileFrame::currentMJPTFTA() const {
 TailFileTextArea* TailFileFrame::currentArea() const {
     MyJPanelForTFTA* panel = currentMJPTFTA();
     return panel ? panel->getMyTFTA() : nullptr;
-}
-
-bool TailFileFrame::handleToolCommand(const QString& command, const ActionEvent&) {
-    static const QStringList ownCommands{"Print", "Copy", "Find",      "FindNext",   "FollowFile",
-                                         "Wrap",  "Font", "SelectAll", "UnselectAll"};
-    if (!ownCommands.contains(command))
-        return false;
-    TailFileTextArea* area = currentArea();
-    if (!area)
-        return true;
-    if (command == QLatin1String("Print")) {
-        handlePrint();
-    } else if (command == QLatin1String("Copy")) {
-        area->copy();
-    } else if (command == QLatin1String("Find") || command == QLatin1String("FindNext")) {
-        area->findText(command == QLatin1String("Find"));
-    } else if (command == QLatin1String(ToolsConstants::FollowFileCmd)) {
-        area->setFollowFile(items_.value(command)->isChecked());
-        area->caretUpdate();
-    } else if (command == QLatin1String("Wrap")) {
-        area->setLineWrap(items_.value(command)->isChecked());
-        area->caretUpdate();
-    } else if (command == QLatin1String("Font")) {
-        (new FontDialog(area, this))->show();
-    } else if (command == QLatin1String("SelectAll")) {
-        area->selectAllText();
-    } else if (command == QLatin1String("UnselectAll")) {
-        area->unSelectText();
-    }
-    return true;
 }
 
 void TailFileFrame::commonForOpen(const QString& path) {
@@ -188,7 +164,7 @@ void TailFileFrame::handlePrint() {
 }
 
 void TailFileFrame::setDocumentCommandsEnabled(bool on) {
-    setEnabled(documentCommands, on);
+    FileToolFrame::setDocumentCommandsEnabled(on);
     updatetButtonsAndItems();
 }
 
@@ -198,7 +174,7 @@ void TailFileFrame::enableButtonsAndItems() {
 
 void TailFileFrame::disableButtonsAndItems() {
     setDocumentCommandsEnabled(false);
-    if (QAction* wrap = items_.value("Wrap"))
+    if (QAction* wrap = items_.value(FileCommands::Wrap))
         wrap->setChecked(false);
     FileToolFrame::disableButtonsAndItems();
 }
@@ -207,6 +183,6 @@ void TailFileFrame::updatetButtonsAndItems() {
     TailFileTextArea* area = currentArea();
     if (QAction* follow = items_.value(ToolsConstants::FollowFileCmd))
         follow->setChecked(area && area->getFollowFile());
-    if (QAction* wrap = items_.value("Wrap"))
+    if (QAction* wrap = items_.value(FileCommands::Wrap))
         wrap->setChecked(area && area->getLineWrap());
 }

@@ -24,10 +24,9 @@ public:
     TailFileTextArea* currentArea() const;
 
 protected:
-    bool handleToolCommand(const QString& command, const ActionEvent& event) override;
     void buildMenus(QMenuBar* bar) override;
-    void buildToolBar() override;
-    void addPopup() override;
+    QStringList toolBarLayout() const override;
+    QStringList popupLayout() const override;
     void commonForOpen(const QString& path) override;
     void closingWork(QWidget* panel) override;
     void enableButtonsAndItems() override;
@@ -36,6 +35,9 @@ protected:
     void setNewState() override;
 
 private:
+    void addCommands();
+    // A handler that works on the current text area, and does nothing without one.
+    ToolCommand::Handler onArea(std::function<void(TailFileTextArea&)> work);
     void handlePrint();
     void setDocumentCommandsEnabled(bool on);
 };

@@ -2,6 +2,7 @@
 
 #include "filetools/XE.h"
 #include "filetools/dialogs/UnsavedChangesQuestion.h"
+#include "filetools/objects/FileCommands.h"
 #include "filetools/xe/MyJPanelForXE.h"
 #include "handlers/MenuIcons.h"
 #include "utils/gui/components/MyMenuItem.h"
@@ -33,113 +34,130 @@ const FileToolFrame::Spec spec{XE::CLASS_NAME,
                                QPoint(50, 0),
                                QSize(XMLEditorFrame::MIN_WIDTH, XMLEditorFrame::MIN_HEIGHT)};
 
-// Commands that act on the current document: enabled while a tab is open. The element and attribute
-// commands follow the panel's selection instead.
-const QStringList documentCommands{"SaveFile", "SaveAsFile", "CloseFile", "CloseAllFiles", "Print",
-                                   "Copy",     "Find",       "ExpandAll", "CollapseAll"};
-const QStringList selectionCommands{"AddElement",   "EditElement",   "DeleteElement",
-                                    "AddAttribute", "EditAttribute", "DeleteAttribute"};
+constexpr const char* ExpandAll = "ExpandAll";
+constexpr const char* CollapseAll = "CollapseAll";
+constexpr const char* CopyAttribute = "CopyAttribute";
+
+QStringList threeOf(const char* const names[]) {
+    return {names[0], names[1], names[2]};
+}
 
 } // namespace
 
 XMLEditorFrame::XMLEditorFrame() : FileToolFrame(spec) {
+    addCommands();
     build();
     disableButtonsAndItems();
 }
 
 XMLEditorFrame::~XMLEditorFrame() = default;
 
+void XMLEditorFrame::addCommands() {
+    using namespace FileCommands;
+    addStandardCommand(SaveFile, onPanel([this](XmlEditorPanel&) { handleSave(); }));
+    addStandardCommand(SaveAsFile, onPanel([this](XmlEditorPanel&) { handleSaveAs(); }));
+    addStandardCommand(Print, onPanel([this](XmlEditorPanel&) { handlePrint(); }));
+    addStandardCommand(
+        Copy, onPanel([](XmlEditorPanel& panel) { QApplication::clipboard()->setText(panel.getSelectedItem()); }));
+    addStandardCommand(Find, onPanel([](XmlEditorPanel& panel) { panel.handleFindText(true); }));
+    const std::function<void(XmlEditorPanel&)> elementWork[] = {[](XmlEditorPanel& panel) { panel.addNewNode(); },
+                                                                [](XmlEditorPanel& panel) { panel.editNode(); },
+                                                                [](XmlEditorPanel& panel) { panel.deleteNode(); }};
+    const std::function<void(XmlEditorPanel&)> attributeWork[] = {
+        [](XmlEditorPanel& panel) { panel.addNewAttribute(); }, [](XmlEditorPanel& panel) { panel.editAttribute(); },
+        [](XmlEditorPanel& panel) { panel.deleteAttribute(); }};
+    for (int i = 0; i < 3; ++i) {
+        ToolCommand element{ELEMENT_COMMANDS[i],    ELEMENT_KEYS[i], ELEMENT_ICONS[i], ELEMENT_ICONS[i], 0, false, true,
+                            onPanel(elementWork[i])};
+        element.bySelection = true;
+        addCommand(std::move(element));
+    }
+    for (int i = 0; i < 3; ++i) {
+        ToolCommand attribute{
+            ATTRIBUTE_COMMANDS[i],    ATTRIBUTE_KEYS[i], ATTRIBUTE_ICONS[i], ATTRIBUTE_ICONS[i], 0, false, true,
+            onPanel(attributeWork[i])};
+        attribute.bySelection = true;
+        addCommand(std::move(attribute));
+    }
+    addCommand({ExpandAll, "menu.expandall", "images/16/expandall.gif", "images/24/expandall.png", 0, true, false,
+                onPanel([](XmlEditorPanel& panel) { panel.expandTree(); })});
+    addCommand({CollapseAll, "menu.collapseall", "images/16/collapseall.gif", "images/24/collapseall.png", 0, true,
+                false, onPanel([](XmlEditorPanel& panel) { panel.collapseTree(); })});
+    // The attribute table's own copy, in its popup only.
+    addCommand(
+        {CopyAttribute, "menu.copy", "images/16/copy.gif", nullptr, 0, false, false,
+         onPanel([](XmlEditorPanel& panel) { QApplication::clipboard()->setText(panel.getSelectedAttribute()); })});
+}
+
+ToolCommand::Handler XMLEditorFrame::onPanel(std::function<void(XmlEditorPanel&)> work) {
+    return [this, work = std::move(work)](const ActionEvent&) {
+        if (XmlEditorPanel* panel = currentXEP())
+            work(*panel); // no document: nothing to act on
+    };
+}
+
+QList<QAction*> XMLEditorFrame::itemsOf(const QStringList& names) const {
+    QList<QAction*> items;
+    for (const QString& name : names)
+        items << items_.value(name);
+    return items;
+}
+
+QList<QWidget*> XMLEditorFrame::buttonsOf(const QStringList& names) const {
+    QList<QWidget*> buttons;
+    for (const QString& name : names)
+        buttons << buttons_.value(name);
+    return buttons;
+}
+
 void XMLEditorFrame::buildMenus(QMenuBar* bar) {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
     QMenu* file = bar->addMenu(text("menu.file"));
     addDocumentFileItems(file);
     MenuIcons::loadOnShow(file);
 
     QMenu* edit = bar->addMenu(text("menu.edit"));
-    elementItems.clear();
-    attributeItems.clear();
-    for (int i = 0; i < 3; ++i)
-        elementItems << keep(addItem(edit, ELEMENT_KEYS[i], ELEMENT_ICONS[i], ELEMENT_COMMANDS[i], 0, false, true));
-    edit->addSeparator();
-    for (int i = 0; i < 3; ++i)
-        attributeItems << keep(
-            addItem(edit, ATTRIBUTE_KEYS[i], ATTRIBUTE_ICONS[i], ATTRIBUTE_COMMANDS[i], 0, false, true));
-    edit->addSeparator();
-    keep(addItem(edit, "menu.copy", "images/16/copy.png", "Copy", Qt::Key_C, false));
-    edit->addSeparator();
-    keep(addItem(edit, "menu.find", "images/16/find.gif", "Find", Qt::Key_F, false, true));
+    addMenuItems(edit, threeOf(ELEMENT_COMMANDS) << sep << threeOf(ATTRIBUTE_COMMANDS) << sep << Copy << sep << Find);
+    elementItems = itemsOf(threeOf(ELEMENT_COMMANDS));
+    attributeItems = itemsOf(threeOf(ATTRIBUTE_COMMANDS));
     MenuIcons::loadOnShow(edit);
 
     QMenu* view = bar->addMenu(text("menu.view"));
     addLanguagesMenu(view);
-    view->addSeparator();
-    keep(addItem(view, "menu.expandall", "images/16/expandall.gif", "ExpandAll", 0, false));
-    keep(addItem(view, "menu.collapseall", "images/16/collapseall.gif", "CollapseAll", 0, false));
-    view->addSeparator();
+    addMenuItems(view, {sep, ExpandAll, CollapseAll, sep});
     addResetViewItem(view);
     MenuIcons::loadOnShow(view);
 
     addToolsAndHelpMenus(bar);
 }
 
+QStringList XMLEditorFrame::toolBarLayout() const {
+    using namespace FileCommands;
+    const char* const sep = CommandTable::SEPARATOR;
+    return QStringList{OpenFile, SaveFile, CloseFile, sep, Copy, sep, Find, sep}
+           << threeOf(ELEMENT_COMMANDS) << sep << threeOf(ATTRIBUTE_COMMANDS) << sep << ExpandAll << CollapseAll << sep
+           << Print << sep << Help;
+}
+
 void XMLEditorFrame::buildToolBar() {
-    addButton(1, "button.open", "images/24/folder-horizontal-open.png", "OpenFile", true);
-    addButton(2, "button.save", "images/24/media-floppy-3.5-2.png", "SaveFile", false);
-    addButton(3, "button.close", "images/24/folder-horizontal.png", "CloseFile", false);
-    addSeparator(4);
-    addButton(5, "menu.copy", "images/24/copy.png", "Copy", false);
-    addSeparator(6);
-    addButton(7, "menu.find", "images/24/find.png", "Find", false);
-    addSeparator(8);
-    elementCButtons.clear();
-    attributeCButtons.clear();
-    for (int i = 0; i < 3; ++i)
-        elementCButtons << addButton(9 + i, ELEMENT_KEYS[i], ELEMENT_ICONS[i], ELEMENT_COMMANDS[i], false);
-    addSeparator(12);
-    for (int i = 0; i < 3; ++i)
-        attributeCButtons << addButton(13 + i, ATTRIBUTE_KEYS[i], ATTRIBUTE_ICONS[i], ATTRIBUTE_COMMANDS[i], false);
-    addSeparator(16);
-    addButton(17, "menu.expandall", "images/24/expandall.png", "ExpandAll", false);
-    addButton(18, "menu.collapseall", "images/24/collapseall.png", "CollapseAll", false);
-    addSeparator(19);
-    addButton(20, "menu.print", "images/24/print.png", "Print", false);
-    addSeparator(21);
-    addButton(22, "menu.help", "images/24/help.png", "Help", true);
-}
-
-QAction* XMLEditorFrame::popupItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled,
-                                   bool dots) {
-    QString label = text(key);
-    if (dots)
-        label += QStringLiteral("...");
-    QAction* item = MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command), 0, 0,
-                                                       enabled, menu);
-    menu->addAction(item);
-    return item;
-}
-
-QList<QAction*> XMLEditorFrame::popupItems(QMenu* menu, const char* const keys[], const char* const icons[],
-                                           const char* const commands[]) {
-    QList<QAction*> items;
-    for (int i = 0; i < 3; ++i)
-        items << popupItem(menu, keys[i], icons[i], commands[i], false, true);
-    return items;
+    FileToolFrame::buildToolBar();
+    elementCButtons = buttonsOf(threeOf(ELEMENT_COMMANDS));
+    attributeCButtons = buttonsOf(threeOf(ATTRIBUTE_COMMANDS));
 }
 
 void XMLEditorFrame::addPopup() {
+    const char* const sep = CommandTable::SEPARATOR;
     delete shortTreePopup.data();
     delete shortTablePopup.data();
     shortTreePopup = new QMenu(this);
-    elementPopup = popupItems(shortTreePopup, ELEMENT_KEYS, ELEMENT_ICONS, ELEMENT_COMMANDS);
+    elementPopup = addPopupItems(shortTreePopup, threeOf(ELEMENT_COMMANDS));
     shortTreePopup->addSeparator();
-    attributePopup = popupItems(shortTreePopup, ATTRIBUTE_KEYS, ATTRIBUTE_ICONS, ATTRIBUTE_COMMANDS);
-    shortTreePopup->addSeparator();
-    popupItem(shortTreePopup, "menu.copy", "images/16/copy.gif", "Copy", true, false);
-    shortTreePopup->addSeparator();
-    popupItem(shortTreePopup, "menu.find", "images/16/find.gif", "Find", true, false);
+    attributePopup = addPopupItems(shortTreePopup, threeOf(ATTRIBUTE_COMMANDS));
+    addPopupItems(shortTreePopup, {sep, FileCommands::Copy, sep, FileCommands::Find});
     shortTablePopup = new QMenu(this);
-    attributePopup2 = popupItems(shortTablePopup, ATTRIBUTE_KEYS, ATTRIBUTE_ICONS, ATTRIBUTE_COMMANDS);
-    shortTablePopup->addSeparator();
-    popupItem(shortTablePopup, "menu.copy", "images/16/copy.gif", "CopyAttribute", true, false);
+    attributePopup2 = addPopupItems(shortTablePopup, threeOf(ATTRIBUTE_COMMANDS));
+    addPopupItems(shortTablePopup, {sep, CopyAttribute});
 }
 
 MyJPanelForXE* XMLEditorFrame::currentXETab() const {
@@ -149,45 +167,6 @@ MyJPanelForXE* XMLEditorFrame::currentXETab() const {
 XmlEditorPanel* XMLEditorFrame::currentXEP() const {
     MyJPanelForXE* tab = currentXETab();
     return tab ? tab->editor() : nullptr;
-}
-
-bool XMLEditorFrame::handleToolCommand(const QString& command, const ActionEvent&) {
-    static const QStringList ownCommands = documentCommands + selectionCommands + QStringList{"CopyAttribute"};
-    if (!ownCommands.contains(command) || command == QLatin1String("CloseFile") ||
-        command == QLatin1String("CloseAllFiles"))
-        return false;
-    XmlEditorPanel* panel = currentXEP();
-    if (!panel)
-        return true; // no document: nothing to act on
-    if (command == QLatin1String("SaveFile"))
-        handleSave();
-    else if (command == QLatin1String("SaveAsFile"))
-        handleSaveAs();
-    else if (command == QLatin1String("Print"))
-        handlePrint();
-    else if (command == QLatin1String("Copy"))
-        QApplication::clipboard()->setText(panel->getSelectedItem());
-    else if (command == QLatin1String("CopyAttribute"))
-        QApplication::clipboard()->setText(panel->getSelectedAttribute());
-    else if (command == QLatin1String("Find"))
-        panel->handleFindText(true);
-    else if (command == QLatin1String("AddElement"))
-        panel->addNewNode();
-    else if (command == QLatin1String("EditElement"))
-        panel->editNode();
-    else if (command == QLatin1String("DeleteElement"))
-        panel->deleteNode();
-    else if (command == QLatin1String("AddAttribute"))
-        panel->addNewAttribute();
-    else if (command == QLatin1String("EditAttribute"))
-        panel->editAttribute();
-    else if (command == QLatin1String("DeleteAttribute"))
-        panel->deleteAttribute();
-    else if (command == QLatin1String("ExpandAll"))
-        panel->expandTree();
-    else if (command == QLatin1String("CollapseAll"))
-        panel->collapseTree();
-    return true;
 }
 
 void XMLEditorFrame::commonForOpen(const QString& path) {
@@ -272,12 +251,12 @@ void XMLEditorFrame::handlePrint() {
 }
 
 void XMLEditorFrame::enableButtonsAndItems() {
-    setEnabled(documentCommands, true);
+    setDocumentCommandsEnabled(true);
 }
 
 void XMLEditorFrame::disableButtonsAndItems() {
-    setEnabled(documentCommands, false);
-    setEnabled(selectionCommands, false);
+    setDocumentCommandsEnabled(false);
+    setEnabled(threeOf(ELEMENT_COMMANDS) + threeOf(ATTRIBUTE_COMMANDS), false);
     FileToolFrame::disableButtonsAndItems();
 }
 

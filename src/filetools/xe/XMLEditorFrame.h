@@ -33,8 +33,8 @@ public:
     QString printText() const;
 
 protected:
-    bool handleToolCommand(const QString& command, const ActionEvent& event) override;
     void buildMenus(QMenuBar* bar) override;
+    QStringList toolBarLayout() const override;
     void buildToolBar() override;
     void addPopup() override;
     void commonForOpen(const QString& path) override;
@@ -46,9 +46,11 @@ protected:
 private:
     bool save(MyJPanelForXE* tab, const QString& path);
     void handlePrint();
-    QAction* popupItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled, bool dots);
-    QList<QAction*> popupItems(QMenu* menu, const char* const keys[], const char* const icons[],
-                               const char* const commands[]);
+    void addCommands();
+    // A handler that works on the current document's panel, and does nothing without one.
+    ToolCommand::Handler onPanel(std::function<void(XmlEditorPanel&)> work);
+    QList<QAction*> itemsOf(const QStringList& names) const;
+    QList<QWidget*> buttonsOf(const QStringList& names) const;
 
     QList<QAction*> elementItems, attributeItems;
     QList<QWidget*> elementCButtons, attributeCButtons;

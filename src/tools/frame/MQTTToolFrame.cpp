@@ -29,22 +29,46 @@ MQTTToolFrame::MQTTToolFrame(int instance, const char* className, Family family)
     : labels(LanguageBundle::load(LanguageBundle::MAIN)), gP(QLatin1String(className)), instance_(instance),
       family_(family) {
     extraWidth_ = gP.isLargeFont() ? 100 : 0;
+    addCommands();
 }
 
 MQTTToolFrame::~MQTTToolFrame() = default;
 
-QAction* MQTTToolFrame::fileItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled) {
-    QAction* item = MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this, QLatin1String(command), 0,
-                                                       0, enabled, menu);
+void MQTTToolFrame::addCommands() {
+    constexpr const char* start = "images/16/green_ball.gif";
+    constexpr const char* stop = "images/16/stop_sign_red.gif";
+    commands_.add(
+        {StartCmd, "button.start", start, start, 0, false, false, [this](const ActionEvent&) { handleStart(); }});
+    commands_.add({StopCmd, "button.stop", stop, stop, 0, false, false, [this](const ActionEvent&) { handleStop(); }});
+    commands_.add({CloseCmd, "menu.close", "images/16/exit.gif", nullptr, 0, false, false,
+                   [this](const ActionEvent&) { close(); }});
+    commands_.add({HelpCmd, "menu.help", "images/16/help.gif", nullptr, 0, false, true,
+                   [this](const ActionEvent&) { OtherToolCommands::dispatch(HelpCmd, labels); }, nullptr, false,
+                   Qt::Key_F1});
+}
+
+QAction* MQTTToolFrame::fileItem(QMenu* menu, const ToolCommand& row) {
+    QString label = text(row.textKey);
+    if (row.dots)
+        label += QStringLiteral("...");
+    QAction* item =
+        MyMenuItem::createMenuItemWithIcon(label, QLatin1String(row.icon16), this, row.name, 0, 0, true, menu);
+    if (row.plainKey)
+        item->setShortcut(QKeySequence(row.plainKey));
+    item->setObjectName(row.name);
     menu->addAction(item);
     return item;
 }
 
 void MQTTToolFrame::buildMenuBar(bool mergeToolsMenus) {
+    const QStringList layout{StartCmd, StopCmd, CloseCmd, HelpCmd};
+    commands_.require(layout, metaObject()->className());
     QMenu* file = menuBar()->addMenu(text("menu.file"));
-    startItem_ = fileItem(file, "button.start", "images/16/green_ball.gif", "StartCmd", family_ == Family::ToolBar);
-    stopItem_ = fileItem(file, "button.stop", "images/16/stop_sign_red.gif", "StopCmd", false);
-    closeItem_ = fileItem(file, "menu.close", "images/16/exit.gif", "CloseCmd", true);
+    startItem_ = fileItem(file, *commands_.find(StartCmd));
+    startItem_->setEnabled(family_ == Family::ToolBar); // a form window starts once a topic is chosen
+    stopItem_ = fileItem(file, *commands_.find(StopCmd));
+    stopItem_->setEnabled(false);
+    closeItem_ = fileItem(file, *commands_.find(CloseCmd));
     if (!mergeToolsMenus) {
         mqttToolsMenu_ = menuBar()->addMenu(text("menu.mqtttools"));
         CreateMQTTToolsMenu(labels).createIt(mqttToolsMenu_, this);
@@ -58,14 +82,10 @@ void MQTTToolFrame::buildMenuBar(bool mergeToolsMenus) {
     CreateToolsMenu().createIt(toolsMenu_, this);
     MenuIcons::loadOnShow(toolsMenu_);
     QMenu* help = menuBar()->addMenu(text("menu.help"));
-    helpItem_ = MyMenuItem::createMenuItemWithIcon(text("menu.help") + QStringLiteral("..."),
-                                                   QStringLiteral("images/16/help.gif"), this, QStringLiteral("Help"),
-                                                   0, 0, true, help);
-    helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem_ = fileItem(help, *commands_.find(HelpCmd));
     // F1 works wherever the focus is in the window, also with the menu closed.
     helpItem_->setShortcutContext(Qt::WindowShortcut);
     addAction(helpItem_);
-    help->addAction(helpItem_);
 }
 
 QPushButton* MQTTToolFrame::toolBarButton(const char* key, const char* icon, const char* command, bool enabled) {
@@ -75,6 +95,7 @@ QPushButton* MQTTToolFrame::toolBarButton(const char* key, const char* icon, con
     button->setEnabled(enabled);
     ActionCommand::set(button, QLatin1String(command));
     ActionCommand::connect(button, this);
+    button->setObjectName(QLatin1String(command));
     return button;
 }
 
@@ -82,8 +103,10 @@ QToolBar* MQTTToolFrame::buildToolBar() {
     bar_ = addToolBar(QString());
     bar_->setMovable(false);
     bar_->setFloatable(false);
-    startButton_ = toolBarButton("button.start", "images/16/green_ball.gif", "StartCmd", true);
-    stopButton_ = toolBarButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd", false);
+    const ToolCommand& start = *commands_.find(StartCmd);
+    const ToolCommand& stop = *commands_.find(StopCmd);
+    startButton_ = toolBarButton(start.textKey, start.icon24, StartCmd, true);
+    stopButton_ = toolBarButton(stop.textKey, stop.icon24, StopCmd, false);
     bar_->addWidget(startButton_);
     bar_->addSeparator();
     bar_->addWidget(stopButton_);
@@ -116,9 +139,10 @@ QPushButton* MQTTToolFrame::formButton(const char* key, const char* icon, const 
     button->setFixedSize(std::max(90, widest + 55), 25);
     ActionCommand::set(button, QLatin1String(command));
     ActionCommand::connect(button, this);
-    if (QLatin1String(command) == QLatin1String("StartCmd"))
+    button->setObjectName(QLatin1String(command));
+    if (QLatin1String(command) == QLatin1String(StartCmd))
         startButton_ = button;
-    else if (QLatin1String(command) == QLatin1String("StopCmd"))
+    else if (QLatin1String(command) == QLatin1String(StopCmd))
         stopButton_ = button;
     return button;
 }
@@ -169,15 +193,9 @@ void MQTTToolFrame::showError(const QString& message) {
 void MQTTToolFrame::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     try {
-        if (handleToolCommand(event))
+        if (handleToolCommand(event) || commands_.dispatch(command, event))
             return;
-        if (command == QLatin1String("StartCmd"))
-            handleStart();
-        else if (command == QLatin1String("StopCmd"))
-            handleStop();
-        else if (command == QLatin1String("CloseCmd"))
-            close();
-        else if (!OtherToolCommands::dispatch(command, labels))
+        if (!OtherToolCommands::dispatch(command, labels))
             Logger::log(unknownCommandText(command));
     } catch (const std::exception& e) {
         Logger::log(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));

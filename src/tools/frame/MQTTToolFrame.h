@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chooser/MTFAbstract.h"
+#include "handlers/CommandTable.h"
 #include "preferences/GuiPreferences.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -16,13 +17,19 @@ class QToolBar;
 
 // The frame every MQTT tool window is built on: title, icon, menus (File, MQTT Tools, Tools, Help
 // with F1), the tool bar (tool-bar family) or the form buttons (form family), the command dispatch
-// with the launchers behind it, one receiver object per run, the stored place (clamped to a visible
-// screen) and the closing steps. A tool adds its content, its Start and Stop, and how its worker stops.
-// GUI thread only; see docs/tool-windows.md.
+// with the launchers behind it (the frame's own commands in its command table), one receiver object per run, the stored
+// place (clamped to a visible screen) and the closing steps. A tool adds its content, its Start and Stop, and how its
+// worker stops. GUI thread only; see docs/tool-windows.md.
 class MQTTToolFrame : public MTFAbstract {
     Q_OBJECT
 public:
     enum class Family { ToolBar, Form };
+
+    // The frame's commands (rows of commandTable(); menu items and buttons carry them as object name).
+    static constexpr const char* StartCmd = "StartCmd";
+    static constexpr const char* StopCmd = "StopCmd";
+    static constexpr const char* CloseCmd = "CloseCmd";
+    static constexpr const char* HelpCmd = "Help";
 
     // className keys the window's own settings node (the tool's identity class).
     MQTTToolFrame(int instance, const char* className, Family family);
@@ -42,6 +49,7 @@ public:
     QMenu* toolsMenu() const { return toolsMenu_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* stopButton() const { return stopButton_; }
+    const CommandTable& commandTable() const { return commands_; }
 
     void actionPerformed(const ActionEvent& event) override;
     void openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) override {}
@@ -106,11 +114,13 @@ protected:
     GuiPreferences gP;
 
 private:
+    void addCommands();
+    QAction* fileItem(QMenu* menu, const ToolCommand& row);
     void adoptRun(QObject* run);
     void saveWindowSettings();
     void dismiss();
-    QAction* fileItem(QMenu* menu, const char* key, const char* icon, const char* command, bool enabled);
 
+    CommandTable commands_;
     int instance_;
     Family family_;
     int extraWidth_ = 0;

@@ -13,6 +13,7 @@ public:
     static bool startNative(const QString& executable, const QString& code);
     static bool startInProcess(const QString& toolName, bool standAlone);
 
-    // The tool table in menu order is table().entries(); tool windows register their makers here.
+    // The tool table in launch order is table().entries(); MQTTToolWindows::install() registers the
+    // windows' makers here.
     static ToolLaunchTable& table();
 };

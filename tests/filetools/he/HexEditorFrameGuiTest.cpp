@@ -204,7 +204,7 @@ private slots:
         QByteArray expected(32, '\x11');
         expected[5] = '\x55';
         QCOMPARE(readBytes(file), expected);
-        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+        QVERIFY(!menuItem(frame_, "SaveFile")->isEnabled());
     }
 
     void printTakesTheBytesAndKeepsTheMark() {

@@ -185,7 +185,7 @@ private slots:
         QVERIFY(frame_->tabs().isEmpty());
         QCOMPARE(readBytes(path("d.txt")), QByteArray("text of d.txt!\n"));
         QCOMPARE(readBytes(path("a.txt")), QByteArray("text of a.txt\n"));
-        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+        QVERIFY(!menuItem(frame_, "SaveFile")->isEnabled());
     }
 
     void tabCloseButtonAsksAboutItsOwnDocument() {
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(writeBytes(path("Untitled"), "precious\n"));
         command("NewFile");
         QCOMPARE(frame_->tabs().first()->getTitleText(), QString("Untitled"));
-        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+        QVERIFY(!menuItem(frame_, "SaveFile")->isEnabled());
         QTest::keyClicks(area(), "draft");
         QVERIFY(!area()->saveFile());
         QCOMPARE(readBytes(path("Untitled")), QByteArray("precious\n"));
@@ -275,8 +275,8 @@ private slots:
         QCOMPARE(frame_->preferences().getRecentFiles().first(), path("kept.txt"));
         QCOMPARE(frame_->recentFiles()->actions().size(), 1);
         QCOMPARE(frame_->preferences().getMainWindowSize(1, 1), QSize(1, 1));
-        QVERIFY(frame_->item("OpenFile")->isEnabled());
-        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+        QVERIFY(menuItem(frame_, "OpenFile")->isEnabled());
+        QVERIFY(!menuItem(frame_, "SaveFile")->isEnabled());
     }
 
     void insertKeyTogglesOvertypeInTheStatusLine() {
@@ -307,10 +307,10 @@ private slots:
         QVERIFY(writeBytes(path("one.txt"), "1\n"));
         frame_->openPath(path("one.txt"));
         QCOMPARE(frame_->windowTitle(), path("one.txt"));
-        QVERIFY(frame_->item("Undo")->isEnabled());
+        QVERIFY(menuItem(frame_, "Undo")->isEnabled());
         command("CloseFile");
         QCOMPARE(frame_->windowTitle(), QString("Text Editor v3.0.0"));
-        QVERIFY(!frame_->item("Undo")->isEnabled());
+        QVERIFY(!menuItem(frame_, "Undo")->isEnabled());
     }
 };
 

@@ -75,8 +75,8 @@ class XMLEditorFrameGuiTest : public QObject {
         XmlNodeEditor* n = node(from);
         QVERIFY2(n, qPrintable(from));
         panel()->getTree()->selectionModel()->setCurrentIndex(n->index(), QItemSelectionModel::ClearAndSelect);
-        QVERIFY(frame_->button("EditElement")->isEnabled());
-        frame_->button("EditElement")->click();
+        QVERIFY(toolBarButton(frame_, "EditElement")->isEnabled());
+        toolBarButton(frame_, "EditElement")->click();
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         editor->selectAll();
@@ -246,7 +246,7 @@ private slots:
         OpenBoxes::closeAll();
         frame_->openPath(file);
         QVERIFY(frame_->tabs().isEmpty());
-        QVERIFY(!frame_->item("SaveFile")->isEnabled());
+        QVERIFY(!menuItem(frame_, "SaveFile")->isEnabled());
         QTRY_VERIFY(OpenBoxes::texts().join("\n").contains("may not be read safely"));
         // The box gives the reason, not the bundle's raw field.
         QVERIFY2(!OpenBoxes::texts().join("\n").contains("{0}"), qPrintable(OpenBoxes::texts().join("\n")));
@@ -305,15 +305,15 @@ private slots:
     }
 
     void commandsFollowTheOpenFiles() {
-        QVERIFY(!frame_->item("ExpandAll")->isEnabled());
-        QVERIFY(!frame_->button("CollapseAll")->isEnabled());
+        QVERIFY(!menuItem(frame_, "ExpandAll")->isEnabled());
+        QVERIFY(!toolBarButton(frame_, "CollapseAll")->isEnabled());
         QVERIFY(writeBytes(path("one.xml"), RICH_UTF8));
         frame_->openPath(path("one.xml"));
-        QVERIFY(frame_->item("ExpandAll")->isEnabled());
-        QVERIFY(frame_->button("EditElement")->isEnabled()); // the root is selected
+        QVERIFY(menuItem(frame_, "ExpandAll")->isEnabled());
+        QVERIFY(toolBarButton(frame_, "EditElement")->isEnabled()); // the root is selected
         command("CloseFile");
-        QVERIFY(!frame_->item("EditElement")->isEnabled());
-        QVERIFY(!frame_->button("AddAttribute")->isEnabled());
+        QVERIFY(!menuItem(frame_, "EditElement")->isEnabled());
+        QVERIFY(!toolBarButton(frame_, "AddAttribute")->isEnabled());
         QCOMPARE(frame_->windowTitle(), QString("XML Editor v3.0.0"));
     }
 };

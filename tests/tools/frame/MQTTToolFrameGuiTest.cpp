@@ -106,6 +106,32 @@ private slots:
         QCOMPARE(boxes_.first().title, QString("Error"));
     }
 
+    // The frame's File and Help items and its tool bar carry table commands by object name, and each
+    // row reaches its handler (Help, which opens the user guide, only by presence).
+    void theFramesEntriesAreItsTableCommands() {
+        auto* bar = new FrameTool(7);
+        QPointer<FrameTool> guard(bar);
+        const CommandTable& table = bar->commandTable();
+        QVERIFY(table.absentFromLayouts().isEmpty());
+        QStringList entries;
+        for (QAction* item : bar->menuBar()->actions().at(0)->menu()->actions())
+            entries << item->objectName();
+        entries << bar->helpMenuItem()->objectName();
+        for (QPushButton* button : bar->findChildren<QPushButton*>())
+            entries << button->objectName();
+        QCOMPARE(entries, (QStringList{"StartCmd", "StopCmd", "CloseCmd", "Help", "StartCmd", "StopCmd"}));
+        for (const QString& name : entries)
+            QVERIFY2(table.find(name) && table.find(name)->handler, qPrintable(name));
+        QCOMPARE(bar->findChild<QPushButton*>("StopCmd"), bar->stopButton());
+
+        bar->actionPerformed(ActionEvent(nullptr, MQTTToolFrame::StartCmd));
+        bar->actionPerformed(ActionEvent(nullptr, MQTTToolFrame::StopCmd));
+        QCOMPARE(bar->starts, 1);
+        QCOMPARE(bar->stops, 1);
+        bar->actionPerformed(ActionEvent(nullptr, MQTTToolFrame::CloseCmd));
+        QTRY_VERIFY(!guard);
+    }
+
     void anOldRunsReceiverIsDroppedWhenTheNextBeginsOrTheRunEnds() {
         FrameTool tool(1);
         tool.startRun();

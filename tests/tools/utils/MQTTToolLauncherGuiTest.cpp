@@ -3,6 +3,7 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include "objects/TolvexConstants.h"
+#include "tools/launch/MQTTToolWindows.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     }
     tolvex::test::IsolatedHome home;
     QApplication app(argc, argv);
+    MQTTToolWindows::install();
     MQTTToolLauncherGuiTest tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
