@@ -54,10 +54,6 @@ const QList<QSet<QString>>& knownCycles() {
         {"images", "objects"},
         {"utils/gui/components", "utils/gui/dialogs", "utils/gui/models", "utils/gui/panels/editors",
          "utils/gui/panels/viewers", "utils/gui/renderers"},
-        {"filetools", "filetools/handlers", "filetools/hc", "filetools/he", "filetools/te", "filetools/tf",
-         "filetools/vd", "filetools/xe"},
-        {"tools/broker", "tools/find", "tools/frame", "tools/moving/avg", "tools/servers", "tools/utils",
-         "tools/visual"},
     };
     return cycles;
 }
