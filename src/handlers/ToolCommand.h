@@ -19,7 +19,7 @@ struct ToolCommand {
     int ctrlKey = 0;              // menu shortcut with the platform's menu modifier; 0: none
     bool needsDocument = false;   // enabled only while a document (tab) is open
     bool dots = false;            // the menu text ends in "..." (a dialog follows)
-    Handler handler;
+    Handler handler{};
     const char* buttonKey = nullptr; // the toolbar's text key where it differs from textKey
     bool checkable = false;          // a check item in the menu
     int plainKey = 0;                // a shortcut without modifier (F1)
