@@ -13,7 +13,7 @@
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
 #include "frames/DiscoverTopicsFrame.h"
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 #include "preferences/MQTTPreferences.h"
 #include "tools/utils/SelectForTopicTreeDialog.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"

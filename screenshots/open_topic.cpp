@@ -6,7 +6,7 @@
 #include "db/BrokerInfoDB.h"
 #include "dialogs/ListOfDiscoveredTopicsDialog.h"
 #include "dialogs/OpenTopicDialog.h"
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 #include "preferences/LastAccessPreferences.h"
 #include "preferences/MQTTPreferences.h"
 

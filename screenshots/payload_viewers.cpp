@@ -1,7 +1,7 @@
 // The payload viewers with sample payloads: fixed-width records, CSV with a user format, a FIX message,
 // an XML payload, the XML tree dialog, and a viewer that met a bad record.
 #include "support/Screenshot.h"
-#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FIXViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"

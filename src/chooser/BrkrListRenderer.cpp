@@ -2,7 +2,7 @@
 
 #include "chooser/BrkrJList.h"
 #include "images/Anchor.h"
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 
 void BrkrListRenderer::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);

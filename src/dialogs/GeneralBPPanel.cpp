@@ -1,7 +1,7 @@
 #include "dialogs/GeneralBPPanel.h"
 
 #include "images/Anchor.h"
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/TolvexConstants.h"
 #include "utils/gui/buttonbar/ButtonBar.h"

@@ -1,10 +1,10 @@
 #include "images/Anchor.h"
 
+#include "images/BrokerIcons.h"
 #include "images/IconTheme.h"
 #include "images/ImageDrawing.h"
 #include "images/ImageTable.h"
 #include "images/LazyIconEngine.h"
-#include "objects/BrokerIcons.h"
 
 #include <QHash>
 #include <QMutex>

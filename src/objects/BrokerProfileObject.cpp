@@ -1,6 +1,6 @@
 #include "objects/BrokerProfileObject.h"
 
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 #include "utils/handlers/SystemUtils.h"
 
 const QStringList BrokerProfileObject::PROTOCOL_SSL_TLS = {"SSL",     "SSLv1",   "SSLv2",   "SSLv3",  "TLSv1",

@@ -7,7 +7,7 @@
 #include "dialogs/LWTBPPanel.h"
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/handlers/SystemUtils.h"

@@ -1,9 +1,9 @@
 #include "support/TestMain.h"
 
 #include "images/Anchor.h"
+#include "images/BrokerIcons.h"
 #include "images/IconTheme.h"
 #include "images/ImageDrawing.h"
-#include "objects/BrokerIcons.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 #include "objects/BrokerProfileObject.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 
 #include "preferences/UserPreferences.h"
 

@@ -13,7 +13,7 @@
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
-#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 #include "utils/gui/dockingframes/Dockable.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/handlers/IOException.h"

@@ -4,7 +4,7 @@
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
-#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 
 #include <QHash>
 #include <QPointer>

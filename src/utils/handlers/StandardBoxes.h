@@ -2,12 +2,14 @@
 
 #include "utils/handlers/PromptCancellation.h"
 #include "utils/lang/LanguageBundle.h"
-#include "utils/objects/ActionListener.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+
+// Declared only: utils/objects stands above utils/handlers, and the callback is only carried here.
+class ActionListener;
 
 // How code without widgets (the MQTT workers, bulk workers, backup files) reaches the user: the standard
 // message box and the connect-time password prompt. The GUI layer installs the real boxes at start-up;

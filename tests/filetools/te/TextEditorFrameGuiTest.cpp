@@ -4,7 +4,7 @@
 #include "filetools/te/TextEditorTextArea.h"
 #include "support/ShellTool.h"
 #include "support/TestMain.h"
-#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 #include "utils/gui/dockingframes/Dockable.h"
 

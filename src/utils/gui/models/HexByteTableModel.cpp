@@ -1,16 +1,13 @@
 #include "utils/gui/models/HexByteTableModel.h"
 
-#include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/Logger.h"
 #include "utils/objects/HexByteArrayAbstract.h"
-
-#include <QWidget>
 
 #include <cctype>
 #include <limits>
 
-HexByteTableModel::HexByteTableModel(std::shared_ptr<HexByteArrayAbstract> data, QWidget* parentWindow)
-    : hexRows_(std::move(data)), parent(parentWindow) {
+HexByteTableModel::HexByteTableModel(std::shared_ptr<HexByteArrayAbstract> data, QObject* parent)
+    : QAbstractTableModel(parent), hexRows_(std::move(data)) {
     names << QStringLiteral("Address");
     for (int i = 0; i < 16; ++i)
         names << QString(QChar::fromLatin1(HEX[i]));
@@ -141,9 +138,8 @@ QString HexByteTableModel::intToHex32(qint64 value) {
     return text;
 }
 
-void HexByteTableModel::showInvalidHexNumber() const {
+void HexByteTableModel::showInvalidHexNumber() {
     Logger::log(MY_NAME, "setValueAt", "Error: " + labels->getString("popup.invalidhexnumber"));
-    ShowMessageDialog(parent,
-                      labels->getString("popup.invalidhexnumber") + u'\n' + labels->getString("popup.validhexnumbers"),
-                      labels->getString("popup.error"), 0, nullptr);
+    emit editRefused(labels->getString("popup.invalidhexnumber") + u'\n' + labels->getString("popup.validhexnumbers"),
+                     labels->getString("popup.error"));
 }

@@ -3,19 +3,17 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include <QAbstractTableModel>
-#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
 
 class HexByteArrayAbstract;
-class QWidget;
 
 // The hex dump of a block of bytes, 16 a row: column 0 the address, 1 to 16 the bytes "0" to "F" (edited
 // as hexadecimal text), 17 the row as characters. Cells are computed when a view asks for them, so a block
-// of tens of megabytes shows at once; addresses are 64-bit. An edit that is not a hexadecimal number is
-// refused with an error box over the parent and changes nothing.
+// of tens of megabytes shows at once; addresses are 64-bit. An edit that is not a hexadecimal number
+// changes nothing and is reported by editRefused with the error box's text; the view shows the box.
 class HexByteTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -25,7 +23,7 @@ public:
     static constexpr int TEXT_COLUMN = 17;
     static constexpr int COLUMN_COUNT = 18;
 
-    HexByteTableModel(std::shared_ptr<HexByteArrayAbstract> data, QWidget* parent);
+    explicit HexByteTableModel(std::shared_ptr<HexByteArrayAbstract> data, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -49,6 +47,10 @@ public:
     std::shared_ptr<HexByteArrayAbstract> getHexByteArray() const { return hexRows_; }
     void setMyLang(const QLocale& locale);
 
+signals:
+    // A typed value that is not a hexadecimal number: the error box's text and title.
+    void editRefused(const QString& message, const QString& title);
+
 protected:
     // How the text-buffer twin reaches its rows.
     virtual qint64 rowCount64() const;
@@ -57,10 +59,9 @@ protected:
     virtual void storeByte(qint64 row, int column, char value);
     virtual QByteArray textOfRow(qint64 row) const;
 
-    void showInvalidHexNumber() const;
+    void showInvalidHexNumber();
 
     QStringList names;
     std::shared_ptr<HexByteArrayAbstract> hexRows_;
-    QPointer<QWidget> parent;
     LanguageBundle::Ptr labels;
 };

@@ -2,7 +2,7 @@
 
 #include "utils/objects/HexStringBuffer.h"
 
-HexTableModel::HexTableModel(std::shared_ptr<HexStringBuffer> data, QWidget* parent)
+HexTableModel::HexTableModel(std::shared_ptr<HexStringBuffer> data, QObject* parent)
     : HexByteTableModel(nullptr, parent), buffer(std::move(data)) {}
 
 qint64 HexTableModel::rowCount64() const {

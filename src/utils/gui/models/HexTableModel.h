@@ -11,7 +11,7 @@ class HexTableModel : public HexByteTableModel {
 public:
     static constexpr const char* MY_NAME = "HexTableModel";
 
-    HexTableModel(std::shared_ptr<HexStringBuffer> data, QWidget* parent);
+    explicit HexTableModel(std::shared_ptr<HexStringBuffer> data, QObject* parent = nullptr);
 
     std::shared_ptr<HexStringBuffer> getHexStringBuffer() const { return buffer; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/gui/components/HexTableCellEditor.h"
+#include "utils/gui/renderers/HexTableCellEditor.h"
 
 #include <QFont>
 #include <QStyledItemDelegate>

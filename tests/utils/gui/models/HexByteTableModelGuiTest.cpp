@@ -6,11 +6,8 @@
 #include "utils/objects/HexByteArrayEBCDIC.h"
 #include "utils/objects/HexStringBuffer.h"
 
-#include "utils/gui/dialogs/OptionPaneDialog.h"
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
-
-#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -35,17 +32,6 @@ class HexByteTableModelGuiTest : public QObject {
         else
             rows = std::make_shared<HexByteArray>(data);
         return std::make_unique<HexByteTableModel>(rows, &parent_);
-    }
-
-    // Closes the error box the model raises, returning its text; empty when none came up.
-    static QString takeErrorBox() {
-        QString text;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<OptionPaneDialog*>(w); box && box->isVisible()) {
-                text = box->messageLabel()->text();
-                box->answer(OptionPaneDialog::OK_OPTION);
-            }
-        return text;
     }
 
 private slots:
@@ -141,6 +127,7 @@ private slots:
         data[31] = '0';
         auto model = modelOver(data);
         QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy refusals(model.get(), &HexByteTableModel::editRefused);
         QCOMPARE(model->setData(model->index(1, column), typed), accepted);
         const QByteArray after = model->getHexByteArray()->getHexByteArray();
         QCOMPARE(int(uchar(after.at(16 + column - 1))), stored);
@@ -153,11 +140,14 @@ private slots:
             QCOMPARE(model->getValueAt(1, column), HexByteTableModel::byteToHex(stored));
             const QChar shown = model->getValueAt(1, 17).at(column - 1);
             QCOMPARE(shown, stored >= 0x20 && stored <= 0x7F ? QChar(stored) : QChar(u' '));
-            QCOMPARE(takeErrorBox(), QString());
+            QCOMPARE(refusals.size(), 0);
         } else {
             QCOMPARE(changes.size(), 0);
-            QCOMPARE(takeErrorBox(), QStringLiteral("Invalid hexidecimal number.\n"
-                                                    "Valid numbers are: 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F"));
+            // The view shows these as the error box.
+            QCOMPARE(refusals.size(), 1);
+            QCOMPARE(refusals[0][0].toString(), QStringLiteral("Invalid hexidecimal number.\n"
+                                                               "Valid numbers are: 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F"));
+            QCOMPARE(refusals[0][1].toString(), QStringLiteral("Error"));
         }
     }
 
@@ -174,7 +164,9 @@ private slots:
         QFETCH(int, column);
         auto model = modelOver(counting(20));
         const QByteArray before = model->getHexByteArray()->getHexByteArray();
+        QSignalSpy refusals(model.get(), &HexByteTableModel::editRefused);
         QVERIFY(!model->setData(model->index(row, column), "41"));
+        QCOMPARE(refusals.size(), 0); // no number was typed wrongly
         QCOMPARE(model->getHexByteArray()->getHexByteArray(), before);
         QVERIFY(!model->getHexByteArray()->isDirty());
     }

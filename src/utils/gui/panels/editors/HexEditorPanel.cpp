@@ -94,7 +94,7 @@ void HexEditorPanel::setPopup(QMenu* menu) {
 
 void HexEditorPanel::setByteArray(std::shared_ptr<HexByteArrayAbstract> data) {
     hba = std::move(data);
-    model = new HexByteTableModel(hba, parent);
+    model = new HexByteTableModel(hba);
     delete hexTable;
     hexTable = new HexTable(model, this);
     model->setParent(hexTable);
@@ -117,6 +117,9 @@ void HexEditorPanel::setByteArray(std::shared_ptr<HexByteArrayAbstract> data) {
             changed("UPDATE");
     });
     connect(model, &QAbstractItemModel::rowsInserted, this, [changed] { changed("INSERT"); });
+    connect(model, &HexByteTableModel::editRefused, this, [this](const QString& message, const QString& title) {
+        ShowMessageDialog(parent, message, title, StandardBoxes::ERROR_MESSAGE, nullptr);
+    });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [changed] { changed("DELETE"); });
     layout()->addWidget(hexTable);
 }

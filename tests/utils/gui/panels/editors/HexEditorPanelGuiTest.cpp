@@ -1,3 +1,4 @@
+#include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 #include "support/TimeLimit.h"
 #include "utils/gui/components/HexTable.h"
@@ -109,6 +110,9 @@ private slots:
         QVERIFY(!model()->setData(model()->index(0, 1), "zz"));
         QTRY_VERIFY(visibleBox());
         QCOMPARE(visibleBox()->windowModality(), Qt::WindowModal);
+        QCOMPARE(tolvex::test::OpenBoxes::text(visibleBox()),
+                 QStringLiteral("Invalid hexidecimal number.\nValid numbers are: 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F"));
+        QCOMPARE(visibleBox()->windowTitle(), QStringLiteral("Error"));
         QVERIFY(owner_.commands.isEmpty());
         QVERIFY(!panel_->isDirty());
         QCOMPARE(panel_->getByteData(), QByteArray(20, 'a'));
@@ -181,7 +185,7 @@ private slots:
         QVERIFY(!visibleBox());
         QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
         QTRY_VERIFY(visibleBox());
-        QCOMPARE(visibleBox()->messageLabel()->text(),
+        QCOMPARE(tolvex::test::OpenBoxes::text(visibleBox()),
                  QStringLiteral("Bottom of the file reached. Search string not found."));
         QCOMPARE(panel_->getCurrentFindPosition(), -1);
         QVERIFY(owner_.commands.isEmpty());

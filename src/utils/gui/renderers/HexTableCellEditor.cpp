@@ -1,4 +1,4 @@
-#include "utils/gui/components/HexTableCellEditor.h"
+#include "utils/gui/renderers/HexTableCellEditor.h"
 
 #include <QLineEdit>
 

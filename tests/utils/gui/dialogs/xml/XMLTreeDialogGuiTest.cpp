@@ -3,7 +3,7 @@
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 #include "utils/gui/panels/viewers/XmlViewerPanel.h"
 
 #include <QApplication>

@@ -10,6 +10,9 @@
 class QToolBar;
 class XmlViewerPanel;
 
+// In a subfolder of its own: it is built around the XML viewer panel, and panels use the dialogs of
+// utils/gui/dialogs, so this dialog stands above both.
+//
 // Shows XML text as a read-only tree with an attribute table. Copy, find, expand and collapse act on the
 // tree; "Format XML" indents the text and, when it is well-formed, closes the dialog and sends
 // "FormattedXML" to the callback, which reads getFormattedXML. Text that is not well-formed is reported

@@ -1,4 +1,4 @@
-#include "objects/BrokerIcons.h"
+#include "images/BrokerIcons.h"
 
 // Grouped by prefix: products, platforms, devices and networks, locks, flags and folders, stars,
 // vehicles, games and sports, then plain names in alphabetical order.

@@ -1,4 +1,4 @@
-#include "utils/gui/dialogs/XMLTreeDialog.h"
+#include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 
 #include "utils/gui/components/MyJButtonForToolbar.h"
 #include "utils/gui/components/MyMenuItem.h"
