@@ -10,8 +10,6 @@
 #include "mqttcmn/BackupRowReader.h"
 #include "mqttcmn/BulkPublishWorker.h"
 #include "mqtttools/core/ReplaceTokens.h"
-#include "preferences/GuiPreferences.h"
-#include "preferences/UserPreferences.h"
 #include "utils/handlers/Logger.h"
 
 #include <climits>
@@ -27,15 +25,11 @@ template <typename Handler> class PublishServerBase : public BulkPublishWorker<H
 public:
     // "Unlimited": this many messages, or passes over a backup file, per thread.
     static constexpr qint64 UNLIMITED = 2147483647;
-    // Runs slower or shorter than this refresh the total for every message, the others every tenth.
-    static constexpr qint64 SLOW_DELAY_MS = 25;
-    static constexpr qint64 SHORT_RUN = 100;
 
     PublishServerBase(typename Handler::ProfilePtr bpo, PublishServerJob job, LanguageBundle::Ptr labels,
                       QObject* boxParent, PublishServerView* view)
         : BulkPublishWorker<Handler>(std::move(bpo), std::move(labels), boxParent, QStringLiteral("MQTTPublishServer")),
-          job_(std::move(job)), view_(view), viewGuard_(view ? view->publishServerObject() : nullptr),
-          refreshEveryMessage_(this->job_.putDelay >= SLOW_DELAY_MS || this->job_.maxMsgToPut <= SHORT_RUN) {
+          job_(std::move(job)), view_(view), viewGuard_(view ? view->publishServerObject() : nullptr) {
         Logger::log(
             QStringLiteral("MQTTPublishServer: thread=") + QString::number(this->job_.threadNumber) +
             (this->job_.backupFileName.isEmpty() ? QString() : QStringLiteral(" file=") + this->job_.backupFileName));
@@ -83,16 +77,15 @@ protected:
 
 private:
     void putSimpleData(qint64 max) {
-        const GuiPreferences prefs{QLatin1String(UserPreferences::MAIN_CLASS)};
         const QByteArray base =
-            ReplaceTokens::replace(job_.data, prefs, job_.threadNumber + 1, this->bpo->brkrProfileName,
+            ReplaceTokens::replace(job_.data, job_.datePattern, job_.threadNumber + 1, this->bpo->brkrProfileName,
                                    job_.ota.getTopicString(), job_.fileName);
         job_.tally->addPlanned(max);
         const auto client = this->getClient();
         BulkPublishWindow window = newWindow(*client);
         const mqtt::string_ref topic(job_.ota.getTopicString().toStdString());
         for (qint64 i = 1; i <= max && running.isSet(); ++i) {
-            const QByteArray payload = ReplaceTokens::replace(base, prefs, i);
+            const QByteArray payload = ReplaceTokens::replace(base, job_.datePattern, job_.timePattern, i);
             if (!window.send(mqtt::make_message(topic, payload.constData(), size_t(payload.size()), job_.ota.getQoS(),
                                                 job_.ota.isRetained())) ||
                 !pause(window))
@@ -101,27 +94,15 @@ private:
         settle(window);
     }
 
-    // The file is counted first and then read one row at a time on a reader of its own, per pass; the
-    // window's topic replaces the stored ones.
+    // The rows the job counted, read one at a time on a reader of its own, per pass; the window's topic
+    // replaces the stored ones.
     void putDUZIDFile(qint64 passes) {
-        BackupFileDB db(job_.backupFileName, this->bpo->timeZone, this->labels, this->parent.data());
-        int rows = 0;
-        try {
-            db.openDBReadOnly();
-            rows = db.rowCount();
-            db.closeDB();
-        } catch (const std::exception& e) {
-            problem(QStringLiteral("Exception: Error: ") + QString::fromUtf8(e.what()));
-            return;
-        }
-        if (db.isDamaged()) {
-            problem(this->labels->format(QStringLiteral("popup.backupdamaged"), {job_.backupFileName}));
-            return;
-        }
+        const int rows = job_.backupRows;
         if (rows <= 0) {
             problem(this->labels->getString(QStringLiteral("popup.import.nothingpublished")));
             return;
         }
+        BackupFileDB db(job_.backupFileName, this->bpo->timeZone, this->labels, this->parent.data());
         job_.tally->addPlanned(passes * rows);
         const auto client = this->getClient();
         const mqtt::string_ref topic(job_.ota.getTopicString().toStdString());
@@ -192,7 +173,7 @@ private:
 
     void delivered() {
         const qint64 n = job_.tally->addDelivered();
-        if (view_ && (refreshEveryMessage_ || n % 10 == 0) && job_.tally->claimRefresh())
+        if (view_ && job_.refreshesAt(n) && job_.tally->claimRefresh())
             GuiThreadCall::post(viewGuard_, [v = view_] { v->updateMsgCount(); });
     }
 
@@ -211,6 +192,5 @@ private:
     PublishServerJob job_;
     PublishServerView* view_;
     GuiThreadCall::Guard viewGuard_;
-    const bool refreshEveryMessage_;
     StopFlag running;
 };

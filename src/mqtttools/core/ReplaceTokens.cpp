@@ -1,6 +1,5 @@
 #include "mqtttools/core/ReplaceTokens.h"
 
-#include "preferences/GuiPreferences.h"
 #include "utils/handlers/ByteArray.h"
 #include "utils/handlers/DatePatternConverter.h"
 #include "utils/handlers/Logger.h"
@@ -12,23 +11,23 @@ namespace {
 const QByteArray TOKEN_START("${");
 } // namespace
 
-QByteArray ReplaceTokens::replace(const QByteArray& templ, const GuiPreferences& prefs, int threadNumber,
+QByteArray ReplaceTokens::replace(const QByteArray& templ, const QString& datePattern, int threadNumber,
                                   const QString& brokerName, const QString& topicString,
                                   const std::optional<QString>& fileName) {
     if (!templ.contains(TOKEN_START))
         return templ;
-    return replaceRun(templ, prefs.getDatePattern(), QDateTime::currentDateTime(), threadNumber, brokerName,
-                      topicString, fileName);
+    return replaceRun(templ, datePattern, QDateTime::currentDateTime(), threadNumber, brokerName, topicString,
+                      fileName);
 }
 
-QByteArray ReplaceTokens::replace(const QByteArray& templ, const GuiPreferences& prefs, qint64 loopCounter) {
+QByteArray ReplaceTokens::replace(const QByteArray& templ, const QString& datePattern, const QString& timePattern,
+                                  qint64 loopCounter) {
     if (!templ.contains(TOKEN_START))
         return templ;
-    // The patterns (a read of the preference store) and the clock only for a template that shows a time.
+    // The clock only for a template that shows a time.
     if (!templ.contains("${DateTime}") && !templ.contains("${Time}"))
         return replaceMessage(templ, QString(), QString(), QDateTime(), loopCounter);
-    return replaceMessage(templ, prefs.getDatePattern(), prefs.getTimePattern(), QDateTime::currentDateTime(),
-                          loopCounter);
+    return replaceMessage(templ, datePattern, timePattern, QDateTime::currentDateTime(), loopCounter);
 }
 
 QByteArray ReplaceTokens::replaceRun(const QByteArray& templ, const QString& datePattern, const QDateTime& now,

@@ -1,6 +1,5 @@
 #include "tools/servers/PublishServerFrame.h"
 
-#include "db/BackupFileDB.h"
 #include "db/BrokerInfoDB.h"
 #include "dialogs/BackupDialog.h"
 #include "dialogs/OpenTopicDialog.h"
@@ -12,13 +11,10 @@
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyMenuItem.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
-#include "utils/handlers/IO.h"
-#include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -453,7 +449,7 @@ void PublishServerFrame::idleChanged(bool idle) {
     }
 }
 
-std::optional<PublishServerJob> PublishServerFrame::jobFromForm() {
+std::optional<PublishServerJob> PublishServerFrame::jobFromForm(int& threads) {
     bool ok = false;
     const qint64 delay = putDelay->text().trimmed().toLongLong(&ok);
     const QString maxText = maxNumberToPut->text().trimmed();
@@ -465,7 +461,7 @@ std::optional<PublishServerJob> PublishServerFrame::jobFromForm() {
     }
     const QString threadsText = numberOfThreads->text().trimmed();
     bool threadsOk = false;
-    int threads = threadsText.toInt(&threadsOk);
+    threads = threadsText.toInt(&threadsOk);
     // A count of digits too long for an int is above the bound, not "not a number".
     static const QRegularExpression digitsOnly(QStringLiteral("^\\+?[0-9]+$"));
     const bool tooLong = !threadsOk && digitsOnly.match(threadsText).hasMatch();
@@ -481,15 +477,16 @@ std::optional<PublishServerJob> PublishServerFrame::jobFromForm() {
     job.ota = ota;
     job.putDelay = delay;
     job.maxMsgToPut = max;
-    if (!readSource(job))
+    const GuiPreferences prefs(UserPreferences::MAIN_CLASS);
+    job.datePattern = prefs.getDatePattern();
+    job.timePattern = prefs.getTimePattern();
+    if (!readScreenSource(job))
         return std::nullopt;
-    lPutDelay = delay;
-    lMaxNumberToPut = max;
-    lNumberOfThreads = threads;
     return job;
 }
 
-bool PublishServerFrame::readSource(PublishServerJob& job) {
+// What the form alone says; the files are the reader's.
+bool PublishServerFrame::readScreenSource(PublishServerJob& job) {
     if (fromScreen->isChecked()) {
         if (screenData->toPlainText().isEmpty()) {
             showError(text("popup.textareaempty"));
@@ -498,53 +495,55 @@ bool PublishServerFrame::readSource(PublishServerJob& job) {
         job.data = screenData->toPlainText().toUtf8();
         return true;
     }
-    if (fromTextFile->isChecked()) {
-        const QString path = inputTextFileName->text();
-        try {
-            job.data = IO::readFile(path);
-            job.fileName = QFileInfo(path).fileName();
-        } catch (const IOException& e) {
-            const QString message = QStringLiteral("IOException: Error: ") + QString::fromUtf8(e.what());
-            Logger::log(message);
-            showError(message);
-            return false;
-        }
+    if (fromTextFile->isChecked())
         return true;
-    }
     job.backupFileName = inputMQTFileName->text();
     if (job.backupFileName.isEmpty()) {
         showError(text("popup.error.filedoesnotexist"));
-        return false;
-    }
-    // Refused up front: an empty file would leave nothing to publish pass after pass.
-    BackupFileDB db(job.backupFileName, bpo.timeZone, labels, this);
-    db.openDBReadOnly();
-    const int rows = db.rowCount();
-    db.closeDB();
-    if (db.isDamaged()) {
-        showError(labels->format(QStringLiteral("popup.backupdamaged"), {job.backupFileName}));
-        return false;
-    }
-    if (rows <= 0) {
-        showError(text("popup.import.nothingpublished"));
         return false;
     }
     return true;
 }
 
 void PublishServerFrame::handleStart() {
-    if (bpo.brkrProfileName.isEmpty())
+    if (bpo.brkrProfileName.isEmpty() || reading_)
         return;
-    std::optional<PublishServerJob> job = jobFromForm();
+    int threads = 1;
+    std::optional<PublishServerJob> job = jobFromForm(threads);
     if (!job)
         return;
+    if (fromScreen->isChecked()) {
+        startRun(std::move(*job), threads);
+        return;
+    }
+    // Running while the file is read: Stop ends the wait, and nothing else may start.
+    reading_ = new QObject(this);
+    disableButtonsAndItems();
+    PublishServerSourceReader::start(std::move(*job), fromTextFile->isChecked() ? inputTextFileName->text() : QString(),
+                                     bpo.timeZone, labels, reading_,
+                                     [this, threads](const auto& outcome) { sourceRead(outcome, threads); });
+}
+
+void PublishServerFrame::sourceRead(const PublishServerSourceReader::Outcome& outcome, int threads) {
+    reading_->deleteLater();
+    reading_ = nullptr;
+    if (!outcome.error.isEmpty()) {
+        enableButtonsAndItems();
+        showError(outcome.error);
+        return;
+    }
+    startRun(outcome.job, threads);
+}
+
+void PublishServerFrame::startRun(PublishServerJob job, int threads) {
     starter_.stop();
     mps.clear();
     if (current_)
         current_->deleteLater();
+    lNumberOfThreads = threads;
     current_ = new Run(this, lNumberOfThreads);
-    job->tally = current_->tally;
-    job_ = *job;
+    job.tally = current_->tally;
+    job_ = std::move(job);
     workers_.emplace(bpo, labels, this);
     disableButtonsAndItems();
     elapsedSeconds = 0;
@@ -572,6 +571,12 @@ void PublishServerFrame::startNextWorker() {
 }
 
 void PublishServerFrame::handleStop() {
+    if (reading_) {
+        // The reader's outcome goes nowhere; the run shown before stays shown.
+        delete reading_;
+        enableButtonsAndItems();
+        return;
+    }
     stopPlease = true;
     starter_.stop();
     if (current_) {
@@ -632,7 +637,7 @@ ShowFileChooserDialog* PublishServerFrame::fileChooser() const {
 }
 
 bool PublishServerFrame::runEnded() const {
-    return !current_ || current_->ended >= current_->expected;
+    return !reading_ && (!current_ || current_->ended >= current_->expected);
 }
 
 int PublishServerFrame::workersAlive() const {
@@ -640,9 +645,7 @@ int PublishServerFrame::workersAlive() const {
 }
 
 void PublishServerFrame::showTotal(qint64 count, bool exact) {
-    // Fast long runs show the total in steps of ten.
-    const bool everyMessage = exact || lPutDelay >= 25 || lMaxNumberToPut <= 100;
-    totalMessages->setText(QString::number(everyMessage ? count : count / 10 * 10));
+    totalMessages->setText(QString::number(job_.shownTotal(count, exact)));
 }
 
 void PublishServerFrame::updateMsgCount() {
@@ -661,7 +664,8 @@ void PublishServerFrame::doneMsgWork() {
     mps.clear();
     totalRefresh_.stop();
     showTotal(messageCount(), true);
-    if (isRunning())
+    // A Start reading its file keeps the window running.
+    if (isRunning() && !reading_)
         enableButtonsAndItems();
     if (current_)
         reportRun(*current_);

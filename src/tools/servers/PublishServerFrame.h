@@ -4,6 +4,7 @@
 #include "mqtt/MQTTWorker.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/PublishServerJob.h"
+#include "mqtt/PublishServerSourceReader.h"
 #include "objects/BrokerProfileObject.h"
 #include "objects/OpenTopicAttributes.h"
 #include "tools/frame/MQTTToolFrame.h"
@@ -27,8 +28,9 @@ class ShowFileChooserDialog;
 // A load generator: publishes a stream of messages to one topic from one or more threads, each over a
 // connection of its own, and shows how many the broker took, how many per second and for how long.
 // The payload comes from the text area, a text file or the rows of a backup file; the first two may
-// hold ${Name} tokens. Starts are staggered by a timer; Stop reaches every worker of the run, and the
-// reports of an older run are dropped once a new one starts.
+// hold ${Name} tokens. A file source is read (or counted) once, off the GUI thread, before the workers
+// start; Stop also ends that wait. Starts are staggered by a timer; Stop reaches every worker of the
+// run, and the reports of an older run are dropped once a new one starts.
 class PublishServerFrame : public MQTTToolFrame {
     Q_OBJECT
 public:
@@ -73,7 +75,7 @@ public:
     bool activityTimerRunning() const { return activityMonitor.isActive(); }
     // Workers of the current run that still exist.
     int workersAlive() const;
-    // True once every worker of the run shown has ended (or none was started).
+    // True once every worker of the run shown has ended (or none was started), and no Start reads its file.
     bool runEnded() const;
     // Messages delivered in the run shown.
     qint64 messageCount() const;
@@ -118,9 +120,11 @@ private:
     void showTotal(qint64 count, bool exact);
     // The one box of a run that did not deliver everything or had a problem.
     void reportRun(const Run& run);
-    // Reads the form; none (with its box shown) when nothing may start.
-    std::optional<PublishServerJob> jobFromForm();
-    bool readSource(PublishServerJob& job);
+    // Reads the form and the settings the workers need; none (with its box shown) when nothing may start.
+    std::optional<PublishServerJob> jobFromForm(int& threads);
+    bool readScreenSource(PublishServerJob& job);
+    void sourceRead(const PublishServerSourceReader::Outcome& outcome, int threads);
+    void startRun(PublishServerJob job, int threads);
 
     BrokerProfileObject bpo;
     OpenTopicAttributes ota;
@@ -134,6 +138,8 @@ private:
     QList<MQTTWorker<MQTTPublishServer>> mps;
     // The run whose figures the counters show; its workers report to it.
     QPointer<Run> current_;
+    // Receives the outcome of the file work of the Start under way; none while there is none.
+    QPointer<QObject> reading_;
     std::optional<MQTTWorkerFactory> workers_;
     PublishServerJob job_;
     QTimer activityMonitor;
@@ -142,9 +148,7 @@ private:
     bool totalDirty_ = false;
     bool stopPlease = true;
     int elapsedSeconds = 0;
-    qint64 lPutDelay = 0;
     int lNumberOfThreads = 1;
-    qint64 lMaxNumberToPut = 100;
 
     QLineEdit* topicString = nullptr;
     QPushButton* selectButton = nullptr;

@@ -1,5 +1,4 @@
 #include "mqtttools/core/ReplaceTokens.h"
-#include "preferences/GuiPreferences.h"
 #include "support/TestMain.h"
 #include "utils/handlers/SystemProperties.h"
 #include "utils/handlers/SystemUtils.h"
@@ -85,26 +84,20 @@ private slots:
 
     // Without "${" the template itself comes back: no copy, no formatting.
     void fastPathReturnsTheSameArray() {
-        const GuiPreferences prefs(QStringLiteral("Tolvex"));
         const QByteArray templ("plain payload with $ and { but no token start");
-        const QByteArray out = ReplaceTokens::replace(templ, prefs, 7);
+        const QByteArray out = ReplaceTokens::replace(templ, DATE, TIME, 7);
         QCOMPARE(out, templ);
         QVERIFY(out.constData() == templ.constData());
-        const QByteArray run = ReplaceTokens::replace(templ, prefs, 1, "b", "t", std::nullopt);
+        const QByteArray run = ReplaceTokens::replace(templ, DATE, 1, "b", "t", std::nullopt);
         QVERIFY(run.constData() == templ.constData());
     }
 
-    // The patterns are read at every call, so a change takes effect with the next message.
-    void preferencesReadAtEveryCall() {
-        const GuiPreferences prefs(QStringLiteral("Tolvex"));
-        prefs.setTimePattern(QStringLiteral("'h'HH"));
-        const QByteArray first = ReplaceTokens::replace("${Time}", prefs, 1);
+    // The steps that read the clock use the patterns they are given.
+    void thePatternsGivenAreUsed() {
+        const QByteArray first = ReplaceTokens::replace("${Time}", DATE, QStringLiteral("'h'HH"), 1);
         QVERIFY2(first.size() == 3 && first.startsWith('h'), first.constData());
-        prefs.setDatePattern(QStringLiteral("yyyy"));
-        const QByteArray second = ReplaceTokens::replace("${Date}", prefs, 1, "b", "t", std::nullopt);
+        const QByteArray second = ReplaceTokens::replace("${Date}", QStringLiteral("yyyy"), 1, "b", "t", std::nullopt);
         QCOMPARE(second, QByteArray::number(QDate::currentDate().year()));
-        prefs.setTimePattern(TIME);
-        prefs.setDatePattern(DATE);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/HangWatchdog.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -26,6 +27,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tolvex::test;
 
@@ -345,7 +350,7 @@ private slots:
         writeBackup(empty, {});
         frame.backupFileChosen(empty, dir_.path());
         frame.startButton()->click();
-        QVERIFY(!frame.isRunning());
+        QTRY_VERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(),
                  QStringList({"File does not exist.", "No message was published: the chosen files hold no message."}));
         // A file that is no database is said to be damaged, not in SQLite's words.
@@ -358,7 +363,7 @@ private slots:
         }
         frame.backupFileChosen(junk, dir_.path());
         frame.startButton()->click();
-        QVERIFY(!frame.isRunning());
+        QTRY_VERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(), QStringList("The backup file " + junk +
                                             " is damaged or is not a backup file. Nothing was published."));
         frame.backupFileChosen(empty, dir_.path());
@@ -379,6 +384,43 @@ private slots:
             QCOMPARE(frame.totalMessagesField()->text(), QString("0"));
             QVERIFY(boxes.messages().isEmpty());
         }
+    }
+
+    // Start reads its file off the GUI thread: a pipe as the backup file (its database open waits for a
+    // writer) leaves the window answering, Stop ends the wait, and the next Start runs.
+    void aFileThatNeverAnswersDoesNotHoldTheWindow() {
+        RecordingBoxes boxes;
+        const QString pipe = dir_.filePath("pipe.vovuri");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        PublishServerFrame frame(1, profile(4), topic("pub/pipe", 0));
+        frame.fromMQTFileButton()->click();
+        frame.backupFileChosen(pipe, dir_.path());
+        {
+            HangWatchdog watchdog("Start with a pipe as the backup file", 5000);
+            frame.startButton()->click();
+            QTest::qWait(200);
+        }
+        QVERIFY(frame.isRunning());
+        QVERIFY(!frame.runEnded());
+        QVERIFY(frame.stopButton()->isEnabled());
+        QCOMPARE(frame.workersAlive(), 0);
+        frame.stopButton()->click();
+        QVERIFY(!frame.isRunning());
+        QVERIFY(frame.runEnded());
+        // A writer that closes at once lets the abandoned read end: the database's own box says the file
+        // could not be read, and the window stays as Stop left it.
+        int writer = -1;
+        QTRY_VERIFY((writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK)) >= 0);
+        ::close(writer);
+        QTRY_COMPARE(boxes.messages().size(), 1);
+        QVERIFY2(boxes.texts().first().contains(pipe), qPrintable(boxes.texts().first()));
+        QVERIFY(!frame.isRunning());
+        boxes.clear();
+        fill(frame, "after", "1", "5");
+        frame.startButton()->click();
+        waitForEnd(frame);
+        QCOMPARE(frame.totalMessagesField()->text(), QString("5"));
+        QVERIFY(boxes.messages().isEmpty());
     }
 
     void theTextAreaMenuInsertsTokensAtTheCaret() {
