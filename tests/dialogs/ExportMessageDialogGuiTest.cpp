@@ -4,6 +4,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/DialogHost.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -15,16 +16,19 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::RecordingListener;
 
 class ExportMessageDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QPointer<ExportMessageDialog> open(RecordingListener& recorder) {
-        auto* dialog = new ExportMessageDialog(frame_);
+        auto* dialog = new ExportMessageDialog(host_->window());
         dialog->setCallBackListener(&recorder);
         dialog->showDialog();
         return dialog;
@@ -37,11 +41,10 @@ private slots:
         prefs.setAppendTrailerText(false);
         prefs.setTrailerText(QString());
         GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir_.path());
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void defaultName_data() {
         QTest::addColumn<QString>("dir");
@@ -139,7 +142,7 @@ private slots:
         if (sends)
             QCOMPARE(name, QString("/tmp/out.txt"));
         QVERIFY(!dialog->isVisible());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void browseStoresDirectory() {

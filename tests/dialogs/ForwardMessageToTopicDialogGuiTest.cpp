@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ForwardMessageToTopicDialog.h"
+#include "support/DialogHost.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -10,16 +11,19 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
 class ForwardMessageToTopicDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     QPointer<ForwardMessageToTopicDialog> open(RecordingListener& recorder, const QString& topic) {
-        auto* dialog = new ForwardMessageToTopicDialog(frame_);
+        auto* dialog = new ForwardMessageToTopicDialog(host_->window());
         dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>());
         if (!topic.isEmpty())
             dialog->setTopicString(topic);
@@ -30,15 +34,10 @@ class ForwardMessageToTopicDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->closeQuietly();
-        delete frame_;
-    }
+    void cleanup() { host_.reset(); }
 
     void yesSendsTheTypedDestination() {
         RecordingListener recorder;
@@ -59,7 +58,7 @@ private slots:
         QCOMPARE(recorder.ids, QList<int>{1001});
         QCOMPARE(seen, QString("  sensors/out  ")); // as typed; the caller trims
         QVERIFY(dialog.isNull() || !dialog->isVisible());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void noOrClosedKeepsTheDialog_data() {

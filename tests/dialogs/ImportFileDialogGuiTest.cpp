@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ImportFileDialog.h"
+#include "support/DialogHost.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -14,16 +15,19 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
 class ImportFileDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     QPointer<ImportFileDialog> open(RecordingListener& recorder) {
-        auto* dialog = new ImportFileDialog(std::make_shared<BrokerProfileObject>(), frame_);
+        auto* dialog = new ImportFileDialog(std::make_shared<BrokerProfileObject>(), host_->window());
         MessageHeaderAndPropertyOnly header{QString()};
         header.setQoS(1);
         dialog->setMPData(header);
@@ -45,15 +49,10 @@ class ImportFileDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->closeQuietly();
-        delete frame_;
-    }
+    void cleanup() { host_.reset(); }
 
     void startState() {
         RecordingListener recorder;

@@ -3,6 +3,7 @@
 #include "dialogs/ReportDialog.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/DialogHost.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -14,16 +15,19 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::RecordingListener;
 
 class ReportDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QPointer<ReportDialog> open(RecordingListener& recorder) {
-        auto* dialog = new ReportDialog("My Broker", "plant/+/temp", frame_);
+        auto* dialog = new ReportDialog("My Broker", "plant/+/temp", host_->window());
         dialog->setCallBackListener(&recorder);
         dialog->showDialog();
         return dialog;
@@ -32,11 +36,10 @@ class ReportDialogGuiTest : public QObject {
 private slots:
     void init() {
         GuiPreferences(UserPreferences::MAIN_CLASS).setLastReportDir(dir_.path());
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void defaultName() {
         const QDateTime now(QDate(2024, 3, 5), QTime(14, 7, 9));
@@ -134,7 +137,7 @@ private slots:
         QTest::keyClick(c->getCancelButton(), Qt::Key_Return);
         QVERIFY(!a->isVisible() && !b->isVisible() && !c->isVisible());
         QVERIFY(recorder.commands.isEmpty());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void browseStoresReportDirectory() {
