@@ -5,6 +5,7 @@
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -22,6 +23,7 @@
 #include <optional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
@@ -174,7 +176,7 @@ private slots:
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
         dialog->getFileNameField()->setText(name);
-        dialog->getAppendButton()->setChecked(true);
+        namedChild<QRadioButton>(dialog, "cb.appendmessagestobackup")->setChecked(true);
         dialog->getSaveButton()->click();
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(OpenBoxes::all().isEmpty());

@@ -5,6 +5,7 @@
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 class ExportMessageDialogGuiTest : public QObject {
@@ -58,8 +60,8 @@ private slots:
         QPointer<ExportMessageDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), QString("Export Message"));
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u/message.txt"));
-        QVERIFY(dialog->getSeparateButton()->isChecked());
-        QVERIFY(!dialog->getTrailerField()->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(dialog, "radio.separatemsg2file")->isChecked());
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
         dialog->getCancelButton()->click();
     }
 
@@ -70,14 +72,14 @@ private slots:
         prefs.setTrailerText("END");
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
-        QVERIFY(dialog->getCombineButton()->isChecked());
-        QVERIFY(!dialog->getAppendTrailerBox()->isChecked());
-        QCOMPARE(dialog->getTrailerField()->text(), QString("END"));
-        QVERIFY(!dialog->getTrailerField()->isEnabled());
-        dialog->getAppendTrailerBox()->click();
-        QVERIFY(dialog->getTrailerField()->isEnabled());
-        dialog->getAppendTrailerBox()->click();
-        QVERIFY(!dialog->getTrailerField()->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(dialog, "radio.allmessages2file")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->isChecked());
+        QCOMPARE(namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->text(), QString("END"));
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
+        namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->click();
+        QVERIFY(namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
+        namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->click();
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
 
         bool separate = true;
         recorder.onEvent = [&](const ActionEvent&) { separate = dialog->getseparateFiles(); };
@@ -104,8 +106,8 @@ private slots:
         QFETCH(QString, expected);
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
-        dialog->getAppendTrailerBox()->click();
-        dialog->getTrailerField()->setText(typed);
+        namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->click();
+        namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->setText(typed);
         QCOMPARE(dialog->getTrailerData(), expected);
         QVERIFY(dialog->appendTrailerData());
         dialog->getCancelButton()->click();

@@ -2,6 +2,7 @@
 
 #include "dialogs/ForwardMessageToTopicDialog.h"
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -14,6 +15,7 @@
 #include <optional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
@@ -43,10 +45,10 @@ private slots:
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
         QCOMPARE(dialog->windowTitle(), QString("Forward Message"));
-        QVERIFY(dialog->getTopicField()->text().isEmpty());
+        QVERIFY(namedChild<QLineEdit>(dialog, "dialog.topicname")->text().isEmpty());
         QString seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getTopicString(); };
-        dialog->getTopicField()->setText("  sensors/out  ");
+        namedChild<QLineEdit>(dialog, "dialog.topicname")->setText("  sensors/out  ");
         dialog->getOkButton()->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()),
@@ -70,8 +72,8 @@ private slots:
         QFETCH(int, answer);
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, "last/used");
-        QCOMPARE(dialog->getTopicField()->text(), QString("last/used"));
-        QTest::keyClick(dialog->getTopicField(), Qt::Key_Return); // Enter in the field is OK
+        QCOMPARE(namedChild<QLineEdit>(dialog, "dialog.topicname")->text(), QString("last/used"));
+        QTest::keyClick(namedChild<QLineEdit>(dialog, "dialog.topicname"), Qt::Key_Return); // Enter in the field is OK
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::all().first()->answer(answer);
         QVERIFY(recorder.commands.isEmpty());
@@ -100,7 +102,7 @@ private slots:
         QFETCH(QString, message);
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
-        dialog->getTopicField()->setText(topic);
+        namedChild<QLineEdit>(dialog, "dialog.topicname")->setText(topic);
         dialog->getOkButton()->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);
@@ -115,7 +117,7 @@ private slots:
     void endsWithoutEvent() {
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> a = open(recorder, "x");
-        QTest::keyClick(a->getTopicField(), Qt::Key_Escape);
+        QTest::keyClick(namedChild<QLineEdit>(a, "dialog.topicname"), Qt::Key_Escape);
         QPointer<ForwardMessageToTopicDialog> b = open(recorder, "x");
         b->close();
         QPointer<ForwardMessageToTopicDialog> c = open(recorder, "x");

@@ -4,6 +4,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -18,6 +19,7 @@
 #include <optional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 class ReportDialogGuiTest : public QObject {
@@ -83,11 +85,11 @@ private slots:
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
         dialog->getFileNameField()->setText("/home/u.v/report");
-        dialog->getRtfButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.rtf")->click();
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.rtf"));
-        dialog->getHtmlButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.html")->click();
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.html"));
-        dialog->getPdfButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.pdf")->click();
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.pdf"));
         dialog->getCancelButton()->click();
     }
@@ -110,11 +112,15 @@ private slots:
         QFETCH(QChar, dataFormat);
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
-        QRadioButton* types[] = {dialog->getPdfButton(), dialog->getRtfButton(), dialog->getHtmlButton()};
-        QRadioButton* formats[] = {dialog->getRawButton(), dialog->getHexButton(), dialog->getEbcdicButton()};
+        QRadioButton* types[] = {namedChild<QRadioButton>(dialog, "radio.pdf"),
+                                 namedChild<QRadioButton>(dialog, "radio.rtf"),
+                                 namedChild<QRadioButton>(dialog, "radio.html")};
+        QRadioButton* formats[] = {namedChild<QRadioButton>(dialog, "tp.tabs.rawdata"),
+                                   namedChild<QRadioButton>(dialog, "tp.tabs.hexdata"),
+                                   namedChild<QRadioButton>(dialog, "tp.tabs.ebcdicdata")};
         types[type]->click();
         formats[format]->click();
-        dialog->getIncludeMPBox()->setChecked(mp);
+        namedChild<QCheckBox>(dialog, "pane.includemp")->setChecked(mp);
         dialog->getFileNameField()->setText(" /tmp/r x ");
         ReportObject seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getReportObject(); };
