@@ -649,8 +649,8 @@ private slots:
             view->handleFindText(first);
             FindDialog* fd = commands.getFindDialog();
             QTRY_VERIFY(fd->isVisible());
-            fd->getFindWhatField()->setText(text);
-            fd->getCaseSensitiveBox()->setChecked(caseSensitive);
+            namedChild<QLineEdit>(fd, "dialog.findwhat")->setText(text);
+            namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(caseSensitive);
             fd->getFindButton()->click();
         };
         auto selectedCell = [&] {
