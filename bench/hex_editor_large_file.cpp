@@ -6,6 +6,7 @@
 #include "ResidentMemory.h"
 #include "WindowSettle.h"
 #include "filetools/he/HexEditorFrame.h"
+#include "support/NamedChild.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/FindDialog.h"
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -98,8 +101,8 @@ int main(int argc, char** argv) {
     const auto findNext = [&](bool caseSensitive) {
         frame->actionPerformed(ActionEvent(nullptr, QStringLiteral("Find")));
         FindDialog* find = panel->getFindDialog();
-        find->getFindWhatField()->setText(QString::fromLatin1(NEEDLE));
-        find->getCaseSensitiveBox()->setChecked(caseSensitive);
+        namedChild<QLineEdit>(find, "dialog.findwhat")->setText(QString::fromLatin1(NEEDLE));
+        namedChild<QCheckBox>(find, "dialog.findcasesensitive")->setChecked(caseSensitive);
         timer.restart();
         find->getFindButton()->click();
         const qint64 ns = timer.nsecsElapsed();

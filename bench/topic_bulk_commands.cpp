@@ -12,6 +12,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "support/TopicViewDocks.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
     t.start();
     source.view->handleBackup();
     commands.getBackupDialog()->getFileNameField()->setText(file);
-    commands.getBackupDialog()->getCreateButton()->setChecked(true);
+    namedChild<QRadioButton>(commands.getBackupDialog(), "cb.createnewbackup")->setChecked(true);
     commands.getBackupDialog()->getSaveButton()->click();
     if (!commands.getFileWorker() || !waitEnded(commands.getFileWorker()))
         return 1;

@@ -7,12 +7,15 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -28,9 +31,9 @@ int import(QWidget* owner) {
     dialog.setMPData(header);
     dialog.show();
     dialog.addDocksToCWArea();
-    dialog.getDelimitedButton()->click();
-    dialog.getHexButton()->setChecked(true);
-    dialog.getDelimiterField()->setText("0D 0A");
+    namedChild<QRadioButton>(&dialog, "radio.delimiterfile")->click();
+    namedChild<QRadioButton>(&dialog, "radio.delimiterhex")->setChecked(true);
+    namedChild<QLineEdit>(&dialog, "dialog.delimiter")->setText("0D 0A");
     QCoreApplication::processEvents();
     return tolvex::shot::save(&dialog, "bulk_dialogs_import") ? 0 : 1;
 }
@@ -44,7 +47,7 @@ int exportMessages(QWidget* owner) {
 
 int report(QWidget* owner) {
     ReportDialog dialog("Local Broker", "factory/line1/temp", owner);
-    dialog.getHexButton()->setChecked(true);
+    namedChild<QRadioButton>(&dialog, "tp.tabs.hexdata")->setChecked(true);
     return tolvex::shot::save(&dialog, "bulk_dialogs_report") ? 0 : 1;
 }
 

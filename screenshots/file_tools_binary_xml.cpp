@@ -4,6 +4,7 @@
 #include "filetools/hc/HexConverterFrame.h"
 #include "filetools/he/HexEditorFrame.h"
 #include "filetools/xe/XMLEditorFrame.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/dialogs/FindDialog.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -71,7 +74,7 @@ static int shoot() {
     failures += !tolvex::shot::save(hex, QStringLiteral("hex_editor_file"));
     hex->actionPerformed(ActionEvent(nullptr, QStringLiteral("Find")));
     if (FindDialog* find = hex->currentHexPanel()->getFindDialog()) {
-        find->getFindWhatField()->setText(QStringLiteral("C3 A9"));
+        namedChild<QLineEdit>(find, "dialog.findwhat")->setText(QStringLiteral("C3 A9"));
         failures += !tolvex::shot::save(find, QStringLiteral("hex_editor_find"));
     }
     delete hex;

@@ -6,6 +6,7 @@
 #include "mqtt/helpers/ReportMessageFormatter.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "support/Screenshot.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -91,7 +94,7 @@ int shootImportCaptions() {
     useLanguage(QLocale(QStringLiteral("az_AZ")));
     ImportFileDialog dialog(std::make_shared<BrokerProfileObject>(), nullptr);
     dialog.show();
-    dialog.getDelimitedButton()->click();
+    namedChild<QRadioButton>(&dialog, "radio.delimiterfile")->click();
     QCoreApplication::processEvents();
     return tolvex::shot::save(&dialog, QStringLiteral("language_az_import_file")) ? 0 : 1;
 }

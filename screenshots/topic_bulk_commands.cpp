@@ -12,6 +12,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
@@ -33,6 +34,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -80,7 +83,7 @@ int dialogs(MyJPanel& view) {
 int find(QMainWindow& window, MyJPanel& view) {
     TopicBulkCommands& commands = *view.getBulkCommands();
     view.handleFindText(true);
-    commands.getFindDialog()->getFindWhatField()->setText(QStringLiteral("21.5"));
+    namedChild<QLineEdit>(commands.getFindDialog(), "dialog.findwhat")->setText(QStringLiteral("21.5"));
     commands.getFindDialog()->getFindButton()->click();
     QCoreApplication::processEvents();
     int failures = save(&window, "find_hit");

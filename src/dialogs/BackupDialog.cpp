@@ -42,7 +42,9 @@ BackupDialog::BackupDialog(const QString& profileName, const QString& topicStrin
     QGroupBox* handlingPane = titledGroup("lbl.filehandling");
     auto* handling = new QVBoxLayout(handlingPane);
     create_RB = new QRadioButton(labels->getString("cb.createnewbackup"));
+    create_RB->setObjectName(QStringLiteral("cb.createnewbackup"));
     append_RB = new QRadioButton(labels->getString("cb.appendmessagestobackup"));
+    append_RB->setObjectName(QStringLiteral("cb.appendmessagestobackup"));
     auto* group = new QButtonGroup(this);
     group->addButton(create_RB);
     group->addButton(append_RB);

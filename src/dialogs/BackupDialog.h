@@ -33,8 +33,6 @@ public:
                                     const QDate& date);
 
     QLineEdit* getFileNameField() const { return fileName; }
-    QRadioButton* getCreateButton() const { return create_RB; }
-    QRadioButton* getAppendButton() const { return append_RB; }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
 
 private:

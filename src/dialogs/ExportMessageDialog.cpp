@@ -31,7 +31,9 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     QGroupBox* handlingPane = titledGroup("dialog.messageandfilehandlingtitle");
     auto* handling = new QVBoxLayout(handlingPane);
     separateMsg2File = new QRadioButton(labels->getString("radio.separatemsg2file"));
+    separateMsg2File->setObjectName(QStringLiteral("radio.separatemsg2file"));
     combineMsg2File = new QRadioButton(labels->getString("radio.allmessages2file"));
+    combineMsg2File->setObjectName(QStringLiteral("radio.allmessages2file"));
     auto* group = new QButtonGroup(this);
     group->addButton(separateMsg2File);
     group->addButton(combineMsg2File);
@@ -41,8 +43,10 @@ ExportMessageDialog::ExportMessageDialog(QWidget* owner, const QString& title)
     QGroupBox* trailerPane = titledGroup("dialog.trailertexttitle");
     auto* trailer = new QVBoxLayout(trailerPane);
     appendTrailer_ = new QCheckBox(labels->getString("cb.appendtrailertext"));
+    appendTrailer_->setObjectName(QStringLiteral("cb.appendtrailertext"));
     ActionCommand::connect(appendTrailer_, this);
     trailerData = new QLineEdit;
+    trailerData->setObjectName(QStringLiteral("dialog.trailertexttitle"));
     BulkDialog::setColumns(trailerData, 35);
     trailerData->setEnabled(false);
     auto* hint = new QLabel(labels->format("lbl.useslashn", {QStringLiteral("'\\n'")}));

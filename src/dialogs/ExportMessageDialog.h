@@ -28,10 +28,6 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     QLineEdit* getFileNameField() const { return fileName; }
-    QLineEdit* getTrailerField() const { return trailerData; }
-    QCheckBox* getAppendTrailerBox() const { return appendTrailer_; }
-    QRadioButton* getSeparateButton() const { return separateMsg2File; }
-    QRadioButton* getCombineButton() const { return combineMsg2File; }
 
 private:
     void handleSaveButton() override;

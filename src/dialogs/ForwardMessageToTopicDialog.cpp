@@ -33,6 +33,7 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
     topicStringLabel = new QLabel(labels->getLabel("dialog.topicname") + u' ');
     topicStringLabel->setTextFormat(Qt::PlainText);
     topicString = new QLineEdit;
+    topicString->setObjectName(QStringLiteral("dialog.topicname"));
     BulkDialog::setColumns(topicString, 60);
     topicGrid->addWidget(topicStringLabel, 0, Qt::AlignLeading);
     topicGrid->addWidget(topicString);

@@ -31,7 +31,6 @@ public:
     // The text of the refusal for this destination, empty when it can be published to.
     QString destinationError(const QString& topic) const;
 
-    QLineEdit* getTopicField() const { return topicString; }
     MyJButtonWithImage* getOkButton() const { return okButton; }
     MyJButtonWithImage* getCancelButton() const { return cancelButton; }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }

@@ -108,8 +108,11 @@ QWidget* ImportFileDialog::buildOptionsPane() {
     auto* from = new QLabel(labels->getLabel("dialog.asuniquemessagefrom"));
     from->setTextFormat(Qt::PlainText);
     oneFileOneMsg_RB = new QRadioButton(labels->getString("radio.eachfile"));
+    oneFileOneMsg_RB->setObjectName(QStringLiteral("radio.eachfile"));
     oneLineOneMsg_RB = new QRadioButton(labels->getString("radio.everylineeachfile"));
+    oneLineOneMsg_RB->setObjectName(QStringLiteral("radio.everylineeachfile"));
     delimitedFile_RB = new QRadioButton(labels->getString("radio.delimiterfile"));
+    delimitedFile_RB->setObjectName(QStringLiteral("radio.delimiterfile"));
     auto* handling = new QButtonGroup(pane);
     for (QRadioButton* b : {oneFileOneMsg_RB, oneLineOneMsg_RB, delimitedFile_RB}) {
         handling->addButton(b);
@@ -120,7 +123,9 @@ QWidget* ImportFileDialog::buildOptionsPane() {
     auto* typePane = new QGroupBox(" " + labels->getString("dialog.delimitertype") + " ");
     auto* types = new QVBoxLayout(typePane);
     delimitedAscii_RB = new QRadioButton(labels->getString("radio.delimiterascii"));
+    delimitedAscii_RB->setObjectName(QStringLiteral("radio.delimiterascii"));
     delimitedHex_RB = new QRadioButton(labels->getString("radio.delimiterhex"));
+    delimitedHex_RB->setObjectName(QStringLiteral("radio.delimiterhex"));
     auto* typeGroup = new QButtonGroup(pane);
     typeGroup->addButton(delimitedAscii_RB);
     typeGroup->addButton(delimitedHex_RB);
@@ -131,8 +136,10 @@ QWidget* ImportFileDialog::buildOptionsPane() {
     auto* delimiterLabel = new QLabel(labels->getLabel("dialog.delimiter"));
     delimiterLabel->setTextFormat(Qt::PlainText);
     delimitedValue = new QLineEdit;
+    delimitedValue->setObjectName(QStringLiteral("dialog.delimiter"));
     BulkDialog::setColumns(delimitedValue, 30);
     includeDelimiter = new QCheckBox(labels->getString("dialog.includedelimiter"));
+    includeDelimiter->setObjectName(QStringLiteral("dialog.includedelimiter"));
 
     grid->addWidget(from, 0, 0, 1, 3);
     grid->addWidget(oneFileOneMsg_RB, 1, 0, 1, 2);

@@ -47,13 +47,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    QRadioButton* getEachFileButton() const { return oneFileOneMsg_RB; }
-    QRadioButton* getEveryLineButton() const { return oneLineOneMsg_RB; }
-    QRadioButton* getDelimitedButton() const { return delimitedFile_RB; }
-    QRadioButton* getAsciiButton() const { return delimitedAscii_RB; }
-    QRadioButton* getHexButton() const { return delimitedHex_RB; }
-    QLineEdit* getDelimiterField() const { return delimitedValue; }
-    QCheckBox* getIncludeDelimiterBox() const { return includeDelimiter; }
     // The header pane's choices; in a retained or mutable box, entry 0 is true.
     QComboBox* getQoSBox() const;
     QComboBox* getRetainedBox() const;

@@ -21,6 +21,7 @@
 
 QRadioButton* ReportDialog::radio(const QString& key) {
     auto* button = new QRadioButton(labels->getString(key));
+    button->setObjectName(key);
     ActionCommand::connect(button, this);
     return button;
 }
@@ -51,8 +52,11 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     QGroupBox* textPane = titledGroup("dialog.messagetext");
     auto* text = new QVBoxLayout(textPane);
     raw_RB = new QRadioButton(labels->getString("tp.tabs.rawdata"));
+    raw_RB->setObjectName(QStringLiteral("tp.tabs.rawdata"));
     hexdata_RB = new QRadioButton(labels->getString("tp.tabs.hexdata"));
+    hexdata_RB->setObjectName(QStringLiteral("tp.tabs.hexdata"));
     hexebcdic_RB = new QRadioButton(labels->getString("tp.tabs.ebcdicdata"));
+    hexebcdic_RB->setObjectName(QStringLiteral("tp.tabs.ebcdicdata"));
     auto* dataGroup = new QButtonGroup(this);
     for (QRadioButton* b : {raw_RB, hexdata_RB, hexebcdic_RB}) {
         dataGroup->addButton(b);
@@ -60,6 +64,7 @@ ReportDialog::ReportDialog(const QString& profileName, const QString& topicStrin
     }
     raw_RB->setChecked(true);
     includeMP = new QCheckBox(labels->getString("pane.includemp"));
+    includeMP->setObjectName(QStringLiteral("pane.includemp"));
     format->addWidget(textPane);
     format->addWidget(includeMP, 0, Qt::AlignLeading | Qt::AlignTop);
 

@@ -31,13 +31,6 @@ public:
                                    const QDateTime& now);
 
     QLineEdit* getFileNameField() const { return fileName; }
-    QRadioButton* getPdfButton() const { return pdf_RB; }
-    QRadioButton* getRtfButton() const { return rtf_RB; }
-    QRadioButton* getHtmlButton() const { return html_RB; }
-    QRadioButton* getRawButton() const { return raw_RB; }
-    QRadioButton* getHexButton() const { return hexdata_RB; }
-    QRadioButton* getEbcdicButton() const { return hexebcdic_RB; }
-    QCheckBox* getIncludeMPBox() const { return includeMP; }
 
 private:
     void handleFileExtension(const QString& extension);

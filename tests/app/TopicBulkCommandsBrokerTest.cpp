@@ -19,6 +19,7 @@
 #include "preferences/UserPreferences.h"
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
@@ -48,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+using tolvex::test::namedChild;
 
 using namespace tolvex::test;
 
@@ -158,7 +161,7 @@ class TopicBulkCommandsBrokerTest : public QObject {
         if (!commands.getBackupDialog())
             return false;
         commands.getBackupDialog()->getFileNameField()->setText(file);
-        commands.getBackupDialog()->getCreateButton()->setChecked(true);
+        namedChild<QRadioButton>(commands.getBackupDialog(), "cb.createnewbackup")->setChecked(true);
         commands.getBackupDialog()->getSaveButton()->click();
         return ended(commands.getFileWorker());
     }
@@ -257,7 +260,7 @@ private slots:
         // A second backup as a new file over this one asks first; No leaves the file as it was.
         source->handleBackup();
         commands.getBackupDialog()->getFileNameField()->setText(file);
-        commands.getBackupDialog()->getCreateButton()->setChecked(true);
+        namedChild<QRadioButton>(commands.getBackupDialog(), "cb.createnewbackup")->setChecked(true);
         commands.getBackupDialog()->getSaveButton()->click();
         QVERIFY(!answerBox(OptionPaneDialog::NO_OPTION).isEmpty());
         QVERIFY(!commands.getFileWorker());
@@ -460,7 +463,7 @@ private slots:
         TopicBulkCommands& commands = *view->getBulkCommands();
 
         view->handleExportMessage();
-        commands.getExportDialog()->getCombineButton()->click();
+        namedChild<QRadioButton>(commands.getExportDialog(), "radio.allmessages2file")->click();
         commands.getExportDialog()->getFileNameField()->setText(path("all.bin"));
         commands.getExportDialog()->getSaveButton()->click();
         QVERIFY(ended(commands.getFileWorker()));
@@ -469,7 +472,7 @@ private slots:
         QCOMPARE(readAll(path("all.bin")), sent[2] + sent[1] + sent[0]);
 
         view->handleExportMessage();
-        commands.getExportDialog()->getSeparateButton()->click();
+        namedChild<QRadioButton>(commands.getExportDialog(), "radio.separatemsg2file")->click();
         commands.getExportDialog()->getFileNameField()->setText(path("each.bin"));
         commands.getExportDialog()->getSaveButton()->click();
         QVERIFY(ended(commands.getFileWorker()));
@@ -513,11 +516,13 @@ private slots:
         ImportFileDialog* dialog = commands.getImportDialog();
         QVERIFY(dialog);
         if (mode == "line")
-            dialog->getEveryLineButton()->click();
+            namedChild<QRadioButton>(dialog, "radio.everylineeachfile")->click();
         if (mode == "delim") {
-            dialog->getDelimitedButton()->click();
-            (hex ? dialog->getHexButton() : dialog->getAsciiButton())->setChecked(true);
-            dialog->getDelimiterField()->setText(delimiter);
+            namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
+            (hex ? namedChild<QRadioButton>(dialog, "radio.delimiterhex")
+                 : namedChild<QRadioButton>(dialog, "radio.delimiterascii"))
+                ->setChecked(true);
+            namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(delimiter);
         }
         dialog->getQoSBox()->setCurrentIndex(1);
         dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
@@ -545,8 +550,8 @@ private slots:
         view->handleImportMessage();
         choose(*view->getBulkCommands(), {path("only-delimiters.txt")});
         ImportFileDialog* dialog = view->getBulkCommands()->getImportDialog();
-        dialog->getDelimitedButton()->click();
-        dialog->getDelimiterField()->setText(";");
+        namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
+        namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(";");
         dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
         QCOMPARE(answerBox(), labels->getString("popup.import.nothingpublished"));
         QCOMPARE(view->getModel()->rowCount(), 0);
@@ -605,9 +610,9 @@ private slots:
         view->selectAll();
         view->handleReportMessage();
         ReportDialog* dialog = view->getBulkCommands()->getReportDialog();
-        QRadioButton* kind = type == "pdf"   ? dialog->getPdfButton()
-                             : type == "rtf" ? dialog->getRtfButton()
-                                             : dialog->getHtmlButton();
+        QRadioButton* kind = type == "pdf"   ? namedChild<QRadioButton>(dialog, "radio.pdf")
+                             : type == "rtf" ? namedChild<QRadioButton>(dialog, "radio.rtf")
+                                             : namedChild<QRadioButton>(dialog, "radio.html");
         kind->click();
         const QString file = path("report." + type);
         dialog->getFileNameField()->setText(file);
@@ -644,8 +649,8 @@ private slots:
             view->handleFindText(first);
             FindDialog* fd = commands.getFindDialog();
             QTRY_VERIFY(fd->isVisible());
-            fd->getFindWhatField()->setText(text);
-            fd->getCaseSensitiveBox()->setChecked(caseSensitive);
+            namedChild<QLineEdit>(fd, "dialog.findwhat")->setText(text);
+            namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(caseSensitive);
             fd->getFindButton()->click();
         };
         auto selectedCell = [&] {

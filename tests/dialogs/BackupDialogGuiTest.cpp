@@ -4,6 +4,8 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -18,17 +20,21 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
 class BackupDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QPointer<BackupDialog> open(RecordingListener& recorder) {
-        auto* dialog = new BackupDialog("Local Broker", "home/+/temp/#", frame_);
+        auto* dialog = new BackupDialog("Local Broker", "home/+/temp/#", host_->window());
         dialog->setCallBackListener(&recorder);
         dialog->showDialog();
         return dialog;
@@ -38,15 +44,10 @@ private slots:
     void init() {
         GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir_.path());
         MQTTPreferences().setTopicBackupNewFile(true);
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->closeQuietly();
-        delete frame_;
-    }
+    void cleanup() { host_.reset(); }
 
     void proposal_data() {
         QTest::addColumn<QString>("dir");
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(recorder.sources.first().data(), dialog.data());
         QCOMPARE(seen, name);
         QVERIFY(!dialog->isVisible());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
         QTRY_VERIFY(dialog.isNull()); // an ended dialog goes away
     }
 
@@ -175,7 +176,7 @@ private slots:
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
         dialog->getFileNameField()->setText(name);
-        dialog->getAppendButton()->setChecked(true);
+        namedChild<QRadioButton>(dialog, "cb.appendmessagestobackup")->setChecked(true);
         dialog->getSaveButton()->click();
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(OpenBoxes::all().isEmpty());
@@ -202,7 +203,7 @@ private slots:
             QTest::keyClick(dialog->getCancelButton(), Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void enterSaves_data() {

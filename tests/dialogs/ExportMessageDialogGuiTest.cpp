@@ -4,6 +4,8 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -15,16 +17,20 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 class ExportMessageDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QPointer<ExportMessageDialog> open(RecordingListener& recorder) {
-        auto* dialog = new ExportMessageDialog(frame_);
+        auto* dialog = new ExportMessageDialog(host_->window());
         dialog->setCallBackListener(&recorder);
         dialog->showDialog();
         return dialog;
@@ -37,11 +43,10 @@ private slots:
         prefs.setAppendTrailerText(false);
         prefs.setTrailerText(QString());
         GuiPreferences(UserPreferences::MAIN_CLASS).setLastUserDir(dir_.path());
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void defaultName_data() {
         QTest::addColumn<QString>("dir");
@@ -55,8 +60,8 @@ private slots:
         QPointer<ExportMessageDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), QString("Export Message"));
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u/message.txt"));
-        QVERIFY(dialog->getSeparateButton()->isChecked());
-        QVERIFY(!dialog->getTrailerField()->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(dialog, "radio.separatemsg2file")->isChecked());
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
         dialog->getCancelButton()->click();
     }
 
@@ -67,14 +72,14 @@ private slots:
         prefs.setTrailerText("END");
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
-        QVERIFY(dialog->getCombineButton()->isChecked());
-        QVERIFY(!dialog->getAppendTrailerBox()->isChecked());
-        QCOMPARE(dialog->getTrailerField()->text(), QString("END"));
-        QVERIFY(!dialog->getTrailerField()->isEnabled());
-        dialog->getAppendTrailerBox()->click();
-        QVERIFY(dialog->getTrailerField()->isEnabled());
-        dialog->getAppendTrailerBox()->click();
-        QVERIFY(!dialog->getTrailerField()->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(dialog, "radio.allmessages2file")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->isChecked());
+        QCOMPARE(namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->text(), QString("END"));
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
+        namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->click();
+        QVERIFY(namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
+        namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->click();
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
 
         bool separate = true;
         recorder.onEvent = [&](const ActionEvent&) { separate = dialog->getseparateFiles(); };
@@ -101,8 +106,8 @@ private slots:
         QFETCH(QString, expected);
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
-        dialog->getAppendTrailerBox()->click();
-        dialog->getTrailerField()->setText(typed);
+        namedChild<QCheckBox>(dialog, "cb.appendtrailertext")->click();
+        namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->setText(typed);
         QCOMPARE(dialog->getTrailerData(), expected);
         QVERIFY(dialog->appendTrailerData());
         dialog->getCancelButton()->click();
@@ -139,7 +144,7 @@ private slots:
         if (sends)
             QCOMPARE(name, QString("/tmp/out.txt"));
         QVERIFY(!dialog->isVisible());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void browseStoresDirectory() {

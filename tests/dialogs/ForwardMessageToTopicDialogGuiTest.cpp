@@ -1,6 +1,8 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ForwardMessageToTopicDialog.h"
+#include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -10,16 +12,20 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
 class ForwardMessageToTopicDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     QPointer<ForwardMessageToTopicDialog> open(RecordingListener& recorder, const QString& topic) {
-        auto* dialog = new ForwardMessageToTopicDialog(frame_);
+        auto* dialog = new ForwardMessageToTopicDialog(host_->window());
         dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>());
         if (!topic.isEmpty())
             dialog->setTopicString(topic);
@@ -30,24 +36,19 @@ class ForwardMessageToTopicDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->closeQuietly();
-        delete frame_;
-    }
+    void cleanup() { host_.reset(); }
 
     void yesSendsTheTypedDestination() {
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
         QCOMPARE(dialog->windowTitle(), QString("Forward Message"));
-        QVERIFY(dialog->getTopicField()->text().isEmpty());
+        QVERIFY(namedChild<QLineEdit>(dialog, "dialog.topicname")->text().isEmpty());
         QString seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getTopicString(); };
-        dialog->getTopicField()->setText("  sensors/out  ");
+        namedChild<QLineEdit>(dialog, "dialog.topicname")->setText("  sensors/out  ");
         dialog->getOkButton()->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()),
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(recorder.ids, QList<int>{1001});
         QCOMPARE(seen, QString("  sensors/out  ")); // as typed; the caller trims
         QVERIFY(dialog.isNull() || !dialog->isVisible());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void noOrClosedKeepsTheDialog_data() {
@@ -71,8 +72,8 @@ private slots:
         QFETCH(int, answer);
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, "last/used");
-        QCOMPARE(dialog->getTopicField()->text(), QString("last/used"));
-        QTest::keyClick(dialog->getTopicField(), Qt::Key_Return); // Enter in the field is OK
+        QCOMPARE(namedChild<QLineEdit>(dialog, "dialog.topicname")->text(), QString("last/used"));
+        QTest::keyClick(namedChild<QLineEdit>(dialog, "dialog.topicname"), Qt::Key_Return); // Enter in the field is OK
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::all().first()->answer(answer);
         QVERIFY(recorder.commands.isEmpty());
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, message);
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
-        dialog->getTopicField()->setText(topic);
+        namedChild<QLineEdit>(dialog, "dialog.topicname")->setText(topic);
         dialog->getOkButton()->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);
@@ -116,7 +117,7 @@ private slots:
     void endsWithoutEvent() {
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> a = open(recorder, "x");
-        QTest::keyClick(a->getTopicField(), Qt::Key_Escape);
+        QTest::keyClick(namedChild<QLineEdit>(a, "dialog.topicname"), Qt::Key_Escape);
         QPointer<ForwardMessageToTopicDialog> b = open(recorder, "x");
         b->close();
         QPointer<ForwardMessageToTopicDialog> c = open(recorder, "x");

@@ -1,6 +1,8 @@
 #include "support/TestMain.h"
 
 #include "dialogs/ImportFileDialog.h"
+#include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -14,16 +16,20 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
 class ImportFileDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     QPointer<ImportFileDialog> open(RecordingListener& recorder) {
-        auto* dialog = new ImportFileDialog(std::make_shared<BrokerProfileObject>(), frame_);
+        auto* dialog = new ImportFileDialog(std::make_shared<BrokerProfileObject>(), host_->window());
         MessageHeaderAndPropertyOnly header{QString()};
         header.setQoS(1);
         dialog->setMPData(header);
@@ -45,24 +51,19 @@ class ImportFileDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->closeQuietly();
-        delete frame_;
-    }
+    void cleanup() { host_.reset(); }
 
     void startState() {
         RecordingListener recorder;
         QPointer<ImportFileDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), QString("Import File"));
-        QVERIFY(dialog->getEachFileButton()->isChecked());
-        QVERIFY(dialog->getAsciiButton()->isChecked());
-        QVERIFY(!dialog->getDelimiterField()->isEnabled());
-        QVERIFY(!dialog->getIncludeDelimiterBox()->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(dialog, "radio.eachfile")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(dialog, "radio.delimiterascii")->isChecked());
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.delimiter")->isEnabled());
+        QVERIFY(!namedChild<QCheckBox>(dialog, "dialog.includedelimiter")->isEnabled());
         QCOMPARE(dialog->getQoSBox()->currentIndex(), 1);
         QVERIFY(dialog->width() >= ImportFileDialog::MIN_WIDTH && dialog->height() >= ImportFileDialog::MIN_HEIGHT);
         dialog->close();
@@ -73,21 +74,21 @@ private slots:
     void typedDelimiterSurvivesModeChanges() {
         RecordingListener recorder;
         QPointer<ImportFileDialog> dialog = open(recorder);
-        dialog->getDelimitedButton()->click();
-        QVERIFY(dialog->getDelimiterField()->isEnabled());
-        dialog->getDelimiterField()->setText(";");
-        dialog->getIncludeDelimiterBox()->setChecked(true);
-        dialog->getEachFileButton()->click();
-        QVERIFY(!dialog->getDelimiterField()->isEnabled());
+        namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
+        QVERIFY(namedChild<QLineEdit>(dialog, "dialog.delimiter")->isEnabled());
+        namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(";");
+        namedChild<QCheckBox>(dialog, "dialog.includedelimiter")->setChecked(true);
+        namedChild<QRadioButton>(dialog, "radio.eachfile")->click();
+        QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.delimiter")->isEnabled());
         const ImportFileOptions each = dialog->getImportFileOptions();
         QCOMPARE(each.getFileHandling(), QChar('F'));
         QVERIFY(each.getDelimiter().isEmpty());
         QVERIFY(!each.isIncludeDelimiter());
-        dialog->getEveryLineButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.everylineeachfile")->click();
         QCOMPARE(dialog->getImportFileOptions().getFileHandling(), QChar('L'));
-        dialog->getDelimitedButton()->click();
-        QCOMPARE(dialog->getDelimiterField()->text(), QString(";"));
-        QVERIFY(dialog->getIncludeDelimiterBox()->isChecked());
+        namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
+        QCOMPARE(namedChild<QLineEdit>(dialog, "dialog.delimiter")->text(), QString(";"));
+        QVERIFY(namedChild<QCheckBox>(dialog, "dialog.includedelimiter")->isChecked());
         dialog->close();
     }
 
@@ -108,9 +109,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         RecordingListener recorder;
         QPointer<ImportFileDialog> dialog = open(recorder);
-        dialog->getDelimitedButton()->click();
-        (hex ? dialog->getHexButton() : dialog->getAsciiButton())->setChecked(true);
-        dialog->getDelimiterField()->setText(typed);
+        namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
+        (hex ? namedChild<QRadioButton>(dialog, "radio.delimiterhex")
+             : namedChild<QRadioButton>(dialog, "radio.delimiterascii"))
+            ->setChecked(true);
+        namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(typed);
         const std::optional<ImportFileOptions> seen = publish(dialog, recorder);
         QCOMPARE(recorder.commands, QStringList{"ImportMessageDialog"});
         QVERIFY(seen);
@@ -147,9 +150,11 @@ private slots:
         QFETCH(QString, message);
         RecordingListener recorder;
         QPointer<ImportFileDialog> dialog = open(recorder);
-        dialog->getDelimitedButton()->click();
-        (hex ? dialog->getHexButton() : dialog->getAsciiButton())->setChecked(true);
-        dialog->getDelimiterField()->setText(typed);
+        namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
+        (hex ? namedChild<QRadioButton>(dialog, "radio.delimiterhex")
+             : namedChild<QRadioButton>(dialog, "radio.delimiterascii"))
+            ->setChecked(true);
+        namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(typed);
         dialog->getPublishButton()->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);

@@ -3,6 +3,8 @@
 #include "dialogs/ReportDialog.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
@@ -14,16 +16,20 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 class ReportDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QPointer<ReportDialog> open(RecordingListener& recorder) {
-        auto* dialog = new ReportDialog("My Broker", "plant/+/temp", frame_);
+        auto* dialog = new ReportDialog("My Broker", "plant/+/temp", host_->window());
         dialog->setCallBackListener(&recorder);
         dialog->showDialog();
         return dialog;
@@ -32,11 +38,10 @@ class ReportDialogGuiTest : public QObject {
 private slots:
     void init() {
         GuiPreferences(UserPreferences::MAIN_CLASS).setLastReportDir(dir_.path());
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void defaultName() {
         const QDateTime now(QDate(2024, 3, 5), QTime(14, 7, 9));
@@ -80,11 +85,11 @@ private slots:
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
         dialog->getFileNameField()->setText("/home/u.v/report");
-        dialog->getRtfButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.rtf")->click();
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.rtf"));
-        dialog->getHtmlButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.html")->click();
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.html"));
-        dialog->getPdfButton()->click();
+        namedChild<QRadioButton>(dialog, "radio.pdf")->click();
         QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.pdf"));
         dialog->getCancelButton()->click();
     }
@@ -107,11 +112,15 @@ private slots:
         QFETCH(QChar, dataFormat);
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
-        QRadioButton* types[] = {dialog->getPdfButton(), dialog->getRtfButton(), dialog->getHtmlButton()};
-        QRadioButton* formats[] = {dialog->getRawButton(), dialog->getHexButton(), dialog->getEbcdicButton()};
+        QRadioButton* types[] = {namedChild<QRadioButton>(dialog, "radio.pdf"),
+                                 namedChild<QRadioButton>(dialog, "radio.rtf"),
+                                 namedChild<QRadioButton>(dialog, "radio.html")};
+        QRadioButton* formats[] = {namedChild<QRadioButton>(dialog, "tp.tabs.rawdata"),
+                                   namedChild<QRadioButton>(dialog, "tp.tabs.hexdata"),
+                                   namedChild<QRadioButton>(dialog, "tp.tabs.ebcdicdata")};
         types[type]->click();
         formats[format]->click();
-        dialog->getIncludeMPBox()->setChecked(mp);
+        namedChild<QCheckBox>(dialog, "pane.includemp")->setChecked(mp);
         dialog->getFileNameField()->setText(" /tmp/r x ");
         ReportObject seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getReportObject(); };
@@ -134,7 +143,7 @@ private slots:
         QTest::keyClick(c->getCancelButton(), Qt::Key_Return);
         QVERIFY(!a->isVisible() && !b->isVisible() && !c->isVisible());
         QVERIFY(recorder.commands.isEmpty());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void browseStoresReportDirectory() {

@@ -55,4 +55,9 @@ void OpenBoxes::closeAll() {
         box->close();
 }
 
+void OpenBoxes::closeAllQuietly() {
+    for (OptionPaneDialog* box : all())
+        box->closeQuietly();
+}
+
 } // namespace tolvex::test

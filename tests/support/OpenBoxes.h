@@ -24,6 +24,8 @@ public:
     static void answerAll(int value);
     // Closes every open box with its close control, so the next check starts with none.
     static void closeAll();
+    // Hides every open box without an answer: for the end of a test, when no callback may run any more.
+    static void closeAllQuietly();
 };
 
 } // namespace tolvex::test

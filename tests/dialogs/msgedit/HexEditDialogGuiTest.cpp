@@ -1,3 +1,4 @@
+#include "support/DialogHost.h"
 #include "support/HexTyping.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
@@ -22,6 +23,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::RecordingListener;
 
 using tolvex::test::allByteValues;
@@ -29,11 +33,11 @@ using tolvex::test::allByteValues;
 class HexEditDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     // Opened as the topic view opens it: bytes, docks, listener, show.
     QPointer<HexEditDialog> open(const QByteArray& payload, RecordingListener* recorder) {
-        auto* dialog = new HexEditDialog(frame_, QString(), LanguageBundle::load(LanguageBundle::MAIN));
+        auto* dialog = new HexEditDialog(host_->window(), QString(), LanguageBundle::load(LanguageBundle::MAIN));
         dialog->setByteData(payload);
         dialog->addDocksToCWArea();
         dialog->setCallBackListener(recorder);
@@ -55,12 +59,10 @@ class HexEditDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->resize(900, 800);
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace(QSize(900, 800));
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void startState() {
         RecordingListener recorder;

@@ -1,3 +1,4 @@
+#include "support/DialogHost.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 
@@ -32,8 +33,11 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <optional>
+
 #include <functional>
 
+using tolvex::test::DialogHost;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
@@ -51,12 +55,13 @@ struct HandedBack {
 class InsertMessageDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QPointer<InsertMessageDialog> open(RecordingListener* recorder) {
         auto profile = std::make_shared<BrokerProfileObject>();
-        auto* dialog = new InsertMessageDialog(profile, LanguageBundle::load(LanguageBundle::MAIN), frame_, QString());
+        auto* dialog =
+            new InsertMessageDialog(profile, LanguageBundle::load(LanguageBundle::MAIN), host_->window(), QString());
         dialog->setOTA(OpenTopicAttributes("plant/line1", "P", 1, 0, false));
         dialog->setCallBackListener(recorder);
         dialog->showFrame();
@@ -115,16 +120,10 @@ class InsertMessageDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->closeQuietly();
-        delete frame_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { host_.reset(); }
 
     void buildsTitleDocksToolbarAndMenus() {
         RecordingListener recorder;
@@ -339,7 +338,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
         QVERIFY(recorder.commands.isEmpty());
-        QVERIFY(frame_->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 
     void withoutListenerPublishingOnlyCloses() {

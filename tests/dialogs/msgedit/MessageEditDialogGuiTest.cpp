@@ -1,3 +1,4 @@
+#include "support/DialogHost.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 
@@ -54,6 +55,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 using FC = FormatColumnConstants;
@@ -83,12 +87,12 @@ QStringList entryTexts(QMenu* menu) {
 class MessageEditDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     // Opened as the topic view opens it.
     QPointer<MessageEditDialog> open(const MyMqttMessage& msg, RecordingListener* recorder,
                                      const QString& tabTopic = QString()) {
-        auto* dialog = new MessageEditDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+        auto* dialog = new MessageEditDialog(LanguageBundle::load(LanguageBundle::MAIN), host_->window());
         dialog->setMyMqttMessage(msg);
         dialog->setBrokerProfileParameters(std::make_shared<BrokerProfileObject>());
         dialog->setOTA(OpenTopicAttributes(tabTopic.isEmpty() ? msg.getTopicString() : tabTopic, "P", 1, 0, false));
@@ -129,11 +133,6 @@ class MessageEditDialogGuiTest : public QObject {
         return dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
     }
 
-    static void closeBoxes() {
-        for (OptionPaneDialog* box : OpenBoxes::all())
-            box->close();
-    }
-
 private slots:
     void initTestCase() {
         QDir().mkpath(UserPreferences().getSettingsDirectory());
@@ -141,16 +140,10 @@ private slots:
     }
 
     void init() {
-        frame_ = new QMainWindow;
-        frame_->resize(900, 800);
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace(QSize(900, 800));
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        closeBoxes();
-        delete frame_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { host_.reset(); }
 
     // Without a free descriptor for the user formats store the dialog opens without formats, and one box
     // says why instead of a database error.
@@ -160,7 +153,7 @@ private slots:
         {
             tolvex::test::DescriptorsNearlyGone limit(2);
             QVERIFY(limit.lowered());
-            dialog = new MessageEditDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+            dialog = new MessageEditDialog(LanguageBundle::load(LanguageBundle::MAIN), host_->window());
         }
         QCOMPARE(boxes.texts(),
                  QStringList{QStringLiteral("The system allows this program no more open files or "
@@ -215,7 +208,7 @@ private slots:
         for (const char* command : {"XMLViewer", "JSONViewer", "FixedWidthViewer", "CSVViewer", "FIXViewer", "HEXEDIT",
                                     "String", "HEXEDIT", "CSVViewer"}) {
             view(dialog, command);
-            closeBoxes(); // an XML or JSON view of a payload that is neither says so in a box
+            OpenBoxes::closeAll(); // an XML or JSON view of a payload that is neither says so in a box
             QCOMPARE(dialog->getByteData(), payload);
         }
         auto* hex = qobject_cast<HexEditorPanel*>(dialog->getCurrentView());
@@ -298,7 +291,7 @@ private slots:
         QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
         auto* json = qobject_cast<JSONViewerPanel*>(dialog->getCurrentView());
         QCOMPARE(json->getMyJPanelForJTA()->getMyJTA()->getText(), QString("{} {}"));
-        closeBoxes();
+        OpenBoxes::closeAll();
         // Format fails the same way and leaves the text as it was
         dialog->actionPerformed(ActionEvent(nullptr, "FormatXML"));
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
@@ -349,7 +342,7 @@ private slots:
         const QByteArray payload = allByteValues();
         QPointer<MessageEditDialog> dialog = open(message("plant/raw", payload), &recorder);
         view(dialog, "JSONViewer"); // a view that re-encodes what it shows
-        closeBoxes();
+        OpenBoxes::closeAll();
         view(dialog, "String");
         MyJComboBox* qos = dialog->getHeaderPanel()->qosBox();
         qos->setCurrentIndex(2);

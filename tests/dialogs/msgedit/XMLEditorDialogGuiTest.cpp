@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "dialogs/msgedit/XMLEditorDialog.h"
+#include "support/DialogHost.h"
 #include "support/ExternalPeer.h"
 #include "support/ModalAnswer.h"
 #include "support/OpenBoxes.h"
@@ -25,9 +26,12 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 
+using tolvex::test::DialogHost;
 using tolvex::test::ExternalPeer;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
@@ -63,11 +67,11 @@ QByteArray canonical(const QString& xml) {
 class XMLEditorDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     // Opened as the topic view opens it: data, docks, listener, show.
     QPointer<XMLEditorDialog> open(const QString& xml, RecordingListener* recorder) {
-        auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+        auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), host_->window());
         dialog->setData(xml);
         dialog->addDocksToCWArea();
         dialog->setCallBackListener(recorder);
@@ -113,15 +117,10 @@ class XMLEditorDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->resize(900, 800);
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace(QSize(900, 800));
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        OpenBoxes::answerAll(0);
-        delete frame_;
-    }
+    void cleanup() { host_.reset(); }
 
     void startState() {
         RecordingListener recorder;
@@ -151,7 +150,7 @@ private slots:
     }
 
     void controlsStartDisabledWithoutSelection() {
-        auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+        auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), host_->window());
         for (QAction* a : dialog->getElementItems() + dialog->getAttributeItems())
             QVERIFY(!a->isEnabled());
         for (MyCButton* b : dialog->getElementButtons() + dialog->getAttributeButtons())
@@ -188,7 +187,7 @@ private slots:
         const QByteArray payload("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
                                  "<order><item>Bolts</item><note>caf\xE9</note></order>");
         const auto opened = [&](RecordingListener* recorder) {
-            auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), frame_);
+            auto* dialog = new XMLEditorDialog(LanguageBundle::load(LanguageBundle::MAIN), host_->window());
             dialog->setPayload(payload);
             dialog->addDocksToCWArea();
             dialog->setCallBackListener(recorder);

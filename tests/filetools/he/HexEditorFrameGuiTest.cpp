@@ -3,6 +3,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/HexTyping.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/ShellTool.h"
 #include "support/TestMain.h"
@@ -30,6 +31,8 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 
+using tolvex::test::namedChild;
+
 using namespace tolvex::test;
 
 // The hex editor as a user drives it: files opened through the window, bytes overtyped in the table,
@@ -55,9 +58,9 @@ class HexEditorFrameGuiTest : public QObject {
     void findNext(const QString& typed, bool caseSensitive, bool hex = false) {
         FindDialog* dialog = panel()->getFindDialog();
         QVERIFY(dialog);
-        dialog->getFindWhatField()->setText(typed);
-        dialog->getCaseSensitiveBox()->setChecked(caseSensitive);
-        dialog->getHexBox()->setChecked(hex);
+        namedChild<QLineEdit>(dialog, "dialog.findwhat")->setText(typed);
+        namedChild<QCheckBox>(dialog, "dialog.findcasesensitive")->setChecked(caseSensitive);
+        namedChild<QCheckBox>(dialog, "dialog.findhex")->setChecked(hex);
         dialog->getFindButton()->click();
     }
 

@@ -1,6 +1,7 @@
 #include "filetools/FileToolTestSupport.h"
 #include "filetools/tf/TailFileFrame.h"
 #include "filetools/tf/TailFileTextArea.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "utils/gui/dialogs/FindDialog.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+using tolvex::test::namedChild;
 
 using namespace tolvex::test;
 
@@ -111,7 +114,7 @@ private slots:
         frame_->actionPerformed(ActionEvent(nullptr, "Find"));
         FindDialog* find = area()->getFindDialog();
         QVERIFY(find && find->isVisible());
-        find->getFindWhatField()->setText("error");
+        namedChild<QLineEdit>(find, "dialog.findwhat")->setText("error");
         QVERIFY(find->handleOkButton());
         QCOMPARE(area()->textCursor().selectionStart(), 0);
         QCOMPARE(area()->textCursor().selectedText(), QString("ERROR"));

@@ -18,10 +18,13 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     findWhatLabel_ = new QLabel(labels_->getString("dialog.findwhat") + " ");
     findWhatLabel_->setTextFormat(Qt::PlainText);
     findWhat_ = new QLineEdit;
+    findWhat_->setObjectName(QStringLiteral("dialog.findwhat"));
     findWhat_->setMinimumWidth(findWhat_->fontMetrics().averageCharWidth() * 30);
     caseSensitive_ = new QCheckBox(labels_->getString("dialog.findcasesensitive"));
+    caseSensitive_->setObjectName(QStringLiteral("dialog.findcasesensitive"));
     caseSensitive_->setChecked(false);
     hex_ = new QCheckBox(labels_->getString("dialog.findhex"));
+    hex_->setObjectName(QStringLiteral("dialog.findhex"));
     hex_->setChecked(false);
     hex_->hide();
 

@@ -49,9 +49,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    QLineEdit* getFindWhatField() const { return findWhat_; }
-    QCheckBox* getCaseSensitiveBox() const { return caseSensitive_; }
-    QCheckBox* getHexBox() const { return hex_; }
     MyJButtonWithImage* getFindButton() const { return findButton_; }
     MyJButtonWithImage* getCancelButton() const { return cancelButton_; }
 

@@ -57,10 +57,14 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
     setWindowTitle(title);
 
     userID = field(true);
+    userID->setObjectName(QStringLiteral("dialog.userid"));
     password = field(true);
+    password->setObjectName(QStringLiteral("pane.password"));
     password->setEchoMode(QLineEdit::Password);
     brkrName = field(false);
+    brkrName->setObjectName(QStringLiteral("dialog.mqttbroker"));
     conName = field(false);
+    conName->setObjectName(QStringLiteral("pane.connectionname"));
 
     const QSize buttonSize = QLocale().language() == QLocale::English ? QSize(70, 25) : QSize(80, 25);
     okButton = new QPushButton(Anchor::getIcon("images/16/dialog-apply.png"), l.getString("button.ok"));

@@ -33,10 +33,6 @@ public:
     // frees a waiting worker at once, whatever the GUI thread is doing.
     static StandardBoxes::PasswordAnswer ask(const StandardBoxes::PasswordRequest& request);
 
-    QLineEdit* userIDField() const { return userID; }
-    QLineEdit* passwordField() const { return password; }
-    QLineEdit* brkrNameField() const { return brkrName; }
-    QLineEdit* conNameField() const { return conName; }
     QPushButton* getOkButton() const { return okButton; }
     QPushButton* getCancelButton() const { return cancelButton; }
 

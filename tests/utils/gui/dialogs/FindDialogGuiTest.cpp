@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "utils/lang/LanguageBundle.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 class FindDialogGuiTest : public QObject {
@@ -35,7 +37,7 @@ class FindDialogGuiTest : public QObject {
             QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
             break;
         case Act::EnterInField:
-            QTest::keyClick(dialog.getFindWhatField(), Qt::Key_Return);
+            QTest::keyClick(namedChild<QLineEdit>(&dialog, "dialog.findwhat"), Qt::Key_Return);
             break;
         case Act::EnterOnFind:
             QTest::keyClick(dialog.getFindButton(), Qt::Key_Return);
@@ -44,7 +46,7 @@ class FindDialogGuiTest : public QObject {
             QTest::keyClick(dialog.getCancelButton(), Qt::Key_Return);
             break;
         case Act::EscapeInField:
-            QTest::keyClick(dialog.getFindWhatField(), Qt::Key_Escape);
+            QTest::keyClick(namedChild<QLineEdit>(&dialog, "dialog.findwhat"), Qt::Key_Escape);
             break;
         case Act::EscapeOnDialog:
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -125,12 +127,12 @@ private slots:
         };
         dialog.setCallBackListener(&ok);
         dialog.setSearchString("old");
-        QCOMPARE(dialog.getFindWhatField()->selectedText(), QString("old"));
+        QCOMPARE(namedChild<QLineEdit>(&dialog, "dialog.findwhat")->selectedText(), QString("old"));
         dialog.showDialog();
         QVERIFY(!dialog.isCaseSensitive());
-        dialog.getFindWhatField()->setText("Needle");
-        dialog.getCaseSensitiveBox()->setChecked(true);
-        QTest::keyClick(dialog.getFindWhatField(), Qt::Key_Enter);
+        namedChild<QLineEdit>(&dialog, "dialog.findwhat")->setText("Needle");
+        namedChild<QCheckBox>(&dialog, "dialog.findcasesensitive")->setChecked(true);
+        QTest::keyClick(namedChild<QLineEdit>(&dialog, "dialog.findwhat"), Qt::Key_Enter);
         QCOMPARE(ok.commands, QStringList{"FIND_OK_DIALOG"});
     }
 
@@ -155,8 +157,10 @@ private slots:
         QVERIFY(dialog.windowTitle() != QString("Find"));
         QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
         // mirrored: the label stands right of the field, the check box at the right edge of its row
-        QVERIFY(dialog.getFindWhatField()->geometry().right() < dialog.findChild<QLabel*>()->geometry().left());
-        QVERIFY(dialog.getCaseSensitiveBox()->geometry().right() >= dialog.getFindWhatField()->geometry().right() - 2);
+        QVERIFY(namedChild<QLineEdit>(&dialog, "dialog.findwhat")->geometry().right() <
+                dialog.findChild<QLabel*>()->geometry().left());
+        QVERIFY(namedChild<QCheckBox>(&dialog, "dialog.findcasesensitive")->geometry().right() >=
+                namedChild<QLineEdit>(&dialog, "dialog.findwhat")->geometry().right() - 2);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "images/Anchor.h"
+#include "support/DialogHost.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -14,6 +15,8 @@
 #include <optional>
 
 using Box = OptionPaneDialog;
+
+using tolvex::test::DialogHost;
 
 namespace {
 
@@ -79,7 +82,7 @@ QImage iconOf(const char* path) {
 class OptionPaneDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     void optionTypes() {
         QTest::addColumn<int>("optionType");
@@ -96,7 +99,7 @@ class OptionPaneDialogGuiTest : public QObject {
     Box* openBox(int optionType, bool rightToLeft, std::optional<int>* answer) {
         QLocale::setDefault(rightToLeft ? QLocale(QLocale::Arabic, QLocale::Egypt)
                                         : QLocale(QLocale::English, QLocale::UnitedStates));
-        auto* box = new Box(frame_, "Question?", "Title", StandardBoxes::QUESTION_MESSAGE, optionType);
+        auto* box = new Box(host_->window(), "Question?", "Title", StandardBoxes::QUESTION_MESSAGE, optionType);
         box->onAnswer = [answer](int value, std::optional<QString>) { *answer = value; };
         box->showBox();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -105,12 +108,10 @@ class OptionPaneDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->resize(500, 400);
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace(QSize(500, 400));
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     // The buttons used to be laid out from a hash of their answers, so No or Cancel could stand first.
     void buttonsStandInThePlatformOrder_data() { optionTypes(); }
@@ -171,7 +172,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, messageType);
         QFETCH(QString, icon);
-        Box box(frame_, text, "Title", messageType, Box::DEFAULT_OPTION);
+        Box box(host_->window(), text, "Title", messageType, Box::DEFAULT_OPTION);
         QVERIFY(box.iconLabel());
         QCOMPARE(shown(box.iconLabel()), iconOf(qPrintable(icon)));
     }

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "utils/gui/dialogs/GuiStandardBoxes.h"
 #include "utils/gui/dialogs/PromptForPasswordDialog.h"
 
@@ -11,6 +12,8 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+
+using tolvex::test::namedChild;
 
 // The prompt is modal: each test answers it from a timer while exec() runs.
 class PromptForPasswordDialogGuiTest : public QObject {
@@ -73,17 +76,17 @@ private slots:
         PromptForPasswordDialog dialog("Local", nullptr, nullptr);
         dialog.setData(userId, "Local", "localhost(1883)");
         whenShown([&](PromptForPasswordDialog* d) {
-            QTest::keyClicks(d->passwordField(), password);
+            QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), password);
             if (how == "ok")
                 QTest::mouseClick(d->getOkButton(), Qt::LeftButton);
             else if (how == "enter-password")
-                QTest::keyClick(d->passwordField(), Qt::Key_Return);
+                QTest::keyClick(namedChild<QLineEdit>(d, "pane.password"), Qt::Key_Return);
             else if (how == "enter-userid")
-                QTest::keyClick(d->userIDField(), Qt::Key_Return);
+                QTest::keyClick(namedChild<QLineEdit>(d, "dialog.userid"), Qt::Key_Return);
             else if (how == "cancel")
                 QTest::mouseClick(d->getCancelButton(), Qt::LeftButton);
             else if (how == "escape-broker")
-                QTest::keyClick(d->brkrNameField(), Qt::Key_Escape);
+                QTest::keyClick(namedChild<QLineEdit>(d, "dialog.mqttbroker"), Qt::Key_Escape);
             else if (how == "close")
                 d->close();
             else if (how == "enter-cancel")
@@ -113,10 +116,10 @@ private slots:
         dialog.setData(userId, "Local", "h(1)");
         bool stayedOpen = false;
         whenShown([&](PromptForPasswordDialog* d) {
-            QTest::keyClicks(d->passwordField(), password);
+            QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), password);
             QTest::mouseClick(d->getOkButton(), Qt::LeftButton);
-            QTest::keyClick(d->passwordField(), Qt::Key_Return);
-            QTest::keyClick(d->userIDField(), Qt::Key_Return);
+            QTest::keyClick(namedChild<QLineEdit>(d, "pane.password"), Qt::Key_Return);
+            QTest::keyClick(namedChild<QLineEdit>(d, "dialog.userid"), Qt::Key_Return);
             stayedOpen = d->isVisible();
             d->close();
         });
@@ -128,14 +131,14 @@ private slots:
     void valuesAreTrimmedAndFieldsFilled() {
         PromptForPasswordDialog dialog("Local", nullptr, nullptr);
         dialog.setData("  ann ", "Local", "broker.example(8883)");
-        QCOMPARE(dialog.brkrNameField()->text(), QString("Local"));
-        QCOMPARE(dialog.conNameField()->text(), QString("broker.example(8883)"));
-        QVERIFY(dialog.brkrNameField()->isReadOnly());
-        QVERIFY(dialog.conNameField()->isReadOnly());
-        QCOMPARE(dialog.passwordField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(namedChild<QLineEdit>(&dialog, "dialog.mqttbroker")->text(), QString("Local"));
+        QCOMPARE(namedChild<QLineEdit>(&dialog, "pane.connectionname")->text(), QString("broker.example(8883)"));
+        QVERIFY(namedChild<QLineEdit>(&dialog, "dialog.mqttbroker")->isReadOnly());
+        QVERIFY(namedChild<QLineEdit>(&dialog, "pane.connectionname")->isReadOnly());
+        QCOMPARE(namedChild<QLineEdit>(&dialog, "pane.password")->echoMode(), QLineEdit::Password);
         QCOMPARE(dialog.windowTitle(), QString("Local"));
         whenShown([](PromptForPasswordDialog* d) {
-            QTest::keyClicks(d->passwordField(), "  s3 cret  ");
+            QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), "  s3 cret  ");
             QTest::mouseClick(d->getOkButton(), Qt::LeftButton);
         });
         dialog.exec();
@@ -155,9 +158,9 @@ private slots:
             });
             dialog.exec();
             if (userId.isEmpty())
-                QVERIFY(focused != dialog.passwordField());
+                QVERIFY(focused != namedChild<QLineEdit>(&dialog, "pane.password"));
             else
-                QCOMPARE(focused, dialog.passwordField());
+                QCOMPARE(focused, namedChild<QLineEdit>(&dialog, "pane.password"));
         }
     }
 
@@ -175,8 +178,8 @@ private slots:
             onGuiThread = d->thread() == qApp->thread();
             ownedByFrame = d->parentWidget() == &frame;
             workerWaited = !done;
-            QTest::keyClicks(d->passwordField(), "pw");
-            QTest::keyClick(d->passwordField(), Qt::Key_Return);
+            QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), "pw");
+            QTest::keyClick(namedChild<QLineEdit>(d, "pane.password"), Qt::Key_Return);
         });
         std::thread worker([&] {
             StandardBoxes::PasswordRequest request;
@@ -203,7 +206,9 @@ private slots:
         GuiStandardBoxes::install();
         std::atomic<bool> done{false};
         StandardBoxes::PasswordAnswer answer{1, "x", "y"};
-        whenShown([](PromptForPasswordDialog* d) { QTest::keyClick(d->userIDField(), Qt::Key_Escape); });
+        whenShown([](PromptForPasswordDialog* d) {
+            QTest::keyClick(namedChild<QLineEdit>(d, "dialog.userid"), Qt::Key_Escape);
+        });
         std::thread worker([&] {
             answer = StandardBoxes::promptForPassword({"Local", nullptr, nullptr, "ann", "Local", "h(1)", nullptr});
             done = true;

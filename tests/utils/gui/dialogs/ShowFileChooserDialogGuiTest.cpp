@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/DialogHost.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 
@@ -12,12 +13,15 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::RecordingListener;
 
 class ShowFileChooserDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
     QTemporaryDir dir_;
 
     QString touch(const QString& name) {
@@ -29,15 +33,14 @@ class ShowFileChooserDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void shownAtOnceOpenByDefault() {
         RecordingListener recorder;
-        ShowFileChooserDialog chooser(frame_, &recorder);
+        ShowFileChooserDialog chooser(host_->window(), &recorder);
         QVERIFY(chooser.isVisible());
         QCOMPARE(chooser.windowModality(), Qt::WindowModal);
         QCOMPARE(chooser.windowTitle(), QString("Open"));
@@ -59,7 +62,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, title);
         QFETCH(int, acceptMode);
-        ShowFileChooserDialog chooser(frame_, nullptr);
+        ShowFileChooserDialog chooser(host_->window(), nullptr);
         chooser.setDialogType(type);
         QCOMPARE(chooser.windowTitle(), title);
         QCOMPARE(int(chooser.acceptMode()), acceptMode);
@@ -68,7 +71,7 @@ private slots:
 
     // A chooser given no filter shows the one it uses, not an empty box; a given one comes first.
     void filesOfTypeShowsTheFilterInUse() {
-        ShowFileChooserDialog chooser(frame_, nullptr);
+        ShowFileChooserDialog chooser(host_->window(), nullptr);
         auto* types = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QVERIFY(types);
         QVERIFY(!types->currentText().isEmpty());
@@ -85,10 +88,10 @@ private slots:
     void typedPathLeavesNoPopupBehind() {
         for (const char* name : {"alpha.txt", "alphabet.txt", "alpine.txt"})
             touch(name);
-        auto* field = new QLineEdit(frame_);
-        frame_->setCentralWidget(field);
+        auto* field = new QLineEdit(host_->window());
+        host_->window()->setCentralWidget(field);
         RecordingListener recorder;
-        auto* chooser = new ShowFileChooserDialog(frame_, &recorder);
+        auto* chooser = new ShowFileChooserDialog(host_->window(), &recorder);
         chooser->setCurrentDirectory(dir_.path());
         QVERIFY(QTest::qWaitForWindowExposed(chooser));
         QApplication::setActiveWindow(chooser);
@@ -105,7 +108,7 @@ private slots:
         QCOMPARE(chooser->getSelectedFile(), dir_.filePath(QStringLiteral("alpha.txt")));
         QTest::qWait(300); // the folder's listing may still arrive and ask the completer again
         QVERIFY(!completer->popup()->isVisible());
-        QApplication::setActiveWindow(frame_);
+        QApplication::setActiveWindow(host_->window());
         field->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
         QCOMPARE(field->text(), QStringLiteral("q"));
@@ -115,7 +118,7 @@ private slots:
     void approvingSendsOnce() {
         const QString file = touch("a.txt");
         RecordingListener recorder;
-        ShowFileChooserDialog chooser(frame_, &recorder);
+        ShowFileChooserDialog chooser(host_->window(), &recorder);
         chooser.setCurrentDirectory(dir_.path());
         chooser.setSelectedFile(file);
         static_cast<QDialog&>(chooser).accept(); // what the Open or Save button does
@@ -130,7 +133,7 @@ private slots:
         const QString a = touch("m1.txt");
         const QString b = touch("m2.txt");
         RecordingListener recorder;
-        ShowFileChooserDialog chooser(frame_, &recorder);
+        ShowFileChooserDialog chooser(host_->window(), &recorder);
         chooser.setMultiSelectionEnabled(true);
         QCOMPARE(chooser.fileMode(), QFileDialog::ExistingFiles);
         chooser.setCurrentDirectory(dir_.path());
@@ -150,7 +153,7 @@ private slots:
     void cancelAndCloseSendNothing() {
         QFETCH(bool, byClose);
         RecordingListener recorder;
-        ShowFileChooserDialog chooser(frame_, &recorder);
+        ShowFileChooserDialog chooser(host_->window(), &recorder);
         if (byClose)
             chooser.close();
         else
@@ -172,7 +175,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, mode);
         QFETCH(int, fileMode);
-        ShowFileChooserDialog chooser(frame_, nullptr);
+        ShowFileChooserDialog chooser(host_->window(), nullptr);
         chooser.setDialogType(type);
         chooser.setFileSelectionMode(mode);
         QCOMPARE(int(chooser.fileMode()), fileMode);
@@ -182,7 +185,7 @@ private slots:
     void noOverwriteQuestion() {
         const QString existing = touch("exists.txt");
         RecordingListener recorder;
-        ShowFileChooserDialog chooser(frame_, &recorder);
+        ShowFileChooserDialog chooser(host_->window(), &recorder);
         chooser.setDialogType(1);
         QVERIFY(chooser.testOption(QFileDialog::DontConfirmOverwrite));
         chooser.setCurrentDirectory(dir_.path());
@@ -195,7 +198,7 @@ private slots:
     void rightToLeftLocale() {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
-        ShowFileChooserDialog chooser(frame_, nullptr);
+        ShowFileChooserDialog chooser(host_->window(), nullptr);
         QLocale::setDefault(saved);
         QCOMPARE(chooser.layoutDirection(), Qt::RightToLeft);
         chooser.reject();

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/DialogHost.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
@@ -13,13 +14,14 @@
 #include <optional>
 #include <thread>
 
+using tolvex::test::DialogHost;
 using tolvex::test::RecordingListener;
 
 // The confirm and input boxes share one window; both are driven here.
 class ShowInputDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
     static void answer(OptionPaneDialog* dialog, int how) {
         if (how == OptionPaneDialog::CLOSED_OPTION)
@@ -30,11 +32,10 @@ class ShowInputDialogGuiTest : public QObject {
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace();
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() { delete frame_; }
+    void cleanup() { host_.reset(); }
 
     void confirmAnswers_data() {
         QTest::addColumn<int>("optionType");
@@ -52,7 +53,7 @@ private slots:
         int responseInCallback = -99;
         std::optional<ShowConfirmDialog> box;
         recorder.onEvent = [&](const ActionEvent&) { responseInCallback = box->getResponse(); };
-        box.emplace(frame_, "Delete?", "Confirm", optionType, &recorder);
+        box.emplace(host_->window(), "Delete?", "Confirm", optionType, &recorder);
         QCOMPARE(box->getResponse(), -1);
         QCOMPARE(box->getDialog()->windowModality(), Qt::WindowModal);
         answer(box->getDialog(), how);
@@ -62,7 +63,7 @@ private slots:
     }
 
     void confirmButtonsFollowTheOptionSet() {
-        ShowConfirmDialog yesNo(frame_, "q", "t", OptionPaneDialog::YES_NO_OPTION, nullptr);
+        ShowConfirmDialog yesNo(host_->window(), "q", "t", OptionPaneDialog::YES_NO_OPTION, nullptr);
         QVERIFY(yesNo.getDialog()->button(OptionPaneDialog::YES_OPTION));
         QVERIFY(yesNo.getDialog()->button(OptionPaneDialog::NO_OPTION));
         QVERIFY(!yesNo.getDialog()->button(OptionPaneDialog::CANCEL_OPTION));
@@ -90,7 +91,7 @@ private slots:
         QFETCH(bool, hasText);
         QFETCH(QString, text);
         RecordingListener recorder;
-        ShowInputDialog box(frame_, "Name?", "Input", StandardBoxes::QUESTION_MESSAGE, {}, {}, &recorder);
+        ShowInputDialog box(host_->window(), "Name?", "Input", StandardBoxes::QUESTION_MESSAGE, {}, {}, &recorder);
         QCOMPARE(box.getResponse(), -1);
         QVERIFY(!box.getText().has_value());
         OptionPaneDialog* dialog = box.getDialog();
@@ -109,8 +110,8 @@ private slots:
 
     void inputChoiceAmongValues() {
         RecordingListener recorder;
-        ShowInputDialog box(frame_, "Pick", "Input", StandardBoxes::QUESTION_MESSAGE, {"one", "two", "three"}, "two",
-                            &recorder);
+        ShowInputDialog box(host_->window(), "Pick", "Input", StandardBoxes::QUESTION_MESSAGE, {"one", "two", "three"},
+                            "two", &recorder);
         OptionPaneDialog* dialog = box.getDialog();
         QVERIFY(!dialog->textField());
         QVERIFY(dialog->choiceBox());
@@ -125,7 +126,8 @@ private slots:
         RecordingListener recorder;
         std::optional<ShowInputDialog> box;
         std::thread worker([&] {
-            box.emplace(frame_, "Name?", "Input", StandardBoxes::QUESTION_MESSAGE, QStringList{}, QString{}, &recorder);
+            box.emplace(host_->window(), "Name?", "Input", StandardBoxes::QUESTION_MESSAGE, QStringList{}, QString{},
+                        &recorder);
         });
         worker.join();
         QTRY_VERIFY(box->getDialog() != nullptr);
@@ -139,8 +141,8 @@ private slots:
     void twoQuestionsAtOnce() {
         RecordingListener first;
         RecordingListener second;
-        ShowConfirmDialog a(frame_, "a", "t", OptionPaneDialog::YES_NO_OPTION, &first);
-        ShowInputDialog b(frame_, "b", "t", StandardBoxes::QUESTION_MESSAGE, {}, {}, &second);
+        ShowConfirmDialog a(host_->window(), "a", "t", OptionPaneDialog::YES_NO_OPTION, &first);
+        ShowInputDialog b(host_->window(), "b", "t", StandardBoxes::QUESTION_MESSAGE, {}, {}, &second);
         answer(b.getDialog(), OptionPaneDialog::CANCEL_OPTION);
         QCOMPARE(second.commands.size(), 1);
         QVERIFY(first.commands.isEmpty());
@@ -155,8 +157,8 @@ private slots:
     void rightToLeftLocale() {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-        ShowConfirmDialog c(frame_, "q", "t", OptionPaneDialog::YES_NO_OPTION, nullptr);
-        ShowInputDialog i(frame_, "q", "t", StandardBoxes::QUESTION_MESSAGE, {}, {}, nullptr);
+        ShowConfirmDialog c(host_->window(), "q", "t", OptionPaneDialog::YES_NO_OPTION, nullptr);
+        ShowInputDialog i(host_->window(), "q", "t", StandardBoxes::QUESTION_MESSAGE, {}, {}, nullptr);
         QLocale::setDefault(saved);
         QCOMPARE(c.getDialog()->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(i.getDialog()->layoutDirection(), Qt::RightToLeft);

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/DialogHost.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -11,22 +12,21 @@
 #include <optional>
 #include <thread>
 
+using tolvex::test::DialogHost;
 using tolvex::test::RecordingListener;
 
 class ShowMessageDialogGuiTest : public QObject {
     Q_OBJECT
 
-    QMainWindow* frame_ = nullptr;
+    std::optional<DialogHost> host_;
 
 private slots:
     void init() {
-        frame_ = new QMainWindow;
-        frame_->resize(400, 300);
-        frame_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frame_));
+        host_.emplace(QSize(400, 300));
+        QVERIFY(host_->isExposed());
     }
     void cleanup() {
-        delete frame_;
+        host_.reset();
         ShowMessageDialog::setTimerUnitForTests(1000);
     }
 
@@ -38,13 +38,13 @@ private slots:
     void answeredByOkOrCloseControl() {
         QFETCH(bool, byCloseControl);
         RecordingListener recorder;
-        ShowMessageDialog box(frame_, "Saved.", "Success", StandardBoxes::INFORMATION_MESSAGE, &recorder);
+        ShowMessageDialog box(host_->window(), "Saved.", "Success", StandardBoxes::INFORMATION_MESSAGE, &recorder);
         OptionPaneDialog* dialog = box.getDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QString("Success"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(dialog->parentWidget(), frame_);
+        QCOMPARE(dialog->parentWidget(), host_->window());
         QCOMPARE(QApplication::activeModalWidget(), dialog);
         QVERIFY(recorder.commands.isEmpty());
         if (byCloseControl)
@@ -61,7 +61,7 @@ private slots:
     }
 
     void textIsShownPlain() {
-        ShowMessageDialog box(frame_, "<b>not bold</b>", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
+        ShowMessageDialog box(host_->window(), "<b>not bold</b>", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
         QLabel* label = box.getDialog()->messageLabel();
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->text(), QString("<b>not bold</b>"));
@@ -77,7 +77,7 @@ private slots:
         QTest::mouseClick(dialog->button(OptionPaneDialog::OK_OPTION), Qt::LeftButton);
         QCOMPARE(recorder.commands, QStringList{"SHOWMESSAGEDIALOG"});
 
-        ShowMessageDialog silent(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
+        ShowMessageDialog silent(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
         QTest::mouseClick(silent.getDialog()->button(OptionPaneDialog::OK_OPTION), Qt::LeftButton);
         QVERIFY(!silent.getDialog() || !silent.getDialog()->isVisible());
     }
@@ -85,7 +85,7 @@ private slots:
     void temporaryBoxStaysUp() {
         QPointer<OptionPaneDialog> dialog;
         {
-            ShowMessageDialog box(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
+            ShowMessageDialog box(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
             dialog = box.getDialog();
         }
         QVERIFY(dialog && dialog->isVisible());
@@ -96,7 +96,7 @@ private slots:
     void timerClosesWithoutEvent() {
         ShowMessageDialog::setTimerUnitForTests(10);
         RecordingListener recorder;
-        ShowMessageDialog box(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, &recorder);
+        ShowMessageDialog box(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, &recorder);
         box.setTimer(7);
         QPointer<OptionPaneDialog> dialog = box.getDialog();
         QVERIFY(dialog->isVisible());
@@ -108,7 +108,7 @@ private slots:
     void answeredBeforeTimerSendsOnce() {
         ShowMessageDialog::setTimerUnitForTests(10);
         RecordingListener recorder;
-        ShowMessageDialog box(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, &recorder);
+        ShowMessageDialog box(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, &recorder);
         box.setTimer(3);
         QTest::mouseClick(box.getDialog()->button(OptionPaneDialog::OK_OPTION), Qt::LeftButton);
         QCOMPARE(recorder.commands.size(), 1);
@@ -118,7 +118,7 @@ private slots:
 
     void timerKeepsTheProgramsSeconds() {
         RecordingListener recorder;
-        ShowMessageDialog box(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, &recorder);
+        ShowMessageDialog box(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, &recorder);
         box.setTimer(1);
         QPointer<OptionPaneDialog> dialog = box.getDialog();
         QTest::qWait(300);
@@ -132,14 +132,14 @@ private slots:
         recorder.onEvent = [&](const ActionEvent&) { callbackThread = std::this_thread::get_id(); };
         std::optional<ShowMessageDialog> box;
         std::thread worker([&] {
-            box.emplace(frame_, "from worker", "Error", StandardBoxes::ERROR_MESSAGE, &recorder);
+            box.emplace(host_->window(), "from worker", "Error", StandardBoxes::ERROR_MESSAGE, &recorder);
             box->setTimer(60);
         });
         worker.join();
         QTRY_VERIFY(box->getDialog() != nullptr);
         OptionPaneDialog* dialog = box->getDialog();
         QCOMPARE(dialog->thread(), qApp->thread());
-        QCOMPARE(dialog->parentWidget(), frame_);
+        QCOMPARE(dialog->parentWidget(), host_->window());
         QVERIFY(dialog->isVisible());
         QTest::mouseClick(dialog->button(OptionPaneDialog::OK_OPTION), Qt::LeftButton);
         QCOMPARE(recorder.commands, QStringList{"SHOWMESSAGEDIALOG"});
@@ -161,8 +161,8 @@ private slots:
     void twoBoxesOnOneParent() {
         RecordingListener first;
         RecordingListener second;
-        ShowMessageDialog a(frame_, "first", "t", StandardBoxes::ERROR_MESSAGE, &first);
-        ShowMessageDialog b(frame_, "second", "t", StandardBoxes::WARNING_MESSAGE, &second);
+        ShowMessageDialog a(host_->window(), "first", "t", StandardBoxes::ERROR_MESSAGE, &first);
+        ShowMessageDialog b(host_->window(), "second", "t", StandardBoxes::WARNING_MESSAGE, &second);
         QVERIFY(a.getDialog()->isVisible());
         QVERIFY(b.getDialog()->isVisible());
         QTest::mouseClick(a.getDialog()->button(OptionPaneDialog::OK_OPTION), Qt::LeftButton);
@@ -178,11 +178,11 @@ private slots:
     void rightToLeftLocale() {
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
-        ShowMessageDialog box(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
+        ShowMessageDialog box(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
         QLocale::setDefault(saved);
         QCOMPARE(box.getDialog()->layoutDirection(), Qt::RightToLeft);
         box.getDialog()->close();
-        ShowMessageDialog ltr(frame_, "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
+        ShowMessageDialog ltr(host_->window(), "m", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
         QCOMPARE(ltr.getDialog()->layoutDirection(), Qt::LeftToRight);
         ltr.getDialog()->close();
     }

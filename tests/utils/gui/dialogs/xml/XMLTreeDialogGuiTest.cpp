@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/DialogHost.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -13,36 +14,26 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include <optional>
+
+using tolvex::test::DialogHost;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
-
-namespace {
-
-void closeBoxes() {
-    for (OptionPaneDialog* box : OpenBoxes::all())
-        box->closeQuietly();
-}
-
-} // namespace
 
 class XMLTreeDialogGuiTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QMainWindow> owner;
+    std::optional<DialogHost> host_;
 
 private slots:
     void init() {
-        owner = std::make_unique<QMainWindow>();
-        owner->resize(400, 300);
-        owner->show();
+        host_.emplace(QSize(400, 300));
+        QVERIFY(host_->isExposed());
     }
-    void cleanup() {
-        closeBoxes();
-        owner.reset();
-    }
+    void cleanup() { host_.reset(); }
 
     void formatsWellFormedTextAndTellsTheCaller() {
-        XMLTreeDialog dialog(owner.get());
+        XMLTreeDialog dialog(host_->window());
         RecordingListener caller;
         dialog.setData("<a><b x=\"1\">t</b></a>");
         dialog.show();
@@ -56,12 +47,12 @@ private slots:
     }
 
     void malformedTextIsReportedWhileTheDialogIsOpen() {
-        XMLTreeDialog dialog(owner.get());
+        XMLTreeDialog dialog(host_->window());
         RecordingListener caller;
         dialog.setData("<a><b></a>");
         // The viewer said so when the text was read.
         QTRY_VERIFY(OpenBoxes::newest());
-        closeBoxes();
+        OpenBoxes::closeAllQuietly();
         dialog.show();
         dialog.setCallBackListener(&caller);
         dialog.actionPerformed(ActionEvent(nullptr, "FormatXML"));
@@ -74,7 +65,7 @@ private slots:
     }
 
     void closeBoxCopyAndCommandsWithoutSelection() {
-        XMLTreeDialog dialog(owner.get());
+        XMLTreeDialog dialog(host_->window());
         RecordingListener caller;
         dialog.setData("<root><leaf/></root>");
         dialog.show();
@@ -90,7 +81,7 @@ private slots:
         dialog.close();
         QVERIFY(!dialog.isVisible());
         QVERIFY(caller.commands.isEmpty());
-        QVERIFY(owner->isEnabled());
+        QVERIFY(host_->window()->isEnabled());
     }
 };
 

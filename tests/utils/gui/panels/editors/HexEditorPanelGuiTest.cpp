@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 #include "support/TimeLimit.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -65,8 +68,8 @@ class HexEditorPanelGuiTest : public QObject {
         FindDialog* fd = panel_->getFindDialog();
         if (!fd)
             return nullptr;
-        fd->getFindWhatField()->setText(text);
-        fd->getCaseSensitiveBox()->setChecked(caseSensitive);
+        namedChild<QLineEdit>(fd, "dialog.findwhat")->setText(text);
+        namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(caseSensitive);
         QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
         return fd;
     }

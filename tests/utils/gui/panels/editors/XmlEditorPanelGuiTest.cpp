@@ -1,4 +1,5 @@
 #include "support/ModalAnswer.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TimeLimit.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -32,6 +33,7 @@
 #include <memory>
 
 using tolvex::test::ModalAnswer;
+using tolvex::test::namedChild;
 using tolvex::test::press;
 using tolvex::test::typeName;
 using tolvex::test::whenModal;
@@ -377,7 +379,7 @@ private slots:
         FindDialog* fd = panel_->getFindDialog();
         QVERIFY(fd);
         QTRY_VERIFY(fd->isVisible());
-        fd->getFindWhatField()->setText("alpha");
+        namedChild<QLineEdit>(fd, "dialog.findwhat")->setText("alpha");
         QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
         // Not case-sensitive: the attribute value "Alpha" matches first.
         QCOMPARE(panel_->getSelectedTreeNode(), row("item"));
@@ -396,8 +398,8 @@ private slots:
         fd = panel_->getFindDialog();
         QTRY_VERIFY(fd && fd->isVisible());
         QCOMPARE(fd->getSearchString(), QStringLiteral("alpha"));
-        fd->getFindWhatField()->setText("Item");
-        fd->getCaseSensitiveBox()->setChecked(true);
+        namedChild<QLineEdit>(fd, "dialog.findwhat")->setText("Item");
+        namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(true);
         QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
         QCOMPARE(panel_->getSelectedTreeNode(), row("Item"));
         QTest::mouseClick(fd->getCancelButton(), Qt::LeftButton);
