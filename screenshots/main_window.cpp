@@ -74,8 +74,8 @@ static int shoot() {
         MainTableFrame frame;
         fillSideDocks(frame);
         failures += !tolvex::shot::save(&frame, QStringLiteral("main_window_docks_filled_wide"));
-        GuiPreferences(UserPreferences::MAIN_CLASS).setMainWindowSize(MainTableFrame::MIN_WIDTH,
-                                                                      MainTableFrame::MIN_HEIGHT);
+        GuiPreferences(UserPreferences::MAIN_CLASS)
+            .setMainWindowSize(MainTableFrame::MIN_WIDTH, MainTableFrame::MIN_HEIGHT);
     }
     {
         GuiPreferences(UserPreferences::MAIN_CLASS).setMainToolbarPosition(3);

@@ -44,18 +44,8 @@ const QMap<QString, QSet<QString>>& mayInclude() {
 }
 
 // The layers that link no widget module and so include no widget header.
-bool barsWidgetHeaders(const QString& layer) { return layer == kCore || layer == kMqtt; }
-
-// Folder cycles still being broken up. Each must be a real cycle, exactly these folders: a cycle that
-// is gone or has changed fails, so the list only shrinks.
-const QList<QSet<QString>>& knownCycles() {
-    static const QList<QSet<QString>> cycles{
-        {"utils/handlers", "utils/objects"},
-        {"images", "objects"},
-        {"utils/gui/components", "utils/gui/dialogs", "utils/gui/models", "utils/gui/panels/editors",
-         "utils/gui/panels/viewers", "utils/gui/renderers"},
-    };
-    return cycles;
+bool barsWidgetHeaders(const QString& layer) {
+    return layer == kCore || layer == kMqtt;
 }
 
 // The header names of the Qt modules built on widgets, as installed (less the forwarding headers they
@@ -95,8 +85,8 @@ public:
         text.remove(QRegularExpression(QStringLiteral("(^|\\s)#[^\\n]*")));
         static const QRegularExpression call(QStringLiteral("tolvex_add_layer\\(([^)]*)\\)"));
         for (auto m = call.globalMatch(text); m.hasNext();)
-            layers_ << parse(m.next().captured(1).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                        Qt::SkipEmptyParts));
+            layers_ << parse(
+                m.next().captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
     }
 
     QStringList names() const {
@@ -118,11 +108,11 @@ public:
         QStringList found;
         const QString absolute = root_ + QLatin1Char('/') + path;
         for (const Layer& l : layers_) {
-            const bool inDir = std::any_of(l.dirs.begin(), l.dirs.end(), [&](const QString& d) {
-                return path.startsWith(d + QLatin1Char('/'));
+            const bool inDir = std::any_of(l.dirs.begin(), l.dirs.end(),
+                                           [&](const QString& d) { return path.startsWith(d + QLatin1Char('/')); });
+            const bool excluded = std::any_of(l.excludes.begin(), l.excludes.end(), [&](const QRegularExpression& e) {
+                return e.match(absolute).hasMatch();
             });
-            const bool excluded = std::any_of(l.excludes.begin(), l.excludes.end(),
-                                              [&](const QRegularExpression& e) { return e.match(absolute).hasMatch(); });
             if (inDir && !excluded)
                 found << l.name;
         }
@@ -276,24 +266,12 @@ public:
     }
 
     // The include cycles between the folders below src, each directory a node: one line per cycle
-    // ("a -> b -> a") with one include per edge. Known cycles are let through if they are still exactly
-    // what they were; a known cycle that has gone or changed is reported.
-    QStringList folderCycleFaults(const QList<QSet<QString>>& known) const {
+    // ("a -> b -> a") with one include per edge.
+    QStringList folderCycles() const {
         const QMap<QString, QMap<QString, QString>> edges = folderEdges();
         QStringList found;
-        QList<QSet<QString>> seen;
-        for (const QSet<QString>& cycle : stronglyConnected(edges)) {
-            seen << cycle;
-            if (!known.contains(cycle))
-                found << describe(cycle, edges);
-        }
-        for (const QSet<QString>& cycle : known)
-            if (!seen.contains(cycle)) {
-                QStringList names(cycle.begin(), cycle.end());
-                names.sort();
-                found << QStringLiteral("known cycle {%1} is no longer one: take it off knownCycles")
-                             .arg(names.join(", "));
-            }
+        for (const QSet<QString>& cycle : stronglyConnected(edges))
+            found << describe(cycle, edges);
         return found;
     }
 
@@ -469,7 +447,7 @@ private slots:
     }
 
     void noCycleAmongAnyFolders() {
-        const QStringList found = IncludeGraph(srcRoot()).folderCycleFaults(knownCycles());
+        const QStringList found = IncludeGraph(srcRoot()).folderCycles();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
@@ -500,17 +478,21 @@ private slots:
     void layerBreachesOfAMadeUpTreeAreFound() {
         QTemporaryDir dir;
         const QDir root(dir.path());
-        writeSource(root, "CMakeLists.txt",
-                    "# the bottom\ntolvex_add_layer(tolvex_core\n  DIRS base mqtt/hdrs\n  LINKS Qt6::Core)\n"
-                    "tolvex_add_layer(tolvex_mqtt DIRS mqtt EXCLUDE \"/mqtt/hdrs/\" LINKS tolvex_core)\n"
-                    "tolvex_add_layer(tolvex_widgets DIRS kit LINKS tolvex_core)\n"
-                    "tolvex_add_layer(tolvex_ui\n  DIRS app\n  EXCLUDE \"/app/main\\\\.cpp$\"\n  LINKS tolvex_widgets)\n");
-        writeSource(root, "base/Store.h", "#include <QString>\n#include <QtWidgets/QLabel>\n#include \"../kit/Box.h\"\n");
+        writeSource(
+            root, "CMakeLists.txt",
+            "# the bottom\ntolvex_add_layer(tolvex_core\n  DIRS base mqtt/hdrs\n  LINKS Qt6::Core)\n"
+            "tolvex_add_layer(tolvex_mqtt DIRS mqtt EXCLUDE \"/mqtt/hdrs/\" LINKS tolvex_core)\n"
+            "tolvex_add_layer(tolvex_widgets DIRS kit LINKS tolvex_core)\n"
+            "tolvex_add_layer(tolvex_ui\n  DIRS app\n  EXCLUDE \"/app/main\\\\.cpp$\"\n  LINKS tolvex_widgets)\n");
+        writeSource(root, "base/Store.h",
+                    "#include <QString>\n#include <QtWidgets/QLabel>\n#include \"../kit/Box.h\"\n");
         writeSource(root, "base/Store.cpp", "#include \"Store.h\"\n#include <QMessageBox>\n#include <qaction.h>\n");
         writeSource(root, "mqtt/hdrs/Msg.h", "#include \"base/Store.h\"\n#include \"mqtt/Handler.h\"\n");
-        writeSource(root, "mqtt/Handler.h", "#include \"mqtt/hdrs/Msg.h\"\n#include <QDialog>\n#include \"app/Win.h\"\n");
+        writeSource(root, "mqtt/Handler.h",
+                    "#include \"mqtt/hdrs/Msg.h\"\n#include <QDialog>\n#include \"app/Win.h\"\n");
         writeSource(root, "kit/Box.h", "#include <QWidget>\n#include \"mqtt/Handler.h\"\n#include \"base/Store.h\"\n");
-        writeSource(root, "app/Win.h", "#include \"kit/Box.h\"\n#include \"mqtt/Handler.h\"\n#include \"base/Store.h\"\n");
+        writeSource(root, "app/Win.h",
+                    "#include \"kit/Box.h\"\n#include \"mqtt/Handler.h\"\n#include \"base/Store.h\"\n");
         writeSource(root, "app/main.cpp", "#include \"app/Win.h\"\n");
         writeSource(root, "stray/Lost.h", "");
 
@@ -531,7 +513,7 @@ private slots:
                  }));
     }
 
-    // Cycles between subfolders, each with one include per edge; known cycles pass only while exact.
+    // Cycles between subfolders, each with one include per edge.
     void folderCyclesOfAMadeUpTreeAreFound() {
         QTemporaryDir dir;
         const QDir root(dir.path());
@@ -545,7 +527,7 @@ private slots:
         writeSource(root, "z/Z.h", "#include \"x/X.h\"\n");
         const IncludeGraph graph(dir.path());
 
-        QStringList found = graph.folderCycleFaults({});
+        QStringList found = graph.folderCycles();
         found.sort();
         QCOMPARE(found, (QStringList{
                             "kit/a -> kit/b -> kit/a\n"
@@ -556,14 +538,6 @@ private slots:
                             "    x -> y: x/X.h includes y/Y.h\n"
                             "    y -> x: y/Y.h includes x/X.h",
                         }));
-        QCOMPARE(graph.folderCycleFaults({{"kit/a", "kit/b", "kit/c"}, {"x", "y"}}), QStringList());
-        QCOMPARE(graph.folderCycleFaults({{"kit/a", "kit/b", "kit/c"}, {"x", "y"}, {"z", "x"}}),
-                 QStringList{"known cycle {x, z} is no longer one: take it off knownCycles"});
-        // A cycle that has grown or shrunk is not the known one.
-        const QStringList changed = graph.folderCycleFaults({{"kit/a", "kit/b"}, {"x", "y"}});
-        QCOMPARE(changed.size(), 2);
-        QVERIFY(changed[0].startsWith("kit/a -> kit/b -> kit/a"));
-        QCOMPARE(changed[1], QStringLiteral("known cycle {kit/a, kit/b} is no longer one: take it off knownCycles"));
     }
 };
 

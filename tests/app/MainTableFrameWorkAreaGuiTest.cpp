@@ -149,9 +149,8 @@ private slots:
         for (const char* id : {"status", "mqmd", "named_prop"}) {
             QTableView* table = sideTable(frame, id);
             QVERIFY(table);
-            QTRY_VERIFY2(valuesNotShown(table).isEmpty(),
-                         qPrintable(QString::fromLatin1(id) + QStringLiteral(": ") +
-                                    valuesNotShown(table).join(QStringLiteral("; "))));
+            QTRY_VERIFY2(valuesNotShown(table).isEmpty(), qPrintable(QString::fromLatin1(id) + QStringLiteral(": ") +
+                                                                     valuesNotShown(table).join(QStringLiteral("; "))));
         }
         // The client id is the status dock's widest value: it needs a second line, not a wider dock.
         QTableView* status = sideTable(frame, "status");

@@ -13,8 +13,8 @@ WrappingLabel::WrappingLabel(QWidget* parent) : QLabel(parent) {
 bool WrappingLabel::drawsItself() const {
     const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
     // Selectable text goes through QLabel's text document, which lays its lines out well.
-    const bool selectable = textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                                      Qt::TextEditable);
+    const bool selectable =
+        textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
     return wordWrap() && !rich && !selectable && !text().isEmpty() && pixmap().isNull() && !movie() && !buddy();
 }
 
