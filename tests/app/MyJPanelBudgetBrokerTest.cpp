@@ -120,7 +120,12 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{note});
         QVERIFY(statusShows(docks.sm, note));
         QVERIFY(statusShows(otherDocks.sm, note));
-        pub.waitForFinished(20000);
+        // The flood must be over before the topic opens again, or its tail arrives there; on a loaded
+        // machine the publisher may still be sending.
+        if (!pub.waitForFinished(30000)) {
+            pub.kill();
+            QVERIFY(pub.waitForFinished(5000));
+        }
 
         // Deleting the rows frees the room; the reopened topic receives again, and no second box.
         flooded->getTable()->selectAll();
