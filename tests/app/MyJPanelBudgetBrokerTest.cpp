@@ -122,10 +122,11 @@ private slots:
         QVERIFY(statusShows(otherDocks.sm, note));
         // The flood must be over before the topic opens again, or its tail arrives there; on a loaded
         // machine the publisher may still be sending.
-        if (!pub.waitForFinished(30000)) {
+        if (pub.state() != QProcess::NotRunning && !pub.waitForFinished(30000)) {
             pub.kill();
-            QVERIFY(pub.waitForFinished(5000));
+            pub.waitForFinished(5000);
         }
+        QCOMPARE(pub.state(), QProcess::NotRunning);
 
         // Deleting the rows frees the room; the reopened topic receives again, and no second box.
         flooded->getTable()->selectAll();
