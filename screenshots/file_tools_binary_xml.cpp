@@ -80,7 +80,8 @@ static int shoot() {
     delete hex;
 
     auto* converter = new HexConverterFrame();
-    converter->input()->setText(QStringLiteral("74 65 6D 70 0A 32 31 2E 34 C2 B0 43"));
+    namedChild<QLineEdit>(converter, "jframe.inputvalue")
+        ->setText(QStringLiteral("74 65 6D 70 0A 32 31 2E 34 C2 B0 43"));
     converter->findChild<QPushButton*>()->click();
     failures += !tolvex::shot::save(converter, QStringLiteral("hex_converter"));
     delete converter;

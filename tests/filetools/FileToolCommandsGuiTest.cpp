@@ -1,7 +1,9 @@
 #include "filetools/FileToolFrame.h"
+#include "filetools/hc/HexConverterFrame.h"
 #include "filetools/he/HexEditorFrame.h"
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/tf/TailFileFrame.h"
+#include "filetools/vd/VisualDiffFrame.h"
 #include "filetools/xe/XMLEditorFrame.h"
 #include "support/TestMain.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -11,11 +13,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 
 #include <functional>
 
-// Each file tool's menus, toolbar and popups against its command table: every entry is a table command
+// Each file tool's menus, toolbar and popups against its command table (the hex converter's and the
+// visual difference's menus and buttons too): every entry is a table command
 // (named by its object name too), shown in the layout's order and with the enabled state the table gives
 // it while no document is open; every row is shown somewhere and has a handler; no layout names a
 // command the table lacks.
@@ -39,8 +43,7 @@ class FileToolCommandsGuiTest : public QObject {
         }
     }
 
-    static QList<QAction*> menuEntries(FileToolFrame* frame) {
-        const LanguageBundle::Ptr labels = frame->getLabels();
+    static QList<QAction*> menuEntries(QMainWindow* frame, const LanguageBundle::Ptr& labels) {
         const QSet<QString> foreign{labels->getString("menu.tools"), labels->getString("menu.languages"),
                                     labels->getString("menu.recentfiles")};
         QList<QAction*> entries;
@@ -56,7 +59,47 @@ class FileToolCommandsGuiTest : public QObject {
         return names;
     }
 
+    // A window without tabs or toolbar: its menu items and buttons against its table. A row without
+    // text is sent by the program (another window, a file chooser), not shown.
+    template <class Frame> static void checkPlainWindow() {
+        QPointer<Frame> frame = new Frame();
+        const CommandTable& table = frame->commandTable();
+        QVERIFY2(table.absentFromLayouts().isEmpty(), qPrintable(table.absentFromLayouts().join(u' ')));
+        QSet<QString> shown;
+        auto checkEntry = [&](QObject* entry, const QString& command, bool enabled, const char* where) {
+            const ToolCommand* row = table.find(command);
+            QVERIFY2(row, qPrintable(QString::fromLatin1(where) + ": " + command));
+            QCOMPARE(entry->objectName(), command);
+            QVERIFY2(row->textKey, qPrintable(command + " is shown but has no text"));
+            if (qstrcmp(where, "menu") == 0 && enabled != !row->bySelection)
+                QFAIL(qPrintable("wrong enabled state of " + command));
+            shown << command;
+        };
+        const QList<QAction*> entries = menuEntries(frame, LanguageBundle::load(LanguageBundle::FILETOOLS, QLocale()));
+        QVERIFY(!entries.isEmpty());
+        for (QAction* item : entries) {
+            checkEntry(item, ActionCommand::get(item), item->isEnabled(), "menu");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (QPushButton* button : frame->template findChildren<QPushButton*>()) {
+            checkEntry(button, button->objectName(), button->isEnabled(), "button");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const ToolCommand& row : table.rows()) {
+            QVERIFY2(row.handler, qPrintable(row.name));
+            if (row.textKey)
+                QVERIFY2(shown.contains(row.name), qPrintable(row.name + " is in no menu and on no button"));
+        }
+        frame->close();
+        QTRY_VERIFY(!frame);
+    }
+
 private slots:
+    void hexConverter() { checkPlainWindow<HexConverterFrame>(); }
+    void visualDifference() { checkPlainWindow<VisualDiffFrame>(); }
+
     void windows_data() {
         QTest::addColumn<Maker>("make");
         QTest::newRow("text editor") << Maker([] { return new TextEditorFrame(); });
@@ -81,7 +124,7 @@ private slots:
             shown << command;
         };
 
-        const QList<QAction*> entries = menuEntries(frame);
+        const QList<QAction*> entries = menuEntries(frame, frame->getLabels());
         QVERIFY(!entries.isEmpty());
         for (QAction* item : entries) {
             checkEntry(item, ActionCommand::get(item), item->isEnabled(), "menu");

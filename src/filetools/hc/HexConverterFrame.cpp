@@ -4,6 +4,7 @@
 #include "filetools/HC.h"
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
+#include "filetools/objects/HexConverterCommands.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "handlers/UserGuide.h"
@@ -34,6 +35,7 @@ HexConverterFrame::HexConverterFrame() : guiDB(QLatin1String(HC::CLASS_NAME)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMyLang(guiDB.getMyLocale().toQLocale());
     setWindowTitle(text("jframe.hexconverter") + QStringLiteral(" v") + QLatin1String(FileToolFrame::VERSION));
+    buildCommands();
     buildMenuBar();
     addComponentsToMainWindow();
     setWindowIcon(Anchor::getIcon(QStringLiteral("images/hexconvert.gif")));
@@ -51,36 +53,80 @@ void HexConverterFrame::setMyLang(const QLocale& locale) {
     labels = LanguageBundle::load(LanguageBundle::FILETOOLS, locale);
 }
 
-void HexConverterFrame::buildMenuBar() {
-    QMenuBar* bar = menuBar();
-    const auto item = [this](QMenu* menu, const QString& label, const char* icon, const char* command) {
-        QAction* action = MyMenuItem::createMenuItem(label, this, QLatin1String(command), 0, 0, true, menu);
-        MenuIcons::setLater(action, icon ? QLatin1String(icon) : QString());
-        menu->addAction(action);
-        return action;
+void HexConverterFrame::buildCommands() {
+    using namespace HexConverterCommands;
+    const auto on = [this](void (HexConverterFrame::*handle)()) {
+        return [this, handle](const ActionEvent&) { (this->*handle)(); };
     };
+    const ToolCommand rows[] = {
+        {Convert, "jframe.convert", nullptr, nullptr, 0, false, false, on(&HexConverterFrame::handleConvertCommand)},
+        {FileCommands::Exit, "menu.exit", "images/16/exit.gif", nullptr, 0, false, false,
+         [this](const ActionEvent&) { close(); }},
+        {CopyFromOutputValue, "menu.copyfromoutputvalue", nullptr, nullptr, 0, false, false,
+         [this](const ActionEvent&) { QApplication::clipboard()->setText(output_); }},
+        {PasteToInputValue, "menu.pastetoinputvalue", nullptr, nullptr, 0, false, false,
+         on(&HexConverterFrame::handlePaste)},
+        {FileCommands::ResetView, "menu.resetgui", nullptr, nullptr, 0, false, false,
+         on(&HexConverterFrame::handleResetView)},
+        {FileCommands::Help, "menu.help", "images/16/help.gif", nullptr, 0, false, true,
+         [](const ActionEvent&) { UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN)); }, nullptr, false,
+         Qt::Key_F1},
+        {FileCommands::About, "menu.about", "images/16/hexconvert.gif", nullptr, 0, false, true,
+         on(&HexConverterFrame::handleAbout)},
+    };
+    for (const ToolCommand& row : rows)
+        commands_.add(row);
+}
+
+void HexConverterFrame::addMenuItems(QMenu* menu, const QStringList& layout) {
+    commands_.require(layout, QLatin1String(MY_NAME));
+    for (const QString& name : layout) {
+        if (name == QLatin1String(CommandTable::SEPARATOR)) {
+            menu->addSeparator();
+            continue;
+        }
+        const ToolCommand* row = commands_.find(name);
+        if (!row)
+            continue;
+        const QString label = text(row->textKey) + (row->dots ? QStringLiteral("...") : QString());
+        QAction* item = MyMenuItem::createMenuItem(label, this, row->name, 0, row->ctrlKey, true, menu);
+        if (row->plainKey)
+            item->setShortcut(QKeySequence(row->plainKey));
+        MenuIcons::setLater(item, row->icon16 ? QLatin1String(row->icon16) : QString());
+        item->setObjectName(row->name);
+        menu->addAction(item);
+    }
+}
+
+void HexConverterFrame::buildMenuBar() {
+    using namespace HexConverterCommands;
+    QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text("menu.file"));
-    item(file, text("menu.exit"), "images/16/exit.gif", "Exit");
+    addMenuItems(file, {FileCommands::Exit});
     MenuIcons::loadOnShow(file);
     QMenu* edit = bar->addMenu(text("menu.edit"));
-    copyItem = item(edit, text("menu.copyfromoutputvalue"), nullptr, "CopyFromOutputValue");
-    pasteItem = item(edit, text("menu.pastetoinputvalue"), nullptr, "PasteToInputValue");
+    addMenuItems(edit, {CopyFromOutputValue, PasteToInputValue});
     QMenu* view = bar->addMenu(text("menu.view"));
     delete languages_;
     languages_ = new MyJMenuLanguage(this, QLatin1String(HC::CLASS_NAME), this);
     languages_->addMenuLanguageItems(view->addMenu(text("menu.languages")));
-    view->addSeparator();
-    item(view, text("menu.resetgui"), nullptr, "ResetView");
+    addMenuItems(view, {CommandTable::SEPARATOR, FileCommands::ResetView});
     QMenu* tools = bar->addMenu(text("menu.tools"));
     CreateToolsMenu().createIt(tools, this);
     MenuIcons::loadOnShow(tools);
     QMenu* help = bar->addMenu(text("menu.help"));
-    item(help, text("menu.help") + QStringLiteral("..."), "images/16/help.gif", "Help")
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addSeparator();
-    item(help, text("menu.about") + QStringLiteral("..."), "images/16/hexconvert.gif", "About");
+    addMenuItems(help, {FileCommands::Help, CommandTable::SEPARATOR, FileCommands::About});
     MenuIcons::loadOnShow(help);
     bar->setLayoutDirection(QLocale().textDirection());
+}
+
+QPushButton* HexConverterFrame::commandButton(const char* name, QWidget* parent) {
+    const ToolCommand* row = commands_.find(QLatin1String(name));
+    auto* button = new QPushButton(text(row->textKey), parent);
+    button->setObjectName(row->name);
+    connect(button, &QPushButton::clicked, this,
+            [this, button] { actionPerformed(ActionEvent(button, button->objectName())); });
+    return button;
 }
 
 void HexConverterFrame::addComponentsToMainWindow() {
@@ -97,21 +143,21 @@ void HexConverterFrame::addComponentsToMainWindow() {
     const int sixtyColumns = QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')) * 60;
     grid->addWidget(label("jframe.inputvalue"), 1, 0, 1, 2, Qt::AlignLeft);
     inputValue = new QLineEdit(form);
+    inputValue->setObjectName(QStringLiteral("jframe.inputvalue"));
     inputValue->setMinimumWidth(sixtyColumns);
     grid->addWidget(inputValue, 2, 0, 1, 5);
     grid->addWidget(label("jframe.conversiontype"), 3, 0, 1, 2, Qt::AlignLeft);
     convertSelector = new QComboBox(form);
+    convertSelector->setObjectName(QStringLiteral("jframe.conversiontype"));
     convertSelector->addItems({text("jframe.converthextocharacter"), text("jframe.convertcharactertohex")});
     convertSelector->setCurrentIndex(HexToCharacter);
     convertSelector->setMinimumWidth(170);
     grid->addWidget(convertSelector, 4, 0, 1, 2, Qt::AlignLeft);
-    auto* convert = new QPushButton(text("jframe.convert"), form);
-    connect(convert, &QPushButton::clicked, this,
-            [this, convert] { actionPerformed(ActionEvent(convert, QStringLiteral("Convert"))); });
-    grid->addWidget(convert, 4, 2, 1, 1, Qt::AlignLeft);
+    grid->addWidget(commandButton(HexConverterCommands::Convert, form), 4, 2, 1, 1, Qt::AlignLeft);
     grid->addWidget(label("jframe.output"), 7, 0, 1, 1, Qt::AlignLeft);
     // Several lines, so a line feed in the result is seen as one rather than lost.
     outputValue = new QPlainTextEdit(form);
+    outputValue->setObjectName(QStringLiteral("jframe.output"));
     outputValue->setReadOnly(true);
     outputValue->setMinimumWidth(sixtyColumns);
     outputValue->setFixedHeight(QFontMetrics(font()).lineSpacing() * 4 + 12);
@@ -125,45 +171,44 @@ void HexConverterFrame::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);
     try {
-        const QObject* source = event.getSource();
-        if (command == QLatin1String("Convert")) {
-            if (inputValue->text().trimmed().isEmpty()) {
-                warn("popup.inputvalueisempty", "popup.warning", StandardBoxes::WARNING_MESSAGE);
-                setOutput(QString());
-            } else {
-                handleConvert();
-            }
-        } else if (source && source == copyItem) {
-            QApplication::clipboard()->setText(output_);
-        } else if (source && source == pasteItem) {
-            const QString pasted = QApplication::clipboard()->text();
-            if (!pasted.isNull())
-                inputValue->setText(pasted);
-        } else if (command == QLatin1String("ResetView")) {
-            guiDB.removePreferences();
-            resetDisplayForLanguage();
-            ShowMessageDialog(this, text("popup.resetpreferences"), text("popup.resetpreferences"),
-                              StandardBoxes::INFORMATION_MESSAGE, nullptr);
-        } else if (command == QLatin1String("About")) {
-            auto* about = new AboutBoxDialog(this, text("jframe.hexconverter"), QLatin1String(FileToolFrame::VERSION),
-                                             QLatin1String(FileToolFrame::RELEASE_DATE),
-                                             QLatin1String(FileToolFrame::COPYRIGHT_YEARS),
-                                             QStringLiteral("images/hexconvert.gif"), QString());
-            about->setAttribute(Qt::WA_DeleteOnClose);
-            about->showDialog();
-        } else if (ToolLauncher::launchIt(true, command)) {
+        if (commands_.dispatch(command, event) || ToolLauncher::launchIt(true, command))
             return;
-        } else if (command == QLatin1String("Help")) {
-            UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN));
-        } else if (command == QLatin1String("Exit")) {
-            close();
-        } else {
-            Logger::log(MY_NAME, "actionPerformed", command + " - NOT defined!!!");
-        }
+        Logger::log(MY_NAME, "actionPerformed", command + " - NOT defined!!!");
     } catch (const std::exception& e) {
         ShowMessageDialog(this, QString::fromUtf8(e.what()), text("popup.error"), StandardBoxes::ERROR_MESSAGE,
                           nullptr);
     }
+}
+
+void HexConverterFrame::handleConvertCommand() {
+    if (inputValue->text().trimmed().isEmpty()) {
+        warn("popup.inputvalueisempty", "popup.warning", StandardBoxes::WARNING_MESSAGE);
+        setOutput(QString());
+    } else {
+        handleConvert();
+    }
+}
+
+void HexConverterFrame::handlePaste() {
+    const QString pasted = QApplication::clipboard()->text();
+    if (!pasted.isNull())
+        inputValue->setText(pasted);
+}
+
+void HexConverterFrame::handleResetView() {
+    guiDB.removePreferences();
+    resetDisplayForLanguage();
+    ShowMessageDialog(this, text("popup.resetpreferences"), text("popup.resetpreferences"),
+                      StandardBoxes::INFORMATION_MESSAGE, nullptr);
+}
+
+void HexConverterFrame::handleAbout() {
+    auto* about =
+        new AboutBoxDialog(this, text("jframe.hexconverter"), QLatin1String(FileToolFrame::VERSION),
+                           QLatin1String(FileToolFrame::RELEASE_DATE), QLatin1String(FileToolFrame::COPYRIGHT_YEARS),
+                           QStringLiteral("images/hexconvert.gif"), QString());
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->showDialog();
 }
 
 void HexConverterFrame::handleConvert() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handlers/CommandTable.h"
 #include "preferences/GuiPreferences.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
@@ -7,8 +8,9 @@
 #include <QMainWindow>
 
 class MyJMenuLanguage;
-class QAction;
 class QComboBox;
+class QMenu;
+class QPushButton;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -26,14 +28,10 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    QLineEdit* input() const { return inputValue; }
-    QComboBox* selector() const { return convertSelector; }
-    QPlainTextEdit* output() const { return outputValue; }
+    // Its commands (rows of commandTable(); menu items and the button carry them as object name).
+    const CommandTable& commandTable() const { return commands_; }
     // The last conversion's result itself (the field shows control characters as pictures).
     QString outputText() const { return output_; }
-    QAction* copyAction() const { return copyItem; }
-    QAction* pasteAction() const { return pasteItem; }
-    const GuiPreferences& preferences() const { return guiDB; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,10 +39,17 @@ protected:
 
 private:
     void setMyLang(const QLocale& locale);
+    void buildCommands();
     void buildMenuBar();
+    void addMenuItems(QMenu* menu, const QStringList& layout);
+    QPushButton* commandButton(const char* name, QWidget* parent);
     void addComponentsToMainWindow();
     void resetDisplayForLanguage();
+    void handleConvertCommand();
     void handleConvert();
+    void handlePaste();
+    void handleResetView();
+    void handleAbout();
     void setOutput(const QString& text);
     void warn(const char* key, const char* titleKey, int type);
     void saveWindowSettings();
@@ -53,8 +58,7 @@ private:
     GuiPreferences guiDB;
     LanguageBundle::Ptr labels;
     MyJMenuLanguage* languages_ = nullptr;
-    QAction* copyItem = nullptr;
-    QAction* pasteItem = nullptr;
+    CommandTable commands_;
     QComboBox* convertSelector = nullptr;
     QLineEdit* inputValue = nullptr;
     QPlainTextEdit* outputValue = nullptr;

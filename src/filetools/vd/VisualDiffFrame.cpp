@@ -3,7 +3,7 @@
 #include "filetools/VD.h"
 #include "filetools/handlers/CreateToolsMenu.h"
 #include "filetools/handlers/ToolLauncher.h"
-#include "filetools/objects/ToolsConstants.h"
+#include "filetools/objects/VisualDiffCommands.h"
 #include "filetools/vd/DiffLinesModel.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
@@ -91,6 +91,7 @@ void VisualDiffFrame::commonInit() {
     move(guiDB.getMainWindowLocation(75, 0));
     setWindowTitle(text("jframe.visualdifference"));
     setWindowIcon(Anchor::getIcon(QStringLiteral("images/comparemsg.gif")));
+    buildCommands();
     buildMenuBar();
     buildProgressBar();
     showLogo();
@@ -107,23 +108,60 @@ QString VisualDiffFrame::text(const char* key) const {
     return labels->getString(QLatin1String(key));
 }
 
-QAction* VisualDiffFrame::addItem(QMenu* menu, const char* key, const QString& dots, const char* icon,
-                                  const char* command, bool enabled) {
-    QAction* item = MyMenuItem::createMenuItem(text(key) + dots, this, QLatin1String(command), 0, 0, enabled, menu);
-    MenuIcons::setLater(item, QLatin1String(icon));
-    menu->addAction(item);
-    return item;
+void VisualDiffFrame::buildCommands() {
+    using namespace VisualDiffCommands;
+    const auto on = [this](void (VisualDiffFrame::*handle)()) {
+        return [this, handle](const ActionEvent&) { (this->*handle)(); };
+    };
+    const ToolCommand rows[] = {
+        // Comparing a message starts from a topic view; here the item only shows the mode.
+        {MsgToFile, "menu.msgtofile", "images/16/comparemsg.gif", nullptr, 0, false, false,
+         on(&VisualDiffFrame::handleMsgToFile), nullptr, false, 0, true},
+        {FileToFile, "menu.filetofile", "images/16/comparefile.gif", nullptr, 0, false, false,
+         on(&VisualDiffFrame::handleFileToFile)},
+        {FileCommands::Exit, "menu.exit", "images/16/exit.gif", nullptr, 0, false, false,
+         on(&VisualDiffFrame::dismiss)},
+        {FileCommands::Help, "menu.help", "images/16/help.gif", nullptr, 0, false, true,
+         [](const ActionEvent&) { UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN)); }, nullptr, false,
+         Qt::Key_F1},
+        {FileCommands::About, "menu.about", "images/16/comparemsg.gif", nullptr, 0, false, true,
+         on(&VisualDiffFrame::handleAbout)},
+        {CancelCompare, "button.cancel", nullptr, nullptr, 0, false, false, on(&VisualDiffFrame::cancelCompare)},
+        // Sent by the windows that open this one and by its file choosers.
+        {GetFile1, nullptr, nullptr, nullptr, 0, false, false, on(&VisualDiffFrame::handleGetFileName1)},
+        {GetFile2, nullptr, nullptr, nullptr, 0, false, false, on(&VisualDiffFrame::handleGetFileName2)},
+        {PerformCompare, nullptr, nullptr, nullptr, 0, false, false, on(&VisualDiffFrame::performCompare)},
+        {Close, nullptr, nullptr, nullptr, 0, false, false, on(&VisualDiffFrame::dismiss)},
+    };
+    for (const ToolCommand& row : rows)
+        commands_.add(row);
+}
+
+void VisualDiffFrame::addMenuItems(QMenu* menu, const QStringList& layout) {
+    commands_.require(layout, QLatin1String(MY_NAME));
+    for (const QString& name : layout) {
+        if (name == QLatin1String(CommandTable::SEPARATOR)) {
+            menu->addSeparator();
+            continue;
+        }
+        const ToolCommand* row = commands_.find(name);
+        if (!row)
+            continue;
+        const QString label = text(row->textKey) + (row->dots ? QStringLiteral("...") : QString());
+        QAction* item = MyMenuItem::createMenuItem(label, this, row->name, 0, row->ctrlKey, !row->bySelection, menu);
+        if (row->plainKey)
+            item->setShortcut(QKeySequence(row->plainKey));
+        MenuIcons::setLater(item, row->icon16 ? QLatin1String(row->icon16) : QString());
+        item->setObjectName(row->name);
+        menu->addAction(item);
+    }
 }
 
 void VisualDiffFrame::buildMenuBar() {
+    using namespace VisualDiffCommands;
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text("menu.file"));
-    // Comparing a message starts from a topic view; here the item only shows the mode.
-    addItem(file, "menu.msgtofile", QString(), "images/16/comparemsg.gif", ToolsConstants::CompareMsgToFileCmd, false);
-    addItem(file, "menu.filetofile", QString(), "images/16/comparefile.gif", ToolsConstants::CompareFileToFileCmd,
-            true);
-    file->addSeparator();
-    addItem(file, "menu.exit", QString(), "images/16/exit.gif", "Exit", true);
+    addMenuItems(file, {MsgToFile, FileToFile, CommandTable::SEPARATOR, FileCommands::Exit});
     MenuIcons::loadOnShow(file);
 
     QMenu* view = bar->addMenu(text("menu.view"));
@@ -135,10 +173,7 @@ void VisualDiffFrame::buildMenuBar() {
     MenuIcons::loadOnShow(tools);
 
     QMenu* help = bar->addMenu(text("menu.help"));
-    addItem(help, "menu.help", QStringLiteral("..."), "images/16/help.gif", "Help", true)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addSeparator();
-    addItem(help, "menu.about", QStringLiteral("..."), "images/16/comparemsg.gif", "About", true);
+    addMenuItems(help, {FileCommands::Help, CommandTable::SEPARATOR, FileCommands::About});
     MenuIcons::loadOnShow(help);
     bar->setLayoutDirection(QLocale().textDirection());
 }
@@ -152,12 +187,11 @@ void VisualDiffFrame::buildProgressBar() {
     progressBar_ = new QProgressBar(progress_);
     progressBar_->setRange(0, 0); // the search's length is not known beforehand
     progressBar_->setMaximumWidth(200);
-    cancelButton_ = new QPushButton(text("button.cancel"), progress_);
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        if (job_)
-            job_->cancel();
-        cancelButton_->setEnabled(false);
-    });
+    const ToolCommand* cancel = commands_.find(QLatin1String(VisualDiffCommands::CancelCompare));
+    cancelButton_ = new QPushButton(text(cancel->textKey), progress_);
+    cancelButton_->setObjectName(cancel->name);
+    connect(cancelButton_, &QPushButton::clicked, this,
+            [this] { actionPerformed(ActionEvent(cancelButton_, cancelButton_->objectName())); });
     row->addWidget(stageLabel_, 1);
     row->addWidget(progressBar_);
     row->addWidget(cancelButton_);
@@ -189,38 +223,38 @@ void VisualDiffFrame::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);
     try {
-        if (command == QLatin1String(ToolsConstants::CompareGetFile1Cmd)) {
-            handleGetFileName1();
-        } else if (command == QLatin1String(ToolsConstants::CompareGetFile2Cmd)) {
-            handleGetFileName2();
-        } else if (command == QLatin1String(ToolsConstants::PerformCompareDataCmd)) {
-            if (!file1ToCompare.isEmpty())
-                loadFileDataAndFileData();
-            else
-                loadMsgDataAndFileData();
-        } else if (command == QLatin1String(ToolsConstants::CompareMsgToFileCmd)) {
-            file1ToCompare.clear();
-            file2ToCompare.clear();
-            handleGetFileName2();
-        } else if (command == QLatin1String(ToolsConstants::CompareFileToFileCmd)) {
-            file1ToCompare.clear();
-            file2ToCompare.clear();
-            handleGetFileName1();
-        } else if (command == QLatin1String("CloseCmd") || command == QLatin1String("Exit")) {
-            dismiss();
-        } else if (ToolLauncher::launchIt(true, command)) {
+        if (commands_.dispatch(command, event) || ToolLauncher::launchIt(true, command))
             return;
-        } else if (command == QLatin1String("About")) {
-            handleAbout();
-        } else if (command == QLatin1String("Help")) {
-            UserGuide::open(LanguageBundle::load(LanguageBundle::MAIN));
-        } else {
-            Logger::log(MY_NAME, "actionPerformed", "unknown : actionCmd=" + command);
-        }
+        Logger::log(MY_NAME, "actionPerformed", "unknown : actionCmd=" + command);
     } catch (const std::exception& e) {
         Logger::log(MY_NAME, "actionPerformed", "Error: " + QString::fromUtf8(e.what()));
         showError(QString::fromUtf8(e.what()));
     }
+}
+
+void VisualDiffFrame::performCompare() {
+    if (!file1ToCompare.isEmpty())
+        loadFileDataAndFileData();
+    else
+        loadMsgDataAndFileData();
+}
+
+void VisualDiffFrame::handleMsgToFile() {
+    file1ToCompare.clear();
+    file2ToCompare.clear();
+    handleGetFileName2();
+}
+
+void VisualDiffFrame::handleFileToFile() {
+    file1ToCompare.clear();
+    file2ToCompare.clear();
+    handleGetFileName1();
+}
+
+void VisualDiffFrame::cancelCompare() {
+    if (job_)
+        job_->cancel();
+    cancelButton_->setEnabled(false);
 }
 
 void VisualDiffFrame::handleGetFileName1() {
@@ -251,11 +285,11 @@ void VisualDiffFrame::fileChosen(int which, const QString& path, const QString& 
     guiDB.setLastUserDir(directory);
     if (which == 1) {
         file1ToCompare = path;
-        actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, ToolsConstants::CompareGetFile2Cmd));
+        actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, VisualDiffCommands::GetFile2));
     } else {
         setWindowTitle(text("jframe.visualdifference"));
         file2ToCompare = path;
-        actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, ToolsConstants::PerformCompareDataCmd));
+        actionPerformed(ActionEvent(this, ActionEvent::ACTION_PERFORMED, VisualDiffCommands::PerformCompare));
     }
 }
 

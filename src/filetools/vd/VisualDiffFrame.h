@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filetools/vd/VisualDiffJob.h"
+#include "handlers/CommandTable.h"
 #include "preferences/GuiPreferences.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/lang/LanguageBundle.h"
@@ -46,6 +47,8 @@ public:
     QString leftHeader() const;
     QString rightHeader() const;
     bool isComparing() const { return job_ != nullptr; }
+    // Its commands (rows of commandTable(); menu items and the Cancel button carry them as object name).
+    const CommandTable& commandTable() const { return commands_; }
     QPushButton* getCancelButton() const { return cancelButton_; }
     QLabel* getStageLabel() const { return stageLabel_; }
     const QString& getFile1() const { return file1ToCompare; }
@@ -62,8 +65,12 @@ private:
     void setMyLang(const QLocale& locale);
     QString text(const char* key) const;
     void buildMenuBar();
-    QAction* addItem(QMenu* menu, const char* key, const QString& dots, const char* icon, const char* command,
-                     bool enabled);
+    void buildCommands();
+    void addMenuItems(QMenu* menu, const QStringList& layout);
+    void performCompare();
+    void handleMsgToFile();
+    void handleFileToFile();
+    void cancelCompare();
     void showLogo();
     void buildProgressBar();
     void handleGetFileName1();
@@ -82,6 +89,7 @@ private:
     void saveWindowSettings();
     void dismiss();
 
+    CommandTable commands_;
     GuiPreferences guiDB;
     LanguageBundle::Ptr labels;
     std::optional<QByteArray> messageData;

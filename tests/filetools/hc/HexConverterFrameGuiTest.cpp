@@ -1,6 +1,8 @@
 #include "filetools/HC.h"
 #include "filetools/hc/HexConverterFrame.h"
+#include "filetools/objects/HexConverterCommands.h"
 #include "preferences/GuiPreferences.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 
@@ -22,14 +24,16 @@ class HexConverterFrameGuiTest : public QObject {
 
     QPointer<HexConverterFrame> frame_;
 
+    QLineEdit* input() const { return namedChild<QLineEdit>(frame_, "jframe.inputvalue"); }
+    QComboBox* selector() const { return namedChild<QComboBox>(frame_, "jframe.conversiontype"); }
+    QPlainTextEdit* output() const { return namedChild<QPlainTextEdit>(frame_, "jframe.output"); }
+
     void convert(const QString& input, int type) {
-        frame_->input()->clear();
-        frame_->input()->setFocus();
-        frame_->input()->setText(input);
-        frame_->selector()->setCurrentIndex(type);
-        QPushButton* button = frame_->findChild<QPushButton*>();
-        QVERIFY(button);
-        button->click();
+        this->input()->clear();
+        this->input()->setFocus();
+        this->input()->setText(input);
+        selector()->setCurrentIndex(type);
+        namedChild<QPushButton>(frame_, HexConverterCommands::Convert)->click();
     }
 
 private slots:
@@ -65,7 +69,7 @@ private slots:
     }
 
     void convertsBothWays() {
-        QCOMPARE(frame_->selector()->currentIndex(), int(HexConverterFrame::HexToCharacter));
+        QCOMPARE(selector()->currentIndex(), int(HexConverterFrame::HexToCharacter));
         convert(QStringLiteral(" AB\u00E9"), HexConverterFrame::CharacterToHex);
         QCOMPARE(frame_->outputText(), QString("204142C3A9"));
         convert("41:42 43", HexConverterFrame::HexToCharacter);
@@ -75,11 +79,11 @@ private slots:
         convert("41 0A 42 09 01", HexConverterFrame::HexToCharacter);
         QCOMPARE(frame_->outputText(), QString("A\nB\t\x01"));
         // The line feed is a line of the field, the control character a visible picture.
-        QCOMPARE(frame_->output()->toPlainText(), QString("A\nB\t\u2401"));
+        QCOMPARE(output()->toPlainText(), QString("A\nB\t\u2401"));
         // Bytes that draw nothing show their codes; what is copied is the bytes' own characters.
         convert("41 80 9F", HexConverterFrame::HexToCharacter);
         QCOMPARE(frame_->outputText(), QString("A\u0080\u009F"));
-        QCOMPARE(frame_->output()->toPlainText(), QString("A\u27E880\u27E9\u27E89F\u27E9"));
+        QCOMPARE(output()->toPlainText(), QString("A\u27E880\u27E9\u27E89F\u27E9"));
     }
 
     void refusedInputsEmptyTheOutput_data() {
@@ -107,16 +111,16 @@ private slots:
         convert(input, HexConverterFrame::HexToCharacter);
         QTRY_VERIFY(OpenBoxes::texts().join("\n").contains(message));
         QVERIFY(frame_->outputText().isEmpty());
-        QVERIFY(frame_->output()->toPlainText().isEmpty());
+        QVERIFY(output()->toPlainText().isEmpty());
     }
 
     void copyAndPasteThroughTheEditMenu() {
         convert("hi", HexConverterFrame::CharacterToHex);
-        frame_->copyAction()->trigger();
+        namedChild<QAction>(frame_, HexConverterCommands::CopyFromOutputValue)->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QString("6869"));
         QApplication::clipboard()->setText("7A7A");
-        frame_->pasteAction()->trigger();
-        QCOMPARE(frame_->input()->text(), QString("7A7A"));
+        namedChild<QAction>(frame_, HexConverterCommands::PasteToInputValue)->trigger();
+        QCOMPARE(input()->text(), QString("7A7A"));
     }
 };
 

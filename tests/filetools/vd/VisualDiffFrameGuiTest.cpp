@@ -1,6 +1,8 @@
+#include "filetools/objects/VisualDiffCommands.h"
 #include "filetools/vd/DiffLinesModel.h"
 #include "filetools/vd/VisualDiffFrame.h"
 #include "support/ChooseFile.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/TestMain.h"
 #include "support/TimeLimit.h"
@@ -246,12 +248,13 @@ private slots:
         QVERIFY(choose(frame, write(unique.join(QLatin1Char('\n')).toUtf8())));
         QVERIFY(choose(frame, write(shuffled.join(QLatin1Char('\n')).toUtf8())));
         QTRY_COMPARE(frame.getStageLabel()->text(), QStringLiteral("Comparing..."));
-        QVERIFY(frame.getCancelButton()->isVisible());
+        QPushButton* cancel = tolvex::test::namedChild<QPushButton>(&frame, VisualDiffCommands::CancelCompare);
+        QVERIFY(cancel->isVisible());
         QTest::qWait(300);
         QVERIFY(frame.isComparing());
         QElapsedTimer sinceCancel;
         sinceCancel.start();
-        QTest::mouseClick(frame.getCancelButton(), Qt::LeftButton);
+        QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isComparing(), 1000);
         QVERIFY(sinceCancel.elapsed() < tolvex::test::timeLimitMs(1000));
         QCOMPARE(frame.centralWidget(), logo);
