@@ -14,6 +14,7 @@
 #include "mqttv3/MQTTv3Handler.h"
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "tools/servers/PublishServerFrame.h"
 
@@ -34,6 +35,8 @@
 using bench::say;
 
 namespace {
+
+using tolvex::test::namedChild;
 
 constexpr int MESSAGES = 20000;
 constexpr int PAYLOAD = 40;
@@ -57,7 +60,7 @@ qint64 publishServer(quint16 port, const QString& topic, int qos, int threads, Q
     frame->numberOfThreadsField()->setText(QString::number(threads));
     frame->maxNumberToPutField()->setText(QString::number(MESSAGES / threads));
     t.start();
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     // The GUI thread waits for events as the program's does, woken at least every 5 ms.
     QTimer wake;
     wake.start(5);

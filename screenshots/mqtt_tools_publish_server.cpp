@@ -5,6 +5,7 @@
 
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/PahoGlobalState.h"
+#include "support/NamedChild.h"
 #include "tools/servers/PublishServerFrame.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using tolvex::test::namedChild;
 
 static int shoot() {
     const PahoGlobalState paho;
@@ -35,10 +38,10 @@ static int shoot() {
     frame->screenDataArea()->setPlainText(
         QStringLiteral("{\"thread\": ${Thread}, \"n\": ${LoopCounter},\n \"at\": \"${DateTime}\",\n"
                        " \"broker\": \"${BrokerName}\"}"));
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     QTest::qWait(3500);
     const int failures = !tolvex::shot::save(frame, QStringLiteral("tool_publish_server_running"));
-    frame->stopButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
     frame->close();
     MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000));
     return failures;

@@ -1,6 +1,7 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/HangWatchdog.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -124,7 +125,7 @@ class PublishServerFrameBrokerTest : public QObject {
     static void waitForEnd(PublishServerFrame& frame, int ms = 20000) {
         QTRY_VERIFY_WITH_TIMEOUT(frame.runEnded(), ms);
         QVERIFY(!frame.isRunning());
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
 
 private slots:
@@ -149,9 +150,9 @@ private slots:
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(version), topic(name, qos));
         fill(frame, "T${Thread}-${LoopCounter}", "4", "100");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame.isRunning());
-        QVERIFY(!frame.closeFormButton()->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(&frame, PublishServerFrame::CloseCmd)->isEnabled());
         QVERIFY(!frame.screenDataArea()->isEnabled());
         waitForEnd(frame);
         QCOMPARE(frame.totalMessagesField()->text(), QString("400"));
@@ -178,7 +179,7 @@ private slots:
         QStringList shown;
         connect(frame.totalMessagesField(), &QLineEdit::textChanged, this,
                 [&shown](const QString& text) { shown << text; });
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         QVERIFY(shown.size() >= 2);
         QCOMPARE(shown.last(), QString("1005"));
@@ -196,12 +197,12 @@ private slots:
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(5), topic(name, 0));
         frame.fromMQTFileButton()->click();
-        QVERIFY(frame.browseBackupFileButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, PublishServerFrame::BrowseBackUpCmd)->isEnabled());
         QVERIFY(!frame.screenDataArea()->isEnabled());
         frame.backupFileChosen(file, dir_.path());
         QCOMPARE(frame.inputMQTFileNameField()->text(), file);
         frame.maxNumberToPutField()->setText("2");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         QCOMPARE(frame.totalMessagesField()->text(), QString("6"));
         // A QoS 0 message may overtake a QoS 2 one on its way to the subscriber: what arrived counts, not when.
@@ -225,10 +226,10 @@ private slots:
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(4), topic(name, 1));
         frame.fromTextFileButton()->click();
-        QVERIFY(frame.browseTextFileButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, PublishServerFrame::BrowseTextCmd)->isEnabled());
         frame.textFileChosen(file, dir_.path());
         frame.maxNumberToPutField()->setText("3");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         // ${FileName} is the name of the file the bytes came from; every other byte stays.
         QByteArray published = bytes;
@@ -249,7 +250,7 @@ private slots:
         fill(frame, "${Thread}|${LoopCounter}|${TopicString}|${BrokerName}|${Date}|${date}|${ Date}|${Foo}|${DateTime}",
              "2", "3");
         const QString dayAtStart = QDate::currentDate().toString("yyyy/MM/dd"); // a run may pass midnight
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         const QString today = QDate::currentDate().toString("yyyy/MM/dd");
         QStringList got = sub.lines();
@@ -276,14 +277,14 @@ private slots:
         RecordingBoxes boxes;
         PublishServerFrame frame(1, profile(4), topic("pub/unlimited", 0));
         fill(frame, "flood", "2", "   ");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame.messageCount() > 2000, 10000);
         QTRY_VERIFY(frame.workersAlive() == 2);
         QElapsedTimer stopping;
         stopping.start();
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(frame.runEnded(), 1000);
         QVERIFY(stopping.elapsed() < 1000);
         // The final count is exact: the field shows what the broker took, steps of ten no more.
@@ -299,13 +300,13 @@ private slots:
         const QString name = "pub/restart";
         PublishServerFrame frame(1, profile(5), topic(name, 1));
         fill(frame, "again", "3", "");
-        frame.startButton()->click();
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         Subscriber sub(broker, name, 20, "%p");
         QVERIFY(sub.ready());
         frame.maxNumberToPutField()->setText("10");
         frame.numberOfThreadsField()->setText("2");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame.activityTimerRunning());
         waitForEnd(frame);
         // The old run's late reports do not reach the new run's figures.
@@ -336,7 +337,7 @@ private slots:
         for (const Case& c : refused) {
             boxes.clear();
             fill(frame, c.text, c.threads, c.max, c.delay);
-            frame.startButton()->click();
+            namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
             QVERIFY(!frame.isRunning());
             QCOMPARE(boxes.texts(), QStringList{c.box});
         }
@@ -344,12 +345,12 @@ private slots:
         boxes.clear();
         frame.numberOfThreadsField()->setText("1");
         frame.fromMQTFileButton()->click();
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(!frame.isRunning());
         const QString empty = dir_.filePath("empty.vovuri");
         writeBackup(empty, {});
         frame.backupFileChosen(empty, dir_.path());
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(),
                  QStringList({"File does not exist.", "No message was published: the chosen files hold no message."}));
@@ -362,7 +363,7 @@ private slots:
             raw.write(QByteArray("no pages of a database\n").repeated(300));
         }
         frame.backupFileChosen(junk, dir_.path());
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(), QStringList("The backup file " + junk +
                                             " is damaged or is not a backup file. Nothing was published."));
@@ -378,7 +379,7 @@ private slots:
         for (const char* threads : {"0", "-3", "abc", "-99999999999", "1e3"}) {
             boxes.clear();
             fill(frame, "none", threads, "0");
-            frame.startButton()->click();
+            namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
             QCOMPARE(frame.numberOfThreadsField()->text(), QString("1"));
             waitForEnd(frame);
             QCOMPARE(frame.totalMessagesField()->text(), QString("0"));
@@ -397,14 +398,14 @@ private slots:
         frame.backupFileChosen(pipe, dir_.path());
         {
             HangWatchdog watchdog("Start with a pipe as the backup file", 5000);
-            frame.startButton()->click();
+            namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
             QTest::qWait(200);
         }
         QVERIFY(frame.isRunning());
         QVERIFY(!frame.runEnded());
-        QVERIFY(frame.stopButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->isEnabled());
         QCOMPARE(frame.workersAlive(), 0);
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
         QVERIFY(frame.runEnded());
         // A writer that closes at once lets the abandoned read end: the database's own box says the file
@@ -417,7 +418,7 @@ private slots:
         QVERIFY(!frame.isRunning());
         boxes.clear();
         fill(frame, "after", "1", "5");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         QCOMPARE(frame.totalMessagesField()->text(), QString("5"));
         QVERIFY(boxes.messages().isEmpty());
@@ -425,16 +426,15 @@ private slots:
 
     void theTextAreaMenuInsertsTokensAtTheCaret() {
         PublishServerFrame frame(1);
-        QVERIFY(!frame.startButton()->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
         QVERIFY(frame.topicStringField()->text().isEmpty());
         frame.screenDataArea()->setPlainText("ab");
         QTextCursor cursor = frame.screenDataArea()->textCursor();
         cursor.setPosition(1);
         frame.screenDataArea()->setTextCursor(cursor);
-        QList<QAction*> inserts;
-        for (QAction* item : frame.popupMenu()->actions())
-            if (item->menu())
-                inserts = item->menu()->actions();
+        // The insert menu of the popup, found by one of its tokens.
+        const QList<QAction*> inserts =
+            qobject_cast<QMenu*>(namedChild<QAction>(&frame, "${Date}")->parent())->actions();
         QCOMPARE(inserts.size(), 10);
         QCOMPARE(inserts[5]->text(), QString("${LoopCounter}"));
         inserts[5]->trigger();
@@ -446,7 +446,7 @@ private slots:
         auto* frame = new PublishServerFrame(1, profile(5), topic("pub/close", 1));
         QPointer<PublishServerFrame> guard(frame);
         fill(*frame, "closing", "2", "");
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame->messageCount() > 100, 10000);
         const QString id = "pubsrv-" + QString::number(profiles_);
         QVERIFY(frame->close());
@@ -462,7 +462,7 @@ private slots:
         RecordingBoxes boxes;
         PublishServerFrame frame(1, profile(4), topic("pub/gone", 1));
         fill(frame, "going", "3", "1000000");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame.messageCount() > 1000, 10000);
         broker.stop();
         waitForEnd(frame, 15000);
