@@ -56,9 +56,10 @@ qint64 publishServer(quint16 port, const QString& topic, int qos, int threads, Q
     profile.appendNumToClientId = true;
     auto* frame =
         new PublishServerFrame(1, profile, OpenTopicAttributes(topic, profile.brkrProfileName, 0, qos, false));
-    frame->screenDataArea()->setPlainText(QString::fromLatin1(bench::payload(0, PAYLOAD)));
-    frame->numberOfThreadsField()->setText(QString::number(threads));
-    frame->maxNumberToPutField()->setText(QString::number(MESSAGES / threads));
+    namedChild<QPlainTextEdit>(frame, "radio.loadfromscreen")
+        ->setPlainText(QString::fromLatin1(bench::payload(0, PAYLOAD)));
+    namedChild<QLineEdit>(frame, "lbl.numberofthreads")->setText(QString::number(threads));
+    namedChild<QLineEdit>(frame, "lbl.maxnumbermessagestopublished")->setText(QString::number(MESSAGES / threads));
     t.start();
     namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     // The GUI thread waits for events as the program's does, woken at least every 5 ms.

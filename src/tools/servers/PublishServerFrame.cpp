@@ -202,6 +202,7 @@ QWidget* PublishServerFrame::createTopicRow() {
     grid->addWidget(new QLabel(text("dialog.topicatbroker") + ' '), 0, 0, 1, 2);
     topicString = new QLineEdit;
     topicString->setReadOnly(true);
+    topicString->setObjectName(QStringLiteral("dialog.topicatbroker"));
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 34 + 16);
     selectButton = formButton(SelectCmd, formButtonKeys());
     grid->addWidget(topicString, 1, 0);
@@ -219,6 +220,10 @@ QWidget* PublishServerFrame::createNumbersRow() {
     putDelay = numberField(QStringLiteral("0"), true);
     numberOfThreads = numberField(QStringLiteral("1"), true);
     maxNumberToPut = numberField(QStringLiteral("100"), true);
+    // Fields carry the bundle key of their label as object name.
+    putDelay->setObjectName(QStringLiteral("lbl.delaybetweenputs"));
+    numberOfThreads->setObjectName(QStringLiteral("lbl.numberofthreads"));
+    maxNumberToPut->setObjectName(QStringLiteral("lbl.maxnumbermessagestopublished"));
     grid->addWidget(new QLabel(text("lbl.delaybetweenputs")), 0, 0);
     grid->addWidget(putDelay, 0, 1);
     grid->addWidget(new QLabel(text("lbl.numberofthreads")), 1, 0);
@@ -237,6 +242,9 @@ QWidget* PublishServerFrame::createSourceGroup() {
     fromTextFile = new QRadioButton(text("radio.loadfromtextfile"));
     fromMQTFile = new QRadioButton(text("radio.loadfrombkupfile"));
     fromScreen = new QRadioButton(text("radio.loadfromscreen"));
+    fromTextFile->setObjectName(QStringLiteral("radio.loadfromtextfile"));
+    fromMQTFile->setObjectName(QStringLiteral("radio.loadfrombkupfile"));
+    fromScreen->setObjectName(QStringLiteral("radio.loadfromscreen"));
     for (QRadioButton* radio : {fromTextFile, fromMQTFile, fromScreen}) {
         sources_->addButton(radio);
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -246,6 +254,9 @@ QWidget* PublishServerFrame::createSourceGroup() {
     }
     inputTextFileName = new QLineEdit;
     inputMQTFileName = new QLineEdit;
+    // The file fields and the text area are labelled by their source's radio button.
+    inputTextFileName->setObjectName(QStringLiteral("radio.loadfromtextfile"));
+    inputMQTFileName->setObjectName(QStringLiteral("radio.loadfrombkupfile"));
     for (QLineEdit* field : {inputTextFileName, inputMQTFileName}) {
         field->setReadOnly(true);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 32 + 16);
@@ -255,6 +266,7 @@ QWidget* PublishServerFrame::createSourceGroup() {
     browseTextButton->setToolTip(text("button.browse"));
     browseMQTButton->setToolTip(text("button.browse"));
     screenData = new QPlainTextEdit;
+    screenData->setObjectName(QStringLiteral("radio.loadfromscreen"));
     screenData->setMinimumSize(screenData->fontMetrics().averageCharWidth() * 40 + 24,
                                screenData->fontMetrics().lineSpacing() * 10 + 12);
     grid->addWidget(fromTextFile, 0, 0, 1, 2);
@@ -284,6 +296,7 @@ QWidget* PublishServerFrame::createCountersRow() {
     for (const auto& [key, field] :
          {std::pair{"lbl.messagespersecond", messagesPerSecond}, std::pair{"lbl.totalmessageswritten", totalMessages},
           std::pair{"lbl.elapsedtime", elapsedTime}}) {
+        field->setObjectName(QLatin1String(key));
         grid->addWidget(new QLabel(text(key)), 0, column++);
         grid->addWidget(field, 0, column++);
     }

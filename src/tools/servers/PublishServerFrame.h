@@ -60,19 +60,6 @@ public:
     void doneMsgWork();
 
     // The widgets, for tests and screenshots.
-    QLineEdit* topicStringField() const { return topicString; }
-    QLineEdit* putDelayField() const { return putDelay; }
-    QLineEdit* numberOfThreadsField() const { return numberOfThreads; }
-    QLineEdit* maxNumberToPutField() const { return maxNumberToPut; }
-    QRadioButton* fromTextFileButton() const { return fromTextFile; }
-    QRadioButton* fromMQTFileButton() const { return fromMQTFile; }
-    QRadioButton* fromScreenButton() const { return fromScreen; }
-    QLineEdit* inputTextFileNameField() const { return inputTextFileName; }
-    QLineEdit* inputMQTFileNameField() const { return inputMQTFileName; }
-    QPlainTextEdit* screenDataArea() const { return screenData; }
-    QLineEdit* messagesPerSecondField() const { return messagesPerSecond; }
-    QLineEdit* totalMessagesField() const { return totalMessages; }
-    QLineEdit* elapsedTimeField() const { return elapsedTime; }
     OpenTopicDialog* selectionDialog() const;
     ShowFileChooserDialog* fileChooser() const;
     bool activityTimerRunning() const { return activityMonitor.isActive(); }

@@ -116,11 +116,11 @@ class PublishServerFrameBrokerTest : public QObject {
     // The form as the user fills it: source from the screen, delay, threads, maximum.
     static void fill(PublishServerFrame& frame, const QString& text, const QString& threads, const QString& max,
                      const QString& delay = "0") {
-        frame.fromScreenButton()->click();
-        frame.screenDataArea()->setPlainText(text);
-        frame.numberOfThreadsField()->setText(threads);
-        frame.maxNumberToPutField()->setText(max);
-        frame.putDelayField()->setText(delay);
+        namedChild<QRadioButton>(&frame, "radio.loadfromscreen")->click();
+        namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->setPlainText(text);
+        namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->setText(threads);
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText(max);
+        namedChild<QLineEdit>(&frame, "lbl.delaybetweenputs")->setText(delay);
     }
     static void waitForEnd(PublishServerFrame& frame, int ms = 20000) {
         QTRY_VERIFY_WITH_TIMEOUT(frame.runEnded(), ms);
@@ -153,9 +153,9 @@ private slots:
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame.isRunning());
         QVERIFY(!namedChild<QPushButton>(&frame, PublishServerFrame::CloseCmd)->isEnabled());
-        QVERIFY(!frame.screenDataArea()->isEnabled());
+        QVERIFY(!namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->isEnabled());
         waitForEnd(frame);
-        QCOMPARE(frame.totalMessagesField()->text(), QString("400"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("400"));
 
         QStringList expected;
         for (int t = 1; t <= 4; ++t)
@@ -177,7 +177,7 @@ private slots:
         PublishServerFrame frame(1, profile(4), topic("pub/steps", 0));
         fill(frame, "step", "1", "1005");
         QStringList shown;
-        connect(frame.totalMessagesField(), &QLineEdit::textChanged, this,
+        connect(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten"), &QLineEdit::textChanged, this,
                 [&shown](const QString& text) { shown << text; });
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
@@ -196,15 +196,15 @@ private slots:
         Subscriber sub(broker, name, 6, "%t %q %r %p");
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(5), topic(name, 0));
-        frame.fromMQTFileButton()->click();
+        namedChild<QRadioButton>(&frame, "radio.loadfrombkupfile")->click();
         QVERIFY(namedChild<QPushButton>(&frame, PublishServerFrame::BrowseBackUpCmd)->isEnabled());
-        QVERIFY(!frame.screenDataArea()->isEnabled());
+        QVERIFY(!namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->isEnabled());
         frame.backupFileChosen(file, dir_.path());
-        QCOMPARE(frame.inputMQTFileNameField()->text(), file);
-        frame.maxNumberToPutField()->setText("2");
+        QCOMPARE(namedChild<QLineEdit>(&frame, "radio.loadfrombkupfile")->text(), file);
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText("2");
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
-        QCOMPARE(frame.totalMessagesField()->text(), QString("6"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("6"));
         // A QoS 0 message may overtake a QoS 2 one on its way to the subscriber: what arrived counts, not when.
         const QStringList once{name + " 0 0 first", name + " 1 1 second", name + " 2 0 third"};
         QStringList got = sub.lines();
@@ -225,10 +225,10 @@ private slots:
         Subscriber sub(broker, name, 3, "%x");
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(4), topic(name, 1));
-        frame.fromTextFileButton()->click();
+        namedChild<QRadioButton>(&frame, "radio.loadfromtextfile")->click();
         QVERIFY(namedChild<QPushButton>(&frame, PublishServerFrame::BrowseTextCmd)->isEnabled());
         frame.textFileChosen(file, dir_.path());
-        frame.maxNumberToPutField()->setText("3");
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText("3");
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         // ${FileName} is the name of the file the bytes came from; every other byte stays.
@@ -288,7 +288,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frame.runEnded(), 1000);
         QVERIFY(stopping.elapsed() < 1000);
         // The final count is exact: the field shows what the broker took, steps of ten no more.
-        QCOMPARE(frame.totalMessagesField()->text(), QString::number(frame.messageCount()));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(),
+                 QString::number(frame.messageCount()));
         QVERIFY(broker.waitForLog("Client pubsrv-" + QString::number(profiles_) + "_T2 disconnected."));
         QVERIFY(boxes.messages().isEmpty());
         // The activity timer stops at its next tick.
@@ -304,13 +305,13 @@ private slots:
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         Subscriber sub(broker, name, 20, "%p");
         QVERIFY(sub.ready());
-        frame.maxNumberToPutField()->setText("10");
-        frame.numberOfThreadsField()->setText("2");
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText("10");
+        namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->setText("2");
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame.activityTimerRunning());
         waitForEnd(frame);
         // The old run's late reports do not reach the new run's figures.
-        QCOMPARE(frame.totalMessagesField()->text(), QString("20"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("20"));
         QCOMPARE(frame.messageCount(), qint64(20));
         QCOMPARE(sub.lines().size(), 20);
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
@@ -343,8 +344,8 @@ private slots:
         }
         // No backup file chosen, or one without rows: refused up front.
         boxes.clear();
-        frame.numberOfThreadsField()->setText("1");
-        frame.fromMQTFileButton()->click();
+        namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->setText("1");
+        namedChild<QRadioButton>(&frame, "radio.loadfrombkupfile")->click();
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(!frame.isRunning());
         const QString empty = dir_.filePath("empty.vovuri");
@@ -371,7 +372,7 @@ private slots:
         // The chooser's filter takes any case, the exact-case check refuses it.
         boxes.clear();
         frame.backupFileChosen(dir_.filePath("LOUD.VOVURI"), dir_.path());
-        QCOMPARE(frame.inputMQTFileNameField()->text(), empty);
+        QCOMPARE(namedChild<QLineEdit>(&frame, "radio.loadfrombkupfile")->text(), empty);
         QCOMPARE(boxes.messages().size(), 1);
         QVERIFY(boxes.texts().first().contains(".vovuri"));
 
@@ -380,9 +381,9 @@ private slots:
             boxes.clear();
             fill(frame, "none", threads, "0");
             namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
-            QCOMPARE(frame.numberOfThreadsField()->text(), QString("1"));
+            QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->text(), QString("1"));
             waitForEnd(frame);
-            QCOMPARE(frame.totalMessagesField()->text(), QString("0"));
+            QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("0"));
             QVERIFY(boxes.messages().isEmpty());
         }
     }
@@ -394,7 +395,7 @@ private slots:
         const QString pipe = dir_.filePath("pipe.vovuri");
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         PublishServerFrame frame(1, profile(4), topic("pub/pipe", 0));
-        frame.fromMQTFileButton()->click();
+        namedChild<QRadioButton>(&frame, "radio.loadfrombkupfile")->click();
         frame.backupFileChosen(pipe, dir_.path());
         {
             HangWatchdog watchdog("Start with a pipe as the backup file", 5000);
@@ -420,25 +421,26 @@ private slots:
         fill(frame, "after", "1", "5");
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
-        QCOMPARE(frame.totalMessagesField()->text(), QString("5"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("5"));
         QVERIFY(boxes.messages().isEmpty());
     }
 
     void theTextAreaMenuInsertsTokensAtTheCaret() {
         PublishServerFrame frame(1);
         QVERIFY(!namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
-        QVERIFY(frame.topicStringField()->text().isEmpty());
-        frame.screenDataArea()->setPlainText("ab");
-        QTextCursor cursor = frame.screenDataArea()->textCursor();
+        QVERIFY(namedChild<QLineEdit>(&frame, "dialog.topicatbroker")->text().isEmpty());
+        namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->setPlainText("ab");
+        QTextCursor cursor = namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->textCursor();
         cursor.setPosition(1);
-        frame.screenDataArea()->setTextCursor(cursor);
+        namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->setTextCursor(cursor);
         // The insert menu of the popup, found by one of its tokens.
         const QList<QAction*> inserts =
             qobject_cast<QMenu*>(namedChild<QAction>(&frame, "${Date}")->parent())->actions();
         QCOMPARE(inserts.size(), 10);
         QCOMPARE(inserts[5]->text(), QString("${LoopCounter}"));
         inserts[5]->trigger();
-        QCOMPARE(frame.screenDataArea()->toPlainText(), QString("a${LoopCounter}b"));
+        QCOMPARE(namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->toPlainText(),
+                 QString("a${LoopCounter}b"));
     }
 
     void closingWhileRunningDisconnectsNormally() {
@@ -475,7 +477,7 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(text));
         const qint64 delivered = m.captured(1).toLongLong();
         QCOMPARE(delivered, frame.messageCount());
-        QCOMPARE(frame.totalMessagesField()->text(), QString::number(delivered));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString::number(delivered));
         QCOMPARE(m.captured(2).toLongLong(), qint64(3000000));
         QCOMPARE(delivered + m.captured(3).toLongLong() + m.captured(4).toLongLong(), qint64(3000000));
         QVERIFY(text.contains("connection to the MQTT Broker was lost") || text.contains("did not acknowledge"));
