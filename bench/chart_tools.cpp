@@ -17,6 +17,7 @@
 #include "chooser/BrkrJList.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/PahoGlobalState.h"
+#include "support/NamedChild.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartArea.h"
@@ -50,6 +51,8 @@
 #include <sys/resource.h>
 
 namespace {
+
+using tolvex::test::namedChild;
 
 constexpr int TOPICS = 20;
 const QString PROFILE = QStringLiteral("bench broker");
@@ -212,7 +215,7 @@ int main(int argc, char** argv) {
     db->addBroker(profile, QStringLiteral("default"));
 
     auto* count = new VisualMessageCountFrame(1);
-    count->startButton()->click();
+    namedChild<QPushButton>(count, MQTTToolFrame::StartCmd)->click();
     if (!pick(count->selectionDialog()))
         return 1;
     count->selectionDialog()->maskBox()->setEditText(QStringLiteral("bench/#"));
@@ -220,7 +223,7 @@ int main(int argc, char** argv) {
     count->selectionDialog()->getGoButton()->click();
 
     auto* data = new VisualizeMessageDataFrame(1);
-    data->startButton()->click();
+    namedChild<QPushButton>(data, MQTTToolFrame::StartCmd)->click();
     if (!pick(data->selectionDialog()))
         return 1;
     data->selectionDialog()->topicBox()->setEditText(topicOf(0));

@@ -12,6 +12,7 @@
 #include "mqtttools/core/MessageMovingAvgModel.h"
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/utils/TopicToMonitorDialog.h"
@@ -36,6 +37,9 @@
 #include <thread>
 
 namespace {
+
+using tolvex::test::namedChild;
+
 constexpr int TOPICS = 1000;
 constexpr int RATE = 50000;
 constexpr int WARM_UP_S = 10;
@@ -147,7 +151,7 @@ int main(int argc, char** argv) {
     db->addBroker(profile, QStringLiteral("default"));
 
     auto* frame = new MessageMovingAvgFrame(1);
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spin(300);
     TopicToMonitorDialog* dialog = frame->selectionDialog();
     if (!dialog || !BrkrGroupPanel::listOf(dialog->chooser()->section(QStringLiteral("default")))

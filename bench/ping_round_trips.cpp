@@ -14,6 +14,7 @@
 #include "mqtt/PahoGlobalState.h"
 #include "mqttcmn/BulkPublishWindow.h"
 #include "mqtttools/core/PingTests.h"
+#include "support/NamedChild.h"
 #include "tools/broker/PingBrokerFrame.h"
 #include "utils/gui/components/MyJComboBox.h"
 
@@ -28,6 +29,9 @@
 #include <functional>
 
 namespace {
+
+using tolvex::test::namedChild;
+
 constexpr int COUNT = 100000;
 constexpr int SIZE = 100;
 
@@ -91,18 +95,18 @@ void spinUntil(const std::function<bool()>& done, int timeoutMs) {
 // As a user runs it: Select, the profile and QoS 0 in the dialog, only the 100,000 message test, Start.
 double toolSeconds() {
     auto* frame = new PingBrokerFrame(1);
-    frame->selectButton()->click();
+    namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
     spinUntil([frame] { return frame->selectionDialog() != nullptr; }, 5000);
     OpenTopicForPingDialog* d = frame->selectionDialog();
     if (!d || !BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("bench"))
         return -1;
     d->qosBox()->setCurrentIndex(0);
     d->getOpenButton()->click();
-    spinUntil([frame] { return frame->startButton()->isEnabled(); }, 5000);
+    spinUntil([frame] { return namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled(); }, 5000);
     for (int row = 1; row < PingBrokerFrame::ROWS - 1; ++row)
         frame->checkBox(row)->setChecked(row == 6);
     frame->pingMsgSize()->setText(QString::number(SIZE));
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spinUntil([frame] { return !frame->isRunning(); }, 120000);
     const QString shown = frame->resultField(6)->text();
     const qint64 received = frame->totalMsgReceived();

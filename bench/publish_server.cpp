@@ -14,6 +14,7 @@
 #include "mqttv3/MQTTv3Handler.h"
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "tools/servers/PublishServerFrame.h"
 
@@ -35,6 +36,8 @@ using bench::say;
 
 namespace {
 
+using tolvex::test::namedChild;
+
 constexpr int MESSAGES = 20000;
 constexpr int PAYLOAD = 40;
 constexpr int ROUNDS = 3;
@@ -53,11 +56,12 @@ qint64 publishServer(quint16 port, const QString& topic, int qos, int threads, Q
     profile.appendNumToClientId = true;
     auto* frame =
         new PublishServerFrame(1, profile, OpenTopicAttributes(topic, profile.brkrProfileName, 0, qos, false));
-    frame->screenDataArea()->setPlainText(QString::fromLatin1(bench::payload(0, PAYLOAD)));
-    frame->numberOfThreadsField()->setText(QString::number(threads));
-    frame->maxNumberToPutField()->setText(QString::number(MESSAGES / threads));
+    namedChild<QPlainTextEdit>(frame, "radio.loadfromscreen")
+        ->setPlainText(QString::fromLatin1(bench::payload(0, PAYLOAD)));
+    namedChild<QLineEdit>(frame, "lbl.numberofthreads")->setText(QString::number(threads));
+    namedChild<QLineEdit>(frame, "lbl.maxnumbermessagestopublished")->setText(QString::number(MESSAGES / threads));
     t.start();
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     // The GUI thread waits for events as the program's does, woken at least every 5 ms.
     QTimer wake;
     wake.start(5);

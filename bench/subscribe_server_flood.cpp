@@ -13,6 +13,7 @@
 #include "mqtt/PahoGlobalState.h"
 #include "objects/BrokerProfileObject.h"
 #include "preferences/UserPreferences.h"
+#include "support/NamedChild.h"
 #include "tools/servers/SubscribeServerFrame.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+using tolvex::test::namedChild;
+
 constexpr int RATE = 50000;
 // The flood comes from this many publisher processes, each with a share of the rate: one client
 // library sends from one thread per process, which alone does not keep up on a busy machine.
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
     const OpenTopicAttributes topic(QString::fromStdString(TOPIC), profile.brkrProfileName, 0, 0, false);
 
     auto* frame = new SubscribeServerFrame(profile, topic, 1);
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     QProcess sub;
     const QString subFile = broker.path(QStringLiteral("sub.txt"));
     sub.setStandardOutputFile(subFile);

@@ -7,6 +7,7 @@
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
+#include "support/NamedChild.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartPropertiesDialog.h"
@@ -31,6 +32,8 @@
 #include <cstdio>
 
 namespace {
+
+using tolvex::test::namedChild;
 
 const QString PROFILE = QStringLiteral("Line 2 broker");
 
@@ -73,7 +76,7 @@ static int shoot() {
     client.connect()->wait();
 
     auto* count = new VisualMessageCountFrame(1);
-    count->startButton()->click();
+    namedChild<QPushButton>(count, MQTTToolFrame::StartCmd)->click();
     TopicToMonitorDialog* ttmd = count->selectionDialog();
     if (!pick(ttmd))
         return failures + 1;
@@ -102,7 +105,7 @@ static int shoot() {
     failures += !tolvex::shot::save(count, QStringLiteral("tool_visual_message_count"));
 
     auto* data = new VisualizeMessageDataFrame(1);
-    data->startButton()->click();
+    namedChild<QPushButton>(data, MQTTToolFrame::StartCmd)->click();
     TopicDataToMonitorDialog* tdtmd = data->selectionDialog();
     if (!pick(tdtmd))
         return failures + 1;

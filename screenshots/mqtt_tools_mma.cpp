@@ -9,6 +9,7 @@
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/PahoGlobalState.h"
 #include "mqtttools/core/MessageMovingAvgModel.h"
+#include "support/NamedChild.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "utils/gui/dialogs/CountDownTimerDialog.h"
@@ -27,6 +28,9 @@
 #include <memory>
 
 namespace {
+
+using tolvex::test::namedChild;
+
 void spin(int ms) {
     QElapsedTimer wait;
     wait.start();
@@ -69,7 +73,7 @@ static int shoot() {
     QApplication::processEvents();
     failures += !tolvex::shot::save(frame, QStringLiteral("tool_message_moving_average_idle"));
 
-    frame->startButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spin(300);
     TopicToMonitorDialog* dialog = frame->selectionDialog();
     if (!dialog || !BrkrGroupPanel::listOf(dialog->chooser()->section(QStringLiteral("default")))

@@ -4,6 +4,7 @@
 #include "support/Screenshot.h"
 
 #include "mqtt/MQTTHandler.h"
+#include "support/NamedChild.h"
 #include "tools/broker/PingBrokerFrame.h"
 #include "tools/servers/SubscribeServerFrame.h"
 
@@ -19,6 +20,9 @@
 #include <functional>
 
 namespace {
+
+using tolvex::test::namedChild;
+
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
@@ -53,7 +57,7 @@ static int shoot() {
     auto* ping = new PingBrokerFrame(profileOn(broker.plainPort(), 4), 1);
     for (int row = 1; row < PingBrokerFrame::ROWS - 1; ++row)
         ping->checkBox(row)->setChecked(true);
-    ping->startButton()->click();
+    namedChild<QPushButton>(ping, MQTTToolFrame::StartCmd)->click();
     // Shown while the 10,000 and 100,000 message tests still run.
     if (!waitUntil([ping] { return !ping->resultField(4)->text().isEmpty(); }, 20000)) {
         std::fprintf(stderr, "ping run did not get to its 1000 message test\n");
@@ -64,7 +68,7 @@ static int shoot() {
 
     OpenTopicAttributes topic(QStringLiteral("plant/hamburg/line2/#"), QStringLiteral("Line 2 broker"), 0, 1, false);
     auto* sub = new SubscribeServerFrame(profileOn(broker.plainPort(), 5), topic, 1);
-    sub->startButton()->click();
+    namedChild<QPushButton>(sub, MQTTToolFrame::StartCmd)->click();
     waitUntil([] { return false; }, 1000); // subscribed
     QProcess pub;
     pub.start(QStringLiteral("mosquitto_pub"), {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t",

@@ -5,6 +5,7 @@
 
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/PahoGlobalState.h"
+#include "support/NamedChild.h"
 #include "tools/servers/PublishServerFrame.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <cstdio>
+
+using tolvex::test::namedChild;
 
 static int shoot() {
     const PahoGlobalState paho;
@@ -29,16 +32,16 @@ static int shoot() {
     profile.mqttVersion = 4;
     const OpenTopicAttributes topic(QStringLiteral("plant/hamburg/line2/load"), profile.brkrProfileName, 0, 1, false);
     auto* frame = new PublishServerFrame(1, profile, topic);
-    frame->numberOfThreadsField()->setText(QStringLiteral("4"));
-    frame->maxNumberToPutField()->setText(QString());
-    frame->putDelayField()->setText(QStringLiteral("2"));
-    frame->screenDataArea()->setPlainText(
-        QStringLiteral("{\"thread\": ${Thread}, \"n\": ${LoopCounter},\n \"at\": \"${DateTime}\",\n"
-                       " \"broker\": \"${BrokerName}\"}"));
-    frame->startButton()->click();
+    namedChild<QLineEdit>(frame, "lbl.numberofthreads")->setText(QStringLiteral("4"));
+    namedChild<QLineEdit>(frame, "lbl.maxnumbermessagestopublished")->setText(QString());
+    namedChild<QLineEdit>(frame, "lbl.delaybetweenputs")->setText(QStringLiteral("2"));
+    namedChild<QPlainTextEdit>(frame, "radio.loadfromscreen")
+        ->setPlainText(QStringLiteral("{\"thread\": ${Thread}, \"n\": ${LoopCounter},\n \"at\": \"${DateTime}\",\n"
+                                      " \"broker\": \"${BrokerName}\"}"));
+    namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     QTest::qWait(3500);
     const int failures = !tolvex::shot::save(frame, QStringLiteral("tool_publish_server_running"));
-    frame->stopButton()->click();
+    namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
     frame->close();
     MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000));
     return failures;

@@ -141,7 +141,7 @@ bool PingBrokerFrame::handleToolCommand(const ActionEvent& event) {
         openTopic();
         return true;
     }
-    return TopicFormFrame::handleToolCommand(event);
+    return false;
 }
 
 void PingBrokerFrame::handleSelectButton() {

@@ -1,5 +1,7 @@
 #include "tools/frame/FormKeys.h"
 
+#include "tools/frame/MQTTToolFrame.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     QString command;
     if (key == Qt::Key_Escape)
-        command = QStringLiteral("CloseCmd");
+        command = QLatin1String(MQTTToolFrame::CloseCmd);
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         command = enterCommands_.value(watched);
     if (command.isEmpty())

@@ -40,8 +40,8 @@ void MQTTToolFrame::addCommands() {
     commands_.add(
         {StartCmd, "button.start", start, start, 0, false, false, [this](const ActionEvent&) { handleStart(); }});
     commands_.add({StopCmd, "button.stop", stop, stop, 0, false, false, [this](const ActionEvent&) { handleStop(); }});
-    commands_.add({CloseCmd, "menu.close", "images/16/exit.gif", nullptr, 0, false, false,
-                   [this](const ActionEvent&) { close(); }});
+    commands_.add({CloseCmd, "menu.close", "images/16/exit.gif", "images/16/document-close-3.png", 0, false, false,
+                   [this](const ActionEvent&) { close(); }, "button.close"});
     commands_.add({HelpCmd, "menu.help", "images/16/help.gif", nullptr, 0, false, true,
                    [this](const ActionEvent&) { OtherToolCommands::dispatch(HelpCmd, labels); }, nullptr, false,
                    Qt::Key_F1});
@@ -88,14 +88,24 @@ void MQTTToolFrame::buildMenuBar(bool mergeToolsMenus) {
     addAction(helpItem_);
 }
 
-QPushButton* MQTTToolFrame::toolBarButton(const char* key, const char* icon, const char* command, bool enabled) {
-    auto* button = new QPushButton(Anchor::getIcon(QLatin1String(icon)), text(key));
-    button->setToolTip(text(key));
+QPushButton* MQTTToolFrame::commandButton(const char* command) {
+    const QString name = QLatin1String(command);
+    commands_.require({name}, metaObject()->className());
+    const ToolCommand* row = commands_.find(name);
+    const char* key = row ? (row->buttonKey ? row->buttonKey : row->textKey) : command;
+    auto* button =
+        new QPushButton(row && row->icon24 ? Anchor::getIcon(QLatin1String(row->icon24)) : QIcon(), text(key));
+    ActionCommand::set(button, name);
+    ActionCommand::connect(button, this);
+    button->setObjectName(name);
+    return button;
+}
+
+QPushButton* MQTTToolFrame::toolBarButton(const char* command, bool enabled) {
+    QPushButton* button = commandButton(command);
+    button->setToolTip(button->text());
     button->setFixedSize(std::max(90, FontUtils::getStringWidth(button->text(), button) + 55), 25);
     button->setEnabled(enabled);
-    ActionCommand::set(button, QLatin1String(command));
-    ActionCommand::connect(button, this);
-    button->setObjectName(QLatin1String(command));
     return button;
 }
 
@@ -103,10 +113,8 @@ QToolBar* MQTTToolFrame::buildToolBar() {
     bar_ = addToolBar(QString());
     bar_->setMovable(false);
     bar_->setFloatable(false);
-    const ToolCommand& start = *commands_.find(StartCmd);
-    const ToolCommand& stop = *commands_.find(StopCmd);
-    startButton_ = toolBarButton(start.textKey, start.icon24, StartCmd, true);
-    stopButton_ = toolBarButton(stop.textKey, stop.icon24, StopCmd, false);
+    startButton_ = toolBarButton(StartCmd, true);
+    stopButton_ = toolBarButton(StopCmd, false);
     bar_->addWidget(startButton_);
     bar_->addSeparator();
     bar_->addWidget(stopButton_);
@@ -130,16 +138,12 @@ QLineEdit* MQTTToolFrame::addLastRefreshed() {
     return field;
 }
 
-QPushButton* MQTTToolFrame::formButton(const char* key, const char* icon, const char* command,
-                                       const QStringList& keys) {
-    auto* button = new QPushButton(Anchor::getIcon(QLatin1String(icon)), text(key));
+QPushButton* MQTTToolFrame::formButton(const char* command, const QStringList& keys) {
+    QPushButton* button = commandButton(command);
     int widest = 0;
     for (const QString& k : keys)
         widest = std::max(widest, FontUtils::getStringWidth(labels->getString(k), button));
     button->setFixedSize(std::max(90, widest + 55), 25);
-    ActionCommand::set(button, QLatin1String(command));
-    ActionCommand::connect(button, this);
-    button->setObjectName(QLatin1String(command));
     if (QLatin1String(command) == QLatin1String(StartCmd))
         startButton_ = button;
     else if (QLatin1String(command) == QLatin1String(StopCmd))

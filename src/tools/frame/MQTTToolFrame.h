@@ -41,14 +41,6 @@ public:
     QObject* currentRun() const { return run_; }
     bool isCurrentRun(const QObject* run) const { return run && run == run_; }
 
-    QAction* startMenuItem() const { return startItem_; }
-    QAction* stopMenuItem() const { return stopItem_; }
-    QAction* closeMenuItem() const { return closeItem_; }
-    QAction* helpMenuItem() const { return helpItem_; }
-    QMenu* mqttToolsMenu() const { return mqttToolsMenu_; }
-    QMenu* toolsMenu() const { return toolsMenu_; }
-    QPushButton* startButton() const { return startButton_; }
-    QPushButton* stopButton() const { return stopButton_; }
     const CommandTable& commandTable() const { return commands_; }
 
     void actionPerformed(const ActionEvent& event) override;
@@ -76,9 +68,16 @@ protected:
     AnimatedLabel* addClock();
     // The "Last Refreshed" label and its read-only field, wide enough for "HH:mm:ss".
     QLineEdit* addLastRefreshed();
-    QPushButton* toolBarButton(const char* key, const char* icon, const char* command, bool enabled);
+    // A tool's own command: a row of the window's table, before its menus and buttons are built.
+    void addCommand(ToolCommand row) { commands_.add(std::move(row)); }
+    // The button of a table command: its toolbar text (buttonKey, else textKey) and icon24.
+    QPushButton* toolBarButton(const char* command, bool enabled);
     // Form buttons share one width: the widest of the texts of keys + 55, at least 90, by 25.
-    QPushButton* formButton(const char* key, const char* icon, const char* command, const QStringList& keys);
+    QPushButton* formButton(const char* command, const QStringList& keys);
+    QAction* startMenuItem() const { return startItem_; }
+    QAction* closeMenuItem() const { return closeItem_; }
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
     // initial: the size it opens with; minimum: kept while resizing (empty: none).
     void finishConstruction(const QSize& initial, const QSize& minimum, const QString& iconPath);
 
@@ -116,6 +115,7 @@ protected:
 private:
     void addCommands();
     QAction* fileItem(QMenu* menu, const ToolCommand& row);
+    QPushButton* commandButton(const char* command);
     void adoptRun(QObject* run);
     void saveWindowSettings();
     void dismiss();

@@ -19,6 +19,11 @@ TopicFormFrame::TopicFormFrame(int instance, const char* className, const char* 
         showError(QString::fromUtf8(e.what()));
     }
     setTitle(baseTitle_);
+    addCommand({SelectCmd, "button.select", "images/16/opentopic.png", "images/16/opentopic.png", 0, false, false,
+                [this](const ActionEvent&) {
+                    if (!isRunning())
+                        handleSelectButton();
+                }});
 }
 
 TopicFormFrame::~TopicFormFrame() = default;
@@ -41,16 +46,16 @@ QLineEdit* TopicFormFrame::createTopicAndBrkr() {
 }
 
 QPushButton* TopicFormFrame::createSelectButton() {
-    selectButton_ = formButton("button.select", "images/16/opentopic.png", "Select", buttonKeys());
+    selectButton_ = formButton(SelectCmd, buttonKeys());
     return selectButton_;
 }
 
 QVBoxLayout* TopicFormFrame::createButtonColumn() {
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(formButton("button.start", "images/16/green_ball.gif", "StartCmd", buttonKeys()));
-    buttons->addWidget(formButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd", buttonKeys()));
-    closeButton_ = formButton("button.close", "images/16/document-close-3.png", "CloseCmd", buttonKeys());
+    buttons->addWidget(formButton(StartCmd, buttonKeys()));
+    buttons->addWidget(formButton(StopCmd, buttonKeys()));
+    closeButton_ = formButton(CloseCmd, buttonKeys());
     buttons->addWidget(closeButton_);
     startButton()->setEnabled(false);
     stopButton()->setEnabled(false);
@@ -60,11 +65,11 @@ QVBoxLayout* TopicFormFrame::createButtonColumn() {
 void TopicFormFrame::watchFormKeys() {
     auto* keys = new FormKeys(this, this);
     keys->watch(this);
-    keys->watch(topicAndBrkr_, QStringLiteral("Select"));
-    keys->watch(selectButton_, QStringLiteral("Select"));
-    keys->watch(startButton(), QStringLiteral("StartCmd"));
-    keys->watch(stopButton(), QStringLiteral("StopCmd"));
-    keys->watch(closeButton_, QStringLiteral("CloseCmd"));
+    keys->watch(topicAndBrkr_, QLatin1String(SelectCmd));
+    keys->watch(selectButton_, QLatin1String(SelectCmd));
+    keys->watch(startButton(), QLatin1String(StartCmd));
+    keys->watch(stopButton(), QLatin1String(StopCmd));
+    keys->watch(closeButton_, QLatin1String(CloseCmd));
 }
 
 void TopicFormFrame::setChoice(const BrokerProfileObject& profile, const OpenTopicAttributes& topic) {
@@ -73,14 +78,6 @@ void TopicFormFrame::setChoice(const BrokerProfileObject& profile, const OpenTop
     topicAndBrkr_->setText(topic.getTopicString() + QStringLiteral(" @ ") + profile.brkrProfileName);
     topicAndBrkr_->setCursorPosition(0);
     setIdle(true);
-}
-
-bool TopicFormFrame::handleToolCommand(const ActionEvent& event) {
-    if (event.getActionCommand() != QLatin1String("Select"))
-        return false;
-    if (!isRunning())
-        handleSelectButton();
-    return true;
 }
 
 void TopicFormFrame::updateTitle() {

@@ -19,8 +19,9 @@ class QVBoxLayout;
 class TopicFormFrame : public MQTTToolFrame {
     Q_OBJECT
 public:
-    QPushButton* selectButton() const { return selectButton_; }
-    QPushButton* closeButton() const { return closeButton_; }
+    // Shows the selection dialog (while idle); the Select button and Enter on the topic line carry it.
+    static constexpr const char* SelectCmd = "Select";
+
     QLineEdit* topicAndBrkr() const { return topicAndBrkr_; }
     const std::optional<OpenTopicAttributes>& topicAttributes() const { return ota; }
 
@@ -41,7 +42,6 @@ protected:
     bool hasChoice() const { return bpo && ota; }
     // Select, or Enter on the line or on Select: shows the tool's selection dialog.
     virtual void handleSelectButton() = 0;
-    bool handleToolCommand(const ActionEvent& event) override;
     void idleChanged(bool idle) override;
     void releaseTool() override;
 

@@ -147,6 +147,7 @@ PublishServerFrame::PublishServerFrame(int instance, const BrokerProfileObject& 
         biDB.reset();
     }
     setTitle(text("menu.publishserver") + QStringLiteral(" [P") + QString::number(instance) + ']');
+    addCommands();
     buildMenuBar();
     closeMenuItem()->setEnabled(true);
     setCentralWidget(createForm());
@@ -163,7 +164,7 @@ PublishServerFrame::PublishServerFrame(int instance, const BrokerProfileObject& 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (closeButton->isEnabled())
-            actionPerformed(ActionEvent(closeButton, QStringLiteral("CloseCmd")));
+            actionPerformed(ActionEvent(closeButton, QLatin1String(CloseCmd)));
     });
     if (!bpo.brkrProfileName.isEmpty())
         topicSelected(bpo, ota);
@@ -201,13 +202,14 @@ QWidget* PublishServerFrame::createTopicRow() {
     grid->addWidget(new QLabel(text("dialog.topicatbroker") + ' '), 0, 0, 1, 2);
     topicString = new QLineEdit;
     topicString->setReadOnly(true);
+    topicString->setObjectName(QStringLiteral("dialog.topicatbroker"));
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 34 + 16);
-    selectButton = formButton("button.select", "images/16/opentopic.png", "Select", formButtonKeys());
+    selectButton = formButton(SelectCmd, formButtonKeys());
     grid->addWidget(topicString, 1, 0);
     grid->addWidget(selectButton, 1, 1);
     grid->setColumnStretch(0, 1);
-    onEnter(topicString, this, QStringLiteral("Select"));
-    onEnter(selectButton, this, QStringLiteral("Select"));
+    onEnter(topicString, this, QLatin1String(SelectCmd));
+    onEnter(selectButton, this, QLatin1String(SelectCmd));
     return row;
 }
 
@@ -218,6 +220,10 @@ QWidget* PublishServerFrame::createNumbersRow() {
     putDelay = numberField(QStringLiteral("0"), true);
     numberOfThreads = numberField(QStringLiteral("1"), true);
     maxNumberToPut = numberField(QStringLiteral("100"), true);
+    // Fields carry the bundle key of their label as object name.
+    putDelay->setObjectName(QStringLiteral("lbl.delaybetweenputs"));
+    numberOfThreads->setObjectName(QStringLiteral("lbl.numberofthreads"));
+    maxNumberToPut->setObjectName(QStringLiteral("lbl.maxnumbermessagestopublished"));
     grid->addWidget(new QLabel(text("lbl.delaybetweenputs")), 0, 0);
     grid->addWidget(putDelay, 0, 1);
     grid->addWidget(new QLabel(text("lbl.numberofthreads")), 1, 0);
@@ -236,6 +242,9 @@ QWidget* PublishServerFrame::createSourceGroup() {
     fromTextFile = new QRadioButton(text("radio.loadfromtextfile"));
     fromMQTFile = new QRadioButton(text("radio.loadfrombkupfile"));
     fromScreen = new QRadioButton(text("radio.loadfromscreen"));
+    fromTextFile->setObjectName(QStringLiteral("radio.loadfromtextfile"));
+    fromMQTFile->setObjectName(QStringLiteral("radio.loadfrombkupfile"));
+    fromScreen->setObjectName(QStringLiteral("radio.loadfromscreen"));
     for (QRadioButton* radio : {fromTextFile, fromMQTFile, fromScreen}) {
         sources_->addButton(radio);
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -245,15 +254,19 @@ QWidget* PublishServerFrame::createSourceGroup() {
     }
     inputTextFileName = new QLineEdit;
     inputMQTFileName = new QLineEdit;
+    // The file fields and the text area are labelled by their source's radio button.
+    inputTextFileName->setObjectName(QStringLiteral("radio.loadfromtextfile"));
+    inputMQTFileName->setObjectName(QStringLiteral("radio.loadfrombkupfile"));
     for (QLineEdit* field : {inputTextFileName, inputMQTFileName}) {
         field->setReadOnly(true);
         field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 32 + 16);
     }
-    browseTextButton = formButton("button.browse", "images/16/loadfromdisk.png", "BrowseText", formButtonKeys());
-    browseMQTButton = formButton("button.browse", "images/16/loadfromdisk.png", "BrowseBackUp", formButtonKeys());
+    browseTextButton = formButton(BrowseTextCmd, formButtonKeys());
+    browseMQTButton = formButton(BrowseBackUpCmd, formButtonKeys());
     browseTextButton->setToolTip(text("button.browse"));
     browseMQTButton->setToolTip(text("button.browse"));
     screenData = new QPlainTextEdit;
+    screenData->setObjectName(QStringLiteral("radio.loadfromscreen"));
     screenData->setMinimumSize(screenData->fontMetrics().averageCharWidth() * 40 + 24,
                                screenData->fontMetrics().lineSpacing() * 10 + 12);
     grid->addWidget(fromTextFile, 0, 0, 1, 2);
@@ -283,6 +296,7 @@ QWidget* PublishServerFrame::createCountersRow() {
     for (const auto& [key, field] :
          {std::pair{"lbl.messagespersecond", messagesPerSecond}, std::pair{"lbl.totalmessageswritten", totalMessages},
           std::pair{"lbl.elapsedtime", elapsedTime}}) {
+        field->setObjectName(QLatin1String(key));
         grid->addWidget(new QLabel(text(key)), 0, column++);
         grid->addWidget(field, 0, column++);
     }
@@ -294,9 +308,9 @@ QWidget* PublishServerFrame::createButtonRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton* start = formButton("button.start", "images/16/green_ball.gif", "StartCmd", formButtonKeys());
-    QPushButton* stop = formButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd", formButtonKeys());
-    closeButton = formButton("button.close", "images/16/document-close-3.png", "CloseCmd", formButtonKeys());
+    QPushButton* start = formButton(StartCmd, formButtonKeys());
+    QPushButton* stop = formButton(StopCmd, formButtonKeys());
+    closeButton = formButton(CloseCmd, formButtonKeys());
     start->setEnabled(false);
     stop->setEnabled(false);
     layout->addStretch(1);
@@ -308,46 +322,52 @@ QWidget* PublishServerFrame::createButtonRow() {
     return row;
 }
 
+void PublishServerFrame::addCommands() {
+    constexpr const char* browse = "images/16/loadfromdisk.png";
+    constexpr const char* select = "images/16/opentopic.png";
+    addCommand({SelectCmd, "button.select", select, select, 0, false, false,
+                [this](const ActionEvent&) { handleSelectButton(); }});
+    addCommand({BrowseTextCmd, "button.browse", browse, browse, 0, false, false,
+                [this](const ActionEvent&) { handleBrowseTextButton(); }});
+    addCommand({BrowseBackUpCmd, "button.browse", browse, browse, 0, false, false,
+                [this](const ActionEvent&) { handleBrowseBackUpFileButton(); }});
+    addCommand({CutCmd, "menu.cut", "images/16/cut.png", nullptr, 0, false, false,
+                [this](const ActionEvent&) { screenData->cut(); }});
+    addCommand({CopyCmd, "menu.copy", "images/16/copy.png", nullptr, 0, false, false,
+                [this](const ActionEvent&) { screenData->copy(); }});
+    addCommand({PasteCmd, "menu.paste", "images/16/paste.png", nullptr, 0, false, false,
+                [this](const ActionEvent&) { screenData->paste(); }});
+    // A token's item shows the token itself, no bundle text.
+    for (const QString& token : tokens())
+        addCommand({token, nullptr, nullptr, nullptr, 0, false, false, [this, token](const ActionEvent&) {
+                        Logger::log(QStringLiteral("actionCmd=") + token);
+                        screenData->insertPlainText(token);
+                    }});
+}
+
 void PublishServerFrame::addPopup() {
     popup = new QMenu(this);
-    for (const auto& [key, icon, command] :
-         {std::tuple{"menu.cut", "images/16/cut.png", "Cut"}, std::tuple{"menu.copy", "images/16/copy.png", "Copy"},
-          std::tuple{"menu.paste", "images/16/paste.png", "Paste"}})
-        popup->addAction(MyMenuItem::createMenuItemWithIcon(text(key), QLatin1String(icon), this,
-                                                            QLatin1String(command), 0, 0, true, popup));
+    const QStringList edit{CutCmd, CopyCmd, PasteCmd};
+    commandTable().require(edit + tokens(), metaObject()->className());
+    for (const QString& name : edit) {
+        const ToolCommand& row = *commandTable().find(name);
+        QAction* item = MyMenuItem::createMenuItemWithIcon(text(row.textKey), QLatin1String(row.icon16), this, name, 0,
+                                                           0, true, popup);
+        item->setObjectName(name);
+        popup->addAction(item);
+    }
     popup->addSeparator();
     QMenu* insert = popup->addMenu(text("menu.inserttoken"));
     for (const QString& token : tokens()) {
         auto* item = new QAction(token, insert);
         ActionCommand::set(item, token);
         ActionCommand::connect(item, this);
+        item->setObjectName(token);
         insert->addAction(item);
     }
     screenData->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(screenData, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popup->popup(screenData->mapToGlobal(at)); });
-}
-
-bool PublishServerFrame::handleToolCommand(const ActionEvent& event) {
-    const QString command = event.getActionCommand();
-    if (command == QLatin1String("Select"))
-        handleSelectButton();
-    else if (command == QLatin1String("BrowseText"))
-        handleBrowseTextButton();
-    else if (command == QLatin1String("BrowseBackUp"))
-        handleBrowseBackUpFileButton();
-    else if (command == QLatin1String("Cut"))
-        screenData->cut();
-    else if (command == QLatin1String("Copy"))
-        screenData->copy();
-    else if (command == QLatin1String("Paste"))
-        screenData->paste();
-    else if (tokens().contains(command)) {
-        Logger::log(QStringLiteral("actionCmd=") + command);
-        screenData->insertPlainText(command);
-    } else
-        return false;
-    return true;
 }
 
 void PublishServerFrame::handleSelectButton() {

@@ -34,6 +34,14 @@ class ShowFileChooserDialog;
 class PublishServerFrame : public MQTTToolFrame {
     Q_OBJECT
 public:
+    // The window's own commands (rows of its command table; its buttons and popup items carry them as object name).
+    static constexpr const char* SelectCmd = "Select";
+    static constexpr const char* BrowseTextCmd = "BrowseText";
+    static constexpr const char* BrowseBackUpCmd = "BrowseBackUp";
+    static constexpr const char* CutCmd = "Cut";
+    static constexpr const char* CopyCmd = "Copy";
+    static constexpr const char* PasteCmd = "Paste";
+
     static constexpr const char* TOOL_NAME = "PublishServer";
     // More threads than this are refused in the error box.
     static constexpr int MAX_THREADS = 100;
@@ -52,24 +60,6 @@ public:
     void doneMsgWork();
 
     // The widgets, for tests and screenshots.
-    QLineEdit* topicStringField() const { return topicString; }
-    QLineEdit* putDelayField() const { return putDelay; }
-    QLineEdit* numberOfThreadsField() const { return numberOfThreads; }
-    QLineEdit* maxNumberToPutField() const { return maxNumberToPut; }
-    QRadioButton* fromTextFileButton() const { return fromTextFile; }
-    QRadioButton* fromMQTFileButton() const { return fromMQTFile; }
-    QRadioButton* fromScreenButton() const { return fromScreen; }
-    QLineEdit* inputTextFileNameField() const { return inputTextFileName; }
-    QLineEdit* inputMQTFileNameField() const { return inputMQTFileName; }
-    QPushButton* browseTextFileButton() const { return browseTextButton; }
-    QPushButton* browseBackupFileButton() const { return browseMQTButton; }
-    QPlainTextEdit* screenDataArea() const { return screenData; }
-    QLineEdit* messagesPerSecondField() const { return messagesPerSecond; }
-    QLineEdit* totalMessagesField() const { return totalMessages; }
-    QLineEdit* elapsedTimeField() const { return elapsedTime; }
-    QPushButton* selectTopicButton() const { return selectButton; }
-    QPushButton* closeFormButton() const { return closeButton; }
-    QMenu* popupMenu() const { return popup; }
     OpenTopicDialog* selectionDialog() const;
     ShowFileChooserDialog* fileChooser() const;
     bool activityTimerRunning() const { return activityMonitor.isActive(); }
@@ -86,7 +76,6 @@ public:
     void backupFileChosen(const QString& path, const QString& directory);
 
 protected:
-    bool handleToolCommand(const ActionEvent& event) override;
     void handleStart() override;
     void handleStop() override;
     void stopWorker() override;
@@ -104,6 +93,7 @@ private:
     QWidget* createSourceGroup();
     QWidget* createCountersRow();
     QWidget* createButtonRow();
+    void addCommands();
     void addPopup();
     QLineEdit* numberField(const QString& initial, bool editable);
 

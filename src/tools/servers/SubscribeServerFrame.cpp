@@ -116,7 +116,7 @@ bool SubscribeServerFrame::handleToolCommand(const ActionEvent& event) {
         openQueue();
         return true;
     }
-    return TopicFormFrame::handleToolCommand(event);
+    return false;
 }
 
 void SubscribeServerFrame::handleSelectButton() {

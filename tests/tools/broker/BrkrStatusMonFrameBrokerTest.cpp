@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -36,7 +37,7 @@ class BrkrStatusMonFrameBrokerTest : public QObject {
     }
     // Start, pick the profile in the selection dialog, Go: what the user does.
     void start(BrkrStatusMonFrame* frame, const QString& profile) {
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
         BrkrStatusMonitorDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
@@ -101,9 +102,9 @@ private slots:
         QVERIFY(frame->field("$SYS/broker/changeset")->text().isEmpty()); // not published by this broker
 
         // Stop keeps the values; Start again clears them and fills them from a new connection.
-        frame->stopButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame->isRunning());
-        QVERIFY(frame->startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled());
         QVERIFY(!version->text().isEmpty());
         const QString client = QString(profile).replace(' ', '-');
         QVERIFY(broker.waitForLog("Client " + client + " disconnected."));
@@ -129,8 +130,8 @@ private slots:
         BrkrStatusMonFrame frame(1);
         start(&frame, profile);
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isRunning(), 10000);
-        QVERIFY(frame.startButton()->isEnabled());
-        QVERIFY(!frame.stopButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->isEnabled());
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
         QTest::qWait(200);
         QCOMPARE(boxes.messages().size(), 1);

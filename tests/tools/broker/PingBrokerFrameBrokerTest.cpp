@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -44,21 +45,21 @@ class PingBrokerFrameBrokerTest : public QObject {
         QVERIFY(db->addBroker(p, "default"));
     }
     void select(PingBrokerFrame* frame, const QString& profile, int qos = 1, bool retained = false) {
-        frame->selectButton()->click();
+        namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
         QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
         OpenTopicForPingDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
         d->qosBox()->setCurrentIndex(qos);
         d->retainedBox()->setChecked(retained);
         d->getOpenButton()->click();
-        QTRY_VERIFY(frame->startButton()->isEnabled());
+        QTRY_VERIFY(namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
     static void tick(PingBrokerFrame* frame, const QList<int>& rows) {
         for (int row = One; row <= HundredThousand; ++row)
             frame->checkBox(row)->setChecked(rows.contains(row));
     }
     static void runToEnd(PingBrokerFrame* frame, int timeoutMs = 20000) {
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame->isRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!frame->isRunning(), timeoutMs);
     }
@@ -94,8 +95,8 @@ private slots:
         QFETCH(QString, profile);
         RecordingBoxes boxes;
         PingBrokerFrame frame(1);
-        QVERIFY(!frame.startButton()->isEnabled()); // no topic yet
-        QVERIFY(frame.selectButton()->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled()); // no topic yet
+        QVERIFY(namedChild<QPushButton>(&frame, TopicFormFrame::SelectCmd)->isEnabled());
         select(&frame, profile);
         QVERIFY(frame.windowTitle().endsWith("brantwick/tolvex/ping on " + profile));
         runToEnd(&frame);
@@ -105,7 +106,8 @@ private slots:
             QVERIFY(frame.resultField(row)->text().isEmpty());
         QCOMPARE(frame.msgReceived()->text(), QString("111"));
         QVERIFY2(boxes.messages().isEmpty(), qPrintable(boxes.texts().join('\n')));
-        QVERIFY(frame.startButton()->isEnabled() && frame.selectButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled() &&
+                namedChild<QPushButton>(&frame, TopicFormFrame::SelectCmd)->isEnabled());
         for (const char* suffix : {"one", "ten", "hundred"})
             QVERIFY(broker.log().contains(QString("brantwick/tolvex/ping/") + suffix));
     }
@@ -145,10 +147,10 @@ private slots:
         PingBrokerFrame frame(3);
         select(&frame, "ping v4");
         frame.pingMsgSize()->setText(size);
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(!frame.isRunning());
         QTRY_COMPARE(boxes.texts(), QStringList{box});
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
 
     void blanksAroundTheSizeAndAnEmptyPayloadWork() {
@@ -182,9 +184,9 @@ private slots:
         PingBrokerFrame frame(6);
         select(&frame, "ping v4", 0);
         tick(&frame, {HundredThousand});
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame.totalMsgReceived() > 0, 10000);
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
         const QString atStop = frame.msgReceived()->text();
         tick(&frame, {One, Ten});
@@ -241,7 +243,7 @@ private slots:
         QPointer<PingBrokerFrame> guard(frame);
         select(frame, "ping fixed id", 1);
         tick(frame, {HundredThousand});
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame->totalMsgReceived() > 0, 10000);
         QVERIFY(frame->close());
         QTRY_VERIFY(guard.isNull());

@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -52,7 +53,7 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
         QVERIFY(db->addBroker(p, "default"));
     }
     void search(FindRetainedMessagesFrame* frame, const QString& profile, const QString& filter) {
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(frame->selectionDialog());
         SelectForTopicTreeDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
@@ -65,7 +66,7 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
     }
     // Stop, mark the given rows in the list, Close, answer Yes; waits for the deletion and its check.
     void deleteRows(FindRetainedMessagesFrame* frame, const QList<int>& rows) {
-        frame->stopButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
         QTRY_VERIFY(frame->listDialog() && frame->listDialog()->isVisible());
         ListTopicsWithRetainedMessagesDialog* list = frame->listDialog();
         QTableView* table = list->tableView();
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
         QCOMPARE(retainedOn(broker.plainPort()), (QStringList{"a/B", "a/x y", "b/1", "c"}));
         QVERIFY(!frame.isRunning());
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
         for (const QString& t : QStringList{"a/B", "a/x y", "b/1", "c"}) // clean up for the next row
             QVERIFY(QProcess::execute("mosquitto_pub", {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()),
                                                         "-t", t, "-n", "-r"}) == 0);

@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 
 #include "preferences/GuiPreferences.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 
 namespace {
+
+using tolvex::test::namedChild;
 
 constexpr const char* NODE = "tests.FrameTool";
 
@@ -47,6 +50,13 @@ protected:
     void releaseTool() override { ++releases; }
 };
 
+QPushButton* button(const MQTTToolFrame& frame, const char* name) {
+    return namedChild<QPushButton>(&frame, name);
+}
+QAction* menuItem(const MQTTToolFrame& frame, const char* name) {
+    return namedChild<QAction>(&frame, name);
+}
+
 QStringList itemTexts(QMenu* menu) {
     QStringList texts;
     for (QAction* a : menu->actions())
@@ -72,30 +82,33 @@ private slots:
         FrameTool bar(1);
         QMenu* file = bar.menuBar()->actions().at(0)->menu();
         QCOMPARE(itemTexts(file), (QStringList{"Start", "Stop(off)", "Close"}));
-        QVERIFY(bar.mqttToolsMenu());
-        QCOMPARE(bar.helpMenuItem()->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(bar.startButton()->isEnabled());
-        QVERIFY(!bar.stopButton()->isEnabled());
+        QStringList menus;
+        for (QAction* menu : bar.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"File", "MQTT Tools", "Tools", "Help"}));
+        QCOMPARE(menuItem(bar, MQTTToolFrame::HelpCmd)->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(button(bar, MQTTToolFrame::StartCmd)->isEnabled());
+        QVERIFY(!button(bar, MQTTToolFrame::StopCmd)->isEnabled());
         bar.startRun();
         QVERIFY(bar.isRunning());
-        QVERIFY(!bar.startMenuItem()->isEnabled());
-        QVERIFY(bar.stopMenuItem()->isEnabled());
-        QVERIFY(!bar.startButton()->isEnabled());
-        QVERIFY(bar.stopButton()->isEnabled());
+        QVERIFY(!menuItem(bar, MQTTToolFrame::StartCmd)->isEnabled());
+        QVERIFY(menuItem(bar, MQTTToolFrame::StopCmd)->isEnabled());
+        QVERIFY(!button(bar, MQTTToolFrame::StartCmd)->isEnabled());
+        QVERIFY(button(bar, MQTTToolFrame::StopCmd)->isEnabled());
 
         FrameTool form(2, MQTTToolFrame::Family::Form);
-        QVERIFY(!form.startMenuItem()->isEnabled()); // nothing selected yet
-        QVERIFY(!form.startButton());
+        QVERIFY(!menuItem(form, MQTTToolFrame::StartCmd)->isEnabled()); // nothing selected yet
+        QVERIFY(form.findChildren<QPushButton*>().isEmpty());
     }
 
     void commandsGoToTheToolThenTheFrameThenTheLaunchers() {
         FrameTool tool(1);
         tool.actionPerformed(ActionEvent(nullptr, "Own"));
         tool.actionPerformed(ActionEvent(nullptr, "StartCmd"));
-        tool.startButton()->click();
+        button(tool, MQTTToolFrame::StartCmd)->click();
         QCOMPARE(tool.starts, 2);
         tool.startRun();
-        tool.stopButton()->click();
+        button(tool, MQTTToolFrame::StopCmd)->click();
         QCOMPARE(tool.stops, 1);
         QVERIFY(!tool.isRunning());
         tool.actionPerformed(ActionEvent(nullptr, "NoSuchCommand")); // only logged
@@ -116,13 +129,12 @@ private slots:
         QStringList entries;
         for (QAction* item : bar->menuBar()->actions().at(0)->menu()->actions())
             entries << item->objectName();
-        entries << bar->helpMenuItem()->objectName();
+        entries << bar->menuBar()->actions().at(3)->menu()->actions().at(0)->objectName();
         for (QPushButton* button : bar->findChildren<QPushButton*>())
             entries << button->objectName();
         QCOMPARE(entries, (QStringList{"StartCmd", "StopCmd", "CloseCmd", "Help", "StartCmd", "StopCmd"}));
         for (const QString& name : entries)
             QVERIFY2(table.find(name) && table.find(name)->handler, qPrintable(name));
-        QCOMPARE(bar->findChild<QPushButton*>("StopCmd"), bar->stopButton());
 
         bar->actionPerformed(ActionEvent(nullptr, MQTTToolFrame::StartCmd));
         bar->actionPerformed(ActionEvent(nullptr, MQTTToolFrame::StopCmd));

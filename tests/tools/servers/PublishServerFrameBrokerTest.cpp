@@ -1,6 +1,7 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/HangWatchdog.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -115,16 +116,16 @@ class PublishServerFrameBrokerTest : public QObject {
     // The form as the user fills it: source from the screen, delay, threads, maximum.
     static void fill(PublishServerFrame& frame, const QString& text, const QString& threads, const QString& max,
                      const QString& delay = "0") {
-        frame.fromScreenButton()->click();
-        frame.screenDataArea()->setPlainText(text);
-        frame.numberOfThreadsField()->setText(threads);
-        frame.maxNumberToPutField()->setText(max);
-        frame.putDelayField()->setText(delay);
+        namedChild<QRadioButton>(&frame, "radio.loadfromscreen")->click();
+        namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->setPlainText(text);
+        namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->setText(threads);
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText(max);
+        namedChild<QLineEdit>(&frame, "lbl.delaybetweenputs")->setText(delay);
     }
     static void waitForEnd(PublishServerFrame& frame, int ms = 20000) {
         QTRY_VERIFY_WITH_TIMEOUT(frame.runEnded(), ms);
         QVERIFY(!frame.isRunning());
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
 
 private slots:
@@ -149,12 +150,12 @@ private slots:
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(version), topic(name, qos));
         fill(frame, "T${Thread}-${LoopCounter}", "4", "100");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame.isRunning());
-        QVERIFY(!frame.closeFormButton()->isEnabled());
-        QVERIFY(!frame.screenDataArea()->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(&frame, PublishServerFrame::CloseCmd)->isEnabled());
+        QVERIFY(!namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->isEnabled());
         waitForEnd(frame);
-        QCOMPARE(frame.totalMessagesField()->text(), QString("400"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("400"));
 
         QStringList expected;
         for (int t = 1; t <= 4; ++t)
@@ -176,9 +177,9 @@ private slots:
         PublishServerFrame frame(1, profile(4), topic("pub/steps", 0));
         fill(frame, "step", "1", "1005");
         QStringList shown;
-        connect(frame.totalMessagesField(), &QLineEdit::textChanged, this,
+        connect(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten"), &QLineEdit::textChanged, this,
                 [&shown](const QString& text) { shown << text; });
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         QVERIFY(shown.size() >= 2);
         QCOMPARE(shown.last(), QString("1005"));
@@ -195,15 +196,15 @@ private slots:
         Subscriber sub(broker, name, 6, "%t %q %r %p");
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(5), topic(name, 0));
-        frame.fromMQTFileButton()->click();
-        QVERIFY(frame.browseBackupFileButton()->isEnabled());
-        QVERIFY(!frame.screenDataArea()->isEnabled());
+        namedChild<QRadioButton>(&frame, "radio.loadfrombkupfile")->click();
+        QVERIFY(namedChild<QPushButton>(&frame, PublishServerFrame::BrowseBackUpCmd)->isEnabled());
+        QVERIFY(!namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->isEnabled());
         frame.backupFileChosen(file, dir_.path());
-        QCOMPARE(frame.inputMQTFileNameField()->text(), file);
-        frame.maxNumberToPutField()->setText("2");
-        frame.startButton()->click();
+        QCOMPARE(namedChild<QLineEdit>(&frame, "radio.loadfrombkupfile")->text(), file);
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText("2");
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
-        QCOMPARE(frame.totalMessagesField()->text(), QString("6"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("6"));
         // A QoS 0 message may overtake a QoS 2 one on its way to the subscriber: what arrived counts, not when.
         const QStringList once{name + " 0 0 first", name + " 1 1 second", name + " 2 0 third"};
         QStringList got = sub.lines();
@@ -224,11 +225,11 @@ private slots:
         Subscriber sub(broker, name, 3, "%x");
         QVERIFY(sub.ready());
         PublishServerFrame frame(1, profile(4), topic(name, 1));
-        frame.fromTextFileButton()->click();
-        QVERIFY(frame.browseTextFileButton()->isEnabled());
+        namedChild<QRadioButton>(&frame, "radio.loadfromtextfile")->click();
+        QVERIFY(namedChild<QPushButton>(&frame, PublishServerFrame::BrowseTextCmd)->isEnabled());
         frame.textFileChosen(file, dir_.path());
-        frame.maxNumberToPutField()->setText("3");
-        frame.startButton()->click();
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText("3");
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         // ${FileName} is the name of the file the bytes came from; every other byte stays.
         QByteArray published = bytes;
@@ -249,7 +250,7 @@ private slots:
         fill(frame, "${Thread}|${LoopCounter}|${TopicString}|${BrokerName}|${Date}|${date}|${ Date}|${Foo}|${DateTime}",
              "2", "3");
         const QString dayAtStart = QDate::currentDate().toString("yyyy/MM/dd"); // a run may pass midnight
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
         const QString today = QDate::currentDate().toString("yyyy/MM/dd");
         QStringList got = sub.lines();
@@ -276,18 +277,19 @@ private slots:
         RecordingBoxes boxes;
         PublishServerFrame frame(1, profile(4), topic("pub/unlimited", 0));
         fill(frame, "flood", "2", "   ");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame.messageCount() > 2000, 10000);
         QTRY_VERIFY(frame.workersAlive() == 2);
         QElapsedTimer stopping;
         stopping.start();
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(frame.runEnded(), 1000);
         QVERIFY(stopping.elapsed() < 1000);
         // The final count is exact: the field shows what the broker took, steps of ten no more.
-        QCOMPARE(frame.totalMessagesField()->text(), QString::number(frame.messageCount()));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(),
+                 QString::number(frame.messageCount()));
         QVERIFY(broker.waitForLog("Client pubsrv-" + QString::number(profiles_) + "_T2 disconnected."));
         QVERIFY(boxes.messages().isEmpty());
         // The activity timer stops at its next tick.
@@ -299,17 +301,17 @@ private slots:
         const QString name = "pub/restart";
         PublishServerFrame frame(1, profile(5), topic(name, 1));
         fill(frame, "again", "3", "");
-        frame.startButton()->click();
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         Subscriber sub(broker, name, 20, "%p");
         QVERIFY(sub.ready());
-        frame.maxNumberToPutField()->setText("10");
-        frame.numberOfThreadsField()->setText("2");
-        frame.startButton()->click();
+        namedChild<QLineEdit>(&frame, "lbl.maxnumbermessagestopublished")->setText("10");
+        namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->setText("2");
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame.activityTimerRunning());
         waitForEnd(frame);
         // The old run's late reports do not reach the new run's figures.
-        QCOMPARE(frame.totalMessagesField()->text(), QString("20"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("20"));
         QCOMPARE(frame.messageCount(), qint64(20));
         QCOMPARE(sub.lines().size(), 20);
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
@@ -336,20 +338,20 @@ private slots:
         for (const Case& c : refused) {
             boxes.clear();
             fill(frame, c.text, c.threads, c.max, c.delay);
-            frame.startButton()->click();
+            namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
             QVERIFY(!frame.isRunning());
             QCOMPARE(boxes.texts(), QStringList{c.box});
         }
         // No backup file chosen, or one without rows: refused up front.
         boxes.clear();
-        frame.numberOfThreadsField()->setText("1");
-        frame.fromMQTFileButton()->click();
-        frame.startButton()->click();
+        namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->setText("1");
+        namedChild<QRadioButton>(&frame, "radio.loadfrombkupfile")->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(!frame.isRunning());
         const QString empty = dir_.filePath("empty.vovuri");
         writeBackup(empty, {});
         frame.backupFileChosen(empty, dir_.path());
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(),
                  QStringList({"File does not exist.", "No message was published: the chosen files hold no message."}));
@@ -362,7 +364,7 @@ private slots:
             raw.write(QByteArray("no pages of a database\n").repeated(300));
         }
         frame.backupFileChosen(junk, dir_.path());
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(!frame.isRunning());
         QCOMPARE(boxes.texts(), QStringList("The backup file " + junk +
                                             " is damaged or is not a backup file. Nothing was published."));
@@ -370,7 +372,7 @@ private slots:
         // The chooser's filter takes any case, the exact-case check refuses it.
         boxes.clear();
         frame.backupFileChosen(dir_.filePath("LOUD.VOVURI"), dir_.path());
-        QCOMPARE(frame.inputMQTFileNameField()->text(), empty);
+        QCOMPARE(namedChild<QLineEdit>(&frame, "radio.loadfrombkupfile")->text(), empty);
         QCOMPARE(boxes.messages().size(), 1);
         QVERIFY(boxes.texts().first().contains(".vovuri"));
 
@@ -378,10 +380,10 @@ private slots:
         for (const char* threads : {"0", "-3", "abc", "-99999999999", "1e3"}) {
             boxes.clear();
             fill(frame, "none", threads, "0");
-            frame.startButton()->click();
-            QCOMPARE(frame.numberOfThreadsField()->text(), QString("1"));
+            namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
+            QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.numberofthreads")->text(), QString("1"));
             waitForEnd(frame);
-            QCOMPARE(frame.totalMessagesField()->text(), QString("0"));
+            QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("0"));
             QVERIFY(boxes.messages().isEmpty());
         }
     }
@@ -393,18 +395,18 @@ private slots:
         const QString pipe = dir_.filePath("pipe.vovuri");
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         PublishServerFrame frame(1, profile(4), topic("pub/pipe", 0));
-        frame.fromMQTFileButton()->click();
+        namedChild<QRadioButton>(&frame, "radio.loadfrombkupfile")->click();
         frame.backupFileChosen(pipe, dir_.path());
         {
             HangWatchdog watchdog("Start with a pipe as the backup file", 5000);
-            frame.startButton()->click();
+            namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
             QTest::qWait(200);
         }
         QVERIFY(frame.isRunning());
         QVERIFY(!frame.runEnded());
-        QVERIFY(frame.stopButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->isEnabled());
         QCOMPARE(frame.workersAlive(), 0);
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
         QVERIFY(frame.runEnded());
         // A writer that closes at once lets the abandoned read end: the database's own box says the file
@@ -417,28 +419,28 @@ private slots:
         QVERIFY(!frame.isRunning());
         boxes.clear();
         fill(frame, "after", "1", "5");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         waitForEnd(frame);
-        QCOMPARE(frame.totalMessagesField()->text(), QString("5"));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString("5"));
         QVERIFY(boxes.messages().isEmpty());
     }
 
     void theTextAreaMenuInsertsTokensAtTheCaret() {
         PublishServerFrame frame(1);
-        QVERIFY(!frame.startButton()->isEnabled());
-        QVERIFY(frame.topicStringField()->text().isEmpty());
-        frame.screenDataArea()->setPlainText("ab");
-        QTextCursor cursor = frame.screenDataArea()->textCursor();
+        QVERIFY(!namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
+        QVERIFY(namedChild<QLineEdit>(&frame, "dialog.topicatbroker")->text().isEmpty());
+        namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->setPlainText("ab");
+        QTextCursor cursor = namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->textCursor();
         cursor.setPosition(1);
-        frame.screenDataArea()->setTextCursor(cursor);
-        QList<QAction*> inserts;
-        for (QAction* item : frame.popupMenu()->actions())
-            if (item->menu())
-                inserts = item->menu()->actions();
+        namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->setTextCursor(cursor);
+        // The insert menu of the popup, found by one of its tokens.
+        const QList<QAction*> inserts =
+            qobject_cast<QMenu*>(namedChild<QAction>(&frame, "${Date}")->parent())->actions();
         QCOMPARE(inserts.size(), 10);
         QCOMPARE(inserts[5]->text(), QString("${LoopCounter}"));
         inserts[5]->trigger();
-        QCOMPARE(frame.screenDataArea()->toPlainText(), QString("a${LoopCounter}b"));
+        QCOMPARE(namedChild<QPlainTextEdit>(&frame, "radio.loadfromscreen")->toPlainText(),
+                 QString("a${LoopCounter}b"));
     }
 
     void closingWhileRunningDisconnectsNormally() {
@@ -446,7 +448,7 @@ private slots:
         auto* frame = new PublishServerFrame(1, profile(5), topic("pub/close", 1));
         QPointer<PublishServerFrame> guard(frame);
         fill(*frame, "closing", "2", "");
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame->messageCount() > 100, 10000);
         const QString id = "pubsrv-" + QString::number(profiles_);
         QVERIFY(frame->close());
@@ -462,7 +464,7 @@ private slots:
         RecordingBoxes boxes;
         PublishServerFrame frame(1, profile(4), topic("pub/gone", 1));
         fill(frame, "going", "3", "1000000");
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(frame.messageCount() > 1000, 10000);
         broker.stop();
         waitForEnd(frame, 15000);
@@ -475,7 +477,7 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(text));
         const qint64 delivered = m.captured(1).toLongLong();
         QCOMPARE(delivered, frame.messageCount());
-        QCOMPARE(frame.totalMessagesField()->text(), QString::number(delivered));
+        QCOMPARE(namedChild<QLineEdit>(&frame, "lbl.totalmessageswritten")->text(), QString::number(delivered));
         QCOMPARE(m.captured(2).toLongLong(), qint64(3000000));
         QCOMPARE(delivered + m.captured(3).toLongLong() + m.captured(4).toLongLong(), qint64(3000000));
         QVERIFY(text.contains("connection to the MQTT Broker was lost") || text.contains("did not acknowledge"));

@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -44,7 +45,7 @@ class SubscribeServerFrameBrokerTest : public QObject {
         QVERIFY(db->addBroker(p, "default"));
     }
     void select(SubscribeServerFrame* frame, const QString& profile, const QString& topic, int qos = 1) {
-        frame->selectButton()->click();
+        namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
         QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
         OpenTopicDialog* d = frame->selectionDialog();
         FoldPanel* section = d->chooser()->section("default");
@@ -53,12 +54,12 @@ class SubscribeServerFrameBrokerTest : public QObject {
         d->topicList()->setEditText(topic);
         d->qosBox()->setCurrentIndex(qos);
         d->getOpenButton()->click();
-        QTRY_VERIFY(frame->startButton()->isEnabled());
+        QTRY_VERIFY(namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
     // Start and wait until the broker has the subscription.
     void start(SubscribeServerFrame* frame, const QString& profile) {
         const int before = broker.log().count("Received SUBSCRIBE from " + QString(profile).replace(' ', '-'));
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(frame->isRunning());
         QTRY_VERIFY_WITH_TIMEOUT(
             broker.log().count("Received SUBSCRIBE from " + QString(profile).replace(' ', '-')) > before, 8000);
@@ -113,7 +114,7 @@ private slots:
         QFETCH(QString, profile);
         RecordingBoxes boxes;
         SubscribeServerFrame frame(1);
-        QVERIFY(!frame.startButton()->isEnabled());
+        QVERIFY(!namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
         select(&frame, profile, "load/" + profile + "/#");
         QVERIFY(frame.windowTitle().contains("[S1] - load/" + profile + "/# on " + profile));
         start(&frame, profile);
@@ -128,7 +129,7 @@ private slots:
             QVERIFY2(stamp.match(lines[i]).hasMatch(), qPrintable(lines[i]));
             QCOMPARE(payloadOf(lines[i]), QStringLiteral("m%1").arg(1000 - i, 4, 10, QLatin1Char('0')));
         }
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
         QVERIFY(broker.waitForLog("Client " + QString(profile).replace(' ', '-') + " disconnected."));
         QVERIFY(boxes.messages().isEmpty());
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(lines.size(), 20);
         QCOMPARE(payloadOf(lines.first()), QString("o0001"));
         QCOMPARE(payloadOf(lines.last()), QString("o0020"));
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
     }
 
     void theTextKeepsTheNewestLinesAndCountsStayExact() {
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(payloadOf(lines.last()),
                  QStringLiteral("n%1").arg(sent - SubscribeServerFrame::MAX_LINES + 1, 4, 10, QLatin1Char('0')));
         QCOMPARE(frame.totalMessages()->text(), QString::number(sent));
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(boxes.messages().isEmpty());
     }
 
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(payloadOf(lines[6]), QString("\uFEFF{\"a\":1}"));
         QCOMPARE(lines[7].size(), 24); // the empty payload: time stamp and a blank
         QVERIFY(lines[7].endsWith(' '));
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
     }
 
     void theRateIsMessagesPerElapsedSecond() {
@@ -201,7 +202,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(3), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(frame.elapsedTime()->text(), QString("2"), 5000);
         QCOMPARE(frame.messagesPerSecond()->text(), QString("1.50"));
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isActivityTimerActive(), 2500); // stops at its next tick
     }
 
@@ -214,8 +215,8 @@ private slots:
         start(&frame, "sub v5 n");
         publishLines("quick/t", "a", 50);
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(50), 5000);
-        frame.stopButton()->click();
-        frame.startButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QElapsedTimer sinceStart;
         sinceStart.start();
         QVERIFY(frame.isRunning());
@@ -235,7 +236,7 @@ private slots:
         QVERIFY2(ticks >= 1 && ticks <= sinceStart.elapsed() / 1000, qPrintable(frame.elapsedTime()->text()));
         for (const QString& line : shown(&frame))
             QVERIFY(payloadOf(line).startsWith('b'));
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(boxes.messages().isEmpty());
     }
 

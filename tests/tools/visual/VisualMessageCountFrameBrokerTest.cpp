@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -48,7 +49,7 @@ class VisualMessageCountFrameBrokerTest : public QObject {
     // Start, pick profile, filter and rate in the selection dialog, Go: what the user does.
     void start(VisualMessageCountFrame* frame, const QString& profile, const QString& mask, int rate,
                bool write = false) {
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
         TopicToMonitorDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
@@ -147,7 +148,7 @@ private slots:
         // Stop: a normal disconnect, the chart stays; Start again builds a new chart for the new run.
         const QString disconnected = "Client " + clientOf(profile) + " disconnected.";
         int gone = broker.logCount(disconnected);
-        frame->stopButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame->isRunning());
         QVERIFY(broker.waitForLogCount(disconnected, ++gone));
         ToolTimeChart* old = frame->chart();
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(frame.noticeLabel()->text(), note);
         const QString disconnected = "Client " + clientOf("../x") + " disconnected.";
         const int gone = broker.logCount(disconnected);
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(broker.waitForLogCount(disconnected, gone + 1));
         QVERIFY(boxes.messages().isEmpty());
     }

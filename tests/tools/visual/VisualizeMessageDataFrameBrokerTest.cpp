@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
@@ -46,7 +47,7 @@ class VisualizeMessageDataFrameBrokerTest : public QObject {
     // Start, pick profile, topic, data type and field in the selection dialog, Go: what the user does.
     void start(VisualizeMessageDataFrame* frame, const QString& profile, const QString& topic, int type,
                const QString& field) {
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
         TopicDataToMonitorDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(boxes.messages().isEmpty());
         const QString disconnected = "Client " + QString(profile).replace(' ', '-') + " disconnected.";
         const int gone = broker.logCount(disconnected);
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(broker.waitForLogCount(disconnected, gone + 1));
     }
 
@@ -191,8 +192,8 @@ private slots:
                  qint64(60000));
         const QString disconnected = "Client vmd-v5 disconnected.";
         int gone = broker.logCount(disconnected);
-        frame->stopButton()->click();
-        QVERIFY(frame->startButton()->isEnabled());
+        namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
+        QVERIFY(namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled());
         publish("data/life", "2"); // the worker may still be connected for a moment
         QVERIFY(broker.waitForLogCount(disconnected, ++gone));
         QTest::qWait(200);

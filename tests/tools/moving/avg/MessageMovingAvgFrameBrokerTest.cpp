@@ -1,5 +1,6 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/PythonCsv.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -76,7 +77,7 @@ class MessageMovingAvgFrameBrokerTest : public QObject {
     }
     // Start, pick the profile, the filter, the rate and the CSV boxes, Go: what the user does.
     void start(MessageMovingAvgFrame* frame, const QString& profile, bool write, bool append) {
-        frame->startButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
         QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
         TopicToMonitorDialog* d = frame->selectionDialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
@@ -221,7 +222,7 @@ private slots:
         // Stop disconnects normally and keeps the rows; a new run starts with new files.
         const QString normalEnd = "Client " + clientId + " disconnected.";
         const int ends = int(broker.log().count(normalEnd));
-        frame->stopButton()->click();
+        namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame->isRunning());
         QVERIFY(waitForLogCount(normalEnd, ends + 1));
         QCOMPARE(shownSums(frame->model(), topics.at(1)).value(6), 300);
@@ -262,7 +263,7 @@ private slots:
             *clock.minute = HOUR_START + minute;
             waitForSums(&frame, "mma/w", sums);
         }
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
         QVERIFY(boxes.messages().isEmpty());
     }
@@ -289,7 +290,7 @@ private slots:
             QVERIFY(table->horizontalHeader()->sectionSize(column) >=
                     table->horizontalHeader()->fontMetrics().horizontalAdvance(frame.model()->getColumnName(column)));
         QVERIFY(frame.problemLine()->isHidden());
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
         QVERIFY(boxes.messages().isEmpty());
     }
@@ -306,7 +307,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frame.problemLine()->isVisible(), 5000);
         QVERIFY(frame.problemLine()->text().contains("blocked"));
         QVERIFY(boxes.messages().isEmpty());
-        frame.stopButton()->click();
+        namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
     }
 
@@ -315,7 +316,7 @@ private slots:
         MessageMovingAvgFrame frame(4);
         start(&frame, "mma wrong port", false, false);
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isRunning(), 10000);
-        QVERIFY(frame.startButton()->isEnabled());
+        QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled());
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
         QTest::qWait(200);
         QCOMPARE(boxes.messages().size(), 1);
