@@ -5,6 +5,7 @@
 #include "filetools/handlers/ToolLauncher.h"
 #include "filetools/objects/VisualDiffCommands.h"
 #include "filetools/vd/DiffLinesModel.h"
+#include "handlers/CommandMenuItems.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "handlers/UserGuide.h"
@@ -138,23 +139,7 @@ void VisualDiffFrame::buildCommands() {
 }
 
 void VisualDiffFrame::addMenuItems(QMenu* menu, const QStringList& layout) {
-    commands_.require(layout, QLatin1String(MY_NAME));
-    for (const QString& name : layout) {
-        if (name == QLatin1String(CommandTable::SEPARATOR)) {
-            menu->addSeparator();
-            continue;
-        }
-        const ToolCommand* row = commands_.find(name);
-        if (!row)
-            continue;
-        const QString label = text(row->textKey) + (row->dots ? QStringLiteral("...") : QString());
-        QAction* item = MyMenuItem::createMenuItem(label, this, row->name, 0, row->ctrlKey, !row->bySelection, menu);
-        if (row->plainKey)
-            item->setShortcut(QKeySequence(row->plainKey));
-        MenuIcons::setLater(item, row->icon16 ? QLatin1String(row->icon16) : QString());
-        item->setObjectName(row->name);
-        menu->addAction(item);
-    }
+    CommandMenuItems::add(menu, commands_, layout, *labels, this, QLatin1String(MY_NAME));
 }
 
 void VisualDiffFrame::buildMenuBar() {
