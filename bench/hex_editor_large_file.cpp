@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         namedChild<QLineEdit>(find, "dialog.findwhat")->setText(QString::fromLatin1(NEEDLE));
         namedChild<QCheckBox>(find, "dialog.findcasesensitive")->setChecked(caseSensitive);
         timer.restart();
-        find->getFindButton()->click();
+        tolvex::test::namedChild<MyJButtonWithImage>(find, "Find")->click();
         const qint64 ns = timer.nsecsElapsed();
         find->handleCancelButton();
         return ns;

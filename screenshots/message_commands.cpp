@@ -5,6 +5,7 @@
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/StatusModel.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -47,7 +48,7 @@ int shoot() {
     QTest::qWait(3 * MyJPanel::FLUSH_INTERVAL_MS);
     view.getTable()->selectRow(1);
 
-    QMenu* menu = view.getPopupMenu();
+    QMenu* menu = tolvex::test::namedChild<QMenu>(&view, MyJPanel::POPUP_NAME);
     menu->popup(view.mapToGlobal(QPoint(40, 40)));
     failures += !tolvex::shot::save(menu, QStringLiteral("message_commands_popup"));
     menu->hide();

@@ -6,6 +6,7 @@
 #include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "panels/msgdata/PlainTextPanel.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
@@ -119,9 +120,11 @@ static int shoot() {
     // The find and replace dialog of the text views, on each of its tabs.
     for (const bool replace : {false, true}) {
         FindReplaceDialog find(nullptr, nullptr, replace);
-        find.getTabs()->setCurrentIndex(replace ? 1 : 0);
-        find.getFindField(replace ? 1 : 0)->setText(QStringLiteral("celsius"));
-        find.getReplaceField()->setText(QStringLiteral("fahrenheit"));
+        tolvex::test::namedChild<QTabWidget>(&find, FindReplaceDialog::TABS_NAME)->setCurrentIndex(replace ? 1 : 0);
+        QWidget* page = tolvex::test::namedChild<QWidget>(&find, replace ? FindReplaceDialog::REPLACE_TAB_NAME
+                                                                         : FindReplaceDialog::FIND_TAB_NAME);
+        tolvex::test::namedChild<QLineEdit>(page, "dialog.findwhat")->setText(QStringLiteral("celsius"));
+        tolvex::test::namedChild<QLineEdit>(&find, "menu.replace")->setText(QStringLiteral("fahrenheit"));
         failures += !tolvex::shot::save(&find, replace ? QStringLiteral("find_replace_dialog_replace")
                                                        : QStringLiteral("find_replace_dialog_find"));
     }

@@ -1,5 +1,6 @@
 // The payload viewers with sample payloads: fixed-width records, CSV with a user format, a FIX message,
 // an XML payload, the XML tree dialog, and a viewer that met a bad record.
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "utils/gui/dialogs/xml/XMLTreeDialog.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
@@ -105,7 +106,7 @@ static int shoot() {
 
     XMLTreeDialog dialog(nullptr);
     dialog.setData(xml);
-    dialog.getViewer()->expandTree();
+    tolvex::test::namedChild<XmlViewerPanel>(&dialog, XMLTreeDialog::VIEWER_NAME)->expandTree();
     failures += !tolvex::shot::save(&dialog, QStringLiteral("xml_tree_dialog"));
     return failures;
 }

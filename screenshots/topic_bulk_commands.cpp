@@ -84,11 +84,11 @@ int find(QMainWindow& window, MyJPanel& view) {
     TopicBulkCommands& commands = *view.getBulkCommands();
     view.handleFindText(true);
     namedChild<QLineEdit>(commands.getFindDialog(), "dialog.findwhat")->setText(QStringLiteral("21.5"));
-    commands.getFindDialog()->getFindButton()->click();
+    tolvex::test::namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Find")->click();
     QCoreApplication::processEvents();
     int failures = save(&window, "find_hit");
     failures += save(commands.getFindDialog(), "find_dialog");
-    commands.getFindDialog()->getCancelButton()->click();
+    tolvex::test::namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Cancel")->click();
     return failures;
 }
 
@@ -103,7 +103,8 @@ int import(MyJPanel& view, const QString& file) {
     (void)QTest::qWaitFor(
         [&] { return commands.getTopicQuestion() && (question = commands.getTopicQuestion()->getDialog()); }, 3000);
     if (question)
-        question->textField()->setText(QStringLiteral("factory/line1/temp"));
+        tolvex::test::namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)
+            ->setText(QStringLiteral("factory/line1/temp"));
     failures += save(question, "concrete_topic");
     if (question)
         question->answer(OptionPaneDialog::CANCEL_OPTION);

@@ -117,7 +117,7 @@ public:
     QStringList toolbarCommands() const;
     Qt::ToolBarArea toolbarEdge() const;
     DockWorkingArea* workArea() const { return cwAreaMTF; }
-    DockContentArea* contentArea() const { return baseMTF_; }
+
     AboutBoxDialog* getAboutBox() const;
     bool isBackgroundInstalled() const;
     TopicViewPanel* currentView() const { return currentMJP; }

@@ -103,6 +103,7 @@ const QStringList& MyJPanel::availablePopupCommands() {
 
 void MyJPanel::buildPopupMenu() {
     popUp = new QMenu(this);
+    popUp->setObjectName(QLatin1String(POPUP_NAME));
     popUp->setLayoutDirection(QLocale().textDirection());
     // Without a window, the view answers its own selection commands.
     ActionListener* listener = parentAL ? parentAL : this;

@@ -75,7 +75,8 @@ public:
     QString getLongTitleName() const override { return longTitleName; }
     const InquireTopicAtrributes& getITA() const { return ita; }
     MessageModel* getModel() const { return model2; }
-    QMenu* getPopupMenu() const { return popUp; }
+    // Object name of the table's popup menu.
+    static constexpr const char* POPUP_NAME = "topicview.popup";
     const QList<int>& getRowMarker() const { return rowMarker; }
     ColorTableCellRendererAbstract* getRenderer() const { return ctcr; }
     // The running worker's thread; null once stopped.

@@ -65,8 +65,9 @@ class BrokerStoreAtStartGuiTest : public QObject {
         if (!QTest::qWaitFor([] { return OpenBoxes::newest() != nullptr; }, 3000))
             return false;
         OptionPaneDialog* box = OpenBoxes::newest();
-        if (box->textField() && !text.isNull())
-            box->textField()->setText(text);
+        if (auto* field = box->findChild<QLineEdit*>(OptionPaneDialog::TEXT_NAME); field && !text.isNull())
+            field->setText(text);
+
         box->button(0)->click();
         return true;
     }

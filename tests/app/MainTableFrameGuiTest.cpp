@@ -1,5 +1,6 @@
 #include "filetools/te/TextEditorFrame.h"
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/ShownWhole.h"
@@ -585,8 +586,9 @@ private slots:
         const auto answer = [&](const QString& name) {
             send(frame, "AddGroup");
             OptionPaneDialog* prompt = OpenBoxes::waitFor();
-            QVERIFY(prompt && prompt->textField());
-            prompt->textField()->setText(name);
+            QVERIFY(prompt);
+            tolvex::test::namedChild<QLineEdit>(prompt, OptionPaneDialog::TEXT_NAME)->setText(name);
+
             prompt->button(0)->click();
         };
         answer("Lab");

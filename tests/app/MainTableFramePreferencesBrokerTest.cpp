@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingViews.h"
@@ -151,7 +152,9 @@ private slots:
         QTest::mouseClick(dialog->getMainPage()->getButtonPanel()->getSaveButton(), Qt::LeftButton);
         OptionPaneDialog* question = dialog->getRebuildQuestion()->getDialog();
         QVERIFY(question && question->isVisible());
-        QVERIFY(question->messageLabel()->text().contains("1 open topic tab"));
+        QVERIFY(tolvex::test::namedChild<QLabel>(question, OptionPaneDialog::MESSAGE_NAME)
+                    ->text()
+                    .contains("1 open topic tab"));
         QCOMPARE(readSettingsFile(), before);
 
         QTest::mouseClick(question->button(agree ? OptionPaneDialog::OK_OPTION : OptionPaneDialog::CANCEL_OPTION),

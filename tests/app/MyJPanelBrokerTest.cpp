@@ -10,6 +10,7 @@
 #include "mqttv5/MQTTv5BrowseTopicMessages.h"
 #include "preferences/UserPreferences.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "support/TimeLimit.h"
@@ -269,7 +270,7 @@ private slots:
         auto view = open(docks, QStringLiteral("menu/t"));
         QVERIFY(view);
         QStringList disabled;
-        for (QAction* action : view->getPopupMenu()->actions()) {
+        for (QAction* action : tolvex::test::namedChild<QMenu>(view.get(), MyJPanel::POPUP_NAME)->actions()) {
             if (action->isSeparator())
                 continue;
             QVERIFY2(!action->text().startsWith(QLatin1String("menu.")), qPrintable(action->text()));
@@ -294,12 +295,12 @@ private slots:
         const QPoint second = table->visualRect(view->getModel()->index(1, 0)).center();
         QTest::mouseClick(table->viewport(), Qt::RightButton, {}, second);
         QCOMPARE(view->getSelectedRowCount(), 2);
-        QTRY_VERIFY(view->getPopupMenu()->isVisible());
-        view->getPopupMenu()->hide();
+        QTRY_VERIFY(tolvex::test::namedChild<QMenu>(view.get(), MyJPanel::POPUP_NAME)->isVisible());
+        tolvex::test::namedChild<QMenu>(view.get(), MyJPanel::POPUP_NAME)->hide();
         // A click below the last row clears the selection and opens nothing.
         QTest::mouseClick(table->viewport(), Qt::RightButton, {}, QPoint(5, table->viewport()->height() - 2));
         QCOMPARE(view->getSelectedRowCount(), 0);
-        QVERIFY(!view->getPopupMenu()->isVisible());
+        QVERIFY(!tolvex::test::namedChild<QMenu>(view.get(), MyJPanel::POPUP_NAME)->isVisible());
     }
 
     // Hands the view count records the way its worker does.

@@ -7,6 +7,7 @@
 #include "models/MPModel.h"
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -49,7 +50,7 @@ private slots:
 
         // The popup offers the command.
         QStringList commands;
-        for (QAction* item : view.getPopupMenu()->actions())
+        for (QAction* item : tolvex::test::namedChild<QMenu>(&view, MyJPanel::POPUP_NAME)->actions())
             commands << ActionCommand::get(item);
         QVERIFY(commands.contains(QStringLiteral("CompareMsgToFile")));
 

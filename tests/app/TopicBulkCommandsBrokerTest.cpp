@@ -137,7 +137,8 @@ class TopicBulkCommandsBrokerTest : public QObject {
         OptionPaneDialog* box = nullptr;
         if (!QTest::qWaitFor([&] { return (box = OpenBoxes::newest()) != nullptr; }, 10000))
             return QStringLiteral("<no box>");
-        const QString text = box->messageLabel() ? box->messageLabel()->text() : QString();
+        const auto* label = box->findChild<QLabel*>(OptionPaneDialog::MESSAGE_NAME);
+        const QString text = label ? label->text() : QString();
         box->answer(value);
         return text;
     }
@@ -569,7 +570,7 @@ private slots:
         QVERIFY(commands.getTopicQuestion());
         OptionPaneDialog* question = nullptr;
         QTRY_VERIFY((question = commands.getTopicQuestion()->getDialog()) != nullptr);
-        question->textField()->setText("wild/x/#");
+        namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)->setText("wild/x/#");
         question->answer(OptionPaneDialog::OK_OPTION);
         QVERIFY(answerBox().contains("wild/x/#")); // a filter is refused again
         QVERIFY(!commands.getImportWorker());
@@ -578,7 +579,7 @@ private slots:
         choose(commands, {path("wild.txt")});
         commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
         QTRY_VERIFY((question = commands.getTopicQuestion()->getDialog()) != nullptr);
-        question->textField()->setText("wild/x");
+        namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)->setText("wild/x");
         question->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(view->getModel()->rowCount(), 1);
         QCOMPARE(view->getModel()->getMyMqttMessage(0)->getTopicString(), QStringLiteral("wild/x"));
@@ -651,7 +652,7 @@ private slots:
             QTRY_VERIFY(fd->isVisible());
             namedChild<QLineEdit>(fd, "dialog.findwhat")->setText(text);
             namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(caseSensitive);
-            fd->getFindButton()->click();
+            namedChild<MyJButtonWithImage>(fd, "Find")->click();
         };
         auto selectedCell = [&] {
             const QModelIndexList cells = table->selectionModel()->selectedIndexes();
@@ -662,14 +663,14 @@ private slots:
         QCOMPARE(selectedCell(), QPoint(firstDataColumn, 0));
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectItems);
         QCOMPARE(table->palette().color(QPalette::Highlight), TopicBulkCommands::findHighlightBackground());
-        commands.getFindDialog()->getCancelButton()->click();
+        namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Cancel")->click();
 
         // A message arriving on top does not shift where the next search begins.
         QVERIFY(broker.publish({"-t", "find/t", "-m", "new...XYZ..end"}));
         QTRY_COMPARE(view->getModel()->rowCount(), 3);
         find(false, "XYZ", true);
         QCOMPARE(selectedCell(), QPoint(firstDataColumn, 2)); // "old", after "mid"
-        commands.getFindDialog()->getCancelButton()->click();
+        namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Cancel")->click();
 
         find(false, "XYZ", true);
         QCOMPARE(answerBox(), QStringLiteral("Bottom of topic reached. Search string not found."));

@@ -25,6 +25,7 @@ MyJButtonWithImage::MyJButtonWithImage(const QString& label, ActionListener* lis
                                        QSize size, bool enabled, const QString& command, QWidget* parent)
     : MyJButtonWithImage(label, listener, iconPath, size, enabled, parent) {
     ActionCommand::set(this, command);
+    setObjectName(command); // tests find a button by its command
 }
 
 MyJButtonWithImage::MyJButtonWithImage(const QString& label, ActionListener* listener, const QString& iconPath,

@@ -97,8 +97,10 @@ void AboutBoxDialog::build(const QString& version, const QString& releaseDate, c
     addText(settings_.addressLine1, false, false);
     addText(settings_.addressLine2, false, false);
     webLink_ = addLink(settings_.webAddress, "images/16/homepage.png", settings_.webAddress, true);
+    webLink_->setObjectName(QLatin1String(WEB_LINK_NAME));
     addText(labels_->getLabel(QLatin1String("dialog.support")) + u' ', true, false);
     mailLink_ = addLink(settings_.supportEmail, "images/16/email-go.png", "mailto:" + settings_.supportEmail, true);
+    mailLink_->setObjectName(QLatin1String(MAIL_LINK_NAME));
     addText(t("dialog.runtime") + " Qt " + QString::fromLatin1(qVersion()) + " (" + QSysInfo::buildAbi() + ")", false,
             false);
     addText(labels_->format(QStringLiteral("dialog.by"), {QStringLiteral("The Qt Company")}), false, true);

@@ -39,8 +39,9 @@ public:
     // Replaces the desktop as the target of the links (the box does not own it).
     void setLinkOpener(AboutBoxLinkOpener* opener);
     QString getProductName() const { return productName_; }
-    QToolButton* getWebLink() const { return webLink_; }
-    QToolButton* getMailLink() const { return mailLink_; }
+    // Object names of the web and the mail link.
+    static constexpr const char* WEB_LINK_NAME = "about.weblink";
+    static constexpr const char* MAIL_LINK_NAME = "about.maillink";
     QString getMailUri() const;
     bool hasSettingsDirectoryRow() const { return settingsRow_ != nullptr; }
     // The link colour for the current panel background.

@@ -9,8 +9,9 @@
 #include <QLocale>
 
 namespace {
-QLabel* centred(const QString& text, const QFont& font) {
+QLabel* centred(const QString& text, const QFont& font, const char* name) {
     auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
@@ -22,13 +23,14 @@ CountDownTimerDialog::CountDownTimerDialog(int count, const QString& firstText, 
                                            QWidget* owner)
     : QDialog(owner), parent_(owner) {
     Logger::log(MY_NAME, "<init>", "count=" + QString::number(count));
-    countLabel_ = centred(QString::number(count), FontUtils::familyOrApplicationBold(QStringLiteral("Impact"), 48));
+    countLabel_ =
+        centred(QString::number(count), FontUtils::familyOrApplicationBold(QStringLiteral("Impact"), 48), COUNT_NAME);
     const QFont textFont = FontUtils::familyOrApplicationBold(QStringLiteral("Verdana"), 20, QFont::Bold);
-    firstLabel_ = centred(firstText, textFont);
+    firstLabel_ = centred(firstText, textFont, FIRST_NAME);
     auto* texts = new QVBoxLayout;
     texts->addWidget(firstLabel_);
     if (!secondText.isNull()) {
-        secondLabel_ = centred(secondText, textFont);
+        secondLabel_ = centred(secondText, textFont, SECOND_NAME);
         texts->addWidget(secondLabel_);
     }
     auto* layout = new QVBoxLayout(this);

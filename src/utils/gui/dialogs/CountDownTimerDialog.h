@@ -17,7 +17,11 @@ public:
 
     CountDownTimerDialog(int count, const QString& firstText, const QString& secondText, QWidget* owner);
 
-    QLabel* getCountLabel() const { return countLabel_; }
+    // The labels' object names.
+    static constexpr const char* COUNT_NAME = "countdown.count";
+    static constexpr const char* FIRST_NAME = "countdown.first";
+    static constexpr const char* SECOND_NAME = "countdown.second";
+
     QLabel* getFirstLabel() const { return firstLabel_; }
     QLabel* getSecondLabel() const { return secondLabel_; }
 

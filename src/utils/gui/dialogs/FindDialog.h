@@ -49,8 +49,8 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
+    // The buttons carry their command as object name: "Find", "Cancel".
     MyJButtonWithImage* getFindButton() const { return findButton_; }
-    MyJButtonWithImage* getCancelButton() const { return cancelButton_; }
 
 protected:
     void reject() override;

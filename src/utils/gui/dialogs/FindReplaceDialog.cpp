@@ -64,6 +64,7 @@ QString FindReplaceDialog::fold(const QString& text) {
 
 QWidget* FindReplaceDialog::buildTab(bool replace) {
     auto* tab = new QWidget;
+    tab->setObjectName(QLatin1String(replace ? REPLACE_TAB_NAME : FIND_TAB_NAME));
     auto* layout = new QVBoxLayout(tab);
     auto* left = new QVBoxLayout;
 
@@ -72,11 +73,13 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
     fields->setLayout(form);
     form->setContentsMargins(5, 8, 0, 8);
     auto* findField = new QLineEdit;
+    findField->setObjectName(QStringLiteral("dialog.findwhat"));
     form->addWidget(new QLabel(labels_->getString("dialog.findwhat")));
     form->addWidget(findField);
     if (replace) {
         txtFind2_ = findField;
         replaceJT_ = new QLineEdit;
+        replaceJT_->setObjectName(QStringLiteral("menu.replace"));
         form->addWidget(new QLabel(labels_->getLabel("menu.replace")));
         form->addWidget(replaceJT_);
     } else {
@@ -92,6 +95,10 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
     auto* up = new QRadioButton(labels_->getString("dialog.backward"));
     auto* matchCase = new QCheckBox(labels_->getString("dialog.findcasesensitive"));
     auto* down = new QRadioButton(labels_->getString("dialog.forward"));
+    word->setObjectName(QStringLiteral("dialog.wholewordsonly"));
+    up->setObjectName(QStringLiteral("dialog.backward"));
+    matchCase->setObjectName(QStringLiteral("dialog.findcasesensitive"));
+    down->setObjectName(QStringLiteral("dialog.forward"));
     down->setChecked(true);
     auto* group = new QButtonGroup(options);
     group->addButton(up);
@@ -115,6 +122,7 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
         button->setAutoDefault(false);
         button->setDefault(false);
         ActionCommand::set(button, command);
+        button->setObjectName(QLatin1String(command));
         ActionCommand::connect(button, this);
         button->setProperty("tab", replace ? 1 : 0);
         buttons_.append(button);
@@ -133,6 +141,7 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
 
 void FindReplaceDialog::dialogInit() {
     tbP_ = new QTabWidget;
+    tbP_->setObjectName(QLatin1String(TABS_NAME));
     tbP_->addTab(buildTab(false), labels_->getString("menu.find"));
     tbP_->addTab(buildTab(true), labels_->getString("menu.replace"));
     auto* layout = new QVBoxLayout(this);
@@ -174,13 +183,6 @@ void FindReplaceDialog::dialogInit() {
     adjustSize();
     setFixedSize(sizeHint());
     setLayoutDirection(QLocale().textDirection());
-}
-
-QPushButton* FindReplaceDialog::getButton(const QString& command, int tab) const {
-    for (QPushButton* button : buttons_)
-        if (ActionCommand::get(button) == command && button->property("tab").toInt() == tab)
-            return button;
-    return nullptr;
 }
 
 void FindReplaceDialog::resetFRDialog(QPlainTextEdit* area, bool replaceTab) {

@@ -34,15 +34,11 @@ public:
     void dialogCleanUp();
     void setMyLang(const QLocale& locale);
 
-    QTabWidget* getTabs() const { return tbP_; }
-    QLineEdit* getFindField(int tab) const { return tab == 0 ? txtFind1_ : txtFind2_; }
-    QLineEdit* getReplaceField() const { return replaceJT_; }
-    QCheckBox* getWholeWord(int tab) const { return tab == 0 ? word1_ : word2_; }
-    QCheckBox* getCaseSensitive(int tab) const { return tab == 0 ? case1_ : case2_; }
-    QRadioButton* getBackward(int tab) const { return tab == 0 ? up1_ : up2_; }
-    QRadioButton* getForward(int tab) const { return tab == 0 ? down1_ : down2_; }
-    QPushButton* getButton(const QString& command, int tab) const;
-    QPlainTextEdit* getArea() const { return currentJTA_; }
+    // Object names: the tab widget and its two pages. Below each page the fields carry their label's key
+    // and the buttons their command.
+    static constexpr const char* TABS_NAME = "findreplace.tabs";
+    static constexpr const char* FIND_TAB_NAME = "findreplace.findtab";
+    static constexpr const char* REPLACE_TAB_NAME = "findreplace.replacetab";
 
 protected:
     bool event(QEvent* event) override;

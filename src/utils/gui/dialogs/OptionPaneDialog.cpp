@@ -63,6 +63,7 @@ OptionPaneDialog::OptionPaneDialog(QWidget* parent, const QString& message, cons
                                    int optionType)
     : QDialog(parent ? parent->window() : nullptr) {
     messageLabel_ = plainLabel(message);
+    messageLabel_->setObjectName(QLatin1String(MESSAGE_NAME));
     setWindowTitle(title);
     build(messageLabel_, typeOf(message, messageType), optionType);
 }
@@ -82,6 +83,7 @@ void OptionPaneDialog::build(QWidget* message, int messageType, int optionType) 
     top->setSpacing(12);
     if (const char* icon = iconOf(messageType)) {
         iconLabel_ = new QLabel;
+        iconLabel_->setObjectName(QLatin1String(ICON_NAME));
         iconLabel_->setPixmap(Anchor::getPixmap(QLatin1String(icon)));
         top->addWidget(iconLabel_, 0, Qt::AlignTop);
     }
@@ -133,6 +135,7 @@ void OptionPaneDialog::setInput(const QStringList& choices, const QString& initi
     auto* layout = static_cast<QVBoxLayout*>(inputArea_->layout());
     if (choices.isEmpty()) {
         textField_ = new QLineEdit(initialChoice); // a free-text prompt starts with the initial value
+        textField_->setObjectName(QLatin1String(TEXT_NAME));
         textField_->selectAll();
         textField_->setMinimumWidth(textField_->fontMetrics().averageCharWidth() * 30);
         connect(textField_, &QLineEdit::returnPressed, this, [this] { answer(OK_OPTION); });
@@ -140,6 +143,7 @@ void OptionPaneDialog::setInput(const QStringList& choices, const QString& initi
         setFocusProxy(textField_);
     } else {
         choiceBox_ = new QComboBox;
+        choiceBox_->setObjectName(QLatin1String(CHOICE_NAME));
         choiceBox_->addItems(choices);
         const qsizetype initial = choices.indexOf(initialChoice);
         choiceBox_->setCurrentIndex(initial >= 0 ? int(initial) : 0);

@@ -52,12 +52,15 @@ public:
 
     bool isAnswered() const { return answered_; }
     QPushButton* button(int value) const { return buttons_.value(value); }
-    DialogButtonRow* buttonBox() const { return buttonBox_; }
     QLineEdit* textField() const { return textField_; }
-    QComboBox* choiceBox() const { return choiceBox_; }
     QLabel* messageLabel() const { return messageLabel_; }
-    // The message type's icon; nullptr for a plain box.
-    QLabel* iconLabel() const { return iconLabel_; }
+
+    // Object names of the parts: the plain-text message, the text input, the choice input and the message
+    // type's icon (a plain box has none).
+    static constexpr const char* MESSAGE_NAME = "optionpane.message";
+    static constexpr const char* TEXT_NAME = "optionpane.text";
+    static constexpr const char* CHOICE_NAME = "optionpane.choice";
+    static constexpr const char* ICON_NAME = "optionpane.icon";
 
     // Runs fn on the GUI thread: at once when called there, else queued.
     static void onGuiThread(std::function<void()> fn);

@@ -69,6 +69,8 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
     const QSize buttonSize = QLocale().language() == QLocale::English ? QSize(70, 25) : QSize(80, 25);
     okButton = new QPushButton(Anchor::getIcon("images/16/dialog-apply.png"), l.getString("button.ok"));
     cancelButton = new QPushButton(Anchor::getIcon("images/16/dialog-disable.png"), l.getString("button.cancel"));
+    okButton->setObjectName(QStringLiteral("button.ok"));
+    cancelButton->setObjectName(QStringLiteral("button.cancel"));
     for (QPushButton* b : {okButton, cancelButton})
         b->setMinimumSize(buttonSize);
     connect(okButton, &QPushButton::clicked, this, [this] { actionPerformed(ActionEvent(okButton, "OK")); });

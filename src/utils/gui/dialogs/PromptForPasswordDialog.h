@@ -33,8 +33,7 @@ public:
     // frees a waiting worker at once, whatever the GUI thread is doing.
     static StandardBoxes::PasswordAnswer ask(const StandardBoxes::PasswordRequest& request);
 
-    QPushButton* getOkButton() const { return okButton; }
-    QPushButton* getCancelButton() const { return cancelButton; }
+    // The buttons carry their text's key as object name: "button.ok", "button.cancel".
 
 protected:
     void reject() override;

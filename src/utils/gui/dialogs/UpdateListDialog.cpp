@@ -116,6 +116,7 @@ void UpdateListDialog::initCommon(const QString& values, const QString& title, c
     label->setTextFormat(Qt::PlainText);
     grid->addWidget(label, 0, 0, Qt::AlignLeading);
     list_ = new QListView;
+    list_->setObjectName(QLatin1String(LIST_NAME));
     list_->setModel(&model_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -261,6 +262,7 @@ void UpdateListDialog::handleAddEdit(bool edit) {
     auto* label = new QLabel(labels_->getLabel("tbl.value") + u' ');
     label->setTextFormat(Qt::PlainText);
     valueField_ = new QLineEdit;
+    valueField_->setObjectName(QLatin1String(VALUE_NAME));
     valueField_->setMinimumWidth(valueField_->fontMetrics().averageCharWidth() * 23);
     if (edit)
         valueField_->setText(model_.stringList().value(s));

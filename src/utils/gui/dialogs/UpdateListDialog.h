@@ -48,12 +48,13 @@ public:
     QStringList values() const { return model_.stringList(); }
     int selectedIndex() const;
     void select(int index);
-    QListView* getList() const { return list_; }
+    // Object names of the list and of the value field in the add and edit question.
+    static constexpr const char* LIST_NAME = "updatelist.list";
+    static constexpr const char* VALUE_NAME = "tbl.value";
     MyJButtonWithImage* getButton(const QString& command) const;
     QAction* getPopupItem(const QString& command) const;
     ShowOptionDialog* getOptionDialog() const { return sod_.get(); }
     ShowConfirmDialog* getConfirmDialog() const { return scd_.get(); }
-    QLineEdit* getValueField() const { return valueField_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,6 +24,7 @@ FoldTitle::FoldTitle(FoldPanel* foldpanel, int colorScheme) : QWidget(foldpanel)
     closedIcon_ = Anchor::getIcon("images/16/layer-raise.png");
 
     button_ = new QToolButton(this);
+    button_->setObjectName(QLatin1String(BUTTON_NAME));
     button_->setIcon(openIcon_);
     button_->setIconSize(QSize(16, 16));
     button_->setAutoRaise(true);
@@ -35,6 +36,8 @@ FoldTitle::FoldTitle(FoldPanel* foldpanel, int colorScheme) : QWidget(foldpanel)
     });
 
     label_ = new QLabel(this);
+    label_->setObjectName(QLatin1String(LABEL_NAME));
+
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     label_->setText("Title");

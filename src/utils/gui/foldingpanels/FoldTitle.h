@@ -30,8 +30,10 @@ public:
     void addButtonListenerToTitle(ActionListener* listener);
     void updateFoldButton();
 
-    QToolButton* getButton() const { return button_; }
-    QLabel* getLabel() const { return label_; }
+    // Object names of the fold button and the title text.
+    static constexpr const char* BUTTON_NAME = "fold.button";
+    static constexpr const char* LABEL_NAME = "fold.title";
+
     QIcon getOpenIcon() const { return openIcon_; }
     QIcon getClosedIcon() const { return closedIcon_; }
     QColor getGradColorLeft() const { return gradColorLeft_; }

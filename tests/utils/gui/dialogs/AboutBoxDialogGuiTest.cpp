@@ -1,6 +1,7 @@
 #include "support/ButtonRows.h"
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
 #include "utils/lang/LocaleName.h"
@@ -51,11 +52,14 @@ private slots:
         box.setLinkOpener(&opener);
         box.showDialog();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(box.getWebLink()->toolTip(), QString("https://tolvex.example.org"));
-        QCOMPARE(box.getMailLink()->toolTip(), QString("mailto:support@tolvex.example.org"));
-        QCOMPARE(box.getWebLink()->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(box.getWebLink(), Qt::LeftButton);
-        QTest::mouseClick(box.getMailLink(), Qt::LeftButton);
+        QCOMPARE(tolvex::test::namedChild<QToolButton>(&box, AboutBoxDialog::WEB_LINK_NAME)->toolTip(),
+                 QString("https://tolvex.example.org"));
+        QCOMPARE(tolvex::test::namedChild<QToolButton>(&box, AboutBoxDialog::MAIL_LINK_NAME)->toolTip(),
+                 QString("mailto:support@tolvex.example.org"));
+        QCOMPARE(tolvex::test::namedChild<QToolButton>(&box, AboutBoxDialog::WEB_LINK_NAME)->cursor().shape(),
+                 Qt::PointingHandCursor);
+        QTest::mouseClick(tolvex::test::namedChild<QToolButton>(&box, AboutBoxDialog::WEB_LINK_NAME), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<QToolButton>(&box, AboutBoxDialog::MAIL_LINK_NAME), Qt::LeftButton);
         QCOMPARE(opener.opened, (QStringList{"web https://tolvex.example.org",
                                              "mail mailto:support@tolvex.example.org?subject=" + subject}));
     }

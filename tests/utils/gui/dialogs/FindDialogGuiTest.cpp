@@ -31,19 +31,19 @@ class FindDialogGuiTest : public QObject {
     void perform(FindDialog& dialog, Act act) {
         switch (act) {
         case Act::ClickFind:
-            QTest::mouseClick(dialog.getFindButton(), Qt::LeftButton);
+            QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(&dialog, "Find"), Qt::LeftButton);
             break;
         case Act::ClickCancel:
-            QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
+            QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(&dialog, "Cancel"), Qt::LeftButton);
             break;
         case Act::EnterInField:
             QTest::keyClick(namedChild<QLineEdit>(&dialog, "dialog.findwhat"), Qt::Key_Return);
             break;
         case Act::EnterOnFind:
-            QTest::keyClick(dialog.getFindButton(), Qt::Key_Return);
+            QTest::keyClick(tolvex::test::namedChild<MyJButtonWithImage>(&dialog, "Find"), Qt::Key_Return);
             break;
         case Act::EnterOnCancel:
-            QTest::keyClick(dialog.getCancelButton(), Qt::Key_Return);
+            QTest::keyClick(tolvex::test::namedChild<MyJButtonWithImage>(&dialog, "Cancel"), Qt::Key_Return);
             break;
         case Act::EscapeInField:
             QTest::keyClick(namedChild<QLineEdit>(&dialog, "dialog.findwhat"), Qt::Key_Escape);
@@ -140,7 +140,7 @@ private slots:
         FindDialog dialog(nullptr, "Search topics");
         QCOMPARE(dialog.windowTitle(), QString("Search topics"));
         dialog.showDialog();
-        QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(&dialog, "Cancel"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         dialog.showDialog(); // may be shown again after an answer
         QVERIFY(dialog.isVisible());

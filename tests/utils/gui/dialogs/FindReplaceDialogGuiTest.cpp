@@ -1,6 +1,7 @@
 #include "support/ButtonRows.h"
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/dialogs/DialogLayout.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
@@ -13,6 +14,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+namespace {
+// A part of one tab's page (0 find, 1 replace) by its object name.
+template <class T> T* onTab(const FindReplaceDialog* dialog, int tab, const char* name) {
+    const char* page = tab == 0 ? FindReplaceDialog::FIND_TAB_NAME : FindReplaceDialog::REPLACE_TAB_NAME;
+    return tolvex::test::namedChild<T>(tolvex::test::namedChild<QWidget>(dialog, page), name);
+}
+} // namespace
 
 class FindReplaceDialogGuiTest : public QObject {
     Q_OBJECT
@@ -32,11 +41,12 @@ class FindReplaceDialogGuiTest : public QObject {
             dialog->show();
         }
         void options(const QString& key, bool up, bool matchCase, bool word, const QString& replacement = {}) {
-            dialog->getFindField(0)->setText(key);
-            dialog->getReplaceField()->setText(replacement);
-            (up ? dialog->getBackward(0) : dialog->getForward(0))->setChecked(true);
-            dialog->getCaseSensitive(0)->setChecked(matchCase);
-            dialog->getWholeWord(0)->setChecked(word);
+            onTab<QLineEdit>(dialog, 0, "dialog.findwhat")->setText(key);
+            onTab<QLineEdit>(dialog, 1, "menu.replace")->setText(replacement);
+            (up ? onTab<QRadioButton>(dialog, 0, "dialog.backward") : onTab<QRadioButton>(dialog, 0, "dialog.forward"))
+                ->setChecked(true);
+            onTab<QCheckBox>(dialog, 0, "dialog.findcasesensitive")->setChecked(matchCase);
+            onTab<QCheckBox>(dialog, 0, "dialog.wholewordsonly")->setChecked(word);
         }
         // The texts of the boxes the dialog raised, answered so none stays open.
         QStringList takeBoxes() {
@@ -44,7 +54,7 @@ class FindReplaceDialogGuiTest : public QObject {
             for (OptionPaneDialog* box : dialog->findChildren<OptionPaneDialog*>()) {
                 if (!box->isVisible())
                     continue;
-                texts << box->messageLabel()->text();
+                texts << tolvex::test::namedChild<QLabel>(box, OptionPaneDialog::MESSAGE_NAME)->text();
                 box->answer(0);
             }
             return texts;
@@ -123,7 +133,7 @@ private slots:
         f.options("cat", false, false, false);
         QCOMPARE(f.dialog->findNext(false, true), 1);
         QCOMPARE(f.selection(), qMakePair(4, 7));
-        f.dialog->getBackward(0)->setChecked(true);
+        onTab<QRadioButton>(f.dialog, 0, "dialog.backward")->setChecked(true);
         QCOMPARE(f.dialog->findNext(false, true), 1);
         QCOMPARE(f.selection(), qMakePair(4, 7));
     }
@@ -133,7 +143,8 @@ private slots:
         f.options("cat", false, false, false);
         QCOMPARE(f.dialog->findNext(false, true), 1);
         QCOMPARE(f.selection(), qMakePair(0, 3));
-        f.dialog->getCaseSensitive(1)->setChecked(true); // on the other tab: the options are shared
+        onTab<QCheckBox>(f.dialog, 1, "dialog.findcasesensitive")
+            ->setChecked(true); // on the other tab: the options are shared
         QCOMPARE(f.dialog->findNext(false, true), 1);
         QCOMPARE(f.selection(), qMakePair(8, 11));
     }
@@ -209,7 +220,7 @@ private slots:
         Fixture f(text, caret, true);
         f.options(key, up, matchCase, word, replacement);
         if (all) {
-            QTest::mouseClick(f.dialog->getButton("ReplaceAll", 1), Qt::LeftButton);
+            QTest::mouseClick(onTab<QPushButton>(f.dialog, 1, "ReplaceAll"), Qt::LeftButton);
             QCOMPARE(f.takeBoxes(), QStringList{QString("%1 replacements have been completed.").arg(count)});
         } else {
             QCOMPARE(f.dialog->findNext(true, true), count);
@@ -230,47 +241,48 @@ private slots:
     void buttonsOnTheDialogRow() {
         Fixture f(TEXT, 0);
         FindReplaceDialog& d = *f.dialog;
-        QVERIFY(tolvex::test::onOneRow({{d.getButton("Find", 0), QDialogButtonBox::AcceptRole},
-                                        {d.getButton("CloseCmd", 0), QDialogButtonBox::RejectRole}}));
-        QVERIFY(tolvex::test::onOneRow({{d.getButton("Replace", 1), QDialogButtonBox::AcceptRole},
-                                        {d.getButton("ReplaceAll", 1), QDialogButtonBox::ActionRole},
-                                        {d.getButton("CloseCmd", 1), QDialogButtonBox::RejectRole}}));
+        QVERIFY(tolvex::test::onOneRow({{onTab<QPushButton>(&d, 0, "Find"), QDialogButtonBox::AcceptRole},
+                                        {onTab<QPushButton>(&d, 0, "CloseCmd"), QDialogButtonBox::RejectRole}}));
+        QVERIFY(tolvex::test::onOneRow({{onTab<QPushButton>(&d, 1, "Replace"), QDialogButtonBox::AcceptRole},
+                                        {onTab<QPushButton>(&d, 1, "ReplaceAll"), QDialogButtonBox::ActionRole},
+                                        {onTab<QPushButton>(&d, 1, "CloseCmd"), QDialogButtonBox::RejectRole}}));
     }
 
     void tabsShareTextAndOptions() {
         Fixture f(TEXT, 0);
-        f.dialog->getFindField(0)->setText("abc");
-        QCOMPARE(f.dialog->getFindField(1)->text(), QString("abc"));
-        f.dialog->getFindField(1)->setText("xyz");
-        QCOMPARE(f.dialog->getFindField(0)->text(), QString("xyz"));
-        f.dialog->getWholeWord(1)->setChecked(true);
-        QVERIFY(f.dialog->getWholeWord(0)->isChecked());
-        f.dialog->getBackward(0)->setChecked(true);
-        QVERIFY(f.dialog->getBackward(1)->isChecked());
-        QVERIFY(!f.dialog->getForward(1)->isChecked());
+        onTab<QLineEdit>(f.dialog, 0, "dialog.findwhat")->setText("abc");
+        QCOMPARE(onTab<QLineEdit>(f.dialog, 1, "dialog.findwhat")->text(), QString("abc"));
+        onTab<QLineEdit>(f.dialog, 1, "dialog.findwhat")->setText("xyz");
+        QCOMPARE(onTab<QLineEdit>(f.dialog, 0, "dialog.findwhat")->text(), QString("xyz"));
+        onTab<QCheckBox>(f.dialog, 1, "dialog.wholewordsonly")->setChecked(true);
+        QVERIFY(onTab<QCheckBox>(f.dialog, 0, "dialog.wholewordsonly")->isChecked());
+        onTab<QRadioButton>(f.dialog, 0, "dialog.backward")->setChecked(true);
+        QVERIFY(onTab<QRadioButton>(f.dialog, 1, "dialog.backward")->isChecked());
+        QVERIFY(!onTab<QRadioButton>(f.dialog, 1, "dialog.forward")->isChecked());
     }
 
     void keys() {
         Fixture f(TEXT, 0, true);
         f.options("cat", false, false, false, "dog");
-        QTest::keyClick(f.dialog->getFindField(1), Qt::Key_Return); // Enter in the Replace tab's search field
+        QTest::keyClick(onTab<QLineEdit>(f.dialog, 1, "dialog.findwhat"),
+                        Qt::Key_Return); // Enter in the Replace tab's search field
         QCOMPARE(f.area->getText(), QString(TEXT));
         QCOMPARE(f.selection(), qMakePair(0, 0));
-        QTest::keyClick(f.dialog->getReplaceField(), Qt::Key_Return);
+        QTest::keyClick(onTab<QLineEdit>(f.dialog, 1, "menu.replace"), Qt::Key_Return);
         QCOMPARE(f.area->getText(), QString("The dog scattered cats. Cat."));
-        f.dialog->getTabs()->setCurrentIndex(0);
-        QTest::keyClick(f.dialog->getFindField(0), Qt::Key_Return);
+        tolvex::test::namedChild<QTabWidget>(f.dialog, FindReplaceDialog::TABS_NAME)->setCurrentIndex(0);
+        QTest::keyClick(onTab<QLineEdit>(f.dialog, 0, "dialog.findwhat"), Qt::Key_Return);
         QCOMPARE(f.selection(), qMakePair(9, 12));
-        QTest::keyClick(f.dialog->getButton("CloseCmd", 0), Qt::Key_Return);
+        QTest::keyClick(onTab<QPushButton>(f.dialog, 0, "CloseCmd"), Qt::Key_Return);
         QVERIFY(!f.dialog->isVisible());
         f.dialog->resetFRDialog(f.area, true);
         QVERIFY(f.dialog->isVisible());
         QCOMPARE(f.dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(f.dialog->getTabs()->currentIndex(), 1);
-        QTest::keyClick(f.dialog->getReplaceField(), Qt::Key_Escape);
+        QCOMPARE(tolvex::test::namedChild<QTabWidget>(f.dialog, FindReplaceDialog::TABS_NAME)->currentIndex(), 1);
+        QTest::keyClick(onTab<QLineEdit>(f.dialog, 1, "menu.replace"), Qt::Key_Escape);
         QVERIFY(!f.dialog->isVisible());
         f.dialog->resetFRDialog(f.area, false);
-        QCOMPARE(f.dialog->getTabs()->currentIndex(), 0);
+        QCOMPARE(tolvex::test::namedChild<QTabWidget>(f.dialog, FindReplaceDialog::TABS_NAME)->currentIndex(), 0);
         f.dialog->close(); // the close control only hides
         QVERIFY(!f.dialog->isVisible());
     }

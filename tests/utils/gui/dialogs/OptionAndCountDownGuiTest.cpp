@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/CountDownTimerDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 class OptionAndCountDownGuiTest : public QObject {
@@ -88,10 +90,10 @@ private slots:
         QPointer<CountDownTimerDialog> dialog = new CountDownTimerDialog(count, "Starting", QString(), &owner);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QVERIFY(!dialog->getSecondLabel()); // only the first text under the number
-        QCOMPARE(dialog->getFirstLabel()->text(), QString("Starting"));
+        QVERIFY(!dialog->findChild<QLabel*>(CountDownTimerDialog::SECOND_NAME)); // only the first text under the number
+        QCOMPARE(namedChild<QLabel>(dialog, CountDownTimerDialog::FIRST_NAME)->text(), QString("Starting"));
         QStringList seen;
-        QLabel* number = dialog->getCountLabel();
+        QLabel* number = namedChild<QLabel>(dialog, CountDownTimerDialog::COUNT_NAME);
         QElapsedTimer clock;
         clock.start();
         while (dialog && dialog->isVisible() && clock.elapsed() < 3000) {
@@ -109,14 +111,14 @@ private slots:
     void countDownTexts() {
         CountDownTimerDialog::tickMs = 1000;
         QPointer<CountDownTimerDialog> dialog = new CountDownTimerDialog(5, "Connecting", "Please wait.", nullptr);
-        QCOMPARE(dialog->getSecondLabel()->text(), QString("Please wait."));
-        QCOMPARE(dialog->getCountLabel()->font().pointSize(), 48);
-        QCOMPARE(dialog->getFirstLabel()->font().bold(), true);
-        QTRY_COMPARE(dialog->getCountLabel()->text(), QString("5"));
+        QCOMPARE(namedChild<QLabel>(dialog, CountDownTimerDialog::SECOND_NAME)->text(), QString("Please wait."));
+        QCOMPARE(namedChild<QLabel>(dialog, CountDownTimerDialog::COUNT_NAME)->font().pointSize(), 48);
+        QCOMPARE(namedChild<QLabel>(dialog, CountDownTimerDialog::FIRST_NAME)->font().bold(), true);
+        QTRY_COMPARE(namedChild<QLabel>(dialog, CountDownTimerDialog::COUNT_NAME)->text(), QString("5"));
         // A family that is not installed is not left to the system's nearest match (a symbol font on some
         // systems): the count is drawn in the application's font, bold, and that font has the digits.
         if (!QFontDatabase::hasFamily("Impact")) {
-            const QFont count = dialog->getCountLabel()->font();
+            const QFont count = namedChild<QLabel>(dialog, CountDownTimerDialog::COUNT_NAME)->font();
             QCOMPARE(QFontInfo(count).family(), QFontInfo(QApplication::font()).family());
             QVERIFY(count.bold());
             for (QChar digit : QString("0123456789"))

@@ -2,6 +2,7 @@
 
 #include "images/Anchor.h"
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -173,8 +174,7 @@ private slots:
         QFETCH(int, messageType);
         QFETCH(QString, icon);
         Box box(host_->window(), text, "Title", messageType, Box::DEFAULT_OPTION);
-        QVERIFY(box.iconLabel());
-        QCOMPARE(shown(box.iconLabel()), iconOf(qPrintable(icon)));
+        QCOMPARE(shown(tolvex::test::namedChild<QLabel>(&box, Box::ICON_NAME)), iconOf(qPrintable(icon)));
     }
 
     void rowOfADialogTakesTheFirstAffirmativeAsDefault() {

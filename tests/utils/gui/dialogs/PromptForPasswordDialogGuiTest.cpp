@@ -78,19 +78,19 @@ private slots:
         whenShown([&](PromptForPasswordDialog* d) {
             QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), password);
             if (how == "ok")
-                QTest::mouseClick(d->getOkButton(), Qt::LeftButton);
+                QTest::mouseClick(tolvex::test::namedChild<QPushButton>(d, "button.ok"), Qt::LeftButton);
             else if (how == "enter-password")
                 QTest::keyClick(namedChild<QLineEdit>(d, "pane.password"), Qt::Key_Return);
             else if (how == "enter-userid")
                 QTest::keyClick(namedChild<QLineEdit>(d, "dialog.userid"), Qt::Key_Return);
             else if (how == "cancel")
-                QTest::mouseClick(d->getCancelButton(), Qt::LeftButton);
+                QTest::mouseClick(tolvex::test::namedChild<QPushButton>(d, "button.cancel"), Qt::LeftButton);
             else if (how == "escape-broker")
                 QTest::keyClick(namedChild<QLineEdit>(d, "dialog.mqttbroker"), Qt::Key_Escape);
             else if (how == "close")
                 d->close();
             else if (how == "enter-cancel")
-                QTest::keyClick(d->getCancelButton(), Qt::Key_Return);
+                QTest::keyClick(tolvex::test::namedChild<QPushButton>(d, "button.cancel"), Qt::Key_Return);
         });
         dialog.exec();
         QVERIFY(!dialog.isVisible());
@@ -117,7 +117,7 @@ private slots:
         bool stayedOpen = false;
         whenShown([&](PromptForPasswordDialog* d) {
             QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), password);
-            QTest::mouseClick(d->getOkButton(), Qt::LeftButton);
+            QTest::mouseClick(tolvex::test::namedChild<QPushButton>(d, "button.ok"), Qt::LeftButton);
             QTest::keyClick(namedChild<QLineEdit>(d, "pane.password"), Qt::Key_Return);
             QTest::keyClick(namedChild<QLineEdit>(d, "dialog.userid"), Qt::Key_Return);
             stayedOpen = d->isVisible();
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Local"));
         whenShown([](PromptForPasswordDialog* d) {
             QTest::keyClicks(namedChild<QLineEdit>(d, "pane.password"), "  s3 cret  ");
-            QTest::mouseClick(d->getOkButton(), Qt::LeftButton);
+            QTest::mouseClick(tolvex::test::namedChild<QPushButton>(d, "button.ok"), Qt::LeftButton);
         });
         dialog.exec();
         QCOMPARE(dialog.getResult(), 1);

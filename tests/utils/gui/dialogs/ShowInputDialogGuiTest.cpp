@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowInputDialog.h"
@@ -95,10 +96,9 @@ private slots:
         QCOMPARE(box.getResponse(), -1);
         QVERIFY(!box.getText().has_value());
         OptionPaneDialog* dialog = box.getDialog();
-        QVERIFY(dialog->textField());
-        QTest::keyClicks(dialog->textField(), typed);
+        QTest::keyClicks(tolvex::test::namedChild<QLineEdit>(dialog, OptionPaneDialog::TEXT_NAME), typed);
         if (how == 99)
-            QTest::keyClick(dialog->textField(), Qt::Key_Return);
+            QTest::keyClick(tolvex::test::namedChild<QLineEdit>(dialog, OptionPaneDialog::TEXT_NAME), Qt::Key_Return);
         else
             answer(dialog, how);
         QCOMPARE(recorder.commands, QStringList{"SHOWINPUTDIALOG"});
@@ -113,10 +113,10 @@ private slots:
         ShowInputDialog box(host_->window(), "Pick", "Input", StandardBoxes::QUESTION_MESSAGE, {"one", "two", "three"},
                             "two", &recorder);
         OptionPaneDialog* dialog = box.getDialog();
-        QVERIFY(!dialog->textField());
-        QVERIFY(dialog->choiceBox());
-        QCOMPARE(dialog->choiceBox()->currentText(), QString("two"));
-        dialog->choiceBox()->setCurrentIndex(2);
+        QVERIFY(!dialog->findChild<QLineEdit*>(OptionPaneDialog::TEXT_NAME));
+        auto* choice = tolvex::test::namedChild<QComboBox>(dialog, OptionPaneDialog::CHOICE_NAME);
+        QCOMPARE(choice->currentText(), QString("two"));
+        choice->setCurrentIndex(2);
         answer(dialog, OptionPaneDialog::OK_OPTION);
         QCOMPARE(box.getResponse(), 0);
         QCOMPARE(box.getText().value_or("none"), QString("three"));
@@ -132,7 +132,7 @@ private slots:
         worker.join();
         QTRY_VERIFY(box->getDialog() != nullptr);
         QCOMPARE(box->getDialog()->thread(), qApp->thread());
-        QTest::keyClicks(box->getDialog()->textField(), "w");
+        QTest::keyClicks(tolvex::test::namedChild<QLineEdit>(box->getDialog(), OptionPaneDialog::TEXT_NAME), "w");
         answer(box->getDialog(), OptionPaneDialog::OK_OPTION);
         QCOMPARE(recorder.commands, QStringList{"SHOWINPUTDIALOG"});
         QCOMPARE(box->getText().value_or("none"), QString("w"));

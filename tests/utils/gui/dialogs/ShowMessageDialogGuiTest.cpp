@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/StandardBoxes.h"
@@ -62,7 +63,8 @@ private slots:
 
     void textIsShownPlain() {
         ShowMessageDialog box(host_->window(), "<b>not bold</b>", "t", StandardBoxes::ERROR_MESSAGE, nullptr);
-        QLabel* label = box.getDialog()->messageLabel();
+        QLabel* label = tolvex::test::namedChild<QLabel>(box.getDialog(), OptionPaneDialog::MESSAGE_NAME);
+
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->text(), QString("<b>not bold</b>"));
         box.getDialog()->close();

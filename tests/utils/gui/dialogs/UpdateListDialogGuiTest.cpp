@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -32,7 +33,7 @@ class UpdateListDialogGuiTest : public QObject {
         void press(const char* command) { dialog->getButton(command)->click(); }
         void answerValue(const QString& text, bool ok = true) {
             QVERIFY(dialog->getOptionDialog() && dialog->getOptionDialog()->isVisible());
-            dialog->getValueField()->setText(text);
+            tolvex::test::namedChild<QLineEdit>(dialog, UpdateListDialog::VALUE_NAME)->setText(text);
             dialog->getOptionDialog()->getButton(ok ? 0 : 2)->click();
         }
         void answerDelete(bool yes) {
@@ -90,7 +91,8 @@ private slots:
 
         f.dialog->select(1);
         f.press("EditRow");
-        QCOMPARE(f.dialog->getValueField()->text(), QString("b")); // preset with the value
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(f.dialog, UpdateListDialog::VALUE_NAME)->text(),
+                 QString("b")); // preset with the value
         f.answerValue("B;C");
         QCOMPARE(f.dialog->values(), (QStringList{"a", "B;C", "a"}));
 
@@ -129,8 +131,8 @@ private slots:
 
     void keyboardSelectionUpdatesTheControls() {
         Fixture f("a;b;c");
-        f.dialog->getList()->setFocus();
-        QTest::keyClick(f.dialog->getList(), Qt::Key_End);
+        tolvex::test::namedChild<QListView>(f.dialog, UpdateListDialog::LIST_NAME)->setFocus();
+        QTest::keyClick(tolvex::test::namedChild<QListView>(f.dialog, UpdateListDialog::LIST_NAME), Qt::Key_End);
         QCOMPARE(f.dialog->selectedIndex(), 2);
         QCOMPARE(f.states(), (QList<bool>{true, true, true, false}));
     }
@@ -149,11 +151,12 @@ private slots:
     void doubleClickEdits() {
         Fixture f("a;b");
         QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
-        const QRect second = f.dialog->getList()->visualRect(f.dialog->getList()->model()->index(1, 0));
-        QTest::mouseClick(f.dialog->getList()->viewport(), Qt::LeftButton, {}, second.center());
-        QTest::mouseDClick(f.dialog->getList()->viewport(), Qt::LeftButton, {}, second.center());
+        auto* list = tolvex::test::namedChild<QListView>(f.dialog, UpdateListDialog::LIST_NAME);
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QTRY_VERIFY(f.dialog->getOptionDialog() && f.dialog->getOptionDialog()->isVisible());
-        QCOMPARE(f.dialog->getValueField()->text(), QString("b"));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(f.dialog, UpdateListDialog::VALUE_NAME)->text(), QString("b"));
     }
 };
 

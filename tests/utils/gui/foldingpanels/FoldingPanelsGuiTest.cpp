@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "utils/gui/foldingpanels/FoldContainer.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/gui/foldingpanels/FoldTitle.h"
@@ -56,7 +57,8 @@ private slots:
         QCOMPARE(panel.getAnimation(), 1.0);
         panel.setFolded(false);
         QVERIFY(!panel.isAnimating());
-        QVERIFY(showsIcon(panel.getFoldTitle()->getButton(), panel.getFoldTitle()->getOpenIcon()));
+        QVERIFY(showsIcon(tolvex::test::namedChild<QToolButton>(panel.getFoldTitle(), FoldTitle::BUTTON_NAME),
+                          panel.getFoldTitle()->getOpenIcon()));
         QCOMPARE(panel.getContent(), nullptr);
         auto* content = new Block(40);
         panel.setContent(content);
@@ -74,12 +76,14 @@ private slots:
         panel->setFolded(true);
         QCOMPARE(panel->sizeHint().height(), titleHeight(panel));
         QVERIFY(panel->isAnimating());
-        QVERIFY(showsIcon(panel->getFoldTitle()->getButton(), panel->getFoldTitle()->getOpenIcon()));
+        QVERIFY(showsIcon(tolvex::test::namedChild<QToolButton>(panel->getFoldTitle(), FoldTitle::BUTTON_NAME),
+                          panel->getFoldTitle()->getOpenIcon()));
         panel->setFolded(true); // the current state starts nothing new
         QTRY_VERIFY(!panel->isAnimating());
         QCOMPARE(panel->getAnimation(), 0.0);
         QCOMPARE(steps.size(), 6); // 0.8 ... 0.0, then the stopping tick
-        QVERIFY(showsIcon(panel->getFoldTitle()->getButton(), panel->getFoldTitle()->getClosedIcon()));
+        QVERIFY(showsIcon(tolvex::test::namedChild<QToolButton>(panel->getFoldTitle(), FoldTitle::BUTTON_NAME),
+                          panel->getFoldTitle()->getClosedIcon()));
         QCOMPARE(panel->height(), titleHeight(panel));
     }
 
@@ -100,7 +104,8 @@ private slots:
         QTRY_VERIFY(!panel->isAnimating());
         QCOMPARE(heights, (QList<int>{20, 41, 61, 82, 103, 103}));
         QVERIFY(clock.elapsed() >= 5 * FoldPanel::ANIMATION_STEP_MS - 10); // visible steps, not a burst
-        QVERIFY(showsIcon(panel->getFoldTitle()->getButton(), panel->getFoldTitle()->getOpenIcon()));
+        QVERIFY(showsIcon(tolvex::test::namedChild<QToolButton>(panel->getFoldTitle(), FoldTitle::BUTTON_NAME),
+                          panel->getFoldTitle()->getOpenIcon()));
     }
 
     void sortedInsertOrder() {
@@ -150,9 +155,10 @@ private slots:
         FoldTitle* title = panel->getFoldTitle();
         QTest::mouseClick(title, Qt::RightButton, {}, QPoint(20, 5));
         QVERIFY(!panel->isFolded());
-        QTest::mouseClick(title->getLabel(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(tolvex::test::namedChild<QLabel>(title, FoldTitle::LABEL_NAME), Qt::LeftButton, {},
+                          QPoint(5, 5));
         QVERIFY(panel->isFolded());
-        QTest::mouseClick(title->getButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<QToolButton>(title, FoldTitle::BUTTON_NAME), Qt::LeftButton);
         QVERIFY(!panel->isFolded());
         QTRY_VERIFY(!panel->isAnimating());
     }
@@ -190,7 +196,8 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0).rgb(), background.rgb());
         QCOMPARE(image.pixelColor(w - 1, 0).rgb(), background.rgb());
         // the fold button sits at the trailing end: east left to right, west right to left, once
-        const bool buttonWest = title->getButton()->x() < title->getLabel()->x();
+        const bool buttonWest = tolvex::test::namedChild<QToolButton>(title, FoldTitle::BUTTON_NAME)->x() <
+                                tolvex::test::namedChild<QLabel>(title, FoldTitle::LABEL_NAME)->x();
         QCOMPARE(buttonWest, rtl);
         // and the panel folds the same either way
         panel->setFolded(true);

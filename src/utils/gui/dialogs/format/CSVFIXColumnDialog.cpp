@@ -112,6 +112,7 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
     box->setContentsMargins(0, 0, 0, 0);
     const bool csv = kind_ == Kind::CSV;
     fieldDelimiter_CB = new QComboBox;
+    fieldDelimiter_CB->setObjectName(QStringLiteral("dialog.fielddelimiter"));
     if (csv)
         for (const char* key : UFC::CSV_FIELD_DELIMITER_LABELS)
             fieldDelimiter_CB->addItem(labels->getString(QString::fromLatin1(key)));
@@ -119,6 +120,7 @@ QWidget* CSVFIXColumnDialog::buildChoices() {
         for (const char* key : UFC::FIX_FIELD_DELIMITER_LABELS)
             fieldDelimiter_CB->addItem(labels->getString(QString::fromLatin1(key)));
     recordSeparator_CB = new QComboBox;
+    recordSeparator_CB->setObjectName(QStringLiteral("dialog.recordseparator"));
     for (const char* key : UFC::CSV_RECORD_SEPARATOR_LABELS)
         recordSeparator_CB->addItem(labels->getString(QString::fromLatin1(key)));
     // A byte outside the table selects the first entry.
@@ -179,8 +181,10 @@ void CSVFIXColumnDialog::openColumnBox(const QString& name, int typePosition, in
     auto* panel = new QWidget;
     auto* grid = new QGridLayout(panel);
     columnName_JTF = new QLineEdit(name);
+    columnName_JTF->setObjectName(QStringLiteral("dialog.columnname"));
     columnName_JTF->setMinimumWidth(columnName_JTF->fontMetrics().averageCharWidth() * 32);
     displayTypeCB = new QComboBox;
+    displayTypeCB->setObjectName(QStringLiteral("dialog.typefortablesorting"));
     if (ufDB)
         for (const StringIntObject& t : ufDB->getAllFieldTypes())
             displayTypeCB->addItem(t.getName(), t.getValue());

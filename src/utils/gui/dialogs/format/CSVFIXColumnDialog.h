@@ -30,11 +30,8 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     CSVFIXColumnModel* getModel() const { return model; }
-    QComboBox* getFieldDelimiterChoice() const { return fieldDelimiter_CB; }
-    QComboBox* getRecordSeparatorChoice() const { return recordSeparator_CB; }
     ShowOptionDialog* getOptionDialog() const { return sod; }
-    QLineEdit* getColumnNameField() const { return columnName_JTF; }
-    QComboBox* getDisplayTypeChoice() const { return displayTypeCB; }
+    // The choices and the fields of the column box carry their label's key as object name.
     const CSVFIXFormatObject& getFormat() const { return cffo; }
     bool isNewFormat() const { return newFormat; }
     const char* command() const { return kind_ == Kind::CSV ? "CSVLayoutDialog" : "FIXLayoutDialog"; }

@@ -111,6 +111,7 @@ QWidget* FixedWidthColumnDialog::buildChoices() {
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     recordSeparator_CB = new QComboBox;
+    recordSeparator_CB->setObjectName(QStringLiteral("dialog.recordseparator"));
     for (const char* key : UFC::FIXED_WIDTH_RECORD_SEPARATOR_LABELS)
         recordSeparator_CB->addItem(labels->getString(QString::fromLatin1(key)));
     recordSeparator_CB->setCurrentIndex(

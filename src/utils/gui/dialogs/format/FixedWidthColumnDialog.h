@@ -29,7 +29,7 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     FixedWidthColumnModel* getModel() const { return model; }
-    QComboBox* getRecordSeparatorChoice() const { return recordSeparator_CB; }
+    // The record separator choice is named "dialog.recordseparator".
     FixedWidthFieldDialog* getFieldDialog() const { return fwfd; }
     ImportCobolCopybookDialog* getImportDialog() const { return iccd; }
     const FixedWidthFormatObject& getFormat() const { return fwfo; }

@@ -86,16 +86,17 @@ void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
     displayTypeCB = makeTypeChoice(fieldTypes);
 
     int row = 0;
-    const auto add = [&](QLabel* l, QWidget* w) {
+    const auto add = [&](QLabel* l, QWidget* w, const char* key) {
+        w->setObjectName(QLatin1String(key));
         grid->addWidget(l, row, 0);
         grid->addWidget(w, row++, 1, Qt::AlignLeading);
     };
-    add(label("dialog.fieldname"), nameJTF);
-    add(label("dialog.type"), typeCB);
-    add(endiannessLbl, endiannessCB);
-    add(label("dialog.startposition"), startJTF);
-    add(label("dialog.length"), lengthJTF);
-    add(label("dialog.typefortablesorting"), displayTypeCB);
+    add(label("dialog.fieldname"), nameJTF, "dialog.fieldname");
+    add(label("dialog.type"), typeCB, "dialog.type");
+    add(endiannessLbl, endiannessCB, "dialog.endianness");
+    add(label("dialog.startposition"), startJTF, "dialog.startposition");
+    add(label("dialog.length"), lengthJTF, "dialog.length");
+    add(label("dialog.typefortablesorting"), displayTypeCB, "dialog.typefortablesorting");
     grid->setRowMinimumHeight(row++, 12);
 
     const QSize size = FormatDialogKit::buttonSize(*labels, {"button.ok", "button.cancel"}, 90);

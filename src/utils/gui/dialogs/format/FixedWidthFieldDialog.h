@@ -35,14 +35,7 @@ public:
     FixedWidthColumnObject getFixedWidthColumnObject() const;
     void setCallBackListener(ActionListener* listener) { cbl = listener; }
 
-    QLineEdit* nameField() const { return nameJTF; }
-    QComboBox* typeChoice() const { return typeCB; }
-    QComboBox* endiannessChoice() const { return endiannessCB; }
-    QLineEdit* startField() const { return startJTF; }
-    QLineEdit* lengthField() const { return lengthJTF; }
-    QComboBox* displayTypeChoice() const { return displayTypeCB; }
-    MyJButtonWithImage* okButtonWidget() const { return okButton; }
-    MyJButtonWithImage* cancelButtonWidget() const { return cancelButton; }
+    // The fields carry their label's key as object name, the buttons their command ("Ok", "CloseCmd").
 
 protected:
     // Escape goes the same way as the Close or Cancel button.

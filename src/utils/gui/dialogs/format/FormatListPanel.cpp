@@ -115,6 +115,7 @@ void FormatListPanel::build() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 12, 12, 12);
     table = new QTableView;
+    table->setObjectName(QLatin1String(TABLE_NAME));
     table->setModel(tableModel());
     FormatDialogKit::styleTable(table, 1);
     table->setMinimumSize(525, 400);
@@ -173,6 +174,7 @@ void FormatListPanel::sizeOutColumns() {
 
 void FormatListPanel::addPopup() {
     shortPopup = new QMenu(this);
+    shortPopup->setObjectName(QLatin1String(POPUP_NAME));
     for (int k : {0, 1, 3, 2}) {
         const ButtonSpec& b = BUTTONS[k];
         shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(

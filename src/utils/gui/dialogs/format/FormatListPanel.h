@@ -32,9 +32,11 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    QTableView* getTable() const { return table; }
+    // Object names of the list and its popup menu.
+    static constexpr const char* TABLE_NAME = "formatlist.table";
+    static constexpr const char* POPUP_NAME = "formatlist.popup";
+
     MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
-    QMenu* getPopup() const { return shortPopup; }
     ShowInputDialog* getInputDialog() const { return sid.get(); }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
     QDialog* getEditor() const { return editor_; }

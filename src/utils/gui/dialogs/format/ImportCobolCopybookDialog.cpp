@@ -44,6 +44,7 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     auto* fileGrid = new QGridLayout(filePanel);
     fileGrid->addWidget(new QLabel(text("dialog.filename") + u' '), 0, 0, 1, 2);
     fileName = new QLineEdit;
+    fileName->setObjectName(QStringLiteral("dialog.filename"));
     fileName->setMinimumWidth(fileName->fontMetrics().averageCharWidth() * 50);
     const QSize size =
         FormatDialogKit::buttonSize(*this->labels, {"button.browse", "button.load", "button.cancel"}, 90);
@@ -57,9 +58,11 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
         new QGroupBox(u' ' + this->labels->getLabel(QLatin1String("lbl.scancobolcopybookusingcolumns")) + u' ');
     auto* columnRow = new QHBoxLayout(columnPanel);
     startColumn_CB = new QComboBox;
+    startColumn_CB->setObjectName(QStringLiteral("lbl.startposition"));
     startColumn_CB->addItems({QStringLiteral("1"), QStringLiteral("6")});
     startColumn_CB->setCurrentIndex(1);
     endColumn_CB = new QComboBox;
+    endColumn_CB->setObjectName(QStringLiteral("lbl.endposition"));
     endColumn_CB->addItems({QStringLiteral("71"), QStringLiteral("72"), QStringLiteral("80"), QStringLiteral("Max")});
     endColumn_CB->setCurrentIndex(0);
     columnRow->addWidget(new QLabel(this->labels->getLabel(QLatin1String("lbl.startposition"))));
@@ -73,8 +76,10 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     auto* prefixPanel = new QGroupBox(u' ' + text("lbl.prefix"));
     auto* prefixGrid = new QGridLayout(prefixPanel);
     prefixGroup_CKB = new QCheckBox(text("lbl.prefixgroupnametothefieldname"));
+    prefixGroup_CKB->setObjectName(QStringLiteral("lbl.prefixgroupnametothefieldname"));
     concat_JL = new QLabel(this->labels->getLabel(QLatin1String("lbl.concatenationcharactertobeused")));
     prefixConcat_CB = new QComboBox;
+    prefixConcat_CB->setObjectName(QStringLiteral("lbl.concatenationcharactertobeused"));
     for (const char* key : {"cb.delimier.period", "cb.delimier.arrow", "cb.delimier.forwardslash",
                             "cb.delimier.backslash", "cb.delimier.dash", "cb.delimier.underscore"})
         prefixConcat_CB->addItem(text(key));

@@ -40,12 +40,7 @@ public:
     bool isPrefixGroup() const;
     void setCallBackListener(ActionListener* listener) { al = listener; }
 
-    QLineEdit* fileNameField() const { return fileName; }
-    QComboBox* startColumnChoice() const { return startColumn_CB; }
-    QComboBox* endColumnChoice() const { return endColumn_CB; }
-    QCheckBox* prefixCheckBox() const { return prefixGroup_CKB; }
-    QComboBox* prefixChoice() const { return prefixConcat_CB; }
-    QLabel* prefixLabel() const { return concat_JL; }
+    // The fields and choices carry their label's key as object name.
     ShowFileChooserDialog* fileChooser() const { return sfcd; }
     // The chooser's answer, as Browse_FC receives it.
     void chooserApproved(const QString& path, const QString& directory);

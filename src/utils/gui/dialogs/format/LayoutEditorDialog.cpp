@@ -65,6 +65,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
                                      std::initializer_list<const char*> widthKeys, std::initializer_list<int> popup,
                                      bool removeFirst, const QString& targets, QWidget* choices) {
     table = rows;
+    table->setObjectName(QLatin1String(TABLE_NAME));
     auto* outer = new QVBoxLayout(this);
     auto* upper = new QGridLayout;
     upper->addWidget(table, 0, 0);
@@ -85,11 +86,13 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
 
     auto* lower = new QGridLayout;
     removeFirstRow = new QCheckBox(labels->getString(QStringLiteral("lbl.removefirstrowfromdata")));
+    removeFirstRow->setObjectName(QStringLiteral("lbl.removefirstrowfromdata"));
     removeFirstRow->setChecked(removeFirst);
     lower->addWidget(removeFirstRow, 0, 0, 1, 2);
     lower->addWidget(choices, 1, 0, 1, 2, Qt::AlignLeading);
     lower->addWidget(new QLabel(labels->getLabel(QStringLiteral("table.header.objectnamestobeformatted"))), 2, 0, 1, 2);
     objectNames = new QLineEdit(targets);
+    objectNames->setObjectName(QStringLiteral("table.header.objectnamestobeformatted"));
     objectNames->setReadOnly(true);
     lower->addWidget(objectNames, 3, 0);
     auto* update =

@@ -37,10 +37,10 @@ public:
 
     void setCallBackListener(ActionListener* listener) { cbl = listener; }
 
-    QTableView* getTable() const { return table; }
+    // Object name of the table of columns; the check box and the field below it carry their label's key.
+    static constexpr const char* TABLE_NAME = "layouteditor.table";
+
     MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
-    QCheckBox* getRemoveFirstRow() const { return removeFirstRow; }
-    QLineEdit* getObjectNames() const { return objectNames; }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
     UpdateListDialog* getListDialog() const { return uld; }
     bool hasUnsavedChanges() const { return madeChange; }

@@ -77,9 +77,11 @@ void UserFormatsDialog::buildPageSelector() {
     bar->setUI(BlueButtonBarUI::createUI(bar)); // blue on every platform, unlike the green paged dialogs
     pageSelector_ = new ButtonBarPanel(bar);
     pages_ = {fwfp, cfp, ffp};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        pages_[i]->setObjectName(QLatin1String(PAGES[i].titleKey));
         pageSelector_->addButton(labels->getString(QString::fromLatin1(PAGES[i].titleKey)),
                                  QString::fromLatin1(PAGES[i].icon), pages_[i]);
+    }
     pageSelector_->fitBarWidth(24, 90, 300);
     // Leading side: Qt puts the bar at the right in a right-to-left locale.
     setLayoutDirection(QLocale().textDirection());

@@ -33,9 +33,7 @@ public:
     // False when the store could not be opened: the caller then does not show the window.
     bool isUsable() const { return ufDB != nullptr; }
 
-    FixedWidthFormatPanel* getFixedWidthPage() const { return fwfp; }
-    CSVFormatPanel* getCSVPage() const { return cfp; }
-    FIXFormatPanel* getFIXPage() const { return ffp; }
+    // The pages carry their title's key as object name: "dialog.fixedwidth", "dialog.csv", "dialog.fix".
     QAbstractButton* getPageButton(int index) const;
     QWidget* currentPage() const;
     void showPage(int index);

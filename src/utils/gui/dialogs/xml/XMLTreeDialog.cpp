@@ -36,6 +36,7 @@ XMLTreeDialog::XMLTreeDialog(QWidget* owner, const QString& title)
     buildMenus();
     buildToolBar();
     xmlv = new XmlViewerPanel(this, this);
+    xmlv->setObjectName(QLatin1String(VIEWER_NAME));
     layout->addWidget(bar);
     layout->addWidget(xmlv, 1);
 }
@@ -69,6 +70,7 @@ void XMLTreeDialog::buildMenus() {
 
 void XMLTreeDialog::buildToolBar() {
     bar = new QToolBar(this);
+    bar->setObjectName(QLatin1String(TOOLBAR_NAME));
     bar->setMovable(false);
     bar->layout()->setSpacing(5);
     const struct {

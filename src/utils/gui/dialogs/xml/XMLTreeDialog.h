@@ -33,8 +33,9 @@ public:
     void dialogCleanUp();
     void setMyLang(const QLocale& locale);
 
-    XmlViewerPanel* getViewer() const { return xmlv; }
-    QToolBar* getToolBar() const { return bar; }
+    // Object names of the viewer and of the tool bar above it.
+    static constexpr const char* VIEWER_NAME = "xmltree.viewer";
+    static constexpr const char* TOOLBAR_NAME = "xmltree.toolbar";
 
 protected:
     void closeEvent(QCloseEvent* event) override;

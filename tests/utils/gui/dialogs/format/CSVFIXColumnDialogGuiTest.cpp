@@ -1,4 +1,5 @@
 #include "support/FreshUserFormatsStore.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
@@ -50,8 +51,9 @@ class CSVFIXColumnDialogGuiTest : public QObject {
     static void addColumn(CSVFIXColumnDialog* e, const QString& name, int typePosition = 5) {
         e->getButton(QStringLiteral("AddRow"))->click();
         QVERIFY(e->getOptionDialog());
-        e->getColumnNameField()->setText(name);
-        e->getDisplayTypeChoice()->setCurrentIndex(typePosition);
+        tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")->setText(name);
+        tolvex::test::namedChild<QComboBox>(e->getOptionDialog(), "dialog.typefortablesorting")
+            ->setCurrentIndex(typePosition);
         e->getOptionDialog()->answer(OptionPaneDialog::OK_OPTION);
         QTest::qWait(10);
     }
@@ -80,12 +82,13 @@ private slots:
         f.setFieldDelimiter(0x3B);
         f.setRecordSeparator(0x00); // not in the list: the first entry
         CSVFIXColumnDialog* e = editor(Kind(kind), true, f);
-        QComboBox* delimiters = e->getFieldDelimiterChoice();
+        QComboBox* delimiters = tolvex::test::namedChild<QComboBox>(e, "dialog.fielddelimiter");
         QCOMPARE(delimiters->count(), kind == int(Kind::CSV) ? 5 : 6);
         QCOMPARE(delimiters->itemText(0),
                  kind == int(Kind::CSV) ? QStringLiteral("Comma") : QStringLiteral("SOH (x'01')"));
         QCOMPARE(delimiters->currentText(), QStringLiteral("Semi-colon"));
-        QCOMPARE(e->getRecordSeparatorChoice()->currentText(), QStringLiteral("New Line"));
+        QCOMPARE(tolvex::test::namedChild<QComboBox>(e, "dialog.recordseparator")->currentText(),
+                 QStringLiteral("New Line"));
         QVERIFY(!e->getButton(QStringLiteral("SaveFile"))->isEnabled());
         QVERIFY(!e->getButton(QStringLiteral("EditRow"))->isEnabled());
         // Choosing a delimiter is a change; Save stores its byte.
@@ -117,23 +120,25 @@ private slots:
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Column name already exist.")});
         OpenBoxes::answerAll(0);
         QTRY_VERIFY(e->getOptionDialog());
-        QCOMPARE(e->getColumnNameField()->text(), QStringLiteral("Name"));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")->text(),
+                 QStringLiteral("Name"));
         e->getOptionDialog()->answer(OptionPaneDialog::CANCEL_OPTION);
         QTest::qWait(10);
 
         // Edit to another row's name is refused too: the store would refuse it.
-        e->getTable()->selectRow(2);
+        tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
         e->getButton(QStringLiteral("EditRow"))->click();
-        e->getColumnNameField()->setText(QStringLiteral("ID"));
+        tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")->setText(QStringLiteral("ID"));
         e->getOptionDialog()->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Column name already exist.")});
         OpenBoxes::answerAll(0);
         QTRY_VERIFY(e->getOptionDialog());
-        e->getColumnNameField()->setText(QStringLiteral("Total"));
+        tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")
+            ->setText(QStringLiteral("Total"));
         e->getOptionDialog()->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(e->getModel()->getRowData(2).getColumnName(), QStringLiteral("Total"));
 
-        e->getTable()->selectRow(2);
+        tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
         e->getButton(QStringLiteral("MoveUp"))->click();
         e->getButton(QStringLiteral("SaveFile"))->click();
         QCOMPARE(counter.commands, QStringList{QString::fromLatin1(e->command())});

@@ -1,5 +1,6 @@
 #include "support/CobolProbe.h"
 #include "support/FreshUserFormatsStore.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
@@ -63,12 +64,12 @@ class FixedWidthColumnDialogGuiTest : public QObject {
         e->getButton(QStringLiteral("AddRow"))->click();
         FixedWidthFieldDialog* d = e->getFieldDialog();
         QVERIFY(d);
-        d->nameField()->setText(name);
-        d->typeChoice()->setCurrentIndex(typePosition);
-        emit d->typeChoice()->activated(typePosition);
-        if (d->lengthField()->isEnabled())
-            d->lengthField()->setText(QString::number(length));
-        d->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.fieldname")->setText(name);
+        tolvex::test::namedChild<QComboBox>(d, "dialog.type")->setCurrentIndex(typePosition);
+        emit tolvex::test::namedChild<QComboBox>(d, "dialog.type")->activated(typePosition);
+        if (tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->isEnabled())
+            tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->setText(QString::number(length));
+        tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QTest::qWait(10);
     }
     QString storedFields(int id) {
@@ -110,38 +111,38 @@ private slots:
         e->getButton(QStringLiteral("AddRow"))->click();
         FixedWidthFieldDialog* d = e->getFieldDialog();
         QVERIFY(d);
-        QCOMPARE(d->nameField()->text(), QString());
-        QCOMPARE(d->typeChoice()->currentText(), QStringLiteral("String"));
-        QVERIFY(!d->endiannessChoice()->isEnabled());
-        QCOMPARE(d->startField()->text(), QStringLiteral("1"));
-        QCOMPARE(d->lengthField()->text(), QString());
-        QVERIFY(d->lengthField()->isEnabled());
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.fieldname")->text(), QString());
+        QCOMPARE(tolvex::test::namedChild<QComboBox>(d, "dialog.type")->currentText(), QStringLiteral("String"));
+        QVERIFY(!tolvex::test::namedChild<QComboBox>(d, "dialog.endianness")->isEnabled());
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.startposition")->text(), QStringLiteral("1"));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->text(), QString());
+        QVERIFY(tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->isEnabled());
         // Double fixes the length and enables the byte order; String frees the length and keeps the 8.
-        d->typeChoice()->setCurrentIndex(0);
-        emit d->typeChoice()->activated(0);
-        QCOMPARE(d->lengthField()->text(), QStringLiteral("8"));
-        QVERIFY(!d->lengthField()->isEnabled());
-        QVERIFY(d->endiannessChoice()->isEnabled());
-        d->typeChoice()->setCurrentIndex(5);
-        emit d->typeChoice()->activated(5);
-        QVERIFY(d->lengthField()->isEnabled());
-        QCOMPARE(d->lengthField()->text(), QStringLiteral("8"));
+        tolvex::test::namedChild<QComboBox>(d, "dialog.type")->setCurrentIndex(0);
+        emit tolvex::test::namedChild<QComboBox>(d, "dialog.type")->activated(0);
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->text(), QStringLiteral("8"));
+        QVERIFY(!tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->isEnabled());
+        QVERIFY(tolvex::test::namedChild<QComboBox>(d, "dialog.endianness")->isEnabled());
+        tolvex::test::namedChild<QComboBox>(d, "dialog.type")->setCurrentIndex(5);
+        emit tolvex::test::namedChild<QComboBox>(d, "dialog.type")->activated(5);
+        QVERIFY(tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->isEnabled());
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->text(), QStringLiteral("8"));
         // Blank name, letters for a start: refused with their message, the dialog stays.
-        d->nameField()->setText(QStringLiteral("   "));
-        d->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.fieldname")->setText(QStringLiteral("   "));
+        tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Missing field name.")});
         OpenBoxes::answerAll(0);
-        d->nameField()->setText(QStringLiteral(" ID "));
-        d->startField()->setText(QStringLiteral("abc"));
-        d->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.fieldname")->setText(QStringLiteral(" ID "));
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.startposition")->setText(QStringLiteral("abc"));
+        tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Error: Invalid number. : Start Position")});
         OpenBoxes::answerAll(0);
-        d->startField()->setText(QStringLiteral("0"));
-        d->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.startposition")->setText(QStringLiteral("0"));
+        tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QVERIFY(OpenBoxes::all().isEmpty());
         QVERIFY(d->isVisible());
-        d->startField()->setText(QStringLiteral(" 3 "));
-        d->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.startposition")->setText(QStringLiteral(" 3 "));
+        tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QTRY_COMPARE(e->getModel()->rowCount(), 1);
         const FixedWidthColumnObject& row = e->getModel()->getRowData(0);
         QCOMPARE(row.getColumnName(), QStringLiteral("ID"));
@@ -166,13 +167,13 @@ private slots:
         const FixedWidthColumnObject stored(3, 1, QStringLiteral("F"), type, FC::BIG_ENDIAN_ORDER, 5, 2, type);
         FixedWidthFieldDialog d(newFormat(QStringLiteral("N")), stored, 0, nullptr, store_->getAllFieldTypes(), nullptr,
                                 QString(), labels_);
-        QCOMPARE(d.typeChoice()->currentText(), shown);
-        QCOMPARE(d.displayTypeChoice()->currentText(), shown);
-        QCOMPARE(d.lengthField()->text(), QStringLiteral("2"));
-        QCOMPARE(d.lengthField()->isEnabled(), lengthEditable);
-        QCOMPARE(d.endiannessChoice()->isEnabled(), !lengthEditable);
-        QCOMPARE(d.endiannessChoice()->currentIndex(), FC::BIG_ENDIAN_ORDER);
-        QCOMPARE(d.startField()->text(), QStringLiteral("5"));
+        QCOMPARE(tolvex::test::namedChild<QComboBox>(&d, "dialog.type")->currentText(), shown);
+        QCOMPARE(tolvex::test::namedChild<QComboBox>(&d, "dialog.typefortablesorting")->currentText(), shown);
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(&d, "dialog.length")->text(), QStringLiteral("2"));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(&d, "dialog.length")->isEnabled(), lengthEditable);
+        QCOMPARE(tolvex::test::namedChild<QComboBox>(&d, "dialog.endianness")->isEnabled(), !lengthEditable);
+        QCOMPARE(tolvex::test::namedChild<QComboBox>(&d, "dialog.endianness")->currentIndex(), FC::BIG_ENDIAN_ORDER);
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(&d, "dialog.startposition")->text(), QStringLiteral("5"));
     }
 
     void duplicateNamesAndFiller() {
@@ -184,13 +185,13 @@ private slots:
         addField(e, QStringLiteral("A"), 5, 1);
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Field name already exist in table.")});
         OpenBoxes::answerAll(0);
-        e->getFieldDialog()->cancelButtonWidget()->click();
+        tolvex::test::namedChild<MyJButtonWithImage>(e->getFieldDialog(), "CloseCmd")->click();
         // Editing a FILLER row keeps its name although another row has it too.
-        e->getTable()->selectRow(2);
+        tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
         e->getButton(QStringLiteral("EditRow"))->click();
         FixedWidthFieldDialog* d = e->getFieldDialog();
-        d->lengthField()->setText(QStringLiteral("5"));
-        d->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->setText(QStringLiteral("5"));
+        tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QVERIFY(OpenBoxes::all().isEmpty());
         QTRY_COMPARE(e->getModel()->getRowData(2).getLength(), 5);
     }
@@ -203,10 +204,10 @@ private slots:
         addField(e, QStringLiteral("NAME"), 5, 8);   // String
         addField(e, QStringLiteral("AMOUNT"), 0, 8); // Double
         QCOMPARE(e->getModel()->getRowData(2).getStartPos(), 13);
-        e->getTable()->selectRow(2);
+        tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
         e->getButton(QStringLiteral("MoveUp"))->click();
         QCOMPARE(e->getModel()->getRowData(1).getColumnName(), QStringLiteral("AMOUNT"));
-        e->getTable()->selectRow(0);
+        tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(0);
         e->getButton(QStringLiteral("DeleteRow"))->click();
         QCOMPARE(e->getModel()->rowCount(), 2);
         e->getButton(QStringLiteral("SaveFile"))->click();
@@ -216,7 +217,7 @@ private slots:
         const int id = e->getFormat().getId();
         QCOMPARE(storedFields(id), QStringLiteral("AMOUNT:13:8:8 NAME:5:8:8"));
         // A second save updates, it does not add again.
-        e->getRemoveFirstRow()->setChecked(true);
+        tolvex::test::namedChild<QCheckBox>(e, "lbl.removefirstrowfromdata")->setChecked(true);
         e->getButton(QStringLiteral("SaveFile"))->click();
         QCOMPARE(
             sqliteCli(file(), QStringLiteral("select count(*) || ':' || max(RemoveFirstRow) from FixedWidth_Format")),
@@ -227,7 +228,7 @@ private slots:
         // Opened again, the fields come back by start position.
         FixedWidthColumnDialog* again = editor(false, store_->getFixedWidthFormats().value(0));
         QCOMPARE(again->getModel()->getRowData(0).getColumnName(), QStringLiteral("NAME"));
-        QVERIFY(again->getRemoveFirstRow()->isChecked());
+        QVERIFY(tolvex::test::namedChild<QCheckBox>(again, "lbl.removefirstrowfromdata")->isChecked());
         again->getButton(QStringLiteral("CloseCmd"))->click();
     }
 
@@ -235,10 +236,10 @@ private slots:
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("Overlap")));
         addField(e, QStringLiteral("A"), 5, 10);
         e->getButton(QStringLiteral("AddRow"))->click();
-        e->getFieldDialog()->nameField()->setText(QStringLiteral("B"));
-        e->getFieldDialog()->startField()->setText(QStringLiteral("5"));
-        e->getFieldDialog()->lengthField()->setText(QStringLiteral("4"));
-        e->getFieldDialog()->okButtonWidget()->click();
+        tolvex::test::namedChild<QLineEdit>(e->getFieldDialog(), "dialog.fieldname")->setText(QStringLiteral("B"));
+        tolvex::test::namedChild<QLineEdit>(e->getFieldDialog(), "dialog.startposition")->setText(QStringLiteral("5"));
+        tolvex::test::namedChild<QLineEdit>(e->getFieldDialog(), "dialog.length")->setText(QStringLiteral("4"));
+        tolvex::test::namedChild<MyJButtonWithImage>(e->getFieldDialog(), "Ok")->click();
         QTRY_COMPARE(e->getModel()->rowCount(), 2);
         e->getButton(QStringLiteral("SaveFile"))->click();
         QCOMPARE(OpenBoxes::texts(),
@@ -261,7 +262,7 @@ private slots:
 
         QPointer<FixedWidthColumnDialog> y = editor(true, newFormat(QStringLiteral("Yes")));
         addField(y, QStringLiteral("A"), 5, 3);
-        QTest::keyClick(y->getTable(), Qt::Key_Escape);
+        QTest::keyClick(tolvex::test::namedChild<QTableView>(y, LayoutEditorDialog::TABLE_NAME), Qt::Key_Escape);
         OpenBoxes::waitFor()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_VERIFY(!y);
         QCOMPARE(sqliteCli(file(), QStringLiteral("select FormatName from FixedWidth_Format")), QStringLiteral("Yes"));
@@ -348,14 +349,14 @@ private slots:
         QCOMPARE(d->getStartColumn(), QStringLiteral("6"));
         QCOMPARE(d->getEndColumn(), QStringLiteral("71"));
         QVERIFY(!d->isPrefixGroup());
-        QVERIFY(!d->prefixChoice()->isEnabled());
-        d->prefixCheckBox()->setChecked(true);
-        QVERIFY(d->prefixChoice()->isEnabled());
-        d->prefixChoice()->setCurrentIndex(1);
+        QVERIFY(!tolvex::test::namedChild<QComboBox>(d, "lbl.concatenationcharactertobeused")->isEnabled());
+        tolvex::test::namedChild<QCheckBox>(d, "lbl.prefixgroupnametothefieldname")->setChecked(true);
+        QVERIFY(tolvex::test::namedChild<QComboBox>(d, "lbl.concatenationcharactertobeused")->isEnabled());
+        tolvex::test::namedChild<QComboBox>(d, "lbl.concatenationcharactertobeused")->setCurrentIndex(1);
         QCOMPARE(d->getPrefixConcatinationChar(), QStringLiteral("-->"));
-        d->endColumnChoice()->setCurrentIndex(3);
+        tolvex::test::namedChild<QComboBox>(d, "lbl.endposition")->setCurrentIndex(3);
         QCOMPARE(d->getEndColumn(), QStringLiteral("999999"));
-        d->fileNameField()->setText(QStringLiteral(" notes.txt "));
+        tolvex::test::namedChild<QLineEdit>(d, "dialog.filename")->setText(QStringLiteral(" notes.txt "));
         for (auto* b : d->findChildren<MyJButtonWithImage*>())
             if (b->text() == QStringLiteral("Load"))
                 b->click();
@@ -364,14 +365,14 @@ private slots:
         OpenBoxes::answerAll(0);
         QVERIFY(d->isVisible());
         // Return in the file-name field runs Load, the default action.
-        QTest::keyClick(d->fileNameField(), Qt::Key_Return);
+        QTest::keyClick(tolvex::test::namedChild<QLineEdit>(d, "dialog.filename"), Qt::Key_Return);
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Invalid file extension: notes.txt\nIt must end with "
                                                                 "either '.cob', '.cbl', '.cpy', or '.ccp'.")});
         OpenBoxes::answerAll(0);
         d->chooserApproved(QStringLiteral("/tmp/BOOK.CPY"), QStringLiteral("/tmp"));
         QCOMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::answerAll(0);
-        QCOMPARE(d->fileNameField()->text(), QStringLiteral(" notes.txt "));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.filename")->text(), QStringLiteral(" notes.txt "));
     }
 };
 

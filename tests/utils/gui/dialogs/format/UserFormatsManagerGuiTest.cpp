@@ -1,4 +1,5 @@
 #include "support/DescriptorsNearlyGone.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
@@ -46,8 +47,7 @@ void click(MyJButtonWithImage* button) {
 void answerPrompt(const QString& text) {
     OptionPaneDialog* box = OpenBoxes::waitFor();
     QVERIFY(box);
-    QVERIFY(box->textField());
-    box->textField()->setText(text);
+    tolvex::test::namedChild<QLineEdit>(box, OptionPaneDialog::TEXT_NAME)->setText(text);
     box->answer(OptionPaneDialog::OK_OPTION);
     QTest::qWait(20);
 }
@@ -104,21 +104,24 @@ private slots:
         GuiPreferences gP(QStringLiteral("Tolvex"));
         UserFormatsDialog m(dir_.path(), gP, nullptr);
         QVERIFY(m.isUsable());
-        QCOMPARE(m.currentPage(), static_cast<QWidget*>(m.getFixedWidthPage()));
+        auto* fixedWidth = tolvex::test::namedChild<FixedWidthFormatPanel>(&m, "dialog.fixedwidth");
+        QCOMPARE(m.currentPage(), static_cast<QWidget*>(fixedWidth));
         QVERIFY(m.getPageButton(0)->isChecked());
-        QAbstractItemModelTester t1(m.getFixedWidthPage()->getModel(),
+        QAbstractItemModelTester t1(fixedWidth->getModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(tolvex::test::namedChild<DelimitedFormatPanel>(&m, "dialog.csv")->getModel(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester t2(m.getCSVPage()->getModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(m.getFixedWidthPage()->getModel()->rowCount(), 2);
-        QCOMPARE(m.getFIXPage()->getModel()->getRowData(0).getFormatName(), QStringLiteral("Alpha"));
-        QVERIFY(m.getFixedWidthPage()->getButton(QStringLiteral("EditRow"))->isEnabled());
+        QCOMPARE(fixedWidth->getModel()->rowCount(), 2);
+        QCOMPARE(
+            tolvex::test::namedChild<DelimitedFormatPanel>(&m, "dialog.fix")->getModel()->getRowData(0).getFormatName(),
+            QStringLiteral("Alpha"));
+        QVERIFY(fixedWidth->getButton(QStringLiteral("EditRow"))->isEnabled());
         // A right click leaves the selection where it was.
         m.show();
-        QTableView* table = m.getFixedWidthPage()->getTable();
+        QTableView* table = tolvex::test::namedChild<QTableView>(fixedWidth, FormatListPanel::TABLE_NAME);
         QTest::mouseClick(table->viewport(), Qt::RightButton, {},
                           table->visualRect(table->model()->index(1, 0)).center());
         QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 0);
-        m.getFixedWidthPage()->getPopup()->hide();
+        tolvex::test::namedChild<QMenu>(fixedWidth, FormatListPanel::POPUP_NAME)->hide();
     }
 
     // Escape closes the manager like its Close buttons: the store is closed and the window goes away.
@@ -131,7 +134,8 @@ private slots:
         m->show();
         m->showPage(2);
         m->showPage(0);
-        QCOMPARE(m->currentPage(), static_cast<QWidget*>(m->getFixedWidthPage()));
+        QCOMPARE(m->currentPage(),
+                 static_cast<QWidget*>(tolvex::test::namedChild<FixedWidthFormatPanel>(m, "dialog.fixedwidth")));
         const QString connection = m->getStore()->getConnectionName();
         QTest::keyClick(m->getPageButton(1), Qt::Key_Escape);
         QTRY_VERIFY(!m);
@@ -166,34 +170,41 @@ private slots:
         QVERIFY(p);
 
         // Rename Beta (row 1) to a taken name: refused, the prompt comes back, nothing stored.
-        FormatDialogKitSelect(p->getTable(), 1);
+        FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 1);
         click(p->getButton(QStringLiteral("RenameRow")));
         answerPrompt(QStringLiteral("  Alpha "));
         QTRY_COMPARE(OpenBoxes::texts().value(0), QStringLiteral("Format name already exist."));
         OpenBoxes::newest()->answer(0);
-        QTRY_VERIFY(OpenBoxes::newest() && OpenBoxes::newest()->textField());
-        QCOMPARE(OpenBoxes::newest()->textField()->text(), QStringLiteral("Alpha"));
+        QTRY_VERIFY(OpenBoxes::newest() && OpenBoxes::newest()->findChild<QLineEdit*>(OptionPaneDialog::TEXT_NAME));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(OpenBoxes::newest(), OptionPaneDialog::TEXT_NAME)->text(),
+                 QStringLiteral("Alpha"));
+
         OpenBoxes::newest()->answer(OptionPaneDialog::CANCEL_OPTION);
         QCOMPARE(names(kind), QStringLiteral("Alpha,Beta"));
 
         // Rename to a free name, trimmed.
-        FormatDialogKitSelect(p->getTable(), 1);
+        FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 1);
         click(p->getButton(QStringLiteral("RenameRow")));
         answerPrompt(QStringLiteral(" Gamma "));
         QCOMPARE(names(kind), QStringLiteral("Alpha,Gamma"));
-        QCOMPARE(p->getTable()->model()->index(1, 0).data().toString(), QStringLiteral("Gamma"));
+        QCOMPARE(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME)
+                     ->model()
+                     ->index(1, 0)
+                     .data()
+                     .toString(),
+                 QStringLiteral("Gamma"));
 
         // Delete asks; No keeps it, Yes removes the format and its columns.
-        FormatDialogKitSelect(p->getTable(), 1);
+        FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 1);
         click(p->getButton(QStringLiteral("DeleteRow")));
         QTRY_COMPARE(OpenBoxes::texts().value(0), QStringLiteral("Delete: 'Gamma'"));
         OpenBoxes::newest()->answer(OptionPaneDialog::NO_OPTION);
         QCOMPARE(names(kind), QStringLiteral("Alpha,Gamma"));
-        FormatDialogKitSelect(p->getTable(), 1);
+        FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 1);
         click(p->getButton(QStringLiteral("DeleteRow")));
         OpenBoxes::waitFor()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_COMPARE(names(kind), QStringLiteral("Alpha"));
-        QCOMPARE(p->getTable()->model()->rowCount(), 1);
+        QCOMPARE(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME)->model()->rowCount(), 1);
         if (kind < 2) {
             const QString columns = kind == 0 ? QStringLiteral("FixedWidth_Column") : QStringLiteral("CSV_Column");
             QCOMPARE(sqliteCli(file(), QStringLiteral("select count(*) from %1").arg(columns)), QStringLiteral("1"));
@@ -218,12 +229,12 @@ private slots:
         QDialog* editor = p->getEditor();
         if (kind == 0) {
             auto* e = qobject_cast<FixedWidthColumnDialog*>(editor);
-            e->getRemoveFirstRow()->setChecked(true);
+            tolvex::test::namedChild<QCheckBox>(e, "lbl.removefirstrowfromdata")->setChecked(true);
             click(e->getButton(QStringLiteral("SaveFile")));
             click(e->getButton(QStringLiteral("CloseCmd")));
         } else {
             auto* e = qobject_cast<CSVFIXColumnDialog*>(editor);
-            e->getRemoveFirstRow()->setChecked(true);
+            tolvex::test::namedChild<QCheckBox>(e, "lbl.removefirstrowfromdata")->setChecked(true);
             click(e->getButton(QStringLiteral("SaveFile")));
             click(e->getButton(QStringLiteral("CloseCmd")));
         }
@@ -232,7 +243,8 @@ private slots:
             sqliteCli(file(),
                       QStringLiteral("select RemoveFirstRow from %1_Format where FormatName='Delta'").arg(table(kind))),
             QStringLiteral("1"));
-        QTRY_COMPARE(p->getTable()->model()->rowCount(), 3); // reloaded after the save
+        QTRY_COMPARE(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME)->model()->rowCount(),
+                     3); // reloaded after the save
         QVERIFY(OpenBoxes::all().isEmpty());
     }
 
@@ -247,22 +259,27 @@ private slots:
 
         for (int kind = 0; kind < 3; ++kind) {
             FormatListPanel* p = page(m, kind);
-            FormatDialogKitSelect(p->getTable(), 1);
+            FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 1);
             click(p->getButton(QStringLiteral("RenameRow")));
             answerPrompt(QStringLiteral("Omega"));
             QTRY_VERIFY(OpenBoxes::texts().value(0).startsWith(QStringLiteral("The changes could not be stored")));
             OpenBoxes::answerAll(0);
-            QCOMPARE(p->getTable()->model()->index(1, 0).data().toString(), QStringLiteral("Beta"));
+            QCOMPARE(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME)
+                         ->model()
+                         ->index(1, 0)
+                         .data()
+                         .toString(),
+                     QStringLiteral("Beta"));
 
-            FormatDialogKitSelect(p->getTable(), 1);
+            FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 1);
             click(p->getButton(QStringLiteral("DeleteRow")));
             OpenBoxes::waitFor()->answer(OptionPaneDialog::YES_OPTION);
             QTRY_VERIFY(OpenBoxes::texts().value(0).startsWith(QStringLiteral("The changes could not be stored")));
             OpenBoxes::answerAll(0);
-            QCOMPARE(p->getTable()->model()->rowCount(), 2);
+            QCOMPARE(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME)->model()->rowCount(), 2);
 
             // An editor's refused save keeps its edits unsaved: Close asks, No closes.
-            FormatDialogKitSelect(p->getTable(), 0);
+            FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 0);
             click(p->getButton(QStringLiteral("EditRow")));
             QTRY_VERIFY(p->getEditor());
             QPointer<QDialog> editor = p->getEditor();

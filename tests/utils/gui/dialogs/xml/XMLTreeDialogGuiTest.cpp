@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -57,8 +58,9 @@ private slots:
         dialog.setCallBackListener(&caller);
         dialog.actionPerformed(ActionEvent(nullptr, "FormatXML"));
         QTRY_VERIFY(OpenBoxes::newest());
-        QVERIFY(OpenBoxes::newest()->messageLabel()->text().startsWith(
-            QLatin1String("Error reading or parsing XML file : ")));
+        QVERIFY(tolvex::test::namedChild<QLabel>(OpenBoxes::newest(), OptionPaneDialog::MESSAGE_NAME)
+                    ->text()
+                    .startsWith(QLatin1String("Error reading or parsing XML file : ")));
         QVERIFY(dialog.isVisible());
         QVERIFY(caller.commands.isEmpty());
         QCOMPARE(dialog.getFormattedXML(), QString());
@@ -70,10 +72,12 @@ private slots:
         dialog.setData("<root><leaf/></root>");
         dialog.show();
         dialog.setCallBackListener(&caller);
-        QCOMPARE(dialog.getToolBar()->actions().size(), 5);
+        QCOMPARE(tolvex::test::namedChild<QToolBar>(&dialog, XMLTreeDialog::TOOLBAR_NAME)->actions().size(), 5);
         dialog.actionPerformed(ActionEvent(nullptr, "Copy"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("root"));
-        dialog.getViewer()->getTree()->setCurrentIndex(QModelIndex());
+        tolvex::test::namedChild<XmlViewerPanel>(&dialog, XMLTreeDialog::VIEWER_NAME)
+            ->getTree()
+            ->setCurrentIndex(QModelIndex());
         dialog.actionPerformed(ActionEvent(nullptr, "Copy"));
         QCOMPARE(QApplication::clipboard()->text(), QString());
         dialog.actionPerformed(ActionEvent(nullptr, "ExpandAll"));

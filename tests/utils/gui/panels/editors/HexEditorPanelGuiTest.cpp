@@ -70,7 +70,7 @@ class HexEditorPanelGuiTest : public QObject {
             return nullptr;
         namedChild<QLineEdit>(fd, "dialog.findwhat")->setText(text);
         namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(caseSensitive);
-        QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         return fd;
     }
 
@@ -183,10 +183,10 @@ private slots:
             QCOMPARE(selectedRow(), rows[i]);
             QTRY_VERIFY(fd->isVisible());
             if (i + 1 < rows.size())
-                QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+                QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         }
         QVERIFY(!visibleBox());
-        QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         QTRY_VERIFY(visibleBox());
         QCOMPARE(tolvex::test::OpenBoxes::text(visibleBox()),
                  QStringLiteral("Bottom of the file reached. Search string not found."));
@@ -201,13 +201,14 @@ private slots:
         QCOMPARE(selectedRow(), 0);
         QCOMPARE(panel_->getHexTable()->palette().color(QPalette::Highlight), HexEditorPanel::FIND_BACKGROUND);
         QTRY_VERIFY(fd->isVisible());
-        QTest::mouseClick(fd->getCancelButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Cancel"), Qt::LeftButton);
         QTRY_VERIFY(panel_->getFindDialog() == nullptr);
         QCOMPARE(panel_->getHexTable()->palette().color(QPalette::Highlight), before);
         panel_->actionPerformed(ActionEvent(panel_, "Find"));
         QTRY_VERIFY(panel_->getFindDialog() && panel_->getFindDialog()->isVisible());
         QCOMPARE(panel_->getFindDialog()->getSearchString(), QStringLiteral("TEXT"));
-        QTest::mouseClick(panel_->getFindDialog()->getCancelButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(panel_->getFindDialog(), "Cancel"),
+                          Qt::LeftButton);
     }
 
     // A run that found nothing keeps the find colours; cancelling the next run still brings back the
@@ -221,7 +222,8 @@ private slots:
         QCOMPARE(panel_->getHexTable()->palette().color(QPalette::Highlight), HexEditorPanel::FIND_BACKGROUND);
         panel_->actionPerformed(ActionEvent(panel_, "Find"));
         QTRY_VERIFY(panel_->getFindDialog() && panel_->getFindDialog()->isVisible());
-        QTest::mouseClick(panel_->getFindDialog()->getCancelButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(panel_->getFindDialog(), "Cancel"),
+                          Qt::LeftButton);
         QTRY_VERIFY(panel_->getFindDialog() == nullptr);
         const QPalette after = panel_->getHexTable()->palette();
         QCOMPARE(after.color(QPalette::Highlight), before.color(QPalette::Highlight));

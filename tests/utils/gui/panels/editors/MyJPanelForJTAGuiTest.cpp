@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
 #include "utils/gui/dialogs/FindReplaceDialog.h"
@@ -38,7 +39,8 @@ class MyJPanelForJTAGuiTest : public QObject {
         QStringList texts;
         for (OptionPaneDialog* box : parent->findChildren<OptionPaneDialog*>())
             if (box->isVisible()) {
-                texts << box->windowTitle() + ": " + box->messageLabel()->text();
+                texts << box->windowTitle() + ": " +
+                             tolvex::test::namedChild<QLabel>(box, OptionPaneDialog::MESSAGE_NAME)->text();
                 box->answer(0);
             }
         return texts;
@@ -168,11 +170,11 @@ private slots:
         panel.actionPerformed(ActionEvent(nullptr, "Replace"));
         QPointer<FindReplaceDialog> first = panel.getFindReplaceDialog();
         QVERIFY(first && first->isVisible());
-        QCOMPARE(first->getTabs()->currentIndex(), 1);
+        QCOMPARE(tolvex::test::namedChild<QTabWidget>(first, FindReplaceDialog::TABS_NAME)->currentIndex(), 1);
         first->dialogCleanUp();
         panel.actionPerformed(ActionEvent(nullptr, "Find"));
         QCOMPARE(panel.getFindReplaceDialog(), first.data());
-        QCOMPARE(first->getTabs()->currentIndex(), 0);
+        QCOMPARE(tolvex::test::namedChild<QTabWidget>(first, FindReplaceDialog::TABS_NAME)->currentIndex(), 0);
         QVERIFY(first->isVisible());
     }
 };

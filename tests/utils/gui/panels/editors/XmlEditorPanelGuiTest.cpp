@@ -380,15 +380,15 @@ private slots:
         QVERIFY(fd);
         QTRY_VERIFY(fd->isVisible());
         namedChild<QLineEdit>(fd, "dialog.findwhat")->setText("alpha");
-        QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         // Not case-sensitive: the attribute value "Alpha" matches first.
         QCOMPARE(panel_->getSelectedTreeNode(), row("item"));
         QTRY_VERIFY(fd->isVisible());
         QCOMPARE(fd->getSearchString(), QStringLiteral("alpha"));
-        QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         QCOMPARE(panel_->getSelectedTreeNode(), row("other"));
         auto notFound = whenModal(press(QMessageBox::Ok));
-        QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         QTRY_VERIFY(notFound->seen);
         QCOMPARE(notFound->text, QStringLiteral("Bottom of the file reached. Search string not found."));
         QTRY_VERIFY(panel_->getFindDialog() == nullptr);
@@ -400,9 +400,9 @@ private slots:
         QCOMPARE(fd->getSearchString(), QStringLiteral("alpha"));
         namedChild<QLineEdit>(fd, "dialog.findwhat")->setText("Item");
         namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(true);
-        QTest::mouseClick(fd->getFindButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Find"), Qt::LeftButton);
         QCOMPARE(panel_->getSelectedTreeNode(), row("Item"));
-        QTest::mouseClick(fd->getCancelButton(), Qt::LeftButton);
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(fd, "Cancel"), Qt::LeftButton);
         QTRY_VERIFY(panel_->getFindDialog() == nullptr);
     }
 
