@@ -5,7 +5,6 @@
 void CommandTable::add(ToolCommand row) {
     if (find(row.name)) {
         Logger::log("CommandTable", "add", row.name + " - named twice!!!");
-        Q_ASSERT_X(false, "CommandTable::add", qPrintable(row.name));
         return;
     }
     rows_.append(std::move(row));

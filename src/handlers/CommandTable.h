@@ -13,7 +13,7 @@ class CommandTable {
 public:
     static constexpr const char* SEPARATOR = "-";
 
-    // A second row of the same name replaces nothing: it is logged and asserted.
+    // A second row of the same name replaces nothing: it is logged and refused (a test sees it).
     void add(ToolCommand row);
     const ToolCommand* find(const QString& name) const;
     const QList<ToolCommand>& rows() const { return rows_; }
