@@ -1,5 +1,6 @@
 // The broker dock with two groups and each page of the broker profile dialog, with sample profiles.
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 
 #include "chooser/BrkrGroupPanel.h"
@@ -24,6 +25,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QScrollArea>
+
+using tolvex::test::namedChild;
 
 static int shoot() {
     int failures = 0;
@@ -63,10 +66,10 @@ static int shoot() {
     d.setBrokerProfileName(p.brkrProfileName);
     d.setBrokerProfileValues(p);
     const QList<QPair<QWidget*, QString>> pages{
-        {(QWidget*)d.generalPage(), QStringLiteral("broker_profile_general")},
-        {(QWidget*)d.credentialsPage(), QStringLiteral("broker_profile_credentials")},
-        {(QWidget*)d.sslPage(), QStringLiteral("broker_profile_ssl")},
-        {(QWidget*)d.lwtPage(), QStringLiteral("broker_profile_lwt")}};
+        {(QWidget*)namedChild<GeneralBPPanel>(&d, "tp.tabs.general"), QStringLiteral("broker_profile_general")},
+        {(QWidget*)namedChild<UserIDBPPanel>(&d, "lbl.usercredentials"), QStringLiteral("broker_profile_credentials")},
+        {(QWidget*)namedChild<SSLBPPanel>(&d, "dialog.ssltls"), QStringLiteral("broker_profile_ssl")},
+        {(QWidget*)namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"), QStringLiteral("broker_profile_lwt")}};
     for (int i = 0; i < pages.size(); ++i) {
         const auto& [page, name] = pages[i];
         d.pageSelector()->getGroup()->buttons().at(i)->click();

@@ -4,6 +4,7 @@
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "preferences/UserPreferences.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "utils/db/UserFormatsDB.h"
 #include "utils/gui/buttonbar/ButtonBarButton.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 
 using FC = FormatColumnConstants;
+using tolvex::test::namedChild;
 
 namespace {
 
@@ -88,9 +90,11 @@ static int shoot() {
     MessageEditDialog* csv = openOn(QStringLiteral("shop/7/prices"), "item;price;stock\nnut;0.25;1200\nbolt;1.50;310\n"
                                                                      "washer;0.05;9000\n");
     failures += shotIn(csv, "CSVViewer", QStringLiteral("message_edit_csv"));
-    csv->getApplyFormatMenu()->popup(csv->mapToGlobal(QPoint(200, 40)));
-    failures += tolvex::shot::save(csv->getApplyFormatMenu(), QStringLiteral("message_edit_apply_format")) ? 0 : 1;
-    csv->getApplyFormatMenu()->hide();
+    namedChild<QMenu>(csv, "menu.applyformat")->popup(csv->mapToGlobal(QPoint(200, 40)));
+    failures +=
+        tolvex::shot::save(namedChild<QMenu>(csv, "menu.applyformat"), QStringLiteral("message_edit_apply_format")) ? 0
+                                                                                                                    : 1;
+    namedChild<QMenu>(csv, "menu.applyformat")->hide();
     csv->dialogCleanUp();
 
     MessageEditDialog* fixed =

@@ -23,6 +23,9 @@ BPButtonPanel::BPButtonPanel(ActionListener* dialog, const LanguageBundle::Ptr& 
                                      QStringLiteral("Cancel"), this);
     test_ = new MyJButtonWithImage(testText, dialog, QStringLiteral("images/16/lighting.png"), size, true,
                                    QStringLiteral("Test"), this);
+    save_->setObjectName(QStringLiteral("SaveFile"));
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    test_->setObjectName(QStringLiteral("Test"));
     auto* buttons = new DialogButtonRow;
     buttons->add(save_, DialogButtonRow::AcceptRole);
     buttons->add(test_, DialogButtonRow::ActionRole);

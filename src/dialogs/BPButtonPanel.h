@@ -15,7 +15,6 @@ public:
     BPButtonPanel(ActionListener* dialog, const LanguageBundle::Ptr& labels, QWidget* parent = nullptr);
 
     QPushButton* saveButton() const { return save_; }
-    QPushButton* cancelButton() const { return cancel_; }
     QPushButton* testButton() const { return test_; }
 
 private:

@@ -44,9 +44,6 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     GeneralBPPanel* generalPage() const { return gcpp; }
-    UserIDBPPanel* credentialsPage() const { return ucpp; }
-    SSLBPPanel* sslPage() const { return sslcpp; }
-    LWTBPPanel* lwtPage() const { return lwtcpp; }
     ButtonBarPanel* pageSelector() const { return bbp_; }
 
 protected:

@@ -13,6 +13,7 @@
 BrokerProfilePage::BrokerProfilePage(QWidget* parent, ActionListener* dialog, const LanguageBundle::Ptr& labels,
                                      const QString& captionKey)
     : parent_(parent), labels(labels) {
+    setObjectName(captionKey);
     auto* outer = new QVBoxLayout(this);
     auto* box = new QGroupBox(QLatin1Char(' ') + labels->getString(captionKey) + QLatin1Char(' '), this);
     grid_ = new QGridLayout(box);

@@ -126,6 +126,7 @@ BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, 
     setColumns(c.fileName, columns);
     c.browseButton =
         new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
+    c.browseButton->setObjectName(QStringLiteral("Browse"));
     fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
     fileGrid->addWidget(c.fileName, 1, 0);
     fileGrid->addWidget(c.browseButton, 1, 1);

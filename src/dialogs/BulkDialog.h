@@ -43,7 +43,6 @@ public:
     ShowFileChooserDialog* getFileChooser() const { return sfcd; }
     MyJButtonWithImage* getSaveButton() const { return files.saveButton; }
     MyJButtonWithImage* getCancelButton() const { return files.cancelButton; }
-    MyJButtonWithImage* getBrowseButton() const { return files.browseButton; }
 
 protected:
     // The parts the file dialogs share: a titled group with the file-name label, field and Browse,

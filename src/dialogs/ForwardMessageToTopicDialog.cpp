@@ -42,6 +42,8 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
         new MyJButtonWithImage(labels->getString("button.ok"), this, "images/16/dialog-apply.png", size, true, "Ok");
     cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
                                           size, true, "Cancel");
+    okButton->setObjectName(QStringLiteral("Ok"));
+    cancelButton->setObjectName(QStringLiteral("Cancel"));
     auto* buttons = new DialogButtonRow;
     buttons->add(okButton, DialogButtonRow::AcceptRole);
     buttons->add(cancelButton, DialogButtonRow::RejectRole);

@@ -32,7 +32,6 @@ public:
     QString destinationError(const QString& topic) const;
 
     MyJButtonWithImage* getOkButton() const { return okButton; }
-    MyJButtonWithImage* getCancelButton() const { return cancelButton; }
     ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
 
 private:

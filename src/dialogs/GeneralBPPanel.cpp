@@ -197,6 +197,7 @@ void GeneralBPPanel::ButtonBarPanel::setContent() {
     bar->setUI(GreenishButtonBarUI::createUI(bar));
     delete group_;
     group_ = new QButtonGroup(this);
+    group_->setObjectName(QStringLiteral("dialog.brkricon"));
     QStringList names = BrokerIcons::icons;
     if (layoutDirection() == Qt::RightToLeft)
         std::reverse(names.begin(), names.end());

@@ -40,7 +40,6 @@ public:
     public:
         explicit ButtonBarPanel(GeneralBPPanel* page);
         void setContent();
-        QButtonGroup* group() const { return group_; }
 
     private:
         GeneralBPPanel* page_;

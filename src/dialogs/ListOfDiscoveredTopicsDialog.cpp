@@ -43,9 +43,11 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
     helpItem = help->addAction(Anchor::getIcon(QStringLiteral("images/16/help2.png")),
                                text("menu.help") + QStringLiteral("..."), this, [this] { handleHelp(); });
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem->setObjectName(QStringLiteral("Help"));
     popup = new QMenu(this);
     lotm = new ListOfDiscoveredTopicsModel(labels, this);
     table = new QTableView;
+    table->setObjectName(QStringLiteral("dialog.topics"));
     table->setModel(lotm);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -86,6 +88,8 @@ QWidget* ListOfDiscoveredTopicsDialog::buildDockingLayout() {
                                      QStringLiteral("OpenQ"), true, this);
     helpTextCButton = new MyCButton(text("menu.help"), Anchor::getIcon(QStringLiteral("images/24/help.png")),
                                     QStringLiteral("Help"), true, this);
+    openTopicCButton->setObjectName(QStringLiteral("OpenQ"));
+    helpTextCButton->setObjectName(QStringLiteral("Help"));
     DF_TB_Utils::addItemToToolbar(*controlLOQD, DockToolbarLocation::at(side, 0), 1, openTopicCButton);
     DF_TB_Utils::addSeparatorToToolbar(*controlLOQD, DockToolbarLocation::at(side, 1), 2);
     DF_TB_Utils::addItemToToolbar(*controlLOQD, DockToolbarLocation::at(side, 2), 3, helpTextCButton);

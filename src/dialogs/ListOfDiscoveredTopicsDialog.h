@@ -35,9 +35,6 @@ public:
     QString getTopicString() const { return topicString; }
     QTableView* getTable() const { return table; }
     QMenu* getPopup() const { return popup; }
-    MyCButton* getOpenTopicCButton() const { return openTopicCButton; }
-    MyCButton* getHelpTextCButton() const { return helpTextCButton; }
-    QAction* getHelpItem() const { return helpItem; }
 
     void handleSelectButton();
     void handleOpenButton();

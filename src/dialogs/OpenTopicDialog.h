@@ -82,9 +82,7 @@ public:
     QComboBox* topicList() const { return topicStringList_CB; }
     MyJComboBox* qosBox() const { return qos_CB; }
     QCheckBox* retainedBox() const { return retained_CB; }
-    QComboBox* filterList() const { return filterList_CB; }
     MyJButtonWithImage* getOpenButton() const { return openButton; }
-    MyJButtonWithImage* getListButton() const { return listButton; }
     ListOfDiscoveredTopicsDialog* listDialog() const;
     // The entries of the topic list, top first.
     QList<OpenTopicAttributes> topicEntries() const;

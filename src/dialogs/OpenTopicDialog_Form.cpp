@@ -80,6 +80,10 @@ QWidget* OpenTopicDialog::createTopicGroup(QSize buttonSize) {
     // 110 pixels unless a language's texts need more room beside the arrow.
     qos_CB = new MyJComboBox(qos, this, 1, QSize(qMax(110, widestQoS + 40), 25));
     retained_CB = new QCheckBox(text("cb.retained"));
+    topicStringList_CB->setObjectName(QStringLiteral("dialog.topicstring"));
+    openButton->setObjectName(QStringLiteral("OpenTopic"));
+    qos_CB->setObjectName(QStringLiteral("cb.qualityofservice"));
+    retained_CB->setObjectName(QStringLiteral("cb.retained"));
     ActionCommand::connect(retained_CB, this);
     connect(topicStringList_CB, &QComboBox::currentIndexChanged, this,
             [this] { actionPerformed(ActionEvent(topicStringList_CB, QLatin1String(MyJComboBox::DEFAULT_COMMAND))); });
@@ -103,6 +107,8 @@ QWidget* OpenTopicDialog::createDiscoveredGroup(QSize buttonSize) {
     buildMaskList();
     listButton = new MyJButtonWithImage(text("button.list"), this, QStringLiteral("images/16/listtopic.png"),
                                         buttonSize, true, QStringLiteral("ListDiscoveredTopics"));
+    filterList_CB->setObjectName(QStringLiteral("dialog.filter"));
+    listButton->setObjectName(QStringLiteral("ListDiscoveredTopics"));
     grid->addWidget(caption(labels->getLabel(QLatin1String("dialog.filter"))), 0, 0);
     grid->addWidget(filterList_CB, 0, 1);
     grid->addWidget(listButton, 0, 2);

@@ -226,7 +226,7 @@ private slots:
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
         const QString before = dialog->getFileNameField()->text();
-        dialog->getBrowseButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
         QVERIFY(dialog->getFileChooser());
         QVERIFY(dialog->getFileChooser()->nameFilters().first().contains("*.vovuri"));
         QDir(dir_.path()).mkdir("sub");
@@ -236,7 +236,7 @@ private slots:
         OpenBoxes::all().first()->answer(0);
         QCOMPARE(dialog->getFileNameField()->text(), before);
 
-        dialog->getBrowseButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
         dialog->getFileChooser()->setDirectory(dir_.filePath("sub"));
         dialog->getFileChooser()->selectFile(dir_.filePath("sub/y.vovuri"));
         static_cast<QDialog*>(dialog->getFileChooser())->accept();

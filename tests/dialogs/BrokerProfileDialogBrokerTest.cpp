@@ -1,4 +1,5 @@
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
@@ -74,7 +75,7 @@ private slots:
         BrokerProfileDialog d(LanguageBundle::load(LanguageBundle::MAIN), nullptr);
         d.setBrokerProfileValues(profile(kind, version));
         d.show();
-        QPushButton* test = d.generalPage()->buttonPanel()->testButton();
+        QPushButton* test = namedChild<QPushButton>(namedChild<GeneralBPPanel>(&d, "tp.tabs.general"), "Test");
         test->click();
         QVERIFY(d.isTestRunning());
         QVERIFY(!test->isEnabled());
@@ -99,7 +100,7 @@ private slots:
         const quint16 port = freeLocalPort();
         d.setBrokerProfileValues(*testProfile(port, 4, "dlg-refused"));
         d.show();
-        d.generalPage()->buttonPanel()->testButton()->click();
+        namedChild<QPushButton>(namedChild<GeneralBPPanel>(&d, "tp.tabs.general"), "Test")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!d.isTestRunning(), 15000);
         OptionPaneDialog* box = OpenBoxes::waitFor();
         QVERIFY(box);
@@ -134,7 +135,7 @@ private slots:
         pulse.start(10);
         QElapsedTimer clock;
         clock.start();
-        d.generalPage()->buttonPanel()->testButton()->click();
+        namedChild<QPushButton>(namedChild<GeneralBPPanel>(&d, "tp.tabs.general"), "Test")->click();
         QVERIFY(d.isTestRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!d.isTestRunning(), 10000);
         const qint64 waited = clock.elapsed();

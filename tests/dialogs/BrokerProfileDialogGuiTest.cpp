@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSet>
 
+using tolvex::test::namedChild;
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -71,12 +73,12 @@ private slots:
         d.setBrokerProfileName("Fresh");
         d.setBrokerProfileValues(BrokerProfileObject());
         QCOMPARE(d.windowTitle(), QString("New MQTT Broker Profile - Fresh"));
-        QCOMPARE(d.pageSelector()->getCurrentComponent(), d.generalPage());
-        QCOMPARE(d.lwtPage()->getQoSLWT(), 0);
-        QCOMPARE(d.sslPage()->getProtocol(), QString("TLSv1.2"));
-        QVERIFY(!d.sslPage()->_typeOfSSL_CB->isEnabled());
-        QVERIFY(!d.sslPage()->_caCertificateFile->isEnabled());
-        QVERIFY(d.sslPage()->_enableSSL->isEnabled());
+        QCOMPARE(d.pageSelector()->getCurrentComponent(), namedChild<GeneralBPPanel>(&d, "tp.tabs.general"));
+        QCOMPARE(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament")->getQoSLWT(), 0);
+        QCOMPARE(namedChild<SSLBPPanel>(&d, "dialog.ssltls")->getProtocol(), QString("TLSv1.2"));
+        QVERIFY(!namedChild<SSLBPPanel>(&d, "dialog.ssltls")->_typeOfSSL_CB->isEnabled());
+        QVERIFY(!namedChild<SSLBPPanel>(&d, "dialog.ssltls")->_caCertificateFile->isEnabled());
+        QVERIFY(namedChild<SSLBPPanel>(&d, "dialog.ssltls")->_enableSSL->isEnabled());
     }
 
     // Every shown field comes back as loaded; fields no page shows survive; the password is not trimmed.
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(out.retainedLWT, true);
         QCOMPARE(out.topicStringLWT, in.topicStringLWT);
         QCOMPARE(out.messageLWT, in.messageLWT);
-        QVERIFY(d.sslPage()->_caCertificateFile->isEnabled());
+        QVERIFY(namedChild<SSLBPPanel>(&d, "dialog.ssltls")->_caCertificateFile->isEnabled());
     }
 
     void timeZoneRoundTrip_data() {
@@ -245,12 +247,14 @@ private slots:
         BrokerProfileObject p;
         p.iconName = BrokerIcons::icons.value(3).toUpper();
         page.setBrokerProfileValues(p, false);
-        QCOMPARE(page.bbp->group()->checkedButton()->property("iconName").toString(), BrokerIcons::icons.value(3));
+        QCOMPARE(namedChild<QButtonGroup>(&page, "dialog.brkricon")->checkedButton()->property("iconName").toString(),
+                 BrokerIcons::icons.value(3));
         p.iconName = "unknown.png";
         page.setBrokerProfileValues(p, false);
-        QCOMPARE(page.bbp->group()->checkedButton()->property("iconName").toString(), BrokerIcons::icons.value(0));
+        QCOMPARE(namedChild<QButtonGroup>(&page, "dialog.brkricon")->checkedButton()->property("iconName").toString(),
+                 BrokerIcons::icons.value(0));
         QCOMPARE(page.getBrokerIcon(), QString("unknown.png"));
-        page.bbp->group()->buttons().at(1)->click();
+        namedChild<QButtonGroup>(&page, "dialog.brkricon")->buttons().at(1)->click();
         QCOMPARE(page.getBrokerIcon(), BrokerIcons::icons.value(1));
     }
 
@@ -354,8 +358,8 @@ private slots:
         d.setBrokerProfileValues(BrokerProfileObject());
         d.setCallBackListener(&listener);
         d.show();
-        d.pageSelector()->showIt(d.lwtPage());
-        d.lwtPage()->buttonPanel()->saveButton()->click();
+        d.pageSelector()->showIt(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"));
+        namedChild<QPushButton>(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"), "SaveFile")->click();
         QVERIFY(d.isVisible());
         QVERIFY(listener.commands.isEmpty());
         QCOMPARE(boxes.texts(), QStringList{"Warning: Hostname is required."});
@@ -372,14 +376,14 @@ private slots:
         int calls = 0;
         d.setSaveHandler([&](BrokerProfileObject&) { return ++calls, accept; });
         d.show();
-        d.generalPage()->buttonPanel()->saveButton()->click();
+        namedChild<QPushButton>(namedChild<GeneralBPPanel>(&d, "tp.tabs.general"), "SaveFile")->click();
         QCOMPARE(calls, 1);
         QVERIFY(d.isVisible());
         QVERIFY(listener.commands.isEmpty());
         QCOMPARE(boxes.messages().size(), 1);
         QCOMPARE(boxes.messages().first().messageType, int(StandardBoxes::ERROR_MESSAGE));
         accept = true;
-        d.generalPage()->buttonPanel()->saveButton()->click();
+        namedChild<QPushButton>(namedChild<GeneralBPPanel>(&d, "tp.tabs.general"), "SaveFile")->click();
         QVERIFY(!d.isVisible());
         QCOMPARE(listener.commands, QStringList{"COMMPROFILESDIALOG"});
     }
@@ -392,7 +396,7 @@ private slots:
             d.setCallBackListener(&listener);
             d.show();
             if (how == 0)
-                d.sslPage()->buttonPanel()->cancelButton()->click();
+                namedChild<QPushButton>(namedChild<SSLBPPanel>(&d, "dialog.ssltls"), "Cancel")->click();
             else if (how == 1)
                 QTest::keyClick(&d, Qt::Key_Escape);
             else

@@ -151,12 +151,12 @@ private slots:
         QDir(dir_.path()).mkdir("x");
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
-        QTest::keyClick(dialog->getBrowseButton(), Qt::Key_Return);
+        QTest::keyClick(namedChild<MyJButtonWithImage>(dialog, "Browse"), Qt::Key_Return);
         QVERIFY(dialog->getFileChooser());
         static_cast<QDialog*>(dialog->getFileChooser())->reject();
         QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.path());
 
-        dialog->getBrowseButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
         dialog->getFileChooser()->setDirectory(dir_.filePath("x"));
         dialog->getFileChooser()->selectFile(dir_.filePath("x/a.txt"));
         static_cast<QDialog*>(dialog->getFileChooser())->accept();

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->getTopicString(), QString("last/used"));
-        dialog->getCancelButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Cancel")->click();
         QVERIFY(recorder.commands.isEmpty());
     }
 
@@ -111,7 +111,7 @@ private slots:
         OpenBoxes::all().first()->answer(0);
         QVERIFY(dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
-        dialog->getCancelButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Cancel")->click();
     }
 
     void endsWithoutEvent() {
@@ -121,7 +121,7 @@ private slots:
         QPointer<ForwardMessageToTopicDialog> b = open(recorder, "x");
         b->close();
         QPointer<ForwardMessageToTopicDialog> c = open(recorder, "x");
-        QTest::keyClick(c->getCancelButton(), Qt::Key_Return);
+        QTest::keyClick(namedChild<MyJButtonWithImage>(c, "Cancel"), Qt::Key_Return);
         QVERIFY(!a->isVisible() && !b->isVisible() && !c->isVisible());
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(OpenBoxes::all().isEmpty());

@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QTableView>
 
+using tolvex::test::namedChild;
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -38,8 +40,8 @@ private slots:
     void sortedWithFirstRowSelected() {
         ListOfDiscoveredTopicsDialog d(labels, nullptr);
         d.setTopicStrings({"b", "A", "a"});
-        QAbstractItemModelTester tester(d.getTable()->model());
-        QTableView* t = d.getTable();
+        QAbstractItemModelTester tester(namedChild<QTableView>(&d, "dialog.topics")->model());
+        QTableView* t = namedChild<QTableView>(&d, "dialog.topics");
         QCOMPARE(t->model()->rowCount(), 3);
         QCOMPARE(t->model()->index(0, 0).data().toString(), QString("A"));
         QCOMPARE(t->model()->index(1, 0).data().toString(), QString("a"));
@@ -54,12 +56,12 @@ private slots:
         d.setCallBackListenerForMFT_OQ(&open);
         d.setTopicStrings({"b", "a"});
         d.show();
-        d.getOpenTopicCButton()->click();
+        namedChild<MyCButton>(&d, "OpenQ")->click();
         QCOMPARE(open.commands, QStringList{"a"});
         SystemProperties::setProperty(UtilsConstants::BRANTWICK_USER_GUIDE, "/nonexistent/guide.pdf");
-        d.getHelpTextCButton()->click();
+        namedChild<MyCButton>(&d, "Help")->click();
         QCOMPARE(boxes.texts(), QStringList{labels->format("popup.userguidemissing", {"/nonexistent/guide.pdf"})});
-        QCOMPARE(d.getHelpItem()->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(namedChild<QAction>(&d, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(d.isVisible());
     }
 
@@ -68,11 +70,11 @@ private slots:
         d.setTopicStrings({"alpha", "ABC/x", "abd", "city", "zeta"});
         d.typeAhead('a', 10000);
         d.typeAhead('b', 10500);
-        QCOMPARE(selectedTexts(d.getTable()), QStringList{"ABC/x"});
+        QCOMPARE(selectedTexts(namedChild<QTableView>(&d, "dialog.topics")), QStringList{"ABC/x"});
         d.typeAhead('c', 12000); // a new search after the pause
-        QCOMPARE(selectedTexts(d.getTable()), QStringList{"city"});
+        QCOMPARE(selectedTexts(namedChild<QTableView>(&d, "dialog.topics")), QStringList{"city"});
         d.typeAhead('q', 12100);
-        QVERIFY(selectedTexts(d.getTable()).isEmpty());
+        QVERIFY(selectedTexts(namedChild<QTableView>(&d, "dialog.topics")).isEmpty());
     }
 
     // Enter is Select: one event for the first selected row, the list closes. Open reports every
@@ -90,7 +92,7 @@ private slots:
         d.setCallBackListenerForMFT_OQ(&open);
         d.setTopicStrings({"t1", " t2 ", "t3"});
         d.show();
-        d.getTable()->selectAll();
+        namedChild<QTableView>(&d, "dialog.topics")->selectAll();
         if (!enter) {
             d.handleOpenButton();
             QCOMPARE(open.commands, (QStringList{"t2", "t1", "t3"}));
@@ -98,7 +100,7 @@ private slots:
             QVERIFY(select.commands.isEmpty());
             return;
         }
-        QTest::keyClick(d.getTable(), Qt::Key_Return);
+        QTest::keyClick(namedChild<QTableView>(&d, "dialog.topics"), Qt::Key_Return);
         QCOMPARE(select.commands, QStringList{ListOfDiscoveredTopicsDialog::COMMAND});
         QVERIFY(open.commands.isEmpty());
         QVERIFY(!d.isVisible());

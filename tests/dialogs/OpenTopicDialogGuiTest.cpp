@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
@@ -77,7 +78,9 @@ class OpenTopicDialogGuiTest : public QObject {
         QVERIFY(BrkrGroupPanel::listOf(section)->selectProfile(profile));
         d.chooser()->profilePicked(section);
     }
-    static void type(OpenTopicDialog& d, const QString& topic) { d.topicList()->setEditText(topic); }
+    static void type(OpenTopicDialog& d, const QString& topic) {
+        namedChild<QComboBox>(&d, "dialog.topicstring")->setEditText(topic);
+    }
 
 private slots:
     void init() {
@@ -114,14 +117,14 @@ private slots:
         auto d = dialog();
         QCOMPARE(d->windowTitle(), QString("Open Topic"));
         QCOMPARE(d->chooser()->getSelectedBPO()->brkrProfileName, QString("alpha"));
-        QCOMPARE(listed(d->topicList()), (QStringList{"a/one", "a/two"}));
-        QCOMPARE(d->qosBox()->currentIndex(), 2);
-        QVERIFY(d->retainedBox()->isChecked());
-        QCOMPARE(d->qosBox()->itemText(0), QString("At most once (0)"));
-        QCOMPARE(listed(d->filterList()), (QStringList{"*", "plant*", "sensor*"}));
-        d->topicList()->setCurrentIndex(1);
-        QCOMPARE(d->qosBox()->currentIndex(), 0);
-        QVERIFY(!d->retainedBox()->isChecked());
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), (QStringList{"a/one", "a/two"}));
+        QCOMPARE(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->currentIndex(), 2);
+        QVERIFY(namedChild<QCheckBox>(d.get(), "cb.retained")->isChecked());
+        QCOMPARE(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->itemText(0), QString("At most once (0)"));
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.filter")), (QStringList{"*", "plant*", "sensor*"}));
+        namedChild<QComboBox>(d.get(), "dialog.topicstring")->setCurrentIndex(1);
+        QCOMPARE(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->currentIndex(), 0);
+        QVERIFY(!namedChild<QCheckBox>(d.get(), "cb.retained")->isChecked());
     }
 
     void wideLayoutForLongProfileNames_data() {
@@ -160,7 +163,7 @@ private slots:
         auto d = dialog();
         QLocale::setDefault(before);
         QCOMPARE(int(d->brokersDock()->getSide()), side);
-        QCOMPARE(d->qosBox()->itemText(0), firstQoS);
+        QCOMPARE(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->itemText(0), firstQoS);
         QCOMPARE(d->layoutDirection(), locale.textDirection());
     }
 
@@ -168,24 +171,24 @@ private slots:
     void pickingAnotherProfileRefillsTheList() {
         auto d = dialog();
         pick(*d, "Plant", "beta");
-        QCOMPARE(listed(d->topicList()), QStringList{"b/one"});
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), QStringList{"b/one"});
         d->actionPerformed(ActionEvent(d.get(), "RebuildBrkrDock"));
         QCOMPARE(d->chooser()->getSelectedBPO()->brkrProfileName, QString("beta"));
         pick(*d, "Plant", "alpha");
-        QCOMPARE(listed(d->topicList()), (QStringList{"a/one", "a/two"}));
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), (QStringList{"a/one", "a/two"}));
         // A pick by keyboard counts too.
         BrkrGroupPanel::listOf(d->chooser()->section("Plant"))->selectProfile("beta");
-        QCOMPARE(listed(d->topicList()), QStringList{"b/one"});
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), QStringList{"b/one"});
         // A profile without remembered topics offers the default one.
         pick(*d, "default", "gamma");
-        QCOMPARE(listed(d->topicList()), QStringList{"test"});
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), QStringList{"test"});
         // A topic typed before the pick stays on top for the profile picked.
         type(*d, " my/topic ");
-        emit d->topicList()->lineEdit()->editingFinished(); // the field is left
-        QCOMPARE(listed(d->topicList()), (QStringList{"my/topic", "test"}));
+        emit namedChild<QComboBox>(d.get(), "dialog.topicstring")->lineEdit()->editingFinished(); // the field is left
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), (QStringList{"my/topic", "test"}));
         pick(*d, "Plant", "beta");
-        QCOMPARE(listed(d->topicList()), (QStringList{"my/topic", "b/one"}));
-        QCOMPARE(d->topicList()->currentText(), QString("my/topic"));
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.topicstring")), (QStringList{"my/topic", "b/one"}));
+        QCOMPARE(namedChild<QComboBox>(d.get(), "dialog.topicstring")->currentText(), QString("my/topic"));
     }
 
     // A typed topic is trimmed and goes first with the QoS it was opened with; a remembered one moves to
@@ -194,8 +197,8 @@ private slots:
         RecordingListener done;
         auto d = dialog(&done);
         type(*d, "  plant/+/temp  ");
-        d->qosBox()->setCurrentIndex(2);
-        d->retainedBox()->setChecked(false);
+        namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->setCurrentIndex(2);
+        namedChild<QCheckBox>(d.get(), "cb.retained")->setChecked(false);
         QVERIFY(d->handleOpenButton());
         QCOMPARE(done.commands, QStringList{"OPENTOPICDIALOG"});
         QVERIFY(!d->isVisible());
@@ -207,9 +210,10 @@ private slots:
         QCOMPARE(recentTopics("alpha"), (QStringList{"plant/+/temp|2", "a/one|2R", "a/two|0"}));
 
         auto again = dialog(&done);
-        QCOMPARE(listed(again->topicList()), (QStringList{"plant/+/temp", "a/one", "a/two"}));
-        again->topicList()->setCurrentIndex(2);
-        again->qosBox()->setCurrentIndex(1);
+        QCOMPARE(listed(namedChild<QComboBox>(again.get(), "dialog.topicstring")),
+                 (QStringList{"plant/+/temp", "a/one", "a/two"}));
+        namedChild<QComboBox>(again.get(), "dialog.topicstring")->setCurrentIndex(2);
+        namedChild<MyJComboBox>(again.get(), "cb.qualityofservice")->setCurrentIndex(1);
         QVERIFY(again->handleOpenButton());
         QCOMPARE(recentTopics("alpha"), (QStringList{"a/two|1", "plant/+/temp|2", "a/one|2R"}));
 
@@ -252,7 +256,7 @@ private slots:
         RecordingBoxes boxes;
         RecordingListener done;
         auto d = dialog(&done);
-        d->topicList()->clear();
+        namedChild<QComboBox>(d.get(), "dialog.topicstring")->clear();
         type(*d, typed);
         QVERIFY(!d->handleOpenButton());
         QCOMPARE(boxes.texts(), QStringList{message});
@@ -308,8 +312,8 @@ private slots:
     void masksRememberedChosenFirst() {
         MQTTPreferences().setLastAccessedTopicFilters({"A", "B"});
         auto d = dialog();
-        QCOMPARE(listed(d->filterList()), (QStringList{"*", "A", "B"}));
-        d->filterList()->setCurrentIndex(2);
+        QCOMPARE(listed(namedChild<QComboBox>(d.get(), "dialog.filter")), (QStringList{"*", "A", "B"}));
+        namedChild<QComboBox>(d.get(), "dialog.filter")->setCurrentIndex(2);
         QVERIFY(d->handleOpenButton());
         QCOMPARE(MQTTPreferences().getLastAccessedTopicFilters(), (QStringList{"*", "B", "A"}));
     }
@@ -320,31 +324,31 @@ private slots:
         QVERIFY(db->saveDiscoveredTopics(db->getBrokerId("alpha"), {"plant/x", "plant/y ", "other/z"}) == 0);
         RecordingListener done, fromList;
         auto d = dialog(&done, &fromList);
-        d->filterList()->setEditText("");
+        namedChild<QComboBox>(d.get(), "dialog.filter")->setEditText("");
         QVERIFY(d->handleListButton());
         ListOfDiscoveredTopicsDialog* list = d->listDialog();
         QVERIFY(list && list->isVisible());
-        QCOMPARE(list->getTable()->model()->rowCount(), 3);
-        QCOMPARE(d->filterList()->currentText(), QString("*"));
-        list->getTable()->selectRow(0);
+        QCOMPARE(namedChild<QTableView>(list, "dialog.topics")->model()->rowCount(), 3);
+        QCOMPARE(namedChild<QComboBox>(d.get(), "dialog.filter")->currentText(), QString("*"));
+        namedChild<QTableView>(list, "dialog.topics")->selectRow(0);
         list->handleSelectButton();
-        QCOMPARE(d->topicList()->itemText(0), list->getTopicString().trimmed());
-        QCOMPARE(d->topicList()->currentIndex(), 0);
-        QCOMPARE(d->qosBox()->currentIndex(), 1);
-        QVERIFY(!d->retainedBox()->isChecked());
+        QCOMPARE(namedChild<QComboBox>(d.get(), "dialog.topicstring")->itemText(0), list->getTopicString().trimmed());
+        QCOMPARE(namedChild<QComboBox>(d.get(), "dialog.topicstring")->currentIndex(), 0);
+        QCOMPARE(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->currentIndex(), 1);
+        QVERIFY(!namedChild<QCheckBox>(d.get(), "cb.retained")->isChecked());
         QVERIFY(!d->listDialog());
         QVERIFY(done.commands.isEmpty());
 
-        d->filterList()->setEditText("plant*");
+        namedChild<QComboBox>(d.get(), "dialog.filter")->setEditText("plant*");
         QVERIFY(d->handleListButton());
         list = d->listDialog();
-        QCOMPARE(list->getTable()->model()->rowCount(), 2);
+        QCOMPARE(namedChild<QTableView>(list, "dialog.topics")->model()->rowCount(), 2);
         QStringList opened;
         fromList.onEvent = [&](const ActionEvent&) {
             opened << d->getOpenTopicAttributes().getTopicString() + "@" + d->getBPP()->brkrProfileName + "|" +
                           QString::number(d->getOpenTopicAttributes().getQoS());
         };
-        list->getTable()->selectAll();
+        namedChild<QTableView>(list, "dialog.topics")->selectAll();
         list->handleOpenButton();
         opened.sort();
         QCOMPARE(opened, (QStringList{"plant/x@alpha|1", "plant/y@alpha|1"}));
@@ -360,7 +364,7 @@ private slots:
         RecordingBoxes boxes;
         auto d = dialog(nullptr, nullptr);
         QVERIFY(d->handleListButton());
-        QCOMPARE(d->listDialog()->getTable()->model()->rowCount(), 0);
+        QCOMPARE(namedChild<QTableView>(d->listDialog(), "dialog.topics")->model()->rowCount(), 0);
         QCOMPARE(boxes.texts().size(), 1);
         // No caller for topics opened from the list: it offers only Select.
         QStringList entries;
@@ -372,7 +376,7 @@ private slots:
     void closeWithdrawsAndEscapeHides() {
         RecordingListener done;
         auto d = dialog(&done);
-        QTest::keyClick(d->topicList()->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(namedChild<QComboBox>(d.get(), "dialog.topicstring")->lineEdit(), Qt::Key_Escape);
         QVERIFY(!d->isVisible());
         QVERIFY(d->doesTopicExist());
         d->showFrame();
@@ -386,7 +390,7 @@ private slots:
         RecordingListener done;
         auto d = dialog(&done);
         type(*d, "typed/topic");
-        QTest::keyClick(d->topicList()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(namedChild<QComboBox>(d.get(), "dialog.topicstring")->lineEdit(), Qt::Key_Return);
         QCOMPARE(done.commands, QStringList{"OPENTOPICDIALOG"});
         QCOMPARE(d->getOpenTopicAttributes().getTopicString(), QString("typed/topic"));
         QCOMPARE(d->getOpenTopicAttributes().getQoS(), 2); // the form still showed a/one's QoS
@@ -395,11 +399,12 @@ private slots:
     void setOptionsDisablesQoSAndRetained() {
         auto d = dialog();
         d->setOptions(false);
-        QVERIFY(!d->qosBox()->isEnabled());
-        QVERIFY(!d->retainedBox()->isEnabled());
-        QVERIFY(d->topicList()->isEnabled());
+        QVERIFY(!namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->isEnabled());
+        QVERIFY(!namedChild<QCheckBox>(d.get(), "cb.retained")->isEnabled());
+        QVERIFY(namedChild<QComboBox>(d.get(), "dialog.topicstring")->isEnabled());
         d->setOptions(true);
-        QVERIFY(d->qosBox()->isEnabled() && d->retainedBox()->isEnabled());
+        QVERIFY(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->isEnabled() &&
+                namedChild<QCheckBox>(d.get(), "cb.retained")->isEnabled());
     }
 
     void addGroup_data() {

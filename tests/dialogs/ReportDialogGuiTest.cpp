@@ -150,7 +150,7 @@ private slots:
         QDir(dir_.path()).mkdir("out");
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
-        dialog->getBrowseButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
         dialog->getFileChooser()->setDirectory(dir_.filePath("out"));
         dialog->getFileChooser()->selectFile(dir_.filePath("out/r.txt"));
         static_cast<QDialog*>(dialog->getFileChooser())->accept();

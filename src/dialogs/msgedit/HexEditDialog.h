@@ -42,7 +42,6 @@ public:
 
     HexEditorPanel* getHexEditorPanel() const { return hep; }
     MyCButton* getPublishButton() const { return saveQCButton; }
-    QAction* getPublishItem() const { return saveQItem; }
     MultipleDock* getDock() const { return firstDock; }
     // The text area of the last print, while its print dialog may still be open.
     SimplePrintableJTextArea* getPrintable() const;

@@ -61,6 +61,7 @@ void InsertMessageDialog::buildMenuBar() {
                              bool enabled) {
         QAction* action =
             MyMenuItem::createMenuItemWithIcon(text, icon, this, QString::fromLatin1(command), 0, key, enabled, this);
+        action->setObjectName(QString::fromLatin1(command));
         menu->addAction(action);
         return action;
     };
@@ -101,6 +102,7 @@ void InsertMessageDialog::buildToolBar() {
     const auto button = [this](const char* key, const char* icon, const char* command) {
         auto* b = new MyCButton(labels->getString(QString::fromLatin1(key)), Anchor::getIcon(QString::fromLatin1(icon)),
                                 QString::fromLatin1(command), true, this);
+        b->setObjectName(QString::fromLatin1(command));
         addToolbarButton(b);
         return b;
     };

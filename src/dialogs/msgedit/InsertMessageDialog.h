@@ -60,12 +60,7 @@ public:
     MessageHeaderPanel* getHeaderPanel() const { return mpp; }
     MultipleDock* getDataDock() const { return firstDock; }
     MultipleDock* getHeaderDock() const { return mpDock; }
-    MyCButton* getLoadFileButton() const { return loadFileCButton; }
     MyCButton* getPublishButton() const { return saveQCButton; }
-    MyCButton* getCopyButton() const { return copyMsgCButton; }
-    MyCButton* getPasteButton() const { return pasteMsgCButton; }
-    MyCButton* getFindButton() const { return findTextCButton; }
-    MyCButton* getHelpButton() const { return helpTextCButton; }
     // The menu item that carries the command (the first in menu order), or nullptr.
     QAction* menuItem(const QString& command) const;
 

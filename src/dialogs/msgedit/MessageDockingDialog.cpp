@@ -21,13 +21,16 @@ MessageDockingDialog::MessageDockingDialog(QWidget* owner, const QString& title,
 MyCButton* MessageDockingDialog::toolButton(const char* key, const QString& icon, const QString& command,
                                             bool enabled) {
     auto* button = new MyCButton(labels->getString(key), Anchor::getIcon(icon), command, enabled, this);
+    button->setObjectName(command);
     addToolbarButton(button);
     return button;
 }
 
 QAction* MessageDockingDialog::menuItem(QObject* parent, const QString& text, const QString& icon,
                                         const QString& command, bool enabled, int accelerator) {
-    return MyMenuItem::createMenuItemWithIcon(text, icon, this, command, 0, accelerator, enabled, parent);
+    QAction* item = MyMenuItem::createMenuItemWithIcon(text, icon, this, command, 0, accelerator, enabled, parent);
+    item->setObjectName(command);
+    return item;
 }
 
 QAction* MessageDockingDialog::helpItem(QObject* parent) {

@@ -160,6 +160,7 @@ void MessageEditDialog::buildMenuBar() {
     QMenu* message = bar->addMenu(labels->getString("menu.message"));
     addItem(message, "menu.userformats", "images/16/format-list-unordered.png", "UserFormats", 0, true);
     applyFormat = message->addMenu(Anchor::getIcon("images/16/gcx.png"), labels->getString("menu.applyformat"));
+    applyFormat->setObjectName(QStringLiteral("menu.applyformat"));
     applyFormat->setEnabled(false);
 
     QMenu* view = bar->addMenu(labels->getString("menu.view"));
@@ -492,6 +493,7 @@ void MessageEditDialog::showView(const QString& command) {
         return;
     carryHexEdit();
     applyFormat->clear();
+    applyFormat->setObjectName(QStringLiteral("menu.applyformat"));
     applyFormat->setEnabled(false);
     QWidget* view = buildView(command);
     const MessageEditViewBar::View& info = MessageEditViewBar::viewOf(command);
@@ -629,6 +631,7 @@ FormatMenuItem* MessageEditDialog::handleFormatMenuItems(const QString& command)
     if (entries.isEmpty()) {
         none->setChecked(true);
         none->setEnabled(false);
+        applyFormat->setObjectName(QStringLiteral("menu.applyformat"));
         applyFormat->setEnabled(false);
     } else {
         applyFormat->setEnabled(true);

@@ -83,7 +83,6 @@ public:
     PlainTextPanel* getTextPanel() const { return ptp; }
     MessageHeaderPanel* getHeaderPanel() const { return mhp; }
     MessagePropertyPanel* getPropertyPanel() const { return mpp; }
-    QMenu* getApplyFormatMenu() const { return applyFormat; }
     QAction* getMenuItem(const QString& command) const { return items.value(command); }
     MyCButton* getToolbarButton(const QString& command) const { return buttons_.value(command); }
     // The text area of the last print, while its print dialog may still be open.

@@ -32,7 +32,6 @@ public:
     ButtonBar* getButtonBar() const { return bar_; }
     QButtonGroup* getGroup() const { return group_; }
     ButtonBarButton* button(const QString& command) const;
-    ButtonBarButton* firstButtonInGroup() const { return buttons_.value(0); }
     // The command of the selected button.
     QString selectedCommand() const;
     // Selects the button without sending viewChosen.

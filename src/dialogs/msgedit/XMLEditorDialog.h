@@ -49,8 +49,6 @@ public:
     const QList<QAction*>& getAttributeItems() const { return attributeItems; }
     const QList<MyCButton*>& getElementButtons() const { return elementCButtons; }
     const QList<MyCButton*>& getAttributeButtons() const { return attributeCButtons; }
-    QMenu* getTreePopup() const { return shortTreePopup; }
-    QMenu* getTablePopup() const { return shortTablePopup; }
     MultipleDock* getDock() const { return firstDock; }
 
 private:

@@ -15,6 +15,8 @@ EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels,
     QVBoxLayout* options = addSubPanel("dialog.options");
     wrapTextInMsgEdit = new QCheckBox(text("cb.wrapTextInMsgEdit"));
     showGutterInMsgEdit = new QCheckBox(text("cb.showgutterinmsgedit"));
+    wrapTextInMsgEdit->setObjectName(QStringLiteral("cb.wrapTextInMsgEdit"));
+    showGutterInMsgEdit->setObjectName(QStringLiteral("cb.showgutterinmsgedit"));
     options->addWidget(wrapTextInMsgEdit);
     options->addWidget(showGutterInMsgEdit);
     addParagraphGap();
@@ -23,11 +25,18 @@ EditPrefPanel::EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels,
     useFirstRowForCSV = new QCheckBox(text("menu.usefirstrowforcolumnnames"));
     csvFieldDelimiter_CB = byteBox(C::CSV_FIELD_DELIMITER_LABELS, C::CSV_FIELD_DELIMITERS);
     csvRecordSeparator_CB = byteBox(C::CSV_RECORD_SEPARATOR_LABELS, C::CSV_RECORD_SEPARATORS);
+    // The CSV and FIX rows share their captions, so they carry their settings' keys.
+    useFirstRowForCSV->setObjectName(QStringLiteral("CSVUseFirstRow"));
+    csvFieldDelimiter_CB->setObjectName(QStringLiteral("CSVFieldDelimiter"));
+    csvRecordSeparator_CB->setObjectName(QStringLiteral("CSVRecordSeparator"));
     addViewer("tp.tabs.csvviewer", useFirstRowForCSV, csvFieldDelimiter_CB, csvRecordSeparator_CB);
     addParagraphGap();
     useFirstRowForFIX = new QCheckBox(text("menu.usefirstrowforcolumnnames"));
     fixFieldDelimiter_CB = byteBox(C::FIX_FIELD_DELIMITER_LABELS, C::FIX_FIELD_DELIMITERS);
     fixRecordSeparator_CB = byteBox(C::FIX_RECORD_SEPARATOR_LABELS, C::FIX_RECORD_SEPARATORS);
+    useFirstRowForFIX->setObjectName(QStringLiteral("FIXUseFirstRow"));
+    fixFieldDelimiter_CB->setObjectName(QStringLiteral("FIXFieldDelimiter"));
+    fixRecordSeparator_CB->setObjectName(QStringLiteral("FIXRecordSeparator"));
     addViewer("tp.tabs.fixviewer", useFirstRowForFIX, fixFieldDelimiter_CB, fixRecordSeparator_CB);
 
     // In the order the settings are written.

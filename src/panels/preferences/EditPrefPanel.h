@@ -16,15 +16,6 @@ class EditPrefPanel : public PrefPanelAbstract {
 public:
     EditPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget = nullptr);
 
-    QCheckBox* getWrapText() const { return wrapTextInMsgEdit; }
-    QCheckBox* getShowGutter() const { return showGutterInMsgEdit; }
-    QCheckBox* getUseFirstRowForCSV() const { return useFirstRowForCSV; }
-    PrefChoiceBox* getCsvFieldDelimiter() const { return csvFieldDelimiter_CB; }
-    PrefChoiceBox* getCsvRecordSeparator() const { return csvRecordSeparator_CB; }
-    QCheckBox* getUseFirstRowForFIX() const { return useFirstRowForFIX; }
-    PrefChoiceBox* getFixFieldDelimiter() const { return fixFieldDelimiter_CB; }
-    PrefChoiceBox* getFixRecordSeparator() const { return fixRecordSeparator_CB; }
-
 private:
     // One entry per byte of the table, named by the label key at the same position.
     template <std::size_t N>

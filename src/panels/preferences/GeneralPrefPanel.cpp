@@ -15,10 +15,12 @@ GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr l
     : PrefPanelAbstract(parent, std::move(labels), "tp.tabs.general", parentWidget),
       gP(QLatin1String(UserPreferences::MAIN_CLASS)) {
     separateProcess = new QCheckBox(text("cb.separateprocess"));
+    separateProcess->setObjectName(QStringLiteral("cb.separateprocess"));
     addRow({separateProcess});
     addRow({label(this->labels->getLabel(QLatin1String("dialog.settingsdirectory")))});
 
     settingsDirectory = new QLineEdit;
+    settingsDirectory->setObjectName(QStringLiteral("dialog.settingsdirectory"));
     settingsDirectory->setReadOnly(true);
     settingsDirectory->setMinimumWidth(settingsDirectory->fontMetrics().averageCharWidth() * 40);
     browseButton = browseButtonFor();
@@ -28,6 +30,8 @@ GeneralPrefPanel::GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr l
     addSeparator("lbl.font.sizes");
     fontVariableWidthSize_CB = fontSizeBox();
     fontFixedWidthSize_CB = fontSizeBox();
+    fontVariableWidthSize_CB->setObjectName(QStringLiteral("lbl.variable.width"));
+    fontFixedWidthSize_CB->setObjectName(QStringLiteral("lbl.fixed.width"));
     addRow({label(this->labels->getLabel(QLatin1String("lbl.variable.width"))), fontVariableWidthSize_CB,
             label(this->labels->getLabel(QLatin1String("lbl.fixed.width"))), fontFixedWidthSize_CB});
 

@@ -20,11 +20,6 @@ public:
 
     GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget = nullptr);
 
-    QCheckBox* getSeparateProcess() const { return separateProcess; }
-    QLineEdit* getSettingsDirectory() const { return settingsDirectory; }
-    MyJButtonWithImage* getBrowseButton() const { return browseButton; }
-    PrefChoiceBox* getFontFixedWidthSize() const { return fontFixedWidthSize_CB; }
-    PrefChoiceBox* getFontVariableWidthSize() const { return fontVariableWidthSize_CB; }
     ShowFileChooserDialog* getFileChooser() const { return sfcd; }
 
     static const QList<int>& fontSizes();

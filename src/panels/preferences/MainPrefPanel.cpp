@@ -43,9 +43,11 @@ PrefChoiceBox* MainPrefPanel::choiceBox(const QStringList& entries, QSize size) 
 void MainPrefPanel::buildRows() {
     QGridLayout* grid = addGrid();
     tbPos_CB = choiceBox(positonToolBar_CB, browseSize());
+    tbPos_CB->setObjectName(QStringLiteral("dialog.position.maintoolbar"));
     addPair(grid, label(text("dialog.position.maintoolbar")), tbPos_CB);
 
     columnSize = new QLineEdit("50");
+    columnSize->setObjectName(QStringLiteral("dialog.columnsizelabel"));
     columnSize->setFixedWidth(columnSize->fontMetrics().averageCharWidth() * 9 + 12);
     columnSize->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     addPair(grid,
@@ -53,11 +55,14 @@ void MainPrefPanel::buildRows() {
             columnSize);
 
     bgImage_CB = choiceBox(backGroundImage_CB, browseSize());
+    bgImage_CB->setObjectName(QStringLiteral("lbl.backgroundimage"));
     addPair(grid, label(this->labels->getLabel(QLatin1String("lbl.backgroundimage"))), bgImage_CB);
     // Connected after the entries were added, so building the box tells the page nothing.
     QObject::connect(bgImage_CB, &QComboBox::currentIndexChanged, this, [this] { setState(); });
 
     imagePathAndFileName = new QLineEdit;
+    // No caption of its own: the field carries its setting's key.
+    imagePathAndFileName->setObjectName(QStringLiteral("UserSelectedImage"));
     imagePathAndFileName->setReadOnly(true);
     imagePathAndFileName->setMinimumWidth(imagePathAndFileName->fontMetrics().averageCharWidth() * 40);
     browseButton = browseButtonFor();
@@ -66,10 +71,13 @@ void MainPrefPanel::buildRows() {
 
     addSeparator("dialog.newmessages");
     autoScroll = new QCheckBox(text("lbl.autoscrolltable"));
+    autoScroll->setObjectName(QStringLiteral("lbl.autoscrolltable"));
     addRow({autoScroll});
     QVBoxLayout* placement = addSubPanel("lbl.newmessageplacement");
     ntmAtTop = new QRadioButton(text("dialog.topofthetable"));
     ntmAtBottom = new QRadioButton(text("dialog.bottomofthetable"));
+    ntmAtTop->setObjectName(QStringLiteral("dialog.topofthetable"));
+    ntmAtBottom->setObjectName(QStringLiteral("dialog.bottomofthetable"));
     auto* group = new QButtonGroup(this);
     group->addButton(ntmAtTop);
     group->addButton(ntmAtBottom);

@@ -30,12 +30,8 @@ public:
 
     PrefChoiceBox* getToolbarPosition() const { return tbPos_CB; }
     QLineEdit* getColumnSize() const { return columnSize; }
-    QCheckBox* getAutoScroll() const { return autoScroll; }
     QRadioButton* getNewAtTop() const { return ntmAtTop; }
     QRadioButton* getNewAtBottom() const { return ntmAtBottom; }
-    PrefChoiceBox* getBackgroundImage() const { return bgImage_CB; }
-    QLineEdit* getImageFile() const { return imagePathAndFileName; }
-    MyJButtonWithImage* getBrowseButton() const { return browseButton; }
     // Broker, status, message header, message properties, in that order.
     QList<QCheckBox*> getShowBoxes() const { return {showQM, showStats, showMH, showMP}; }
     QList<PrefChoiceBox*> getPositionBoxes() const { return {brkrPos_CB, statsPos_CB, mhPos_CB, mpPos_CB}; }

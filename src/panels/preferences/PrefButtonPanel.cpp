@@ -25,6 +25,10 @@ PrefButtonPanel::PrefButtonPanel(ActionListener* dialog, ActionListener* page, c
         new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
     defaults_ = new MyJButton(defaultsText, page, QSize(defaultsWidth, 25), true, "Default");
 
+    save_->setObjectName(QStringLiteral("SaveFile"));
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    defaults_->setObjectName(QStringLiteral("Default"));
+
     auto* buttons = new DialogButtonRow;
     buttons->add(save_, DialogButtonRow::AcceptRole);
     buttons->add(cancel_, DialogButtonRow::RejectRole);

@@ -17,8 +17,6 @@ public:
                     QWidget* parent = nullptr);
 
     MyJButtonWithImage* getSaveButton() const { return save_; }
-    MyJButtonWithImage* getCancelButton() const { return cancel_; }
-    MyJButton* getDefaultsButton() const { return defaults_; }
 
 private:
     MyJButtonWithImage* save_ = nullptr;

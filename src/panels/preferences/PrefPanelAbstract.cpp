@@ -24,6 +24,7 @@ PrefPanelAbstract::PrefPanelAbstract(ActionListener* parent, LanguageBundle::Ptr
                                      QWidget* parentWidget)
     : QGroupBox(parentWidget), parent(parent), labels(std::move(labels)),
       caption_(this->labels->getString(captionKey)) {
+    setObjectName(captionKey);
     setTitle(" " + caption_ + " ");
     // The rows scroll where the screen is too small for them; the page's buttons stay in sight below.
     auto* outer = new QVBoxLayout(this);
@@ -193,7 +194,10 @@ QSize PrefPanelAbstract::browseSize() const {
 }
 
 MyJButtonWithImage* PrefPanelAbstract::browseButtonFor() {
-    return new MyJButtonWithImage(text("button.browse"), this, "images/16/tree.gif", browseSize(), true, "Browse");
+    auto* button =
+        new MyJButtonWithImage(text("button.browse"), this, "images/16/tree.gif", browseSize(), true, "Browse");
+    button->setObjectName(QStringLiteral("Browse"));
+    return button;
 }
 
 void PrefPanelAbstract::showError(const char* key) const {

@@ -46,10 +46,7 @@ public:
     void dialogCleanUp();
     void actionPerformed(const ActionEvent& event) override;
 
-    GeneralPrefPanel* getGeneralPage() const { return gpp; }
     MainPrefPanel* getMainPage() const { return mpp; }
-    EditPrefPanel* getEditPage() const { return epp; }
-    TopicPrefPanel* getTopicPage() const { return tpp; }
     QList<PrefPanelAbstract*> getPages() const;
     QList<QAbstractButton*> getPageButtons() const;
     PrefPanelAbstract* getShownPage() const;

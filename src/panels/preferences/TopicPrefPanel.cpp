@@ -32,8 +32,10 @@ void TopicPrefPanel::buildOpenTopicRows() {
     qos_CB->addEntry(qosText("qos.atmostonce", 0), 0);
     qos_CB->addEntry(qosText("qos.atleastonce", 1), 1);
     qos_CB->addEntry(qosText("qos.exactlyonce", 2), 2);
+    qos_CB->setObjectName(QStringLiteral("cb.qualityofservice"));
     addRow({label(this->labels->getLabel(QLatin1String("cb.qualityofservice")) + u' '), qos_CB});
     retained_CB = new QCheckBox(text("cb.retained"));
+    retained_CB->setObjectName(QStringLiteral("cb.retained"));
     addRow({retained_CB});
     addParagraphGap();
 }
@@ -43,6 +45,8 @@ void TopicPrefPanel::buildExportRows() {
     QVBoxLayout* handling = addSubPanel("dialog.messageandfilehandlingtitle");
     separateMsg2File = new QRadioButton(text("radio.separatemsg2file"));
     combineMsg2File = new QRadioButton(text("radio.allmessages2file"));
+    separateMsg2File->setObjectName(QStringLiteral("radio.separatemsg2file"));
+    combineMsg2File->setObjectName(QStringLiteral("radio.allmessages2file"));
     auto* files = new QButtonGroup(this);
     files->addButton(separateMsg2File);
     files->addButton(combineMsg2File);
@@ -52,9 +56,12 @@ void TopicPrefPanel::buildExportRows() {
 
     QVBoxLayout* trailer = addSubPanel("dialog.trailertexttitle");
     appendTrailerData = new QCheckBox(text("cb.appendtrailertext"));
+    appendTrailerData->setObjectName(QStringLiteral("cb.appendtrailertext"));
     ActionCommand::set(appendTrailerData, APPEND_TRAILER_COMMAND);
     ActionCommand::connect(appendTrailerData, this);
     trailerData = new QLineEdit;
+    // No caption of its own: the field carries its setting's key.
+    trailerData->setObjectName(QStringLiteral("TrailerText"));
     trailerData->setMinimumWidth(trailerData->fontMetrics().averageCharWidth() * 32);
     trailerData->setEnabled(false);
     trailer->addWidget(appendTrailerData);
@@ -68,6 +75,8 @@ void TopicPrefPanel::buildBackupRows() {
     QVBoxLayout* handling = addSubPanel("lbl.filehandling");
     create_RB = new QRadioButton(text("cb.createnewbackup"));
     append_RB = new QRadioButton(text("cb.appendmessagestobackup"));
+    create_RB->setObjectName(QStringLiteral("cb.createnewbackup"));
+    append_RB->setObjectName(QStringLiteral("cb.appendmessagestobackup"));
     auto* group = new QButtonGroup(this);
     group->addButton(create_RB);
     group->addButton(append_RB);

@@ -17,15 +17,6 @@ public:
 
     TopicPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget = nullptr);
 
-    PrefChoiceBox* getQoS() const { return qos_CB; }
-    QCheckBox* getRetained() const { return retained_CB; }
-    QRadioButton* getSeparateMsg2File() const { return separateMsg2File; }
-    QRadioButton* getCombineMsg2File() const { return combineMsg2File; }
-    QCheckBox* getAppendTrailerData() const { return appendTrailerData; }
-    QLineEdit* getTrailerData() const { return trailerData; }
-    QRadioButton* getCreateBackup() const { return create_RB; }
-    QRadioButton* getAppendBackup() const { return append_RB; }
-
 protected:
     void pageAction(const ActionEvent& event) override;
     void setState() override;

@@ -1,5 +1,6 @@
 #include "support/DialogHost.h"
 #include "support/HexTyping.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 
@@ -26,6 +27,7 @@
 #include <optional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::RecordingListener;
 
 using tolvex::test::allByteValues;
@@ -71,7 +73,7 @@ private slots:
         QCOMPARE(dialog->getDock()->getTitleText(), QStringLiteral("Hex Data"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QVERIFY(!dialog->getPublishButton()->isEnabled());
-        QVERIFY(!dialog->getPublishItem()->isEnabled());
+        QVERIFY(!namedChild<QAction>(dialog, "SaveQ")->isEnabled());
         auto* model = static_cast<HexByteTableModel*>(dialog->getHexEditorPanel()->getHexTable()->model());
         QCOMPARE(model->rowCount(), 16);
         QCOMPARE(model->getValueAt(4, 17), QStringLiteral("@ABCDEFGHIJKLMNO"));
@@ -112,7 +114,7 @@ private slots:
         QPointer<HexEditDialog> dialog = open(original, &recorder);
         overtype(dialog, 0x9C, "4A");
         QTRY_VERIFY(dialog->getPublishButton()->isEnabled());
-        QVERIFY(dialog->getPublishItem()->isEnabled());
+        QVERIFY(namedChild<QAction>(dialog, "SaveQ")->isEnabled());
         // The opener's array stays as it arrived until it takes the edited bytes.
         QCOMPARE(original, allByteValues());
 

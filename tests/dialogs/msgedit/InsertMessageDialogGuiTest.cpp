@@ -1,4 +1,5 @@
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 
@@ -38,6 +39,7 @@
 #include <functional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
@@ -95,7 +97,7 @@ class InsertMessageDialogGuiTest : public QObject {
 
     // Loads the file through the toolbar button and the file chooser, as a user does.
     static void loadThroughChooser(InsertMessageDialog* dialog, const QString& path) {
-        dialog->getLoadFileButton()->click();
+        namedChild<MyCButton>(dialog, "LoadFile")->click();
         ShowFileChooserDialog* chooser = dialog->getTextPanel()->getMyJPanelForJTA()->getFileChooser();
         QVERIFY(chooser && chooser->isVisible());
         chooser->selectFile(path);
@@ -183,7 +185,7 @@ private slots:
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
         QApplication::clipboard()->setText(QString::fromUtf8("{\"ok\": true, \"name\": \"Zürich\"}"));
-        dialog->getPasteButton()->click();
+        namedChild<MyCButton>(dialog, "Paste")->click();
         // the menu item publishes like the button
         const auto seen = readBack(dialog, recorder, [&] { dialog->menuItem("SaveQ")->trigger(); });
         QVERIFY(seen);
@@ -366,16 +368,16 @@ private slots:
         const QStringList always{"SaveQ", "Replace", "CloseCmd", "Help"};
         dialog->getControl()->setFocusedDockable(dialog->getHeaderDock());
         QVERIFY(commandsAre(false, dialog, textOnly + copyAndFind));
-        for (MyCButton* b :
-             {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(), dialog->getFindButton()})
+        for (MyCButton* b : {namedChild<MyCButton>(dialog, "LoadFile"), namedChild<MyCButton>(dialog, "Paste"),
+                             namedChild<MyCButton>(dialog, "Copy"), namedChild<MyCButton>(dialog, "Find")})
             QVERIFY(!b->isEnabled());
         QVERIFY(commandsAre(true, dialog, always));
-        QVERIFY(dialog->getPublishButton()->isEnabled() && dialog->getHelpButton()->isEnabled());
+        QVERIFY(dialog->getPublishButton()->isEnabled() && namedChild<MyCButton>(dialog, "Help")->isEnabled());
 
         dialog->getControl()->setFocusedDockable(dialog->getDataDock());
         QVERIFY(commandsAre(true, dialog, textOnly + copyAndFind + always));
-        for (MyCButton* b :
-             {dialog->getLoadFileButton(), dialog->getPasteButton(), dialog->getCopyButton(), dialog->getFindButton()})
+        for (MyCButton* b : {namedChild<MyCButton>(dialog, "LoadFile"), namedChild<MyCButton>(dialog, "Paste"),
+                             namedChild<MyCButton>(dialog, "Copy"), namedChild<MyCButton>(dialog, "Find")})
             QVERIFY(b->isEnabled());
 
         // The other views' states leave Copy and Find as they are.
@@ -395,14 +397,14 @@ private slots:
         type(dialog, "abc");
         dialog->menuItem("SelectAll")->trigger();
         QCOMPARE(area->getSelectedText(), QString("abc"));
-        dialog->getCopyButton()->click();
+        namedChild<MyCButton>(dialog, "Copy")->click();
         QCOMPARE(QApplication::clipboard()->text(), QString("abc"));
         dialog->menuItem("Wrap")->trigger();
         QVERIFY(!area->getLineWrap());
         QVERIFY(!dialog->menuItem("Wrap")->isChecked());
         dialog->menuItem("Undo")->trigger();
         QVERIFY(area->getText() != QString("abc"));
-        dialog->getFindButton()->click();
+        namedChild<MyCButton>(dialog, "Find")->click();
         QVERIFY(dialog->getTextPanel()->getMyJPanelForJTA()->getFindReplaceDialog());
         dialog->getTextPanel()->getMyJPanelForJTA()->getFindReplaceDialog()->close();
         dialog->close();

@@ -1,4 +1,5 @@
 #include "support/DialogHost.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 
@@ -58,6 +59,7 @@
 #include <optional>
 
 using tolvex::test::DialogHost;
+using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 using FC = FormatColumnConstants;
@@ -398,9 +400,9 @@ private slots:
         // a wildcard tab: its filter is "other/#", the message's own topic is shop/7/prices
         QPointer<MessageEditDialog> dialog =
             open(message("shop/7/prices", "header;row\nnut;0.25\nbolt;1.5\n"), &recorder, "other/#");
-        QVERIFY(!dialog->getApplyFormatMenu()->isEnabled());
+        QVERIFY(!namedChild<QMenu>(dialog, "menu.applyformat")->isEnabled());
         view(dialog, "CSVViewer");
-        QMenu* menu = dialog->getApplyFormatMenu();
+        QMenu* menu = namedChild<QMenu>(dialog, "menu.applyformat");
         QVERIFY(menu->isEnabled());
         QCOMPARE(entryTexts(menu), QStringList({"a blank target", "b other plant", "c prices*", "d shop", "None"}));
         auto* csv = qobject_cast<CSVViewerPanel*>(dialog->getCurrentView());

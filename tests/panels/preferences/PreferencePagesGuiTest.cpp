@@ -2,6 +2,7 @@
 #include "utils/lang/LanguageBundle.h"
 
 #include "PreferencesTestWindow.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/SettingsFileReader.h"
 
@@ -42,10 +43,10 @@ class PreferencePagesGuiTest : public QObject {
 
     PreferencesDialog* openDialog() { return window_.open(); }
     static void clickSave(PrefPanelAbstract* page) {
-        QTest::mouseClick(page->getButtonPanel()->getSaveButton(), Qt::LeftButton);
+        QTest::mouseClick(namedChild<MyJButtonWithImage>(page, "SaveFile"), Qt::LeftButton);
     }
     static void clickDefaults(PrefPanelAbstract* page) {
-        QTest::mouseClick(page->getButtonPanel()->getDefaultsButton(), Qt::LeftButton);
+        QTest::mouseClick(namedChild<MyJButton>(page, "Default"), Qt::LeftButton);
     }
     static QStringList captions(QComboBox* box) {
         QStringList out;
@@ -63,25 +64,25 @@ private slots:
 
     void everyPageShowsTheDefaultsOfAFreshSettingsFile() {
         PreferencesDialog* dialog = openDialog();
-        const GeneralPrefPanel* general = dialog->getGeneralPage();
-        QVERIFY(!general->getSeparateProcess()->isChecked());
-        QCOMPARE(general->getSettingsDirectory()->text(), QDir::homePath() + "/Brantwick");
-        QVERIFY(general->getSettingsDirectory()->isReadOnly());
-        QCOMPARE(general->getFontVariableWidthSize()->currentText(), QString("12"));
-        QCOMPARE(general->getFontFixedWidthSize()->currentText(), QString("12"));
-        QCOMPARE(captions(general->getFontFixedWidthSize()),
+        const GeneralPrefPanel* general = namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general");
+        QVERIFY(!namedChild<QCheckBox>(general, "cb.separateprocess")->isChecked());
+        QCOMPARE(namedChild<QLineEdit>(general, "dialog.settingsdirectory")->text(), QDir::homePath() + "/Brantwick");
+        QVERIFY(namedChild<QLineEdit>(general, "dialog.settingsdirectory")->isReadOnly());
+        QCOMPARE(namedChild<PrefChoiceBox>(general, "lbl.variable.width")->currentText(), QString("12"));
+        QCOMPARE(namedChild<PrefChoiceBox>(general, "lbl.fixed.width")->currentText(), QString("12"));
+        QCOMPARE(captions(namedChild<PrefChoiceBox>(general, "lbl.fixed.width")),
                  QStringList({"10", "11", "12", "14", "16", "18", "20", "22", "24"}));
 
-        const MainPrefPanel* main = dialog->getMainPage();
-        QCOMPARE(main->getToolbarPosition()->currentText(), QString("Top"));
-        QCOMPARE(main->getColumnSize()->text(), QString("50"));
-        QCOMPARE(main->getBackgroundImage()->currentText(), QString("Default"));
-        QCOMPARE(main->getImageFile()->text(), QString());
-        QVERIFY(!main->getImageFile()->isEnabled());
-        QVERIFY(!main->getBrowseButton()->isEnabled());
-        QVERIFY(main->getAutoScroll()->isChecked());
-        QVERIFY(main->getNewAtTop()->isChecked());
-        QVERIFY(!main->getNewAtBottom()->isChecked());
+        const MainPrefPanel* main = namedChild<MainPrefPanel>(dialog, "dialog.mainwindow");
+        QCOMPARE(namedChild<PrefChoiceBox>(main, "dialog.position.maintoolbar")->currentText(), QString("Top"));
+        QCOMPARE(namedChild<QLineEdit>(main, "dialog.columnsizelabel")->text(), QString("50"));
+        QCOMPARE(namedChild<PrefChoiceBox>(main, "lbl.backgroundimage")->currentText(), QString("Default"));
+        QCOMPARE(namedChild<QLineEdit>(main, "UserSelectedImage")->text(), QString());
+        QVERIFY(!namedChild<QLineEdit>(main, "UserSelectedImage")->isEnabled());
+        QVERIFY(!namedChild<MyJButtonWithImage>(main, "Browse")->isEnabled());
+        QVERIFY(namedChild<QCheckBox>(main, "lbl.autoscrolltable")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(main, "dialog.topofthetable")->isChecked());
+        QVERIFY(!namedChild<QRadioButton>(main, "dialog.bottomofthetable")->isChecked());
         for (QCheckBox* show : main->getShowBoxes())
             QVERIFY(show->isChecked());
         QStringList positions;
@@ -91,29 +92,29 @@ private slots:
         }
         QCOMPARE(positions, QStringList({"Top Left", "Bottom Left", "Top Right", "Bottom Right"}));
 
-        const EditPrefPanel* edit = dialog->getEditPage();
-        QVERIFY(edit->getWrapText()->isChecked());
-        QVERIFY(edit->getShowGutter()->isChecked());
-        QVERIFY(!edit->getUseFirstRowForCSV()->isChecked());
-        QVERIFY(!edit->getUseFirstRowForFIX()->isChecked());
-        QCOMPARE(edit->getCsvFieldDelimiter()->currentText(), QString("Comma"));
-        QCOMPARE(edit->getCsvRecordSeparator()->currentText(), QString("New Line"));
-        QCOMPARE(edit->getFixFieldDelimiter()->currentText(), QString("SOH (x'01')"));
-        QCOMPARE(edit->getFixRecordSeparator()->currentText(), QString("New Line"));
-        QCOMPARE(captions(edit->getFixFieldDelimiter()),
+        const EditPrefPanel* edit = namedChild<EditPrefPanel>(dialog, "dialog.editwindow");
+        QVERIFY(namedChild<QCheckBox>(edit, "cb.wrapTextInMsgEdit")->isChecked());
+        QVERIFY(namedChild<QCheckBox>(edit, "cb.showgutterinmsgedit")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(edit, "CSVUseFirstRow")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(edit, "FIXUseFirstRow")->isChecked());
+        QCOMPARE(namedChild<PrefChoiceBox>(edit, "CSVFieldDelimiter")->currentText(), QString("Comma"));
+        QCOMPARE(namedChild<PrefChoiceBox>(edit, "CSVRecordSeparator")->currentText(), QString("New Line"));
+        QCOMPARE(namedChild<PrefChoiceBox>(edit, "FIXFieldDelimiter")->currentText(), QString("SOH (x'01')"));
+        QCOMPARE(namedChild<PrefChoiceBox>(edit, "FIXRecordSeparator")->currentText(), QString("New Line"));
+        QCOMPARE(captions(namedChild<PrefChoiceBox>(edit, "FIXFieldDelimiter")),
                  QStringList({"SOH (x'01')", "Comma", "Tab", "Bar (Pipe)", "Semi-colon", "Caret"}));
 
-        const TopicPrefPanel* topic = dialog->getTopicPage();
-        QCOMPARE(topic->getQoS()->currentText(), QString("At Least once (1)"));
-        QVERIFY(!topic->getRetained()->isChecked());
-        QVERIFY(topic->getSeparateMsg2File()->isChecked());
-        QVERIFY(!topic->getAppendTrailerData()->isChecked());
-        QCOMPARE(topic->getTrailerData()->text(), QString());
-        QVERIFY(!topic->getTrailerData()->isEnabled());
-        QVERIFY(topic->getCreateBackup()->isChecked());
+        const TopicPrefPanel* topic = namedChild<TopicPrefPanel>(dialog, "menu.topic");
+        QCOMPARE(namedChild<PrefChoiceBox>(topic, "cb.qualityofservice")->currentText(), QString("At Least once (1)"));
+        QVERIFY(!namedChild<QCheckBox>(topic, "cb.retained")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(topic, "radio.separatemsg2file")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(topic, "cb.appendtrailertext")->isChecked());
+        QCOMPARE(namedChild<QLineEdit>(topic, "TrailerText")->text(), QString());
+        QVERIFY(!namedChild<QLineEdit>(topic, "TrailerText")->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(topic, "cb.createnewbackup")->isChecked());
 
         // Saving untouched defaults writes nothing: the file stays empty.
-        clickSave(dialog->getGeneralPage());
+        clickSave(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(readSettingsFile(), (QMap<QString, QString>()));
     }
@@ -143,8 +144,8 @@ private slots:
     void columnSizeIsChecked() {
         QFETCH(QString, typed);
         QFETCH(QString, error);
-        MainPrefPanel* main = openDialog()->getMainPage();
-        main->getColumnSize()->setText(typed);
+        MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
+        namedChild<QLineEdit>(main, "dialog.columnsizelabel")->setText(typed);
         QCOMPARE(main->validInput(), error.isEmpty());
         QCOMPARE(OpenBoxes::texts(), error.isEmpty() ? QStringList() : QStringList{error});
         if (!error.isEmpty())
@@ -168,19 +169,19 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, file);
         QFETCH(QStringList, errors);
-        MainPrefPanel* main = openDialog()->getMainPage();
-        main->getBackgroundImage()->setCurrentIndex(choice);
-        main->getImageFile()->setText(file);
-        QCOMPARE(main->getImageFile()->isEnabled(), choice == 1);
-        QCOMPARE(main->getBrowseButton()->isEnabled(), choice == 1);
+        MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
+        namedChild<PrefChoiceBox>(main, "lbl.backgroundimage")->setCurrentIndex(choice);
+        namedChild<QLineEdit>(main, "UserSelectedImage")->setText(file);
+        QCOMPARE(namedChild<QLineEdit>(main, "UserSelectedImage")->isEnabled(), choice == 1);
+        QCOMPARE(namedChild<MyJButtonWithImage>(main, "Browse")->isEnabled(), choice == 1);
         QCOMPARE(main->validInput(), errors.isEmpty());
         QCOMPARE(OpenBoxes::texts(), errors);
     }
 
     void bothMainWindowChecksShowTheirBox() {
-        MainPrefPanel* main = openDialog()->getMainPage();
-        main->getColumnSize()->setText("x");
-        main->getBackgroundImage()->setCurrentIndex(1);
+        MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
+        namedChild<QLineEdit>(main, "dialog.columnsizelabel")->setText("x");
+        namedChild<PrefChoiceBox>(main, "lbl.backgroundimage")->setCurrentIndex(1);
         QVERIFY(!main->validInput());
         QStringList texts = OpenBoxes::texts();
         texts.sort();
@@ -198,17 +199,31 @@ private slots:
         const QMap<QString, QString> before = readSettingsFile();
 
         PreferencesDialog* dialog = openDialog();
-        QCOMPARE(dialog->getGeneralPage()->getFontFixedWidthSize()->currentText(), QString("13"));
-        QCOMPARE(dialog->getMainPage()->getToolbarPosition()->currentText(), QString("Stored value 7"));
-        QCOMPARE(dialog->getMainPage()->getPositionBoxes().at(2)->currentText(), QString("Stored value 9"));
-        QCOMPARE(dialog->getEditPage()->getCsvFieldDelimiter()->currentText(), QString("Byte x'41'"));
-        QCOMPARE(dialog->getEditPage()->getFixRecordSeparator()->currentText(), QString("Byte x'FE'"));
-        QCOMPARE(dialog->getTopicPage()->getQoS()->currentText(), QString("Stored value 5"));
+        QCOMPARE(namedChild<PrefChoiceBox>(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"), "lbl.fixed.width")
+                     ->currentText(),
+                 QString("13"));
+        QCOMPARE(namedChild<PrefChoiceBox>(namedChild<MainPrefPanel>(dialog, "dialog.mainwindow"),
+                                           "dialog.position.maintoolbar")
+                     ->currentText(),
+                 QString("Stored value 7"));
+        QCOMPARE(namedChild<MainPrefPanel>(dialog, "dialog.mainwindow")->getPositionBoxes().at(2)->currentText(),
+                 QString("Stored value 9"));
+        QCOMPARE(namedChild<PrefChoiceBox>(namedChild<EditPrefPanel>(dialog, "dialog.editwindow"), "CSVFieldDelimiter")
+                     ->currentText(),
+                 QString("Byte x'41'"));
+        QCOMPARE(namedChild<PrefChoiceBox>(namedChild<EditPrefPanel>(dialog, "dialog.editwindow"), "FIXRecordSeparator")
+                     ->currentText(),
+                 QString("Byte x'FE'"));
+        QCOMPARE(namedChild<PrefChoiceBox>(namedChild<TopicPrefPanel>(dialog, "menu.topic"), "cb.qualityofservice")
+                     ->currentText(),
+                 QString("Stored value 5"));
         // The extra entry comes after the list's own entries, which stay selectable.
-        QCOMPARE(dialog->getGeneralPage()->getFontFixedWidthSize()->count(), 10);
+        QCOMPARE(namedChild<PrefChoiceBox>(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"), "lbl.fixed.width")
+                     ->count(),
+                 10);
 
-        dialog->getTopicPage()->getRetained()->setChecked(true);
-        clickSave(dialog->getTopicPage());
+        namedChild<QCheckBox>(namedChild<TopicPrefPanel>(dialog, "menu.topic"), "cb.retained")->setChecked(true);
+        clickSave(namedChild<TopicPrefPanel>(dialog, "menu.topic"));
         QVERIFY(!dialog->isVisible());
         const QMap<QString, QString> after = readSettingsFile();
         QCOMPARE(changedKeys(before, after), QStringList{"Tolvex/TopicRetained"});
@@ -220,8 +235,9 @@ private slots:
     void choosingAnotherEntryReplacesAnUnknownValue() {
         gui_.setFontVariableWidthSize(13);
         PreferencesDialog* dialog = openDialog();
-        dialog->getGeneralPage()->getFontVariableWidthSize()->setCurrentIndex(4); // "16"
-        clickSave(dialog->getGeneralPage());
+        namedChild<PrefChoiceBox>(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"), "lbl.variable.width")
+            ->setCurrentIndex(4); // "16"
+        clickSave(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"));
         QCOMPARE(gui_.getFontVariableWidthSize(), 16);
     }
 
@@ -237,17 +253,19 @@ private slots:
         const QMap<QString, QString> before = readSettingsFile();
 
         PreferencesDialog* dialog = openDialog();
-        TopicPrefPanel* topic = dialog->getTopicPage();
-        QVERIFY(topic->getTrailerData()->isEnabled());
+        TopicPrefPanel* topic = namedChild<TopicPrefPanel>(dialog, "menu.topic");
+        QVERIFY(namedChild<QLineEdit>(topic, "TrailerText")->isEnabled());
         clickDefaults(topic);
-        QCOMPARE(topic->getQoS()->currentText(), QString("At most once (0)"));
-        QVERIFY(!topic->getRetained()->isChecked());
-        QVERIFY(topic->getSeparateMsg2File()->isChecked());
-        QVERIFY(!topic->getAppendTrailerData()->isChecked());
-        QCOMPARE(topic->getTrailerData()->text(), QString());
-        QVERIFY(!topic->getTrailerData()->isEnabled());
-        QVERIFY(topic->getAppendBackup()->isChecked());                          // left as stored
-        QCOMPARE(dialog->getMainPage()->getColumnSize()->text(), QString("80")); // other pages untouched
+        QCOMPARE(namedChild<PrefChoiceBox>(topic, "cb.qualityofservice")->currentText(), QString("At most once (0)"));
+        QVERIFY(!namedChild<QCheckBox>(topic, "cb.retained")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(topic, "radio.separatemsg2file")->isChecked());
+        QVERIFY(!namedChild<QCheckBox>(topic, "cb.appendtrailertext")->isChecked());
+        QCOMPARE(namedChild<QLineEdit>(topic, "TrailerText")->text(), QString());
+        QVERIFY(!namedChild<QLineEdit>(topic, "TrailerText")->isEnabled());
+        QVERIFY(namedChild<QRadioButton>(topic, "cb.appendmessagestobackup")->isChecked()); // left as stored
+        QCOMPARE(namedChild<QLineEdit>(namedChild<MainPrefPanel>(dialog, "dialog.mainwindow"), "dialog.columnsizelabel")
+                     ->text(),
+                 QString("80")); // other pages untouched
         // Set Defaults stores nothing.
         QCOMPARE(readSettingsFile(), before);
     }
@@ -278,11 +296,11 @@ private slots:
         prefs.setShowStatus(false);
         gui_.setMainToolbarPosition(2);
         gui_.setBackGroundImageSelection(1);
-        MainPrefPanel* main = openDialog()->getMainPage();
+        MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
         QVERIFY(!main->getPositionBoxes().at(1)->isEnabled()); // a hidden dock's position is disabled
-        QVERIFY(main->getImageFile()->isEnabled());
+        QVERIFY(namedChild<QLineEdit>(main, "UserSelectedImage")->isEnabled());
         clickDefaults(main);
-        QCOMPARE(main->getToolbarPosition()->currentText(), t->getString(toolbar));
+        QCOMPARE(namedChild<PrefChoiceBox>(main, "dialog.position.maintoolbar")->currentText(), t->getString(toolbar));
         QStringList positions;
         for (PrefChoiceBox* box : main->getPositionBoxes()) {
             positions << box->currentText();
@@ -290,14 +308,17 @@ private slots:
         }
         QCOMPARE(positions, QStringList({t->getString("cb.topleft"), t->getString("cb.bottomleft"),
                                          t->getString("cb.topright"), t->getString("cb.bottomright")}));
-        QCOMPARE(main->getBackgroundImage()->currentText(), t->getString("lbl.default"));
-        QVERIFY(!main->getImageFile()->isEnabled());
-        QCOMPARE(window_.dialog->getTopicPage()->getQoS()->itemText(0), qos.arg(t->getString("qos.atmostonce")));
+        QCOMPARE(namedChild<PrefChoiceBox>(main, "lbl.backgroundimage")->currentText(), t->getString("lbl.default"));
+        QVERIFY(!namedChild<QLineEdit>(main, "UserSelectedImage")->isEnabled());
+        QCOMPARE(
+            namedChild<PrefChoiceBox>(namedChild<TopicPrefPanel>(window_.dialog, "menu.topic"), "cb.qualityofservice")
+                ->itemText(0),
+            qos.arg(t->getString("qos.atmostonce")));
         QCOMPARE(window_.dialog->layoutDirection(), locale == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
     }
 
     void aDockPositionFollowsItsShowBox() {
-        MainPrefPanel* main = openDialog()->getMainPage();
+        MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
         window_.dialog->getPageButtons().at(1)->click();
         for (int i = 0; i < 4; ++i) {
             QCheckBox* show = main->getShowBoxes().at(i);
@@ -311,13 +332,14 @@ private slots:
 
     void trailerTextIsTrimmedAndTheDirectoryKeptAsShown() {
         PreferencesDialog* dialog = openDialog();
-        TopicPrefPanel* topic = dialog->getTopicPage();
+        TopicPrefPanel* topic = namedChild<TopicPrefPanel>(dialog, "menu.topic");
         dialog->getPageButtons().at(3)->click();
-        QTest::mouseClick(topic->getAppendTrailerData(), Qt::LeftButton, {},
-                          QPoint(5, topic->getAppendTrailerData()->height() / 2));
-        QVERIFY(topic->getTrailerData()->isEnabled());
-        QTest::keyClicks(topic->getTrailerData(), "  --end--  ");
-        dialog->getGeneralPage()->getSettingsDirectory()->setText(" /srv/tolvex settings ");
+        QTest::mouseClick(namedChild<QCheckBox>(topic, "cb.appendtrailertext"), Qt::LeftButton, {},
+                          QPoint(5, namedChild<QCheckBox>(topic, "cb.appendtrailertext")->height() / 2));
+        QVERIFY(namedChild<QLineEdit>(topic, "TrailerText")->isEnabled());
+        QTest::keyClicks(namedChild<QLineEdit>(topic, "TrailerText"), "  --end--  ");
+        namedChild<QLineEdit>(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"), "dialog.settingsdirectory")
+            ->setText(" /srv/tolvex settings ");
         clickSave(topic);
         QCOMPARE(MQTTPreferences().getTrailerText(), QString("--end--"));
         QVERIFY(MQTTPreferences().isAppendTrailerText());
@@ -327,8 +349,8 @@ private slots:
     void anUntouchedTrailerTextKeepsItsBlanks() {
         MQTTPreferences().setTrailerText(" x ");
         PreferencesDialog* dialog = openDialog();
-        dialog->getTopicPage()->getRetained()->setChecked(true);
-        clickSave(dialog->getTopicPage());
+        namedChild<QCheckBox>(namedChild<TopicPrefPanel>(dialog, "menu.topic"), "cb.retained")->setChecked(true);
+        clickSave(namedChild<TopicPrefPanel>(dialog, "menu.topic"));
         QCOMPARE(MQTTPreferences().getTrailerText(), QString(" x "));
     }
 
@@ -339,22 +361,22 @@ private slots:
         db.close();
         QTemporaryDir start;
         UserPreferences().setSettingsDirectory(start.path());
-        GeneralPrefPanel* general = openDialog()->getGeneralPage();
-        const QString before = general->getSettingsDirectory()->text();
+        GeneralPrefPanel* general = namedChild<GeneralPrefPanel>(openDialog(), "tp.tabs.general");
+        const QString before = namedChild<QLineEdit>(general, "dialog.settingsdirectory")->text();
 
-        QTest::mouseClick(general->getBrowseButton(), Qt::LeftButton);
+        QTest::mouseClick(namedChild<MyJButtonWithImage>(general, "Browse"), Qt::LeftButton);
         ShowFileChooserDialog* chooser = general->getFileChooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(chooser->getCurrentDirectory(), start.path());
         chooser->reject(); // cancelled: nothing changes
-        QCOMPARE(general->getSettingsDirectory()->text(), before);
+        QCOMPARE(namedChild<QLineEdit>(general, "dialog.settingsdirectory")->text(), before);
 
-        QTest::mouseClick(general->getBrowseButton(), Qt::LeftButton);
+        QTest::mouseClick(namedChild<MyJButtonWithImage>(general, "Browse"), Qt::LeftButton);
         chooser = general->getFileChooser();
         chooser->setCurrentDirectory(folder.path());
         chooser->setSelectedFile(folder.filePath("BrokerInfo.db"));
         static_cast<QDialog*>(chooser)->accept(); // what the Open button does
-        QCOMPARE(general->getSettingsDirectory()->text(), folder.path());
+        QCOMPARE(namedChild<QLineEdit>(general, "dialog.settingsdirectory")->text(), folder.path());
     }
 
     void imageBrowseTakesTheChosenFile() {
@@ -363,15 +385,15 @@ private slots:
         QFile file(picture);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        MainPrefPanel* main = openDialog()->getMainPage();
-        main->getBackgroundImage()->setCurrentIndex(1);
-        QTest::mouseClick(main->getBrowseButton(), Qt::LeftButton);
+        MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
+        namedChild<PrefChoiceBox>(main, "lbl.backgroundimage")->setCurrentIndex(1);
+        QTest::mouseClick(namedChild<MyJButtonWithImage>(main, "Browse"), Qt::LeftButton);
         ShowFileChooserDialog* chooser = main->getFileChooser();
         QVERIFY(chooser && chooser->isVisible());
         chooser->setCurrentDirectory(folder.path());
         chooser->setSelectedFile(picture);
         static_cast<QDialog*>(chooser)->accept(); // what the Open button does
-        QCOMPARE(main->getImageFile()->text(), picture);
+        QCOMPARE(namedChild<QLineEdit>(main, "UserSelectedImage")->text(), picture);
         QVERIFY(main->validInput());
     }
 };

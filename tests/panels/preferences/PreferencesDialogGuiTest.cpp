@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "PreferencesTestWindow.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/SettingsFileReader.h"
@@ -44,8 +45,9 @@ class PreferencesDialogGuiTest : public QObject {
     }
     // Two pages edited: a column size on Main Window, the retained flag on Topic.
     void editTwoPages() {
-        dialog_->getMainPage()->getColumnSize()->setText("80");
-        dialog_->getTopicPage()->getRetained()->setChecked(true);
+        namedChild<QLineEdit>(namedChild<MainPrefPanel>(dialog_, "dialog.mainwindow"), "dialog.columnsizelabel")
+            ->setText("80");
+        namedChild<QCheckBox>(namedChild<TopicPrefPanel>(dialog_, "menu.topic"), "cb.retained")->setChecked(true);
     }
     static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     PrefButtonPanel* buttonsOf(int page) const { return dialog_->getPages().at(page)->getButtonPanel(); }
@@ -64,25 +66,26 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QString("Preferences"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(QApplication::activeModalWidget(), dialog);
-        QCOMPARE(dialog->getShownPage(), dialog->getGeneralPage());
+        QCOMPARE(dialog->getShownPage(), namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"));
         QStringList captions;
         for (QAbstractButton* button : dialog->getPageButtons())
             captions << button->text();
         QCOMPARE(captions, QStringList({"General", "Main Window", "Edit Window", "Topic"}));
         QVERIFY(dialog->getPageButtons().first()->isChecked());
-        QCOMPARE(dialog->getGeneralPage()->title(), QString(" General "));
+        QCOMPARE(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general")->title(), QString(" General "));
 
         press(dialog->getPageButtons().at(3));
-        QCOMPARE(dialog->getShownPage(), dialog->getTopicPage());
-        QVERIFY(dialog->getTopicPage()->isVisible());
-        QVERIFY(!dialog->getGeneralPage()->isVisible());
-        const PrefButtonPanel* row = dialog->getTopicPage()->getButtonPanel();
-        QCOMPARE(row->getSaveButton()->text(), QString("Save"));
-        QCOMPARE(row->getCancelButton()->text(), QString("Cancel"));
-        QCOMPARE(row->getDefaultsButton()->text(), QString("Set Defaults"));
-        QCOMPARE(row->getSaveButton()->size(), row->getCancelButton()->size());
-        QVERIFY(row->getSaveButton()->width() >= 90);
-        QCOMPARE(row->getSaveButton()->height(), 25);
+        QCOMPARE(dialog->getShownPage(), namedChild<TopicPrefPanel>(dialog, "menu.topic"));
+        QVERIFY(namedChild<TopicPrefPanel>(dialog, "menu.topic")->isVisible());
+        QVERIFY(!namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general")->isVisible());
+        const PrefButtonPanel* row = namedChild<TopicPrefPanel>(dialog, "menu.topic")->getButtonPanel();
+        QCOMPARE(namedChild<MyJButtonWithImage>(row, "SaveFile")->text(), QString("Save"));
+        QCOMPARE(namedChild<MyJButtonWithImage>(row, "Cancel")->text(), QString("Cancel"));
+        QCOMPARE(namedChild<MyJButton>(row, "Default")->text(), QString("Set Defaults"));
+        QCOMPARE(namedChild<MyJButtonWithImage>(row, "SaveFile")->size(),
+                 namedChild<MyJButtonWithImage>(row, "Cancel")->size());
+        QVERIFY(namedChild<MyJButtonWithImage>(row, "SaveFile")->width() >= 90);
+        QCOMPARE(namedChild<MyJButtonWithImage>(row, "SaveFile")->height(), 25);
     }
 
     void cancelEscapeAndCloseStoreNothing_data() {
@@ -99,14 +102,16 @@ private slots:
         const QMap<QString, QString> before = readSettingsFile();
         PreferencesDialog* dialog = openDialog();
         editTwoPages();
-        press(buttonsOf(0)->getDefaultsButton());
-        press(buttonsOf(1)->getDefaultsButton());
+        press(namedChild<MyJButton>(buttonsOf(0), "Default"));
+        press(namedChild<MyJButton>(buttonsOf(1), "Default"));
         if (how == "Cancel")
-            press(buttonsOf(0)->getCancelButton());
+            press(namedChild<MyJButtonWithImage>(buttonsOf(0), "Cancel"));
         else if (how == "Escape")
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (how == "EscapeField")
-            QTest::keyClick(dialog->getGeneralPage()->getSeparateProcess(), Qt::Key_Escape);
+            QTest::keyClick(
+                namedChild<QCheckBox>(namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general"), "cb.separateprocess"),
+                Qt::Key_Escape);
         else if (how == "EscapeButton")
             QTest::keyClick(dialog->getPageButtons().at(2), Qt::Key_Escape);
         else
@@ -123,7 +128,7 @@ private slots:
         const QMap<QString, QString> before = readSettingsFile();
         PreferencesDialog* dialog = openDialog();
         editTwoPages();
-        press(buttonsOf(2)->getSaveButton()); // from a page other than the edited ones
+        press(namedChild<MyJButtonWithImage>(buttonsOf(2), "SaveFile")); // from a page other than the edited ones
         QCOMPARE(listener_.commands, QStringList{"PREFERENCESDIALOG"});
         QCOMPARE(listener_.ids, QList<int>{ActionEvent::ACTION_PERFORMED});
         QCOMPARE(listener_.sources.first().data(), dialog);
@@ -139,8 +144,8 @@ private slots:
         UserPreferences().setColumnSize(300);
         UserPreferences().setShowMP(false);
         PreferencesDialog* dialog = openDialog();
-        press(buttonsOf(1)->getDefaultsButton());
-        press(buttonsOf(1)->getSaveButton());
+        press(namedChild<MyJButton>(buttonsOf(1), "Default"));
+        press(namedChild<MyJButtonWithImage>(buttonsOf(1), "SaveFile"));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(UserPreferences().getColumnSize(), 50);
         QVERIFY(UserPreferences().isShowMP());
@@ -150,13 +155,16 @@ private slots:
         const QMap<QString, QString> before = readSettingsFile();
         PreferencesDialog* dialog = openDialog();
         editTwoPages();
-        dialog->getMainPage()->getColumnSize()->setText("5");
+        namedChild<QLineEdit>(namedChild<MainPrefPanel>(dialog, "dialog.mainwindow"), "dialog.columnsizelabel")
+            ->setText("5");
         press(dialog->getPageButtons().at(3));
-        press(buttonsOf(3)->getSaveButton());
+        press(namedChild<MyJButtonWithImage>(buttonsOf(3), "SaveFile"));
         QCOMPARE(OpenBoxes::texts(),
                  QStringList{"Error: Invalid number for column size. The valid range is 10 to 1024."});
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->getMainPage()->getColumnSize()->text(), QString("5")); // kept as typed
+        QCOMPARE(namedChild<QLineEdit>(namedChild<MainPrefPanel>(dialog, "dialog.mainwindow"), "dialog.columnsizelabel")
+                     ->text(),
+                 QString("5")); // kept as typed
         QVERIFY(listener_.commands.isEmpty());
         QCOMPARE(readSettingsFile(), before);
     }
@@ -175,7 +183,7 @@ private slots:
         const QMap<QString, QString> before = readSettingsFile();
         PreferencesDialog* dialog = openDialog();
         editTwoPages();
-        press(buttonsOf(0)->getSaveButton());
+        press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
         // Asked before anything is stored.
         OptionPaneDialog* question = dialog->getRebuildQuestion()->getDialog();
         QVERIFY(question && question->isVisible());
@@ -193,7 +201,7 @@ private slots:
         QCOMPARE(changedKeys(before, readSettingsFile()),
                  stored ? QStringList({"Tolvex/ColumnSize", "Tolvex/TopicRetained"}) : QStringList());
         if (!stored) { // still usable: a second Save asks again
-            press(buttonsOf(0)->getSaveButton());
+            press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
             QVERIFY(dialog->getRebuildQuestion()->getDialog()->isVisible());
         }
     }
@@ -202,7 +210,7 @@ private slots:
         openTopics_ = 0;
         openDialog();
         editTwoPages();
-        press(buttonsOf(0)->getSaveButton());
+        press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
         QVERIFY(dialog_->getRebuildQuestion() == nullptr);
         QCOMPARE(listener_.commands, QStringList{"PREFERENCESDIALOG"});
     }
@@ -214,7 +222,7 @@ private slots:
         QVERIFY(QDir().mkpath(file));
         PreferencesDialog* dialog = openDialog();
         editTwoPages();
-        press(buttonsOf(0)->getSaveButton());
+        press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
         const QStringList texts = OpenBoxes::texts();
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts.first().startsWith("The preferences could not be written to "));
@@ -259,9 +267,10 @@ private slots:
         const int screenDpi = window_.owner->logicalDpiY();
         const int first = dialog_->height();
         QCOMPARE(first, screenDpi >= 105 ? 795 : 770);
-        PrefChoiceBox* variable = dialog_->getGeneralPage()->getFontVariableWidthSize();
+        PrefChoiceBox* variable =
+            namedChild<PrefChoiceBox>(namedChild<GeneralPrefPanel>(dialog_, "tp.tabs.general"), "lbl.variable.width");
         variable->setCurrentIndex(variable->indexOfValue(16));
-        press(buttonsOf(0)->getSaveButton());
+        press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
         QTRY_VERIFY(dialog_.isNull());
         openDialog();
         QCOMPARE(dialog_->height(), 795);
