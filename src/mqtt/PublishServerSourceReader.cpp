@@ -7,7 +7,6 @@
 #include "utils/handlers/Logger.h"
 
 #include <QFileInfo>
-#include <QPointer>
 
 #include <exception>
 #include <thread>
@@ -15,11 +14,11 @@
 void PublishServerSourceReader::start(PublishServerJob job, QString textFile, QString timeZone,
                                       LanguageBundle::Ptr labels, QObject* receiver, Done done) {
     const GuiThreadCall::Guard guard(receiver);
-    QPointer<QObject> boxParent(receiver);
-    // Detached: a read that never ends (a pipe nobody writes) must not hold the window's closing.
+    // Detached: a read that never ends (a pipe nobody writes) must not hold the window's closing. The
+    // database's own boxes get no parent: the window may be gone while this thread still reads.
     std::thread([job = std::move(job), textFile = std::move(textFile), timeZone = std::move(timeZone),
-                 labels = std::move(labels), boxParent, guard, done = std::move(done)]() mutable {
-        Outcome outcome = read(std::move(job), textFile, timeZone, labels, boxParent.data());
+                 labels = std::move(labels), guard, done = std::move(done)]() mutable {
+        Outcome outcome = read(std::move(job), textFile, timeZone, labels, nullptr);
         GuiThreadCall::post(guard, [done = std::move(done), outcome = std::move(outcome)] { done(outcome); });
     }).detach();
 }
