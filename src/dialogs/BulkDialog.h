@@ -40,9 +40,6 @@ public:
     static QString pathInDir(const QString& dir, const QString& name);
 
     // The save chooser opened by Browse, until a file is approved.
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
-    MyJButtonWithImage* getSaveButton() const { return files.saveButton; }
-    MyJButtonWithImage* getCancelButton() const { return files.cancelButton; }
 
 protected:
     // The parts the file dialogs share: a titled group with the file-name label, field and Browse,

@@ -33,8 +33,6 @@ public:
     void setTopicStrings(const QStringList& topics);
     void warnTableIsEmpty();
     QString getTopicString() const { return topicString; }
-    QTableView* getTable() const { return table; }
-    QMenu* getPopup() const { return popup; }
 
     void handleSelectButton();
     void handleOpenButton();

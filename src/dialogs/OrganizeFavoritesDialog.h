@@ -37,7 +37,6 @@ public:
     const OpenTopicAttributes& getOTA() const { return ota; }
     void actionPerformed(const ActionEvent& event) override;
 
-    QTableView* getTable() const { return table; }
     OrganizeFavoritesModel* getModel() const { return ofm; }
     MyJButtonWithImage* button(const QString& command) const;
     bool hasUnsavedChanges() const { return favoritesUpdated; }

@@ -41,16 +41,11 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     // What tests and the screenshots look at.
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
-    QListView* getLeftSide() const { return leftSide; }
-    QListView* getRightSide() const { return rightSide; }
     QString leftHeader() const;
     QString rightHeader() const;
     bool isComparing() const { return job_ != nullptr; }
     // Its commands (rows of commandTable(); menu items and the Cancel button carry them as object name).
     const CommandTable& commandTable() const { return commands_; }
-    QPushButton* getCancelButton() const { return cancelButton_; }
-    QLabel* getStageLabel() const { return stageLabel_; }
     const QString& getFile1() const { return file1ToCompare; }
     const QString& getFile2() const { return file2ToCompare; }
 

@@ -41,11 +41,6 @@ public:
     void updateMsgCount(const QList<SubscribeServerView::Line>& lines);
     void doneMsgWork();
 
-    OpenTopicDialog* selectionDialog() const { return otfsd; }
-    QLineEdit* messagesPerSecond() const { return messagesPerSecond_; }
-    QLineEdit* totalMessages() const { return totalMessages_; }
-    QLineEdit* elapsedTime() const { return elapsedTime_; }
-    QPlainTextEdit* msgData() const { return msgData_; }
     qint64 getMsgCount() const { return msgCount; }
     // The messages the text shows now.
     int shownLines() const { return int(entryBlocks_.size()); }

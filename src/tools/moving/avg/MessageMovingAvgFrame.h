@@ -39,14 +39,9 @@ public:
     // The clock of the next runs' counts and shown times; the system clock when empty.
     void setClock(MovingAverageCounter::Clock clock) { clock_ = std::move(clock); }
 
-    TopicToMonitorDialog* selectionDialog() const { return ttmd; }
     MessageMovingAvgModel* model() const { return mmam; }
     // None until the first refresh.
-    QTableView* tableView() const { return table; }
-    QLineEdit* timeField() const { return timeLabel; }
-    AnimatedLabel* clock() const { return m_runner; }
     // The line under the table that tells of a data file problem; empty when there was none.
-    QLabel* problemLine() const { return problemLine_; }
     // The data folder of the current or last run; empty before the first run.
     QString dataFolder() const;
 

@@ -56,7 +56,6 @@ public:
     void setMyLang(const QLocale& locale);
 
     HexTable* getHexTable() const { return hexTable; }
-    QMenu* getPopup() const { return shortPopup; }
     FindDialog* getFindDialog() const;
     qint64 getCurrentFindPosition() const { return currentFindPosition; }
 

@@ -56,11 +56,6 @@ public:
     void setFileBytes(FileBytes bytes) { fileBytes_ = std::move(bytes); }
     bool saveFile(const QString& path);
 
-    QMenu* getPopup() const { return popup_; }
-    QLabel* getStatusLine() const { return statusLine_; }
-    FindReplaceDialog* getFindReplaceDialog() const { return frD_; }
-    ShowFileChooserDialog* getFileChooser() const { return sfcd_; }
-    SimplePrintableJTextArea* getPrintable() const { return printable_; }
 
     // Decoding and encoding of text files (see the class comment).
     struct FileText {

@@ -86,12 +86,8 @@ public:
     static bool canDisplayNode(const QDomNode& node);
     static XmlElementViewer* createTreeNode(const QDomNode& node);
 
-    QTreeView* getTree() const { return m_tree; }
-    QTableView* getTable() const { return m_table; }
     QStandardItemModel* getTreeModel() const { return m_model; }
     AttrTableModel* getAttrTableModel() const { return m_tableModel; }
-    QMenu* getTreePopup() const { return shortTreePopup; }
-    QMenu* getTablePopup() const { return shortTablePopup; }
     FindDialog* getFindDialog() const;
 
 protected:
