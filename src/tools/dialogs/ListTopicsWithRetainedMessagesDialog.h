@@ -28,7 +28,6 @@ public:
     // The marked topics, in marking order.
     QStringList getRetainedMsgsToBeDeleted() const { return topicsToBeDeleted; }
 
-
     void handleDeleteButton();
     void handleCloseButton();
 

@@ -82,6 +82,7 @@ QWidget* SubscribeServerFrame::createForm() {
         auto* label = new QLabel(text(key));
         label->setTextFormat(Qt::PlainText);
         *field = counterField();
+        (*field)->setObjectName(QLatin1String(key));
         counters->addWidget(label, row, 0);
         counters->addWidget(*field, row, 1, Qt::AlignLeading);
         ++row;

@@ -26,7 +26,6 @@ public:
     const QStringList& topicsInOrder() const { return inOrder_; }
     const QSet<QString>& topics() const { return seen_; }
 
-
 private:
     QLineEdit* topicAndBrkr;
     QPlainTextEdit* listOftopicsData;

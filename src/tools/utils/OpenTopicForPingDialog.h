@@ -26,7 +26,6 @@ public:
     // Enables or disables the QoS and retained choices together.
     void setOptions(bool enabled);
 
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;

@@ -20,7 +20,6 @@ public:
     void setOpenTopicAttributes(const OpenTopicAttributes& attributes) { ota = attributes; }
     bool doesTopicExist() const { return topicExist; }
 
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;
