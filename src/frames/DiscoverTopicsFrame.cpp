@@ -85,6 +85,7 @@ void DiscoverTopicsFrame::buildMenuBar() {
     stopItem = item(file, text("button.stop"), "images/16/stop_sign_red.gif", "StopCmd", false);
     closeItem = item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd", true);
     toolsMenu_ = menuBar()->addMenu(text("menu.tools"));
+    toolsMenu_->setObjectName(QStringLiteral("menu.tools"));
     CreateMQTTToolsMenu(labels).createIt(toolsMenu_, this);
     toolsMenu_->addSeparator();
     CreateToolsMenu().createIt(toolsMenu_, this);
