@@ -25,6 +25,7 @@ public:
     static constexpr int MIN_WIDTH = 725;
     static constexpr int MIN_HEIGHT = 600;
     static constexpr const char* COMMAND = "OrganizeFavoritesDialog";
+    static constexpr const char* TABLE_NAME = "favorites.table";
 
     // Without a title the dialog is titled "Organize Favorites".
     OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBundle::Ptr labels, QWidget* owner,
