@@ -32,7 +32,6 @@ public:
     static QString proposedFileName(const QString& dir, const QString& profileName, const QString& topicString,
                                     const QDate& date);
 
-
 private:
     class ReplaceResponse;
 

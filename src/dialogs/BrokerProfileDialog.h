@@ -43,7 +43,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;

@@ -27,7 +27,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-
 private:
     void handleSaveButton() override;
     void handleBrowseButton() override;

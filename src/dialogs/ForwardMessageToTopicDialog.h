@@ -31,7 +31,6 @@ public:
     // The text of the refusal for this destination, empty when it can be published to.
     QString destinationError(const QString& topic) const;
 
-
 private:
     class PopupResponse;
 
