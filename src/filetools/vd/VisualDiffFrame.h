@@ -31,6 +31,10 @@ public:
     static constexpr const char* _version = "3.0.0";
     static constexpr const char* _releaseDate = "2019/11/28";
     static constexpr const char* _copyrightDate = "2019-2026";
+    // Object names of the two sides' lists and of the progress stage line.
+    static constexpr const char* LEFT_SIDE_NAME = "vd.leftside";
+    static constexpr const char* RIGHT_SIDE_NAME = "vd.rightside";
+    static constexpr const char* STAGE_NAME = "vd.stage";
 
     // File mode.
     explicit VisualDiffFrame(QWidget* parent = nullptr);
@@ -78,7 +82,8 @@ private:
     void showStage(VisualDiffJob::Stage stage);
     void jobDone(const VisualDiffJob::Result& result);
     void showData(const VisualDiffJob::Result& result);
-    QWidget* createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label);
+    QWidget* createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label,
+                        const char* listName);
     void handleAbout();
     void showError(const QString& message);
     void saveWindowSettings();
