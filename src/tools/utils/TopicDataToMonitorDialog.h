@@ -26,7 +26,6 @@ public:
     void flipMsgDataTypeAudit(bool enabled);
     using ToolSelectionDialog::reDisplayWindow;
 
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;

@@ -27,7 +27,6 @@ public:
     void setOpenOptions(bool enabled);
     using ToolSelectionDialog::reDisplayWindow;
 
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;
