@@ -93,6 +93,7 @@ QWidget* SubscribeServerFrame::createForm() {
     grid->addLayout(createButtonColumn(), 3, 6, Qt::AlignLeading | Qt::AlignTop);
 
     msgData_ = new QPlainTextEdit;
+    msgData_->setObjectName(QLatin1String(MSG_DATA_NAME));
     msgData_->setReadOnly(true);
     msgData_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     msgData_->setUndoRedoEnabled(false);

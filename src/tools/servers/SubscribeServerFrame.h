@@ -31,6 +31,8 @@ public:
     static constexpr int MIN_HEIGHT = 550;
     static constexpr int MAX_LINES = 1000;
     static constexpr int SHOW_LINES_MS = 100;
+    // The text of the received messages.
+    static constexpr const char* MSG_DATA_NAME = "subscribe.messages";
 
     SubscribeServerFrame(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, int instance);
     explicit SubscribeServerFrame(int instance)

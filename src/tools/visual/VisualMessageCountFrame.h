@@ -32,6 +32,8 @@ public:
     static constexpr int MIN_WIDTH = 1000;
     static constexpr int MIN_HEIGHT = 700;
     static constexpr int WINDOW_INTERVALS = 60;
+    // The line of the tool bar that tells of a data file problem.
+    static constexpr const char* NOTICE_NAME = "vmc.notice";
 
     explicit VisualMessageCountFrame(int instance);
     ~VisualMessageCountFrame() override;
