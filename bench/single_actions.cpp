@@ -4,13 +4,12 @@
 // mosquitto_pub connecting, publishing the same and disconnecting in the same run, turn about.
 #include "BenchReport.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 
-#include "dialogs/BPButtonPanel.h"
 #include "dialogs/BrokerProfileDialog.h"
-#include "dialogs/GeneralBPPanel.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/PahoGlobalState.h"
@@ -47,7 +46,7 @@ double testButtonMs(BrokerProfileDialog& dialog, tolvex::test::RecordingBoxes& b
     boxes.clear();
     QElapsedTimer t;
     t.start();
-    dialog.generalPage()->buttonPanel()->testButton()->click();
+    tolvex::test::namedChild<QPushButton>(&dialog, QStringLiteral("Test"))->click();
     return spinMs(t, [&] { return !dialog.isTestRunning() && !boxes.messages().isEmpty(); });
 }
 
