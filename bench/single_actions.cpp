@@ -5,11 +5,13 @@
 #include "BenchReport.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
+#include "support/OnlyChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 
 #include "dialogs/BrokerProfileDialog.h"
+#include "dialogs/GeneralBPPanel.h"
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/MQTTWorkerFactory.h"
 #include "mqtt/PahoGlobalState.h"
@@ -43,10 +45,13 @@ double spinMs(const QElapsedTimer& t, const std::function<bool()>& done) {
 }
 
 double testButtonMs(BrokerProfileDialog& dialog, tolvex::test::RecordingBoxes& boxes) {
+    // Every page has its own Test button; the general page's is the one measured.
+    auto* general = tolvex::test::onlyChild<GeneralBPPanel>(&dialog);
+    QPushButton* test = tolvex::test::namedChild<QPushButton>(general, QStringLiteral("Test"));
     boxes.clear();
     QElapsedTimer t;
     t.start();
-    tolvex::test::namedChild<QPushButton>(&dialog, QStringLiteral("Test"))->click();
+    test->click();
     return spinMs(t, [&] { return !dialog.isTestRunning() && !boxes.messages().isEmpty(); });
 }
 
