@@ -56,7 +56,6 @@ public:
     void setFileBytes(FileBytes bytes) { fileBytes_ = std::move(bytes); }
     bool saveFile(const QString& path);
 
-
     // Decoding and encoding of text files (see the class comment).
     struct FileText {
         QString text;
