@@ -26,6 +26,8 @@ class XmlViewerPanel : public QWidget, public ActionListener {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "XmlViewerPanel";
+    static constexpr const char* TREE_POPUP_NAME = "xmlviewer.treepopup";
+    static constexpr const char* TABLE_POPUP_NAME = "xmlviewer.tablepopup";
 
     // A tree node for one node of the document.
     class XmlElementViewer : public QStandardItem {
