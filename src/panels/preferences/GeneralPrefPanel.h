@@ -20,7 +20,6 @@ public:
 
     GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget = nullptr);
 
-
     static const QList<int>& fontSizes();
 
 protected:

@@ -16,7 +16,6 @@ public:
     PrefButtonPanel(ActionListener* dialog, ActionListener* page, const LanguageBundle& labels,
                     QWidget* parent = nullptr);
 
-
 private:
     MyJButtonWithImage* save_ = nullptr;
     MyJButtonWithImage* cancel_ = nullptr;
