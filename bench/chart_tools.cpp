@@ -58,7 +58,7 @@ using tolvex::test::goButton;
 using tolvex::test::maskBox;
 using tolvex::test::namedChild;
 using tolvex::test::refreshRateField;
-using tolvex::test::shownDialogOf;
+using tolvex::test::onlyShownChild;
 using tolvex::test::topicBox;
 
 constexpr int TOPICS = 20;
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
 
     auto* count = new VisualMessageCountFrame(1);
     namedChild<QPushButton>(count, MQTTToolFrame::StartCmd)->click();
-    auto* ttmd = shownDialogOf<TopicToMonitorDialog>(count);
+    auto* ttmd = onlyShownChild<TopicToMonitorDialog>(count);
     if (!pick(ttmd))
         return 1;
     maskBox(ttmd)->setEditText(QStringLiteral("bench/#"));
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
 
     auto* data = new VisualizeMessageDataFrame(1);
     namedChild<QPushButton>(data, MQTTToolFrame::StartCmd)->click();
-    auto* tdtmd = shownDialogOf<TopicDataToMonitorDialog>(data);
+    auto* tdtmd = onlyShownChild<TopicDataToMonitorDialog>(data);
     if (!pick(tdtmd))
         return 1;
     topicBox(tdtmd)->setEditText(topicOf(0));

@@ -44,7 +44,7 @@ using tolvex::test::goButton;
 using tolvex::test::maskBox;
 using tolvex::test::namedChild;
 using tolvex::test::refreshRateField;
-using tolvex::test::shownDialogOf;
+using tolvex::test::onlyShownChild;
 using tolvex::test::writeBox;
 
 constexpr int TOPICS = 1000;
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     auto* frame = new MessageMovingAvgFrame(1);
     namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spin(300);
-    TopicToMonitorDialog* dialog = shownDialogOf<TopicToMonitorDialog>(frame);
+    TopicToMonitorDialog* dialog = onlyShownChild<TopicToMonitorDialog>(frame);
     if (!dialog || !BrkrGroupPanel::listOf(dialog->chooser()->section(QStringLiteral("default")))
                         ->selectProfile(QStringLiteral("bench"))) {
         say(QStringLiteral("cannot pick the profile"));

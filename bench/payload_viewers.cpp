@@ -80,7 +80,7 @@ template <typename Build> ViewerTimes measure(Build build, int sortColumn) {
     PayloadTableViewerPanel* viewer = build(&window);
     layout->addWidget(viewer);
     // The viewer's one table, found by type.
-    QTableView* table = tolvex::test::namedChild<QTableView>(viewer, QString());
+    QTableView* table = tolvex::test::onlyChild<QTableView>(viewer);
     tolvex::test::PaintWatch watch;
     table->viewport()->installEventFilter(&watch);
     window.show();

@@ -5,7 +5,6 @@
 #include "BenchReport.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
-#include "support/OnlyChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"

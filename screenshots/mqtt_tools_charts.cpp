@@ -78,7 +78,7 @@ static int shoot() {
 
     auto* count = new VisualMessageCountFrame(1);
     namedChild<QPushButton>(count, MQTTToolFrame::StartCmd)->click();
-    TopicToMonitorDialog* ttmd = shownDialogOf<TopicToMonitorDialog>(count);
+    TopicToMonitorDialog* ttmd = onlyShownChild<TopicToMonitorDialog>(count);
     if (!pick(ttmd))
         return failures + 1;
     maskBox(ttmd)->setEditText(QStringLiteral("plant/hamburg/#"));
@@ -107,7 +107,7 @@ static int shoot() {
 
     auto* data = new VisualizeMessageDataFrame(1);
     namedChild<QPushButton>(data, MQTTToolFrame::StartCmd)->click();
-    TopicDataToMonitorDialog* tdtmd = shownDialogOf<TopicDataToMonitorDialog>(data);
+    TopicDataToMonitorDialog* tdtmd = onlyShownChild<TopicDataToMonitorDialog>(data);
     if (!pick(tdtmd))
         return failures + 1;
     topicBox(tdtmd)->setEditText(QStringLiteral("plant/hamburg/line2/temperature"));

@@ -76,7 +76,7 @@ static int shoot() {
 
     namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spin(300);
-    TopicToMonitorDialog* dialog = shownDialogOf<TopicToMonitorDialog>(frame);
+    TopicToMonitorDialog* dialog = onlyShownChild<TopicToMonitorDialog>(frame);
     if (!dialog || !BrkrGroupPanel::listOf(dialog->chooser()->section(QStringLiteral("default")))
                         ->selectProfile(QStringLiteral("Line 2 broker")))
         return failures + 1;

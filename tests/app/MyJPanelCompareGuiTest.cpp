@@ -8,6 +8,7 @@
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "support/NamedChild.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -29,15 +30,6 @@ class MyJPanelCompareGuiTest : public QObject {
             if (auto* frame = qobject_cast<VisualDiffFrame*>(w); frame && frame->isVisible())
                 return frame;
         return nullptr;
-    }
-
-    // The file chooser the window shows, once there is exactly one.
-    static ShowFileChooserDialog* shownChooser(const VisualDiffFrame* frame) {
-        QList<ShowFileChooserDialog*> shown;
-        for (ShowFileChooserDialog* chooser : frame->findChildren<ShowFileChooserDialog*>())
-            if (chooser->isVisible())
-                shown << chooser;
-        return shown.size() == 1 ? shown.first() : nullptr;
     }
 
     // The list of the first side: the first pane of the window's splitter once a comparison is shown.
@@ -83,7 +75,7 @@ private slots:
         QTRY_VERIFY((frame = openWindow()) != nullptr);
         QPointer<VisualDiffFrame> guard = frame;
         ShowFileChooserDialog* chooser = nullptr;
-        QTRY_VERIFY((chooser = shownChooser(frame)) != nullptr);
+        QTRY_VERIFY((chooser = tolvex::test::onlyShownChild<ShowFileChooserDialog>(frame)) != nullptr);
         QCOMPARE(chooser->windowTitle(), QStringLiteral("Select 2nd file for comparison"));
 
         QTemporaryDir dir;

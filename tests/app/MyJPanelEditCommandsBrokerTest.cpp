@@ -110,7 +110,7 @@ private slots:
         view->getTable()->selectRow(0);
 
         view->handleMessageEdit();
-        QPointer<MessageEditDialog> dialog = shownWindowOf<MessageEditDialog>(view.get());
+        QPointer<MessageEditDialog> dialog = onlyShownChild<MessageEditDialog>(view->window());
         QVERIFY(dialog);
         headerPanelOf(dialog)->qosBox()->setCurrentIndex(2);
         headerPanelOf(dialog)->retainedBox()->setCurrentIndex(0);
@@ -125,7 +125,7 @@ private slots:
 
         view->getTable()->selectRow(0);
         view->handleMessageEdit();
-        dialog = shownWindowOf<MessageEditDialog>(view.get());
+        dialog = onlyShownChild<MessageEditDialog>(view->window());
         QVERIFY(dialog);
         payloadTextOf(dialog)->setPlainText("edited by hand");
         QTRY_VERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
@@ -162,11 +162,11 @@ private slots:
         // Row 0: the hex message (QoS 0, live); row 1: the retained XML message (QoS 1).
         view->getTable()->selectRow(1);
         view->handleXmlEditMessage();
-        auto* xmlDialog = shownWindowOf<XMLEditorDialog>(view.get());
+        auto* xmlDialog = onlyShownChild<XMLEditorDialog>(view->window());
         QVERIFY(xmlDialog);
         view->getTable()->selectRow(0);
         view->handleHexEditMessage();
-        auto* hexDialog = shownWindowOf<HexEditDialog>(view.get());
+        auto* hexDialog = onlyShownChild<HexEditDialog>(view->window());
         QVERIFY(hexDialog);
         QVERIFY(QTest::qWaitForWindowExposed(hexDialog));
         overtypeHexByte(onlyChild<HexEditorPanel>(hexDialog)->getHexTable(), 2, "4A");
@@ -220,7 +220,7 @@ private slots:
         auto view = open("ins/t", 4);
         QVERIFY(view);
         view->handleInsertMessage();
-        auto* dialog = shownWindowOf<InsertMessageDialog>(view.get());
+        auto* dialog = onlyShownChild<InsertMessageDialog>(view->window());
         QVERIFY(dialog);
         payloadTextOf(dialog)->setPlainText("composed");
         headerPanelOf(dialog)->qosBox()->setCurrentIndex(2);
@@ -259,7 +259,7 @@ private slots:
         question->findChild<QLineEdit*>()->setText("insw/pump/state");
         question->answer(OptionPaneDialog::OK_OPTION);
         InsertMessageDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownWindowOf<InsertMessageDialog>(view.get())) != nullptr);
+        QTRY_VERIFY((dialog = onlyShownChild<InsertMessageDialog>(view->window())) != nullptr);
         payloadTextOf(dialog)->setPlainText("on");
         LiveSubscriber sub(broker, "insw/#", 1, newId("sub"));
         QVERIFY(sub.ready());

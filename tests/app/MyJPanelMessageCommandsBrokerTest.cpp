@@ -12,7 +12,6 @@
 #include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
-#include "support/OnlyChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"

@@ -151,7 +151,7 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
 
     MessageEditDialog* edit() {
         view_->handleMessageEdit();
-        auto* dialog = shownWindowOf<MessageEditDialog>(view_.get());
+        auto* dialog = onlyShownChild<MessageEditDialog>(view_->window());
         if (dialog && !QTest::qWaitForWindowExposed(dialog))
             qWarning("dialog not exposed");
         return dialog;
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(dialog);
         const auto save = [&](const QString& path) {
             dialog->getToolbarButton("SaveFile")->click();
-            ShowFileChooserDialog* chooser = shownWindowOf<ShowFileChooserDialog>(dialog);
+            ShowFileChooserDialog* chooser = onlyShownChild<ShowFileChooserDialog>(dialog->window());
             QVERIFY(chooser && chooser->isVisible());
             chooser->selectFile(path);
             static_cast<QDialog*>(chooser)->accept();
@@ -264,7 +264,7 @@ private slots:
         RecordingBoxes boxes;
         QVERIFY(receive(payload));
         view_->handleXmlEditMessage();
-        auto* dialog = shownWindowOf<XMLEditorDialog>(view_.get());
+        auto* dialog = onlyShownChild<XMLEditorDialog>(view_->window());
         QVERIFY(dialog);
         QVERIFY(dialog->hasDocument());
         QCOMPARE(publishedBy(publishButtonOf(dialog)), expect(payload));

@@ -22,6 +22,7 @@
 #include <QSet>
 
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -64,7 +65,7 @@ BrokerProfileObject storedProfile() {
 
 // The dialog has one page selector; an empty name matches it whatever its name.
 ButtonBarPanel* pageSelector(const BrokerProfileDialog& d) {
-    return namedChild<ButtonBarPanel>(&d, QString());
+    return onlyChild<ButtonBarPanel>(&d);
 }
 } // namespace
 

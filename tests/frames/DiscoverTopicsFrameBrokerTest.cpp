@@ -2,6 +2,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 
 #include "chooser/BrkrGroupPanel.h"
@@ -48,12 +49,7 @@ class DiscoverTopicsFrameBrokerTest : public QObject {
         QVERIFY(frame->isRunning());
     }
     // The frame makes a dialog per run; an earlier one may not be deleted yet, but it is hidden.
-    template <class Dialog> static Dialog* shown(DiscoverTopicsFrame* frame) {
-        for (Dialog* d : frame->findChildren<Dialog*>())
-            if (d->isVisible())
-                return d;
-        return nullptr;
-    }
+    template <class Dialog> static Dialog* shown(DiscoverTopicsFrame* frame) { return onlyShownChild<Dialog>(frame); }
     static QPlainTextEdit* listOfTopics(DiscoverTopicsFrame* frame) {
         return namedChild<QPlainTextEdit>(frame, "dialog.topicsdiscovered");
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QWidget>
+#include <QtGlobal>
 
 namespace tolvex::test {
 
@@ -14,6 +15,17 @@ template <class T> T* shownChild(const QObject* parent) {
         if ((*it)->isVisible())
             return *it;
     return nullptr;
+}
+
+// The same where only one may be shown at a time: a second one shown stops the test, saying which.
+template <class T> T* onlyShownChild(const QObject* parent) {
+    T* shown = shownChild<T>(parent);
+    if (shown) {
+        for (T* other : parent->findChildren<T*>())
+            if (other != shown && other->isVisible())
+                qFatal("two %s shown below %s", T::staticMetaObject.className(), parent->metaObject()->className());
+    }
+    return shown;
 }
 
 } // namespace tolvex::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/NamedChild.h"
+#include "support/ShownChild.h"
 
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
@@ -12,20 +13,6 @@
 #include <QPushButton>
 
 namespace tolvex::test {
-
-// The selection dialog a tool window shows, or nullptr while it shows none. One that was cleaned up may
-// still wait for its deletion beside a new one: only the shown one counts.
-template <class Dialog> Dialog* shownDialogOf(const QObject* window) {
-    Dialog* shown = nullptr;
-    for (Dialog* d : window->findChildren<Dialog*>()) {
-        if (!d->isVisible())
-            continue;
-        if (shown)
-            qFatal("two %s shown by %s", Dialog::staticMetaObject.className(), window->metaObject()->className());
-        shown = d;
-    }
-    return shown;
-}
 
 // The tool bar's time of the last refresh.
 inline QLineEdit* lastRefreshedField(const QObject* window) {

@@ -29,6 +29,7 @@
 
 using tolvex::test::DialogHost;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::RecordingListener;
 
 using tolvex::test::allByteValues;
@@ -50,7 +51,7 @@ class HexEditDialogGuiTest : public QObject {
         return dialog;
     }
 
-    static HexEditorPanel* editorOf(HexEditDialog* dialog) { return namedChild<HexEditorPanel>(dialog, QString()); }
+    static HexEditorPanel* editorOf(HexEditDialog* dialog) { return onlyChild<HexEditorPanel>(dialog); }
     static MyCButton* publishButton(HexEditDialog* dialog) { return namedChild<MyCButton>(dialog, "SaveQ"); }
 
     // Overtypes the byte at offset with two hex digits, as a user does in the table.

@@ -82,8 +82,8 @@ private slots:
             published = pub->insertMessage(ota, dialog->getMP(), dialog->getByteData());
         };
 
-        MyJPanelForJTA* text = namedChild<PlainTextPanel>(dialog, QString())->getMyJPanelForJTA();
-        MessageHeaderPanel* header = namedChild<MessageHeaderPanel>(dialog, QString());
+        MyJPanelForJTA* text = onlyChild<PlainTextPanel>(dialog)->getMyJPanelForJTA();
+        MessageHeaderPanel* header = onlyChild<MessageHeaderPanel>(dialog);
         if (fromFile) {
             QFile file(dir_.filePath(topic.section('/', -1)));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size());

@@ -41,6 +41,7 @@
 
 using tolvex::test::DialogHost;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
@@ -54,11 +55,11 @@ struct HandedBack {
 };
 
 PlainTextPanel* textPanel(const InsertMessageDialog* dialog) {
-    return namedChild<PlainTextPanel>(dialog, QString());
+    return onlyChild<PlainTextPanel>(dialog);
 }
 
 MessageHeaderPanel* headerPanel(const InsertMessageDialog* dialog) {
-    return namedChild<MessageHeaderPanel>(dialog, QString());
+    return onlyChild<MessageHeaderPanel>(dialog);
 }
 
 MyCButton* publishButton(const InsertMessageDialog* dialog) {

@@ -54,7 +54,7 @@ private slots:
         dialog->setCallBackListener(&recorder);
         dialog->showFrame();
         dialog->addDocksToCWArea();
-        namedChild<MessageHeaderPanel>(dialog, QString())->retainedBox()->setCurrentIndex(0); // "true" is listed first
+        onlyChild<MessageHeaderPanel>(dialog)->retainedBox()->setCurrentIndex(0); // "true" is listed first
         QByteArray handed;
         MessageHeaderAndPropertyOnly header{QString()};
         recorder.onEvent = [&](const ActionEvent&) {
@@ -90,7 +90,7 @@ private slots:
         dialog->setCallBackListener(&recorder);
         dialog->showFrame();
         dialog->addDocksToCWArea();
-        const MessagePropertyPanel* properties = namedChild<MessagePropertyPanel>(dialog, QString());
+        const MessagePropertyPanel* properties = onlyChild<MessagePropertyPanel>(dialog);
         QCOMPARE(properties->shownValue("dialog.contenttype"), QString("application/json"));
         QVERIFY(properties->shownValue("dialog.messageexpiryinterval").toInt() > 3500); // counts down
         QVERIFY(!dialog->getMPData().getProperties()); // shown, not handed back for publishing

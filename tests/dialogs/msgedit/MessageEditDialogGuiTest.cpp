@@ -61,6 +61,7 @@
 
 using tolvex::test::DialogHost;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 using FC = FormatColumnConstants;
@@ -75,23 +76,23 @@ MyMqttMessage message(const QString& topic, const QByteArray& payload) {
 
 // A viewer holds one table at a time; an empty name matches it by type alone.
 QTableView* tableOf(const PayloadTableViewerPanel* viewer) {
-    return namedChild<QTableView>(viewer, QString());
+    return onlyChild<QTableView>(viewer);
 }
 
 MessageEditViewBar* viewBar(const MessageEditDialog* dialog) {
-    return namedChild<MessageEditViewBar>(dialog, QString());
+    return onlyChild<MessageEditViewBar>(dialog);
 }
 
 PlainTextPanel* textPanel(const MessageEditDialog* dialog) {
-    return namedChild<PlainTextPanel>(dialog, QString());
+    return onlyChild<PlainTextPanel>(dialog);
 }
 
 MessageHeaderPanel* headerPanel(const MessageEditDialog* dialog) {
-    return namedChild<MessageHeaderPanel>(dialog, QString());
+    return onlyChild<MessageHeaderPanel>(dialog);
 }
 
 MessagePropertyPanel* propertyPanel(const MessageEditDialog* dialog) {
-    return namedChild<MessagePropertyPanel>(dialog, QString());
+    return onlyChild<MessagePropertyPanel>(dialog);
 }
 
 // The dock that shows the chosen view of the payload.

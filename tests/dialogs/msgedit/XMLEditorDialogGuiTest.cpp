@@ -43,7 +43,7 @@ using tolvex::test::whenModal;
 namespace {
 
 XmlEditorPanel* editorOf(const XMLEditorDialog* dialog) {
-    return tolvex::test::namedChild<XmlEditorPanel>(dialog, QString());
+    return tolvex::test::onlyChild<XmlEditorPanel>(dialog);
 }
 
 MyCButton* publishButton(const XMLEditorDialog* dialog) {
@@ -52,7 +52,7 @@ MyCButton* publishButton(const XMLEditorDialog* dialog) {
 
 // The editor's one attribute table.
 QTableView* attributeTable(const XMLEditorDialog* dialog) {
-    return tolvex::test::namedChild<QTableView>(editorOf(dialog), QString());
+    return tolvex::test::onlyChild<QTableView>(editorOf(dialog));
 }
 
 const QString ORDER = QStringLiteral("<?xml version=\"1.0\"?>\n"

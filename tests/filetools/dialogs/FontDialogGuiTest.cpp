@@ -13,6 +13,7 @@
 #include <QPointer>
 
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 
 namespace {
 
@@ -34,10 +35,10 @@ QLabel* previewLabel(FontDialog& d) {
 
 // An open list holds one field and one list; neither has a label of its own.
 QLineEdit* field(OpenList* openList) {
-    return namedChild<QLineEdit>(openList, QString());
+    return onlyChild<QLineEdit>(openList);
 }
 QListWidget* list(OpenList* openList) {
-    return namedChild<QListWidget>(openList, QString());
+    return onlyChild<QListWidget>(openList);
 }
 
 } // namespace

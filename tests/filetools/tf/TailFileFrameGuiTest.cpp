@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 
 using namespace tolvex::test;
 
@@ -112,7 +113,7 @@ private slots:
         frame_->openPath(file);
         area()->moveCursor(QTextCursor::Start);
         frame_->actionPerformed(ActionEvent(nullptr, "Find"));
-        QPointer<FindDialog> find = namedChild<FindDialog>(frame_, QString());
+        QPointer<FindDialog> find = onlyChild<FindDialog>(frame_);
         QVERIFY(find->isVisible());
         namedChild<QLineEdit>(find, "dialog.findwhat")->setText("error");
         QVERIFY(find->handleOkButton());

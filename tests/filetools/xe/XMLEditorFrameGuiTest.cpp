@@ -61,7 +61,7 @@ class XMLEditorFrameGuiTest : public QObject {
     void command(const char* name) { frame_->actionPerformed(ActionEvent(nullptr, QLatin1String(name))); }
     XmlEditorPanel* panel() const { return frame_->currentXEP(); }
     // The attribute table: the panel's only table.
-    QTableView* attributes() const { return tolvex::test::namedChild<QTableView>(panel(), QString()); }
+    QTableView* attributes() const { return tolvex::test::onlyChild<QTableView>(panel()); }
 
     static QByteArray c14n(const QString& file) { return runTool("xmllint", {"--c14n", file}); }
 

@@ -25,7 +25,7 @@ class ListTopicsWithRetainedMessagesDialogGuiTest : public QObject {
         return d;
     }
     static QTableView* tableView(ListTopicsWithRetainedMessagesDialog* d) {
-        return namedChild<QTableView>(d, QString()); // the dialog's one table
+        return onlyChild<QTableView>(d); // the dialog's one table
     }
     static QPushButton* deleteButton(ListTopicsWithRetainedMessagesDialog* d) {
         return namedChild<QPushButton>(d, "button.delete");

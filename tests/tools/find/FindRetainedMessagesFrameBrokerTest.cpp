@@ -3,6 +3,7 @@
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
+#include "support/WindowBoxes.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -69,10 +70,7 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
     }
     // The delete question the frame asks over itself, once it shows.
     static OptionPaneDialog* openQuestion(FindRetainedMessagesFrame* frame) {
-        for (OptionPaneDialog* box : frame->findChildren<OptionPaneDialog*>())
-            if (box->isVisible() && !box->isAnswered())
-                return box;
-        return nullptr;
+        return openBoxesOf(frame).value(0, nullptr);
     }
     // Stop, mark the given rows in the list, Close, answer Yes; waits for the deletion and its check.
     void deleteRows(FindRetainedMessagesFrame* frame, const QList<int>& rows) {
@@ -80,7 +78,7 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
         auto listDialog = [frame] { return frame->findChild<ListTopicsWithRetainedMessagesDialog*>(); };
         QTRY_VERIFY(listDialog() && listDialog()->isVisible());
         ListTopicsWithRetainedMessagesDialog* list = listDialog();
-        QTableView* table = namedChild<QTableView>(list, QString()); // the dialog's one table
+        QTableView* table = onlyChild<QTableView>(list); // the dialog's one table
         table->clearSelection();
         for (int row : rows)
             table->selectionModel()->select(table->model()->index(row, 0),

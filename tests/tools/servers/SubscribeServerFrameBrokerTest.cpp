@@ -57,8 +57,8 @@ class SubscribeServerFrameBrokerTest : public QObject {
     }
     void select(SubscribeServerFrame* frame, const QString& profile, const QString& topic, int qos = 1) {
         namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
-        QTRY_VERIFY(shownDialogOf<OpenTopicDialog>(frame));
-        OpenTopicDialog* d = shownDialogOf<OpenTopicDialog>(frame);
+        QTRY_VERIFY(onlyShownChild<OpenTopicDialog>(frame));
+        OpenTopicDialog* d = onlyShownChild<OpenTopicDialog>(frame);
         FoldPanel* section = d->chooser()->section("default");
         QVERIFY(BrkrGroupPanel::listOf(section)->selectProfile(profile));
         d->chooser()->profilePicked(section);

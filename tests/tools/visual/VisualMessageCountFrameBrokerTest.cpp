@@ -52,8 +52,8 @@ class VisualMessageCountFrameBrokerTest : public QObject {
     void start(VisualMessageCountFrame* frame, const QString& profile, const QString& mask, int rate,
                bool write = false) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(shownDialogOf<TopicToMonitorDialog>(frame));
-        TopicToMonitorDialog* d = shownDialogOf<TopicToMonitorDialog>(frame);
+        QTRY_VERIFY(onlyShownChild<TopicToMonitorDialog>(frame));
+        TopicToMonitorDialog* d = onlyShownChild<TopicToMonitorDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
         maskBox(d)->setEditText(mask);
         refreshRateField(d)->setText(QString::number(rate));

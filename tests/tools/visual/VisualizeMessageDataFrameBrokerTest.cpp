@@ -50,8 +50,8 @@ class VisualizeMessageDataFrameBrokerTest : public QObject {
     void start(VisualizeMessageDataFrame* frame, const QString& profile, const QString& topic, int type,
                const QString& field) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(shownDialogOf<TopicDataToMonitorDialog>(frame));
-        TopicDataToMonitorDialog* d = shownDialogOf<TopicDataToMonitorDialog>(frame);
+        QTRY_VERIFY(onlyShownChild<TopicDataToMonitorDialog>(frame));
+        TopicDataToMonitorDialog* d = onlyShownChild<TopicDataToMonitorDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
         topicBox(d)->setEditText(topic);
         dataTypeBox(d)->setCurrentIndex(type);

@@ -83,8 +83,8 @@ class MessageMovingAvgFrameBrokerTest : public QObject {
     // Start, pick the profile, the filter, the rate and the CSV boxes, Go: what the user does.
     void start(MessageMovingAvgFrame* frame, const QString& profile, bool write, bool append) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(shownDialogOf<TopicToMonitorDialog>(frame));
-        TopicToMonitorDialog* d = shownDialogOf<TopicToMonitorDialog>(frame);
+        QTRY_VERIFY(onlyShownChild<TopicToMonitorDialog>(frame));
+        TopicToMonitorDialog* d = onlyShownChild<TopicToMonitorDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
         maskBox(d)->setEditText("#");
         refreshRateField(d)->setText("0"); // 0: one refresh per second

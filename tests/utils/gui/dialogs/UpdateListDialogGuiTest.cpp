@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/WindowBoxes.h"
 
 #include "support/NamedChild.h"
 #include "support/RecordingListener.h"
@@ -31,12 +32,7 @@ class UpdateListDialogGuiTest : public QObject {
         ~Fixture() { delete dialog; }
         void press(const char* command) { dialog->getButton(command)->click(); }
         // The box now open over the list: the value box of Add and Edit, or the delete question.
-        OptionPaneDialog* openBox() const {
-            for (OptionPaneDialog* box : dialog->findChildren<OptionPaneDialog*>())
-                if (box->isVisible() && !box->isAnswered())
-                    return box;
-            return nullptr;
-        }
+        OptionPaneDialog* openBox() const { return tolvex::test::openBoxesOf(dialog).value(0, nullptr); }
         ShowOptionDialog* valueBox() const { return qobject_cast<ShowOptionDialog*>(openBox()); }
         void answerValue(const QString& text, bool ok = true) {
             ShowOptionDialog* box = valueBox();

@@ -44,7 +44,7 @@ TabPixels pixelsOf(QWidget* widget, const QRect& rect) {
 
 // A working area has one tab bar.
 DockTabBar* tabBarOf(DockWorkingArea* area) {
-    return tolvex::test::namedChild<DockTabBar>(area, QString());
+    return tolvex::test::onlyChild<DockTabBar>(area);
 }
 
 QList<QAction*> itemActions(QToolBar* bar) {

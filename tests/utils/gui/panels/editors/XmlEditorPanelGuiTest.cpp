@@ -35,6 +35,7 @@
 
 using tolvex::test::ModalAnswer;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::press;
 using tolvex::test::typeName;
 using tolvex::test::whenModal;
@@ -70,7 +71,7 @@ class XmlEditorPanelGuiTest : public QObject {
     QPoint centreOf(XmlNodeEditor* node) const { return panel_->getTree()->visualRect(node->index()).center(); }
 
     // The panel's one attribute table; an empty name matches it by type alone.
-    QTableView* attributeTable() const { return namedChild<QTableView>(panel_, QString()); }
+    QTableView* attributeTable() const { return onlyChild<QTableView>(panel_); }
 
     // Near the colour a drop target row is painted with; the style may tint it a little where the row is
     // also selected.

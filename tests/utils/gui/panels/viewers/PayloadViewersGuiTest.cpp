@@ -22,7 +22,7 @@ namespace {
 
 // The viewer holds at most one table at a time; an empty name matches it by type alone.
 QTableView* tableOf(const PayloadTableViewerPanel& viewer) {
-    return tolvex::test::namedChild<QTableView>(&viewer, QString());
+    return tolvex::test::onlyChild<QTableView>(&viewer);
 }
 
 bool showsATable(const PayloadTableViewerPanel& viewer) {

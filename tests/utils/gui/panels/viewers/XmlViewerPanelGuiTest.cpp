@@ -25,11 +25,11 @@ namespace {
 
 // The viewer holds one tree and one attribute table; an empty name matches either by type alone.
 QTreeView* elementTree(const XmlViewerPanel& viewer) {
-    return tolvex::test::namedChild<QTreeView>(&viewer, QString());
+    return tolvex::test::onlyChild<QTreeView>(&viewer);
 }
 
 QTableView* attributeTable(const XmlViewerPanel& viewer) {
-    return tolvex::test::namedChild<QTableView>(&viewer, QString());
+    return tolvex::test::onlyChild<QTableView>(&viewer);
 }
 
 QMenu* popup(const XmlViewerPanel& viewer, const char* name) {
