@@ -57,8 +57,8 @@ using tolvex::test::dataTypeBox;
 using tolvex::test::goButton;
 using tolvex::test::maskBox;
 using tolvex::test::namedChild;
-using tolvex::test::refreshRateField;
 using tolvex::test::onlyShownChild;
+using tolvex::test::refreshRateField;
 using tolvex::test::topicBox;
 
 constexpr int TOPICS = 20;

@@ -43,8 +43,8 @@ using tolvex::test::appendBox;
 using tolvex::test::goButton;
 using tolvex::test::maskBox;
 using tolvex::test::namedChild;
-using tolvex::test::refreshRateField;
 using tolvex::test::onlyShownChild;
+using tolvex::test::refreshRateField;
 using tolvex::test::writeBox;
 
 constexpr int TOPICS = 1000;
