@@ -130,9 +130,8 @@ public:
     // Publishes started by this view whose outcome has not arrived yet.
     int publishesUnderWay() const { return publishing_; }
     const QString& getForwardTopicStringName() const { return forwardTopicStringName; }
-    // The open question of a delete or cut, or of the topic for a wildcard tab; null when none.
+    // The thread of the duplicate or forward under way; null when none runs.
     QThread* getCopyWorker() const { return mdtm; }
-    // The open edit and insert dialogs of this view; null when none.
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

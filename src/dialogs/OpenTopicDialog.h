@@ -76,7 +76,7 @@ public:
     bool isWideDock() const { return useWideDock; }
     int getLeftDockWidth() const { return leftDockWidth; }
 
-    // The widgets, for the tests and screenshots.
+    // The broker chooser.
     BrkrGroupPanel* chooser() const { return bgp; }
     ListOfDiscoveredTopicsDialog* listDialog() const;
     // The entries of the topic list, top first.

@@ -58,7 +58,6 @@ public:
 
     // The tabs of the working area in their order.
     QList<Dockable*> tabs() const;
-    Dockable* currentTab() const { return currentDMCD; }
     QWidget* currentPanel() const;
     LanguageBundle::Ptr getLabels() const { return labels; }
     const GuiPreferences& preferences() const { return guiDB; }
