@@ -18,6 +18,7 @@
 #include "mqtt/MQTTHandler.h"
 #include "mqtt/PahoGlobalState.h"
 #include "support/NamedChild.h"
+#include "support/ToolWindowParts.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartArea.h"
@@ -52,7 +53,13 @@
 
 namespace {
 
+using tolvex::test::dataTypeBox;
+using tolvex::test::goButton;
+using tolvex::test::maskBox;
 using tolvex::test::namedChild;
+using tolvex::test::onlyShownChild;
+using tolvex::test::refreshRateField;
+using tolvex::test::topicBox;
 
 constexpr int TOPICS = 20;
 const QString PROFILE = QStringLiteral("bench broker");
@@ -216,19 +223,21 @@ int main(int argc, char** argv) {
 
     auto* count = new VisualMessageCountFrame(1);
     namedChild<QPushButton>(count, MQTTToolFrame::StartCmd)->click();
-    if (!pick(count->selectionDialog()))
+    auto* ttmd = onlyShownChild<TopicToMonitorDialog>(count);
+    if (!pick(ttmd))
         return 1;
-    count->selectionDialog()->maskBox()->setEditText(QStringLiteral("bench/#"));
-    count->selectionDialog()->refreshRateField()->setText(QStringLiteral("1"));
-    count->selectionDialog()->getGoButton()->click();
+    maskBox(ttmd)->setEditText(QStringLiteral("bench/#"));
+    refreshRateField(ttmd)->setText(QStringLiteral("1"));
+    goButton(ttmd)->click();
 
     auto* data = new VisualizeMessageDataFrame(1);
     namedChild<QPushButton>(data, MQTTToolFrame::StartCmd)->click();
-    if (!pick(data->selectionDialog()))
+    auto* tdtmd = onlyShownChild<TopicDataToMonitorDialog>(data);
+    if (!pick(tdtmd))
         return 1;
-    data->selectionDialog()->topicBox()->setEditText(topicOf(0));
-    data->selectionDialog()->dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::RAW);
-    data->selectionDialog()->getGoButton()->click();
+    topicBox(tdtmd)->setEditText(topicOf(0));
+    dataTypeBox(tdtmd)->setCurrentIndex(TopicDataToMonitorDialog::RAW);
+    goButton(tdtmd)->click();
     spin(2000); // both subscribed, the count-down over
     if (!count->isRunning() || !data->isRunning()) {
         bench::say(

@@ -3,8 +3,10 @@
 // in the same run; and two shuffles of the same 100,000 lines, compared to the end next to diff and diff
 // --minimal (with a time limit), then once more with Cancel pressed during the comparison.
 #include "BenchReport.h"
+#include "filetools/objects/VisualDiffCommands.h"
 #include "filetools/vd/VisualDiffFrame.h"
 #include "support/ChooseFile.h"
+#include "support/NamedChild.h"
 #include "utils/handlers/diff/Diff.h"
 #include "utils/handlers/diff/DiffCancelled.h"
 #include "utils/handlers/diff/DiffDetails.h"
@@ -255,7 +257,8 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
         worst = std::max(worst, sinceTick.elapsed() - 10);
         sinceTick.restart();
     });
-    auto choose = [&](const QString& path) { tolvex::test::chooseFile([&] { return frame.getFileChooser(); }, path); };
+    auto choose = [&](const QString& path) { tolvex::test::chooseFile(&frame, path); };
+    const auto leftSide = [&] { return frame.findChild<QListView*>(QLatin1String(VisualDiffFrame::LEFT_SIDE_NAME)); };
     frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
     choose(a);
     QElapsedTimer t;
@@ -269,13 +272,13 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
         while (t.elapsed() < cancelAfterMs && frame.isComparing())
             QTest::qWait(5);
         sinceCancel.start();
-        frame.getCancelButton()->click();
+        tolvex::test::namedChild<QPushButton>(&frame, VisualDiffCommands::CancelCompare)->click();
     }
     if (!QTest::qWaitFor([&] { return !frame.isComparing(); }, 120000))
         bench::say(QStringLiteral("window, %1: the comparison did not end").arg(QLatin1String(what)));
     const double ms = t.nsecsElapsed() / 1e6;
     // The shown rows are painted before the figure counts.
-    if (frame.getLeftSide() && !QTest::qWaitFor([&] { return frame.getLeftSide()->isVisible(); }, 1000))
+    if (leftSide() && !QTest::qWaitFor([&] { return leftSide()->isVisible(); }, 1000))
         bench::say(QStringLiteral("window, %1: the rows were not shown").arg(QLatin1String(what)));
     QApplication::processEvents();
     ticker.stop();
@@ -290,7 +293,7 @@ void windowCase(const char* what, const QString& a, const QString& b, int cancel
         bench::say(QStringLiteral("window, %1: rows shown after %2 ms (%3 rows left); 10 ms timer worst lateness %4 ms")
                        .arg(QLatin1String(what))
                        .arg(ms, 0, 'f', 1)
-                       .arg(frame.getLeftSide() ? frame.getLeftSide()->model()->rowCount() : 0)
+                       .arg(leftSide() ? leftSide()->model()->rowCount() : 0)
                        .arg(worst));
 }
 

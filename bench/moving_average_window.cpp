@@ -14,6 +14,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/TestMain.h"
+#include "support/ToolWindowParts.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 
@@ -38,7 +39,13 @@
 
 namespace {
 
+using tolvex::test::appendBox;
+using tolvex::test::goButton;
+using tolvex::test::maskBox;
 using tolvex::test::namedChild;
+using tolvex::test::onlyShownChild;
+using tolvex::test::refreshRateField;
+using tolvex::test::writeBox;
 
 constexpr int TOPICS = 1000;
 constexpr int RATE = 50000;
@@ -153,17 +160,17 @@ int main(int argc, char** argv) {
     auto* frame = new MessageMovingAvgFrame(1);
     namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spin(300);
-    TopicToMonitorDialog* dialog = frame->selectionDialog();
+    TopicToMonitorDialog* dialog = onlyShownChild<TopicToMonitorDialog>(frame);
     if (!dialog || !BrkrGroupPanel::listOf(dialog->chooser()->section(QStringLiteral("default")))
                         ->selectProfile(QStringLiteral("bench"))) {
         say(QStringLiteral("cannot pick the profile"));
         return 1;
     }
-    dialog->maskBox()->setEditText(QStringLiteral("bench/mma/#"));
-    dialog->refreshRateField()->setText(QStringLiteral("1"));
-    dialog->writeBox()->setChecked(true);
-    dialog->appendBox()->setChecked(false);
-    dialog->getGoButton()->click();
+    maskBox(dialog)->setEditText(QStringLiteral("bench/mma/#"));
+    refreshRateField(dialog)->setText(QStringLiteral("1"));
+    writeBox(dialog)->setChecked(true);
+    appendBox(dialog)->setChecked(false);
+    goButton(dialog)->click();
     spin(2500); // subscribed, the count-down over
 
     const qint64 total = qint64(RATE) * seconds;

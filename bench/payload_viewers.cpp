@@ -3,6 +3,7 @@
 // (Python's csv module reading the whole file), and a 10 MB fixed-width payload of 100-byte records in
 // the fixed-width viewer (Python's struct module unpacking every record).
 #include "BenchReport.h"
+#include "support/NamedChild.h"
 #include "support/PaintWatch.h"
 #include "utils/gui/panels/viewers/CSVViewerPanel.h"
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
@@ -78,8 +79,10 @@ template <typename Build> ViewerTimes measure(Build build, int sortColumn) {
     auto* layout = new QVBoxLayout(&window);
     PayloadTableViewerPanel* viewer = build(&window);
     layout->addWidget(viewer);
+    // The viewer's one table, found by type.
+    QTableView* table = tolvex::test::onlyChild<QTableView>(viewer);
     tolvex::test::PaintWatch watch;
-    viewer->getTable()->viewport()->installEventFilter(&watch);
+    table->viewport()->installEventFilter(&watch);
     window.show();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -89,7 +92,7 @@ template <typename Build> ViewerTimes measure(Build build, int sortColumn) {
     t.loadedMs = timer.nsecsElapsed() / 1e6;
     t.rows = viewer->getTableModel()->rowCount();
     timer.restart();
-    viewer->getTable()->sortByColumn(sortColumn, Qt::DescendingOrder);
+    table->sortByColumn(sortColumn, Qt::DescendingOrder);
     QCoreApplication::processEvents();
     t.sortMs = timer.nsecsElapsed() / 1e6;
     return t;

@@ -96,16 +96,16 @@ void spinUntil(const std::function<bool()>& done, int timeoutMs) {
 double toolSeconds() {
     auto* frame = new PingBrokerFrame(1);
     namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
-    spinUntil([frame] { return frame->selectionDialog() != nullptr; }, 5000);
-    OpenTopicForPingDialog* d = frame->selectionDialog();
+    spinUntil([frame] { return frame->findChild<OpenTopicForPingDialog*>() != nullptr; }, 5000);
+    auto* d = frame->findChild<OpenTopicForPingDialog*>();
     if (!d || !BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("bench"))
         return -1;
-    d->qosBox()->setCurrentIndex(0);
-    d->getOpenButton()->click();
+    namedChild<MyJComboBox>(d, "cb.qualityofservice")->setCurrentIndex(0);
+    namedChild<QPushButton>(d, "Go")->click();
     spinUntil([frame] { return namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled(); }, 5000);
     for (int row = 1; row < PingBrokerFrame::ROWS - 1; ++row)
         frame->checkBox(row)->setChecked(row == 6);
-    frame->pingMsgSize()->setText(QString::number(SIZE));
+    namedChild<QLineEdit>(frame, "lbl.pingmsgsize")->setText(QString::number(SIZE));
     namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spinUntil([frame] { return !frame->isRunning(); }, 120000);
     const QString shown = frame->resultField(6)->text();

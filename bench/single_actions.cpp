@@ -4,11 +4,11 @@
 // mosquitto_pub connecting, publishing the same and disconnecting in the same run, turn about.
 #include "BenchReport.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 
-#include "dialogs/BPButtonPanel.h"
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
 #include "mqtt/MQTTHandler.h"
@@ -44,10 +44,13 @@ double spinMs(const QElapsedTimer& t, const std::function<bool()>& done) {
 }
 
 double testButtonMs(BrokerProfileDialog& dialog, tolvex::test::RecordingBoxes& boxes) {
+    // Every page has its own Test button; the general page's is the one measured.
+    auto* general = tolvex::test::onlyChild<GeneralBPPanel>(&dialog);
+    QPushButton* test = tolvex::test::namedChild<QPushButton>(general, QStringLiteral("Test"));
     boxes.clear();
     QElapsedTimer t;
     t.start();
-    dialog.generalPage()->buttonPanel()->testButton()->click();
+    test->click();
     return spinMs(t, [&] { return !dialog.isTestRunning() && !boxes.messages().isEmpty(); });
 }
 

@@ -11,8 +11,10 @@
 #include "models/MessageModel.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/BulkDialogParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "support/TopicViewDocks.h"
@@ -97,9 +99,14 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     source.view->handleBackup();
-    commands.getBackupDialog()->getFileNameField()->setText(file);
-    namedChild<QRadioButton>(commands.getBackupDialog(), "cb.createnewbackup")->setChecked(true);
-    commands.getBackupDialog()->getSaveButton()->click();
+    BackupDialog* backup = tolvex::test::shownChild<BackupDialog>(source.view->window());
+    if (!backup) {
+        bench::say(QStringLiteral("no backup dialog was shown"));
+        return 1;
+    }
+    tolvex::test::fileNameField(backup)->setText(file);
+    namedChild<QRadioButton>(backup, "cb.createnewbackup")->setChecked(true);
+    tolvex::test::saveButton(backup)->click();
     if (!commands.getFileWorker() || !waitEnded(commands.getFileWorker()))
         return 1;
     const qint64 backupNs = t.nsecsElapsed();
@@ -121,7 +128,11 @@ int main(int argc, char** argv) {
             if (!subscriber.waitReady())
                 return 1;
             target.view->handleRestore();
-            ShowFileChooserDialog* chooser = target.view->getBulkCommands()->getFileChooser();
+            ShowFileChooserDialog* chooser = tolvex::test::shownChild<ShowFileChooserDialog>(target.view->window());
+            if (!chooser) {
+                bench::say(QStringLiteral("no restore chooser was shown"));
+                return 1;
+            }
             chooser->selectFile(file);
             t.restart();
             static_cast<QDialog*>(chooser)->QDialog::accept();

@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 
 using tolvex::test::namedChild;
@@ -72,7 +73,7 @@ static int shoot() {
         {(QWidget*)namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"), QStringLiteral("broker_profile_lwt")}};
     for (int i = 0; i < pages.size(); ++i) {
         const auto& [page, name] = pages[i];
-        d.pageSelector()->getGroup()->buttons().at(i)->click();
+        d.findChild<ButtonBarPanel*>()->getGroup()->buttons().at(i)->click();
         failures += !tolvex::shot::save(&d, name);
     }
 
@@ -83,9 +84,10 @@ static int shoot() {
                               "plant/hamburg/line2/temperature", "plant/hamburg/line2/status", "plant/hamburg/alarms"})
         frame->updateMsgCount(QLatin1String(topic), t0.addMSecs(137 * n++));
     failures += !tolvex::shot::save(frame, QStringLiteral("discover_topics"));
-    frame->toolsMenu()->popup(frame->mapToGlobal(QPoint(40, 20)));
-    failures += !tolvex::shot::save(frame->toolsMenu(), QStringLiteral("discover_topics_tools_menu"));
-    frame->toolsMenu()->hide();
+    QMenu* tools = namedChild<QMenu>(frame->menuBar(), QStringLiteral("menu.tools"));
+    tools->popup(frame->mapToGlobal(QPoint(40, 20)));
+    failures += !tolvex::shot::save(tools, QStringLiteral("discover_topics_tools_menu"));
+    tools->hide();
 
     const QStringList found{QStringLiteral("plant/hamburg/alarms"), QStringLiteral("plant/hamburg/line1/pressure"),
                             QStringLiteral("plant/hamburg/line1/temperature"),
@@ -100,7 +102,7 @@ static int shoot() {
     failures += !tolvex::shot::save(&organize, QStringLiteral("organize_discovered_topics"));
 
     SelectForTopicTreeDialog select(db.get(), labels, nullptr);
-    select.maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
+    namedChild<QComboBox>(&select, QStringLiteral("dialog.mask"))->setEditText(QStringLiteral("plant/hamburg/#"));
     failures += !tolvex::shot::save(&select, QStringLiteral("select_for_topic_tree"));
     frame->close();
     return failures;

@@ -6,6 +6,7 @@
 #include "models/MessageModel.h"
 #include "objects/FavoriteMenuItem.h"
 #include "support/BrokerStoreFixture.h"
+#include "support/MainTableFrameParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/Screenshot.h"
 
@@ -51,7 +52,7 @@ static int shoot() {
     view->getTable()->selectRow(1);
     failures += !tolvex::shot::save(&frame, QStringLiteral("favorites_main_window"));
 
-    QMenu* menu = frame.getFavoritesMenu();
+    QMenu* menu = tolvex::test::favoritesMenuOf(frame);
     menu->popup(QPoint(0, 0));
     failures += !tolvex::shot::save(menu, QStringLiteral("favorites_menu"));
     menu->hide();

@@ -8,9 +8,8 @@
 #include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "support/TestProfiles.h"
+#include "support/WindowBoxes.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
-#include "utils/gui/dialogs/ShowInputDialog.h"
 
 #include <QMenu>
 #include <QTableView>
@@ -18,12 +17,7 @@
 
 namespace {
 
-// The view's open delete or cut question, once it is shown.
-OptionPaneDialog* confirmBox(MyJPanel& view) {
-    if (!QTest::qWaitFor([&view] { return view.getConfirmDialog() && view.getConfirmDialog()->getDialog(); }, 2000))
-        return nullptr;
-    return view.getConfirmDialog()->getDialog();
-}
+using tolvex::test::waitForBoxOf;
 
 int shoot() {
     int failures = 0;
@@ -55,10 +49,10 @@ int shoot() {
 
     view.getTable()->selectAll();
     view.handleDeleteMessage();
-    if (OptionPaneDialog* first = confirmBox(view)) {
+    if (OptionPaneDialog* first = waitForBoxOf(&view)) {
         failures += !tolvex::shot::save(first, QStringLiteral("message_commands_delete_question"));
         first->answer(OptionPaneDialog::YES_OPTION);
-        if (OptionPaneDialog* second = confirmBox(view)) {
+        if (OptionPaneDialog* second = waitForBoxOf(&view)) {
             failures += !tolvex::shot::save(second, QStringLiteral("message_commands_retained_question"));
             second->answer(OptionPaneDialog::NO_OPTION);
         } else {
@@ -74,7 +68,7 @@ int shoot() {
     QTest::qWait(3 * MyJPanel::FLUSH_INTERVAL_MS);
     view.getTable()->selectAll();
     view.handleForwardMessage();
-    if (auto* dialog = qobject_cast<ForwardMessageToTopicDialog*>(view.getForwardDialog())) {
+    if (auto* dialog = view.findChild<ForwardMessageToTopicDialog*>()) {
         dialog->setTopicString(QStringLiteral("plant/archive/line1"));
         failures += !tolvex::shot::save(dialog, QStringLiteral("message_commands_forward"));
         dialog->dialogCleanUp();
@@ -88,8 +82,7 @@ int shoot() {
     wild.stopPlease();
     wild.show();
     wild.handleInsertMessage();
-    if (QTest::qWaitFor([&wild] { return wild.getTopicQuestion() && wild.getTopicQuestion()->getDialog(); }, 2000)) {
-        OptionPaneDialog* question = wild.getTopicQuestion()->getDialog();
+    if (OptionPaneDialog* question = waitForBoxOf(&wild)) {
         failures += !tolvex::shot::save(question, QStringLiteral("message_commands_topic_question"));
         question->answer(OptionPaneDialog::CANCEL_OPTION);
     } else {

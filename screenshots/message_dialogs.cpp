@@ -6,6 +6,7 @@
 #include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "panels/msgdata/PlainTextPanel.h"
+#include "support/DockHolding.h"
 #include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "utils/gui/components/SimplePrintableJTextArea.h"
@@ -43,10 +44,10 @@ int shootInsertDialog(const QString& name, const QByteArray& fileBytes, bool hea
         if (!file.open(QIODevice::WriteOnly) || file.write(fileBytes) != fileBytes.size())
             return 1;
         file.close();
-        dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(file.fileName());
+        tolvex::test::onlyChild<PlainTextPanel>(dialog)->getMyJPanelForJTA()->loadFile(file.fileName());
     }
     if (headerInFront)
-        dialog->getHeaderDock()->toFront();
+        tolvex::test::dockHolding(tolvex::test::onlyChild<MessageHeaderPanel>(dialog))->toFront();
     const bool saved = tolvex::shot::save(dialog, name);
     delete dialog;
     return saved ? 0 : 1;
@@ -63,11 +64,12 @@ static int shootXmlAndHexEditDialogs() {
                                 "  <line sku=\"A1\" qty=\"2\">Bolts, steel grade 8</line>\n"
                                 "  <line sku=\"B7\" qty=\"40\">Washers</line>\n  <note>call first</note>\n</order>\n"));
     xml->addDocksToCWArea();
-    xml->getEditor()->expandTree();
+    XmlEditorPanel* editor = tolvex::test::onlyChild<XmlEditorPanel>(xml);
+    editor->expandTree();
     // The customer element chosen, its attributes beside the tree.
-    QStandardItem* customer = xml->getEditor()->getTreeModel()->item(0)->child(0);
-    xml->getEditor()->getTree()->setCurrentIndex(customer->index());
-    xml->getEditor()->getTable()->selectRow(0);
+    QStandardItem* customer = editor->getTreeModel()->item(0)->child(0);
+    editor->getTree()->setCurrentIndex(customer->index());
+    tolvex::test::onlyChild<QTableView>(editor)->selectRow(0);
     failures += !tolvex::shot::save(xml, QStringLiteral("message_xml_edit_dialog"));
     delete xml;
 

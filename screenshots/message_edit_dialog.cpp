@@ -19,6 +19,7 @@
 
 using FC = FormatColumnConstants;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 
 namespace {
 
@@ -61,7 +62,7 @@ MessageEditDialog* openOn(const QString& topic, const QByteArray& payload) {
 }
 
 int shotIn(MessageEditDialog* dialog, const char* command, const QString& name) {
-    if (ButtonBarButton* button = dialog->getViewBar()->button(command))
+    if (ButtonBarButton* button = tolvex::test::onlyChild<MessageEditViewBar>(dialog)->button(command))
         button->click();
     if (auto* table = qobject_cast<PayloadTableViewerPanel*>(dialog->getCurrentView()))
         table->loadAll();
@@ -119,11 +120,11 @@ static int shoot() {
 
     MessageEditDialog* header = openOn(QStringLiteral("plant/line1/sensor"), "21.5");
     for (Dockable* dock : header->getWorkingArea()->dockables())
-        if (dock->getComponent()->isAncestorOf(header->getHeaderPanel()))
+        if (dock->getComponent()->isAncestorOf(tolvex::test::onlyChild<MessageHeaderPanel>(header)))
             dock->toFront();
     failures += tolvex::shot::save(header, QStringLiteral("message_edit_header")) ? 0 : 1;
     for (Dockable* dock : header->getWorkingArea()->dockables())
-        if (dock->getComponent()->isAncestorOf(header->getPropertyPanel()))
+        if (dock->getComponent()->isAncestorOf(tolvex::test::onlyChild<MessagePropertyPanel>(header)))
             dock->toFront();
     failures += tolvex::shot::save(header, QStringLiteral("message_edit_properties")) ? 0 : 1;
     header->dialogCleanUp();

@@ -1,5 +1,6 @@
 // The broker status monitor and the retained-message finder with sample data, and the finder's list.
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 
 #include "tools/broker/BrkrStatusMonFrame.h"
@@ -42,7 +43,7 @@ static int shoot() {
             sample.append({QStringLiteral("$SYS/broker/load/%1/%2").arg(QLatin1String(p), QLatin1String(period)),
                            QString::number(double(n++) * 1.37, 'f', 2)});
     status->statusArrived(sample);
-    status->timeField()->setText(QStringLiteral("14:02:31"));
+    tolvex::test::namedChild<QLineEdit>(status, "popup.lastrefreshed")->setText(QStringLiteral("14:02:31"));
     status->setWindowTitle(status->windowTitle() + QStringLiteral(" : Line 2 broker"));
     QApplication::processEvents();
     failures += !tolvex::shot::save(status, QStringLiteral("tool_broker_status_monitor"));
@@ -50,7 +51,8 @@ static int shoot() {
     auto* find = new FindRetainedMessagesFrame(1);
     const QStringList topics{"plant/hamburg/line2/temperature", "plant/hamburg/line2/pressure",
                              "plant/hamburg/line1/state", "plant/hamburg/alarms/last", "plant/hamburg/Config"};
-    find->topicAndBroker()->setText(QStringLiteral("plant/hamburg/# @ Line 2 broker"));
+    tolvex::test::namedChild<QLineEdit>(find, "dialog.topicatbroker")
+        ->setText(QStringLiteral("plant/hamburg/# @ Line 2 broker"));
     for (const QString& t : topics)
         find->updateMsgCount(t);
     QApplication::processEvents();

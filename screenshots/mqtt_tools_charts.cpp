@@ -8,6 +8,7 @@
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
 #include "support/NamedChild.h"
+#include "support/ToolWindowParts.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "tools/visual/ToolChartPropertiesDialog.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-using tolvex::test::namedChild;
+using namespace tolvex::test;
 
 const QString PROFILE = QStringLiteral("Line 2 broker");
 
@@ -77,14 +78,14 @@ static int shoot() {
 
     auto* count = new VisualMessageCountFrame(1);
     namedChild<QPushButton>(count, MQTTToolFrame::StartCmd)->click();
-    TopicToMonitorDialog* ttmd = count->selectionDialog();
+    TopicToMonitorDialog* ttmd = onlyShownChild<TopicToMonitorDialog>(count);
     if (!pick(ttmd))
         return failures + 1;
-    ttmd->maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
-    ttmd->refreshRateField()->setText(QStringLiteral("1"));
+    maskBox(ttmd)->setEditText(QStringLiteral("plant/hamburg/#"));
+    refreshRateField(ttmd)->setText(QStringLiteral("1"));
     // The count-down box while the first interval runs, held long enough to be drawn.
     CountDownTimerDialog::tickMs = 60000;
-    ttmd->getGoButton()->click();
+    goButton(ttmd)->click();
     QTest::qWait(300);
     auto* countDown = count->findChild<CountDownTimerDialog*>();
     failures += !countDown || !tolvex::shot::save(countDown, QStringLiteral("tool_count_down"));
@@ -106,13 +107,13 @@ static int shoot() {
 
     auto* data = new VisualizeMessageDataFrame(1);
     namedChild<QPushButton>(data, MQTTToolFrame::StartCmd)->click();
-    TopicDataToMonitorDialog* tdtmd = data->selectionDialog();
+    TopicDataToMonitorDialog* tdtmd = onlyShownChild<TopicDataToMonitorDialog>(data);
     if (!pick(tdtmd))
         return failures + 1;
-    tdtmd->topicBox()->setEditText(QStringLiteral("plant/hamburg/line2/temperature"));
-    tdtmd->dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::JSON);
-    tdtmd->fieldTagField()->setText(QStringLiteral("temp"));
-    tdtmd->getGoButton()->click();
+    topicBox(tdtmd)->setEditText(QStringLiteral("plant/hamburg/line2/temperature"));
+    dataTypeBox(tdtmd)->setCurrentIndex(TopicDataToMonitorDialog::JSON);
+    fieldTagField(tdtmd)->setText(QStringLiteral("temp"));
+    goButton(tdtmd)->click();
     QTest::qWait(500);
     publishFor(client, 20000, [](qint64 ms) {
         const double t = double(ms) / 1000.0;

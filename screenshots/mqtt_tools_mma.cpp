@@ -10,6 +10,7 @@
 #include "mqtt/PahoGlobalState.h"
 #include "mqtttools/core/MessageMovingAvgModel.h"
 #include "support/NamedChild.h"
+#include "support/ToolWindowParts.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "utils/gui/dialogs/CountDownTimerDialog.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using tolvex::test::namedChild;
+using namespace tolvex::test;
 
 void spin(int ms) {
     QElapsedTimer wait;
@@ -75,13 +76,13 @@ static int shoot() {
 
     namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
     spin(300);
-    TopicToMonitorDialog* dialog = frame->selectionDialog();
+    TopicToMonitorDialog* dialog = onlyShownChild<TopicToMonitorDialog>(frame);
     if (!dialog || !BrkrGroupPanel::listOf(dialog->chooser()->section(QStringLiteral("default")))
                         ->selectProfile(QStringLiteral("Line 2 broker")))
         return failures + 1;
-    dialog->maskBox()->setEditText(QStringLiteral("plant/hamburg/#"));
-    dialog->refreshRateField()->setText(QStringLiteral("1"));
-    dialog->getGoButton()->click();
+    maskBox(dialog)->setEditText(QStringLiteral("plant/hamburg/#"));
+    refreshRateField(dialog)->setText(QStringLiteral("1"));
+    goButton(dialog)->click();
     spin(1500);
 
     const QStringList topics{"plant/hamburg/line1/state",        "plant/hamburg/line2/temperature",
@@ -98,7 +99,7 @@ static int shoot() {
         spin(300);
     }
     spin(2200); // two refreshes
-    if (QTableView* table = frame->tableView())
+    if (QTableView* table = frame->findChild<QTableView*>(MessageMovingAvgFrame::TABLE_NAME))
         table->selectRow(2);
     frame->setWindowTitle(frame->windowTitle());
     QApplication::processEvents();

@@ -85,8 +85,9 @@ static int shoot() {
     pub.waitForFinished(10000);
     waitUntil([sub] { return sub->getMsgCount() >= 240; }, 10000);
     // Let the activity timer show a rate of what arrived.
-    const int ticks = sub->elapsedTime()->text().toInt();
-    waitUntil([sub, ticks] { return sub->elapsedTime()->text().toInt() > ticks; }, 3000);
+    QLineEdit* elapsed = namedChild<QLineEdit>(sub, "lbl.elapsedtime");
+    const int ticks = elapsed->text().toInt();
+    waitUntil([elapsed, ticks] { return elapsed->text().toInt() > ticks; }, 3000);
     sub->showPendingLines();
     failures += !tolvex::shot::save(sub, QStringLiteral("tool_subscribe_server"));
     sub->close();

@@ -67,7 +67,7 @@ static int shoot() {
                      CSVFIXColumnObject(-1, 1, "Description", FC::DISPLAY_TYPE_STRING),
                      CSVFIXColumnObject(-1, 1, "Price", FC::DISPLAY_TYPE_DOUBLE),
                      CSVFIXColumnObject(-1, 1, "Stock", FC::DISPLAY_TYPE_INTEGER)});
-    csvViewer.getTable()->sortByColumn(3, Qt::DescendingOrder);
+    tolvex::test::onlyChild<QTableView>(&csvViewer)->sortByColumn(3, Qt::DescendingOrder);
     failures += !tolvex::shot::save(framed(&csvViewer, {640, 420}), QStringLiteral("viewer_csv"));
 
     CSVViewerPanel badCsv(QStringLiteral("a,b\nc,d\n") + QString(1'000'100, u'x') + "\n", nullptr, nullptr);

@@ -7,8 +7,8 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/RebuildQuestion.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/lang/LocaleName.h"
 
 #include <QAbstractButton>
@@ -43,8 +43,8 @@ static int shoot() {
 
     dialog->setOpenTopicCount([] { return 2; });
     dialog->handleSaveButton();
-    if (ShowConfirmDialog* question = dialog->getRebuildQuestion())
-        failures += !tolvex::shot::save(question->getDialog(), "preferences_rebuild_question");
+    if (OptionPaneDialog* question = tolvex::test::rebuildQuestionOf(dialog))
+        failures += !tolvex::shot::save(question, "preferences_rebuild_question");
     else
         ++failures;
     return failures;

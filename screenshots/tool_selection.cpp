@@ -1,5 +1,6 @@
 // The five selection dialogs of the MQTT tools over a store with two groups, a profile picked.
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 
 #include "db/BrokerInfoDB.h"
@@ -41,15 +42,16 @@ static int shoot() {
     TopicToMonitorDialog count(true, labels, nullptr);
     shot(count, "tool_select_topics_to_monitor");
     TopicDataToMonitorDialog data(labels, nullptr);
-    data.dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::JSON);
-    data.fieldTagField()->setText(QStringLiteral("temperature"));
+    tolvex::test::namedChild<MyJComboBox>(&data, "lbl.typeofmessagedata")
+        ->setCurrentIndex(TopicDataToMonitorDialog::JSON);
+    tolvex::test::namedChild<QLineEdit>(&data, "lbl.fieldtagname")->setText(QStringLiteral("temperature"));
     shot(data, "tool_select_topic_data");
     OpenTopicForPingDialog ping(QStringLiteral("tolvex/ping/request"), db.get(), labels, nullptr);
     shot(ping, "tool_select_ping");
     BrkrStatusMonitorDialog status(labels, nullptr);
     shot(status, "tool_select_status_monitor");
     SelectForTopicTreeDialog tree(db.get(), labels, nullptr);
-    tree.maskBox()->setCurrentIndex(1);
+    tolvex::test::namedChild<QComboBox>(&tree, "dialog.mask")->setCurrentIndex(1);
     shot(tree, "tool_select_topic_tree");
 
     // Right to left: the broker dock on the right, each panel mirrored once.

@@ -11,11 +11,14 @@
 #include "mqttcmn/MQTTBackupTopic.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/BulkDialogParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/Screenshot.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TextQuestion.h"
 #include "support/TopicViewDocks.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -61,50 +64,64 @@ int save(QWidget* widget, const QString& name) {
     return tolvex::shot::save(widget, QStringLiteral("topic_bulk_commands_") + name) ? 0 : 1;
 }
 
+// The newest shown dialog of the type over the tab's window.
+template <class T> T* shown(MyJPanel& view) {
+    return tolvex::test::shownChild<T>(view.window());
+}
+
+int saveAndCancel(BulkDialog* dialog, const QString& name) {
+    const int failures = save(dialog, name);
+    if (dialog)
+        tolvex::test::cancelButton(dialog)->click();
+    return failures;
+}
+
 int dialogs(MyJPanel& view) {
-    TopicBulkCommands& commands = *view.getBulkCommands();
     int failures = 0;
     view.selectAll();
     view.handleBackup();
-    failures += save(commands.getBackupDialog(), "backup");
-    commands.getBackupDialog()->getCancelButton()->click();
+    failures += saveAndCancel(shown<BackupDialog>(view), "backup");
     view.handleExportMessage();
-    failures += save(commands.getExportDialog(), "export");
-    commands.getExportDialog()->getCancelButton()->click();
+    failures += saveAndCancel(shown<ExportMessageDialog>(view), "export");
     view.handleReportMessage();
-    failures += save(commands.getReportDialog(), "report");
-    commands.getReportDialog()->getCancelButton()->click();
+    failures += saveAndCancel(shown<ReportDialog>(view), "report");
     view.handleRestore();
-    failures += save(commands.getFileChooser(), "restore_chooser");
-    commands.getFileChooser()->reject();
+    ShowFileChooserDialog* chooser = shown<ShowFileChooserDialog>(view);
+    failures += save(chooser, "restore_chooser");
+    if (chooser)
+        chooser->reject();
     return failures;
 }
 
 int find(QMainWindow& window, MyJPanel& view) {
-    TopicBulkCommands& commands = *view.getBulkCommands();
     view.handleFindText(true);
-    namedChild<QLineEdit>(commands.getFindDialog(), "dialog.findwhat")->setText(QStringLiteral("21.5"));
-    tolvex::test::namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Find")->click();
+    FindDialog* dialog = shown<FindDialog>(view);
+    if (!dialog)
+        return save(dialog, "find_dialog");
+    namedChild<QLineEdit>(dialog, "dialog.findwhat")->setText(QStringLiteral("21.5"));
+    namedChild<MyJButtonWithImage>(dialog, "Find")->click();
     QCoreApplication::processEvents();
     int failures = save(&window, "find_hit");
-    failures += save(commands.getFindDialog(), "find_dialog");
-    tolvex::test::namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Cancel")->click();
+    failures += save(dialog, "find_dialog");
+    namedChild<MyJButtonWithImage>(dialog, "Cancel")->click();
     return failures;
 }
 
 int import(MyJPanel& view, const QString& file) {
-    TopicBulkCommands& commands = *view.getBulkCommands();
     view.handleImportMessage();
-    commands.getFileChooser()->selectFile(file);
-    static_cast<QDialog*>(commands.getFileChooser())->QDialog::accept();
-    int failures = save(commands.getImportDialog(), "import");
-    commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
-    OptionPaneDialog* question = nullptr;
-    (void)QTest::qWaitFor(
-        [&] { return commands.getTopicQuestion() && (question = commands.getTopicQuestion()->getDialog()); }, 3000);
+    ShowFileChooserDialog* chooser = shown<ShowFileChooserDialog>(view);
+    if (!chooser)
+        return save(chooser, "import");
+    chooser->selectFile(file);
+    static_cast<QDialog*>(chooser)->QDialog::accept();
+    ImportFileDialog* dialog = shown<ImportFileDialog>(view);
+    int failures = save(dialog, "import");
+    if (!dialog)
+        return failures;
+    dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+    OptionPaneDialog* question = tolvex::test::waitForTextQuestion(3000);
     if (question)
-        tolvex::test::namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)
-            ->setText(QStringLiteral("factory/line1/temp"));
+        namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)->setText(QStringLiteral("factory/line1/temp"));
     failures += save(question, "concrete_topic");
     if (question)
         question->answer(OptionPaneDialog::CANCEL_OPTION);

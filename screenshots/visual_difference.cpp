@@ -3,11 +3,13 @@
 // "Compare Message to a File" is now offered.
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
+#include "filetools/objects/VisualDiffCommands.h"
 #include "filetools/vd/VisualDiffFrame.h"
 #include "models/MHModel.h"
 #include "models/MPModel.h"
 #include "models/StatusModel.h"
 #include "support/ChooseFile.h"
+#include "support/NamedChild.h"
 #include "support/Screenshot.h"
 #include "support/TestProfiles.h"
 #include "utils/lang/LanguageBundle.h"
@@ -32,7 +34,11 @@ bool write(const QString& path, const QByteArray& bytes) {
 }
 
 bool choose(VisualDiffFrame& frame, const QString& path) {
-    return tolvex::test::chooseFile([&] { return frame.getFileChooser(); }, path);
+    return tolvex::test::chooseFile(&frame, path);
+}
+
+QListView* side(VisualDiffFrame& frame, const char* name) {
+    return frame.findChild<QListView*>(QLatin1String(name));
 }
 
 int shootWindow(const QString& dir) {
@@ -52,9 +58,10 @@ int shootWindow(const QString& dir) {
     failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference_start"));
     frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
     if (!choose(frame, a) || !choose(frame, b) ||
-        !QTest::qWaitFor([&] { return !frame.isComparing() && frame.getLeftSide(); }, 10000))
+        !QTest::qWaitFor([&] { return !frame.isComparing() && side(frame, VisualDiffFrame::LEFT_SIDE_NAME); }, 10000))
         return failures + 1;
-    frame.getRightSide()->setCurrentIndex(frame.getRightSide()->model()->index(5, 0));
+    QListView* right = side(frame, VisualDiffFrame::RIGHT_SIDE_NAME);
+    right->setCurrentIndex(right->model()->index(5, 0));
     failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference"));
 
     // A long comparison (two orders of the same lines) shows its stage and Cancel.
@@ -70,10 +77,12 @@ int shootWindow(const QString& dir) {
     const QString comparing = LanguageBundle::load(LanguageBundle::FILETOOLS)->getString("sl.comparing");
     frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
     if (!choose(frame, c) || !choose(frame, d) ||
-        !QTest::qWaitFor([&] { return frame.getStageLabel()->text() == comparing; }, 10000))
+        !QTest::qWaitFor(
+            [&] { return tolvex::test::namedChild<QLabel>(&frame, VisualDiffFrame::STAGE_NAME)->text() == comparing; },
+            10000))
         return failures + 1;
     failures += !tolvex::shot::save(&frame, QStringLiteral("visual_difference_comparing"));
-    frame.getCancelButton()->click();
+    tolvex::test::namedChild<QPushButton>(&frame, VisualDiffCommands::CancelCompare)->click();
     failures += !QTest::qWaitFor([&] { return !frame.isComparing(); }, 5000);
     return failures;
 }

@@ -116,7 +116,6 @@ public:
     // The toolbar's commands in order, "|" for a separator.
     QStringList toolbarCommands() const;
     Qt::ToolBarArea toolbarEdge() const;
-    DockWorkingArea* workArea() const { return cwAreaMTF; }
 
     AboutBoxDialog* getAboutBox() const;
     bool isBackgroundInstalled() const;
@@ -147,7 +146,6 @@ public:
     void handleOrganizeFavorites();
     // Empties the Favorites menu and fills it again from the store.
     void refreshFavoritesMenu();
-    QMenu* getFavoritesMenu() const { return favoritesMenu; }
     QList<FavoriteMenuItem*> favoriteMenuItems() const;
     OrganizeFavoritesDialog* getOrganizeFavoritesDialog() const;
 

@@ -171,6 +171,7 @@ QMenu* MainTableFrame::viewMenu() {
 
 QMenu* MainTableFrame::favoritesMenuBuild() {
     favoritesMenu = new QMenu(labels->getString("menu.favorites"));
+    favoritesMenu->setObjectName(QStringLiteral("menu.favorites"));
     addFixedFavoriteItems();
     addStoredFavorites();
     return favoritesMenu;

@@ -78,7 +78,6 @@ public:
     // Object name of the table's popup menu.
     static constexpr const char* POPUP_NAME = "topicview.popup";
     const QList<int>& getRowMarker() const { return rowMarker; }
-    ColorTableCellRendererAbstract* getRenderer() const { return ctcr; }
     // The running worker's thread; null once stopped.
     QThread* getWorkerThread() const { return mbtm.thread(); }
     // Messages received but not yet in the table.
@@ -131,16 +130,8 @@ public:
     // Publishes started by this view whose outcome has not arrived yet.
     int publishesUnderWay() const { return publishing_; }
     const QString& getForwardTopicStringName() const { return forwardTopicStringName; }
-    // The open question of a delete or cut, or of the topic for a wildcard tab; null when none.
-    ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-    ShowInputDialog* getTopicQuestion() const { return topicQuestion_.get(); }
-    QDialog* getForwardDialog() const { return fmttd; }
+    // The thread of the duplicate or forward under way; null when none runs.
     QThread* getCopyWorker() const { return mdtm; }
-    // The open edit and insert dialogs of this view; null when none.
-    QWidget* getEditDialog() const { return med; }
-    QWidget* getXmlEditDialog() const { return xmlED; }
-    QWidget* getHexEditDialog() const { return hed; }
-    QWidget* getInsertDialog() const { return inmd; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

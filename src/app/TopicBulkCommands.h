@@ -60,15 +60,6 @@ public:
     // Restoring needs this file extension (case matters here, unlike in the chooser's filter).
     static constexpr const char* BACKUP_EXTENSION = ".vovuri";
 
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
-    ImportFileDialog* getImportDialog() const { return immd; }
-    ExportMessageDialog* getExportDialog() const { return xmd; }
-    BackupDialog* getBackupDialog() const { return bud; }
-    ReportDialog* getReportDialog() const { return rmd; }
-    FindDialog* getFindDialog() const { return fd; }
-    OrganizeDiscoveredTopicsDialog* getOrganizeDialog() const { return odtd; }
-    SimplePrintableJTextArea* getPrintArea() const { return printArea_; }
-    ShowInputDialog* getTopicQuestion() const { return topicQuestion_.get(); }
     // The running import or restore worker; null once it reported its end.
     QThread* getImportWorker() const { return mifft; }
     QThread* getRestoreWorker() const { return mrt; }

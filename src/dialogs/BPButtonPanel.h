@@ -14,7 +14,6 @@ class BPButtonPanel : public QWidget {
 public:
     BPButtonPanel(ActionListener* dialog, const LanguageBundle::Ptr& labels, QWidget* parent = nullptr);
 
-    QPushButton* saveButton() const { return save_; }
     QPushButton* testButton() const { return test_; }
 
 private:

@@ -32,9 +32,6 @@ public:
     static QString proposedFileName(const QString& dir, const QString& profileName, const QString& topicString,
                                     const QDate& date);
 
-    QLineEdit* getFileNameField() const { return fileName; }
-    ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-
 private:
     class ReplaceResponse;
 

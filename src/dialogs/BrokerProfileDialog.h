@@ -43,9 +43,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    GeneralBPPanel* generalPage() const { return gcpp; }
-    ButtonBarPanel* pageSelector() const { return bbp_; }
-
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;

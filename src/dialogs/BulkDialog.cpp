@@ -123,6 +123,7 @@ BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, 
     auto* label = new QLabel(labels->getString("dialog.filename") + " ");
     label->setTextFormat(Qt::PlainText);
     c.fileName = new QLineEdit;
+    c.fileName->setObjectName(QStringLiteral("dialog.filename"));
     setColumns(c.fileName, columns);
     c.browseButton =
         new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");

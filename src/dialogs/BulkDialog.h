@@ -39,11 +39,6 @@ public:
     // dir + the separator + name; no doubled separator when dir ends with one.
     static QString pathInDir(const QString& dir, const QString& name);
 
-    // The save chooser opened by Browse, until a file is approved.
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
-    MyJButtonWithImage* getSaveButton() const { return files.saveButton; }
-    MyJButtonWithImage* getCancelButton() const { return files.cancelButton; }
-
 protected:
     // The parts the file dialogs share: a titled group with the file-name label, field and Browse,
     // and the Save and Cancel row in the platform's order, all buttons of one size.

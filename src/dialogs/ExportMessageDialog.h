@@ -27,8 +27,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    QLineEdit* getFileNameField() const { return fileName; }
-
 private:
     void handleSaveButton() override;
     void handleBrowseButton() override;

@@ -31,9 +31,6 @@ public:
     // The text of the refusal for this destination, empty when it can be published to.
     QString destinationError(const QString& topic) const;
 
-    MyJButtonWithImage* getOkButton() const { return okButton; }
-    ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-
 private:
     class PopupResponse;
 

@@ -55,6 +55,7 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
 
     saveQCButton = new MyCButton(labels->getString("menu.publishtotopic"), Anchor::getIcon("images/24/savetotopic.png"),
                                  "SaveQ", true, this);
+    saveQCButton->setObjectName(QStringLiteral("SaveQ"));
     helpTextCButton =
         new MyCButton(labels->getString("menu.help"), Anchor::getIcon("images/24/help-24.png"), "Help", true, this);
     addToolbarButton(saveQCButton);

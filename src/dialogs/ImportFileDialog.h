@@ -51,7 +51,6 @@ public:
     QComboBox* getQoSBox() const;
     QComboBox* getRetainedBox() const;
     QComboBox* getMutableBox() const;
-    MyCButton* getPublishButton() const { return saveQCButton; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

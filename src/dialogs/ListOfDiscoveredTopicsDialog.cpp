@@ -45,6 +45,7 @@ ListOfDiscoveredTopicsDialog::ListOfDiscoveredTopicsDialog(const LanguageBundle:
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     helpItem->setObjectName(QStringLiteral("Help"));
     popup = new QMenu(this);
+    popup->setObjectName(QLatin1String(POPUP_NAME));
     lotm = new ListOfDiscoveredTopicsModel(labels, this);
     table = new QTableView;
     table->setObjectName(QStringLiteral("dialog.topics"));

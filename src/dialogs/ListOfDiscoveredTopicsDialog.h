@@ -22,6 +22,8 @@ public:
     static constexpr const char* COMMAND = "OPENQUEUELISTDIALOG";
     static constexpr int MIN_WIDTH = 750;
     static constexpr int MIN_HEIGHT = 720;
+    // The table's context menu: it has neither command nor label of its own.
+    static constexpr const char* POPUP_NAME = "topicsPopup";
     static constexpr int MIN_WIDTH_RTL = 790;
     static constexpr qint64 CHAR_DELTA = 1000;
 
@@ -33,8 +35,6 @@ public:
     void setTopicStrings(const QStringList& topics);
     void warnTableIsEmpty();
     QString getTopicString() const { return topicString; }
-    QTableView* getTable() const { return table; }
-    QMenu* getPopup() const { return popup; }
 
     void handleSelectButton();
     void handleOpenButton();

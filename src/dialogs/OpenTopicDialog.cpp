@@ -164,6 +164,7 @@ void OpenTopicDialog::addBrokersDock(const QString& id, const QString& title) {
     brkrJSP->setWidget(bgp);
     brkrJSP->setLayoutDirection(QLocale().textDirection());
     brkrsDock = new SingleDock(id, title, Anchor::getIcon(QStringLiteral("images/16/mqtt.png")), brkrJSP);
+    brkrsDock->setObjectName(QStringLiteral("dialog.mqttbrokers"));
     DockTabColors::apply(*brkrsDock);
     brkrsDock->setLocked();
 }

@@ -76,13 +76,8 @@ public:
     bool isWideDock() const { return useWideDock; }
     int getLeftDockWidth() const { return leftDockWidth; }
 
-    // The widgets, for the tests and screenshots.
+    // The broker chooser.
     BrkrGroupPanel* chooser() const { return bgp; }
-    SingleDock* brokersDock() const { return brkrsDock; }
-    QComboBox* topicList() const { return topicStringList_CB; }
-    MyJComboBox* qosBox() const { return qos_CB; }
-    QCheckBox* retainedBox() const { return retained_CB; }
-    MyJButtonWithImage* getOpenButton() const { return openButton; }
     ListOfDiscoveredTopicsDialog* listDialog() const;
     // The entries of the topic list, top first.
     QList<OpenTopicAttributes> topicEntries() const;

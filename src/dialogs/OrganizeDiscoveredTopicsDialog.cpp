@@ -24,6 +24,7 @@ OrganizeDiscoveredTopicsDialog::OrganizeDiscoveredTopicsDialog(const LanguageBun
     resize(MIN_WIDTH, MIN_HEIGHT);
     otm = new OrganizeTopicsModel({text("dialog.topicstring")}, {}, this);
     table = new QTableView;
+    table->setObjectName(QStringLiteral("dialog.topicstring"));
     table->setModel(otm);
     table->setItemDelegate(new OwnDirectionTextDelegate(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -28,7 +28,6 @@ public:
     void setCallBackListener(ActionListener* listener) { al = listener; }
     std::optional<QStringList> getTopicStrings() const { return updateTopicStrings; }
 
-    QTableView* getTable() const { return table; }
     QPushButton* button(const char* command) const;
     bool isChanged() const { return dtchanged; }
 

@@ -104,6 +104,7 @@ void OrganizeFavoritesDialog::buildFavoriteListTable() {
                                                  labels->getString(QStringLiteral("dialog.brokerprofiletitle"))},
                                      cells, this);
     table = new QTableView(this);
+    table->setObjectName(QLatin1String(TABLE_NAME));
     table->setModel(ofm);
     table->setItemDelegate(new OwnDirectionTextDelegate(table));
     table->setFont(MyJTextArea::fixedWidthFont());

@@ -25,6 +25,7 @@ public:
     static constexpr int MIN_WIDTH = 725;
     static constexpr int MIN_HEIGHT = 600;
     static constexpr const char* COMMAND = "OrganizeFavoritesDialog";
+    static constexpr const char* TABLE_NAME = "favorites.table";
 
     // Without a title the dialog is titled "Organize Favorites".
     OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBundle::Ptr labels, QWidget* owner,
@@ -37,7 +38,6 @@ public:
     const OpenTopicAttributes& getOTA() const { return ota; }
     void actionPerformed(const ActionEvent& event) override;
 
-    QTableView* getTable() const { return table; }
     OrganizeFavoritesModel* getModel() const { return ofm; }
     MyJButtonWithImage* button(const QString& command) const;
     bool hasUnsavedChanges() const { return favoritesUpdated; }

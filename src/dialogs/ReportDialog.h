@@ -30,8 +30,6 @@ public:
     static QString defaultFileName(const QString& dir, const QString& profileName, const QString& topicString,
                                    const QDateTime& now);
 
-    QLineEdit* getFileNameField() const { return fileName; }
-
 private:
     void handleFileExtension(const QString& extension);
     void handleSaveButton() override;

@@ -356,6 +356,7 @@ void FileToolFrame::addSeparator(int position) {
 
 void FileToolFrame::addFileMenuEnd(QMenu* file) {
     recentFilesMenu = file->addMenu(text("menu.recentfiles"));
+    recentFilesMenu->setObjectName(QStringLiteral("menu.recentfiles"));
     loadRecentFilesMenuItems();
     addMenuItems(file, {CommandTable::SEPARATOR, FileCommands::Exit});
 }

@@ -58,18 +58,14 @@ public:
 
     // The tabs of the working area in their order.
     QList<Dockable*> tabs() const;
-    Dockable* currentTab() const { return currentDMCD; }
     QWidget* currentPanel() const;
-    DockWorkingArea* workArea() const { return cwArea; }
     LanguageBundle::Ptr getLabels() const { return labels; }
     const GuiPreferences& preferences() const { return guiDB; }
-    QMenu* recentFiles() const { return recentFilesMenu; }
     QString titleWhileEmpty() const;
     const CommandTable& commandTable() const { return commands_; }
     // The toolbar's and the popup's commands in their order, CommandTable::SEPARATOR between groups.
     virtual QStringList toolBarLayout() const { return {}; }
     virtual QStringList popupLayout() const { return {}; }
-    ShowFileChooserDialog* openChooser() const { return sfcd; }
 
     // The file commands; false when a tab's closing work refused (Cancel) and the tab stayed.
     bool handleCloseFile();

@@ -77,6 +77,7 @@ void DiscoverTopicsFrame::buildMenuBar() {
     auto item = [this](QMenu* menu, const QString& label, const char* icon, const char* command, bool enabled) {
         QAction* action = MyMenuItem::createMenuItemWithIcon(label, QLatin1String(icon), this, QLatin1String(command),
                                                              0, 0, enabled, menu);
+        action->setObjectName(QLatin1String(command));
         menu->addAction(action);
         return action;
     };
@@ -85,6 +86,7 @@ void DiscoverTopicsFrame::buildMenuBar() {
     stopItem = item(file, text("button.stop"), "images/16/stop_sign_red.gif", "StopCmd", false);
     closeItem = item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd", true);
     toolsMenu_ = menuBar()->addMenu(text("menu.tools"));
+    toolsMenu_->setObjectName(QStringLiteral("menu.tools"));
     CreateMQTTToolsMenu(labels).createIt(toolsMenu_, this);
     toolsMenu_->addSeparator();
     CreateToolsMenu().createIt(toolsMenu_, this);

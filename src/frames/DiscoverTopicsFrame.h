@@ -50,13 +50,8 @@ public:
     void updateMsgCount(const QString& topic, const QDateTime& arrived);
     bool isRunning() const { return bool(mdt); }
     QStringList topicsOfRun() const { return found_->topicsInOrder(); }
-    QPlainTextEdit* listOfTopics() const { return found_->list(); }
-    SelectForTopicTreeDialog* selectionDialog() const { return otfdtd; }
-    OrganizeDiscoveredTopicsDialog* organizeDialog() const { return odtd; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* stopButton() const { return stopButton_; }
-    QMenu* toolsMenu() const { return toolsMenu_; }
-    QAction* helpMenuItem() const { return helpItem; }
 
     void actionPerformed(const ActionEvent& event) override;
     void openTopic(const BrokerProfileObject&, const OpenTopicAttributes&, bool, bool) override {}

@@ -8,6 +8,7 @@
 #include "dialogs/BrokerProfileDialog.h"
 #include "dialogs/GeneralBPPanel.h"
 #include "preferences/UserPreferences.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/ProgramRun.h"
 #include "support/RecordingBoxes.h"
@@ -46,6 +47,14 @@ BrokerProfileDialog* openProfileDialog() {
         if (auto* d = qobject_cast<BrokerProfileDialog*>(w); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+GeneralBPPanel* generalPage(const BrokerProfileDialog* d) {
+    return d->findChild<GeneralBPPanel*>();
+}
+
+void clickSave(const BrokerProfileDialog* d) {
+    namedChild<QPushButton>(generalPage(d)->buttonPanel(), QStringLiteral("SaveFile"))->click();
 }
 
 } // namespace
@@ -180,8 +189,8 @@ private slots:
                 QVERIFY(answerBox("New plant")); // the name
                 QTRY_VERIFY(openProfileDialog());
                 BrokerProfileDialog* dialog = openProfileDialog();
-                dialog->generalPage()->_hostName->setText("new.example");
-                dialog->generalPage()->buttonPanel()->saveButton()->click();
+                generalPage(dialog)->_hostName->setText("new.example");
+                clickSave(dialog);
                 QTRY_COMPARE(boxes.texts(), QStringList{"Error: The broker profile could not be saved.\n" + reason});
                 dialog->close();
             } else {

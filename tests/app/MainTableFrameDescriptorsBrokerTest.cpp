@@ -6,7 +6,9 @@
 
 #include "app/MainTableFrame.h"
 #include "app/MyJPanel.h"
-#include "app/TopicBulkCommands.h"
+#include "dialogs/ExportMessageDialog.h"
+#include "dialogs/ReportDialog.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/objects/ActionEvent.h"
 
 #include <QProcess>
@@ -59,11 +61,11 @@ int runHost(QApplication& app, quint16 port) {
         out << "host: dialog " << (frame.getOpenTopicDialog() ? "open" : "none") << "\n";
         if (auto* view = qobject_cast<MyJPanel*>(frame.currentView())) {
             view->handleRestore();
-            out << "host: chooser " << (view->getBulkCommands()->getFileChooser() ? "open" : "none") << "\n";
+            out << "host: chooser " << (frame.findChild<ShowFileChooserDialog*>() ? "open" : "none") << "\n";
             view->handleExportMessage();
-            out << "host: export " << (view->getBulkCommands()->getExportDialog() ? "open" : "none") << "\n";
+            out << "host: export " << (frame.findChild<ExportMessageDialog*>() ? "open" : "none") << "\n";
             view->handleReportMessage();
-            out << "host: report " << (view->getBulkCommands()->getReportDialog() ? "open" : "none") << "\n";
+            out << "host: report " << (frame.findChild<ReportDialog*>() ? "open" : "none") << "\n";
         }
         for (const QString& text : boxes.texts())
             out << "host: again " << text << "\n";

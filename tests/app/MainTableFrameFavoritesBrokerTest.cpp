@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/MainTableFrameParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -81,7 +82,7 @@ private slots:
         storeFavorite(local, "plant/#");
         storeFavorite(local, "a&b");
         MainTableFrame frame;
-        const QList<QAction*> actions = frame.getFavoritesMenu()->actions();
+        const QList<QAction*> actions = favoritesMenuOf(frame)->actions();
         QCOMPARE(actions.size(), 5);
         QCOMPARE(actions.at(0), frame.actionFor("AddFavorite"));
         QCOMPARE(actions.at(1), frame.actionFor("OrganizeFavorites"));
@@ -133,11 +134,11 @@ private slots:
         MainTableFrame frame;
         QCOMPARE(frame.favoriteMenuItems().size(), 1);
         frame.favoriteMenuItems().first()->trigger();
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         MyJPanel* view = liveView(frame);
         QVERIFY(view);
         QCOMPARE(view->getITA().getClientId(), edited.clientId);
-        QCOMPARE(frame.workArea()->currentDockable()->getTitleText(), "fav/t @ " + name);
+        QCOMPARE(workAreaOf(frame)->currentDockable()->getTitleText(), "fav/t @ " + name);
         QVERIFY(broker.publish({"-t", "fav/t", "-m", "from the favourite", "-q", "1"}));
         QTRY_COMPARE(view->getModel()->rowCount(), 1);
         QCOMPARE(view->getModel()->getMessageText(0).value(), QStringLiteral("from the favourite"));
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(frame.favoriteMenuItems().size(), 1);
         QVERIFY(db->deleteBroker(gone));
         frame.favoriteMenuItems().first()->trigger();
-        QCOMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(workAreaOf(frame)->count(), 0);
         QVERIFY(!frame.currentView());
         QCOMPARE(boxes.texts(), QStringList{"The broker profile \"Gone\" of the favourite old/t no longer exists. "
                                             "Nothing was opened; remove the favourite in Organize Favorites."});
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(storedTexts(), (QStringList{"b @ Local", "c @ Local"}));
         QCOMPARE(menuTexts(frame), storedTexts());
         QTRY_VERIFY(dialog.isNull());
-        QCOMPARE(frame.getFavoritesMenu()->actions().size(), 5);
+        QCOMPARE(favoritesMenuOf(frame)->actions().size(), 5);
     }
 
     void openFromTheDialogGivesALiveTab() {
@@ -196,7 +197,7 @@ private slots:
         send(frame, "OrganizeFavorites");
         QPointer<OrganizeFavoritesDialog> dialog = frame.getOrganizeFavoritesDialog();
         QVERIFY(dialog);
-        dialog->getTable()->selectRow(1);
+        namedChild<QTableView>(dialog, QLatin1String(OrganizeFavoritesDialog::TABLE_NAME))->selectRow(1);
         QTest::mouseClick(dialog->button("OpenFile"), Qt::LeftButton);
         QVERIFY(!frame.getOrganizeFavoritesDialog());
         QTRY_VERIFY(dialog.isNull());

@@ -1,5 +1,6 @@
 #include "filetools/te/TextEditorFrame.h"
 #include "support/BrokerStoreFixture.h"
+#include "support/MainTableFrameParts.h"
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
@@ -151,10 +152,10 @@ private slots:
         // Left column: brokers above status, split 71/29; right column: header above properties, 36/64.
         QCOMPARE(brokers->x(), status->x());
         QVERIFY(brokers->y() < status->y());
-        QVERIFY(brokers->x() < frame.workArea()->x());
+        QVERIFY(brokers->x() < workAreaOf(frame)->x());
         QCOMPARE(header->x(), props->x());
         QVERIFY(header->y() < props->y());
-        QVERIFY(header->x() > frame.workArea()->x());
+        QVERIFY(header->x() > workAreaOf(frame)->x());
         // The heights settle with the widths.
         QTRY_VERIFY(qAbs(percent(brokers->height(), brokers->height() + status->height()) - 71) <= 3);
         QTRY_VERIFY(qAbs(percent(header->height(), header->height() + props->height()) - 36) <= 3);
@@ -218,10 +219,10 @@ private slots:
         QDockWidget* header = frame.dockWidgetById("mqmd");
         QDockWidget* props = frame.dockWidgetById("named_prop");
         // Mirrored once: brokers and status on the right, properties top left, header below it.
-        QVERIFY(brokers->x() > frame.workArea()->x());
+        QVERIFY(brokers->x() > workAreaOf(frame)->x());
         QCOMPARE(status->x(), brokers->x());
         QVERIFY(brokers->y() < status->y());
-        QVERIFY(props->x() < frame.workArea()->x());
+        QVERIFY(props->x() < workAreaOf(frame)->x());
         QVERIFY(props->y() < header->y());
         QTRY_VERIFY(props->width() > 0 && props->width() <= frame.width() * 27 / 100 + 2);
         QTRY_VERIFY(brokers->width() > 0 && brokers->width() <= frame.width() * 21 / 100 + 2);
@@ -286,7 +287,7 @@ private slots:
 
     void backgroundWhileNoTabIsOpen() {
         MainTableFrame frame;
-        DockWorkingArea* work = frame.workArea();
+        DockWorkingArea* work = workAreaOf(frame);
         QVERIFY(frame.isEnableBackGround());
         QVERIFY(!frame.getBackGroundImage().isNull());
         QVERIFY(frame.isBackgroundInstalled());
@@ -540,7 +541,7 @@ private slots:
         send(frame, "FollowTable");
         QCOMPARE(view->calls.last(), QString("setFollowTable(1)"));
         send(frame, "CloseTopic");
-        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QTRY_COMPARE(workAreaOf(frame)->count(), 0);
         QCOMPARE(boxes.texts(), QStringList());
     }
 
@@ -552,7 +553,7 @@ private slots:
         MyCButton button("Close Topic", QIcon(), "CloseTopic");
         frame.actionPerformed(ActionEvent(&button, "something else"));
         QCOMPARE(FakeTopicView::stops, 1);
-        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QTRY_COMPARE(workAreaOf(frame)->count(), 0);
     }
 
     void commandsWithoutHandler() {
@@ -617,7 +618,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         send(frame, "NewLanguage");
         QTRY_COMPARE(FakeTopicView::stops, 1);
-        QCOMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(workAreaOf(frame)->count(), 0);
         QCOMPARE(FakeTopicView::stops, 1);
         QVERIFY(frame.actionFor("Exit") && frame.actionFor("Exit") != exitBefore);
         const auto arabic = LanguageBundle::load(LanguageBundle::MAIN, QLocale(QLocale::Arabic, QLocale::Egypt));
@@ -633,7 +634,7 @@ private slots:
         QCOMPARE(frame.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(frame.menuBar()->layoutDirection(), Qt::RightToLeft);
         QVERIFY(brokersBefore.isNull());
-        QVERIFY(frame.dockWidgetById("brkrs")->x() > frame.workArea()->x());
+        QVERIFY(frame.dockWidgetById("brkrs")->x() > workAreaOf(frame)->x());
         QVERIFY(frame.isVisible());
         // The View menu holds the regional language submenus.
         QMenu* viewMenu = frame.menuBar()->actions().at(3)->menu();
@@ -661,7 +662,7 @@ private slots:
         OpenBoxes::answerAll(2);
         QTRY_VERIFY(OpenBoxes::all().isEmpty());
         QTest::qWait(50);
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         QCOMPARE(FakeTopicView::stops, 0);
         QCOMPARE(QLocale().language(), QLocale::English);
         QVERIFY(!german->isChecked());
@@ -672,7 +673,7 @@ private slots:
         QVERIFY(OpenBoxes::waitFor());
         OpenBoxes::answerAll(0);
         QTRY_COMPARE(FakeTopicView::stops, 1);
-        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QTRY_COMPARE(workAreaOf(frame)->count(), 0);
         QCOMPARE(QLocale().language(), QLocale::German);
         const auto bundle = LanguageBundle::load(LanguageBundle::MAIN, QLocale(QLocale::German));
         QTRY_COMPARE(frame.menuBar()->actions().first()->text(), bundle->getString("menu.file"));

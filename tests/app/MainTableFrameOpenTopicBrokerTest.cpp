@@ -1,3 +1,4 @@
+#include "support/MainTableFrameParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -39,7 +40,7 @@ private slots:
         MainTableFrame frame;
         frame.show();
         frame.openTopic(*profile, OpenTopicAttributes("room/#", profile->brkrProfileName, 0, 1, false), true, true);
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         auto* view = qobject_cast<MyJPanel*>(frame.currentView());
         QVERIFY(view);
         QTRY_VERIFY_WITH_TIMEOUT(!view->getITA().getClientId().isEmpty(), 5000);
@@ -52,14 +53,14 @@ private slots:
         // Not remembered, behind the tab in front, with an MQTT 3.1.1 profile of its own.
         auto other = testProfile(broker.plainPort(), 4, "open-topic-2");
         frame.openTopic(*other, OpenTopicAttributes("hall", other->brkrProfileName, 0, 0, false), false, false);
-        QCOMPARE(frame.workArea()->count(), 2);
+        QCOMPARE(workAreaOf(frame)->count(), 2);
         // The first tab stays in front; the new view is current at once.
-        QCOMPARE(frame.workArea()->currentDockable()->getComponent(), view);
+        QCOMPARE(workAreaOf(frame)->currentDockable()->getComponent(), view);
         QVERIFY(frame.currentView() != view);
         QCOMPARE(recentTopics(other->brkrProfileName), QStringList{"test"});
         QCOMPARE(boxes.texts(), QStringList());
         frame.handleCloseAllTopics();
-        QTRY_COMPARE(frame.workArea()->count(), 0);
+        QTRY_COMPARE(workAreaOf(frame)->count(), 0);
         QVERIFY(broker.waitForLog("Client open-topic"));
     }
 };

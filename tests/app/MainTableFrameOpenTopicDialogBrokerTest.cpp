@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/MainTableFrameParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -47,6 +48,12 @@ class MainTableFrameOpenTopicDialogBrokerTest : public QObject {
         db->addBroker(p, "default");
         return p;
     }
+    static QComboBox* topicField(const OpenTopicDialog* d) {
+        return namedChild<QComboBox>(d, QStringLiteral("dialog.topicstring"));
+    }
+    static QTableView* topicsTable(const ListOfDiscoveredTopicsDialog* list) {
+        return namedChild<QTableView>(list, QStringLiteral("dialog.topics"));
+    }
     // The view once its worker has connected, else nullptr.
     static MyJPanel* waitConnected(TopicViewPanel* view) {
         auto* panel = qobject_cast<MyJPanel*>(view);
@@ -81,10 +88,10 @@ private slots:
         QCOMPARE(d->chooser()->getSelectedBPO()->brkrProfileName, profile.brkrProfileName);
         // Retained before the tab subscribes, so it arrives flagged.
         QVERIFY2(broker.publish({"-t", "room/1", "-m", "warm", "-q", "1", "-r"}), qPrintable(broker.error()));
-        d->topicList()->setEditText(" room/# ");
-        d->qosBox()->setCurrentIndex(1);
+        topicField(d)->setEditText(" room/# ");
+        namedChild<MyJComboBox>(d, QStringLiteral("cb.qualityofservice"))->setCurrentIndex(1);
         QVERIFY(d->handleOpenButton());
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         MyJPanel* view = waitConnected(frame.currentView());
         QVERIFY(view);
         QVERIFY2(broker.publish({"-t", "room/2", "-m", "cold", "-q", "0"}), qPrintable(broker.error()));
@@ -107,10 +114,10 @@ private slots:
         frame.actionPerformed(ActionEvent(&frame, "OpenTopic"));
         QPointer<OpenTopicDialog> next = frame.getOpenTopicDialog();
         QVERIFY(next);
-        QCOMPARE(next->topicList()->itemText(0), QString("room/#"));
+        QCOMPARE(topicField(next)->itemText(0), QString("room/#"));
         next->actionPerformed(ActionEvent(next.data(), "CloseCmd"));
         QTRY_VERIFY(!next);
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         QCOMPARE(boxes.texts(), QStringList());
         frame.handleCloseAllTopics();
         QVERIFY(broker.waitForLog("Client otd-form"));
@@ -133,23 +140,23 @@ private slots:
         QVERIFY(d->handleListButton());
         ListOfDiscoveredTopicsDialog* list = d->listDialog();
         QVERIFY(list);
-        list->getTable()->selectRow(0);
+        topicsTable(list)->selectRow(0);
         list->handleOpenButton();
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         MyJPanel* first = waitConnected(frame.currentView());
         QVERIFY(first);
         QCOMPARE(first->getITA().getTopicString(), QString("hall/a"));
-        list->getTable()->selectRow(1);
+        topicsTable(list)->selectRow(1);
         list->handleOpenButton();
-        QCOMPARE(frame.workArea()->count(), 2);
+        QCOMPARE(workAreaOf(frame)->count(), 2);
         // The first tab stays in front; the new view is current at once.
-        QCOMPARE(frame.workArea()->currentDockable()->getComponent(), first);
+        QCOMPARE(workAreaOf(frame)->currentDockable()->getComponent(), first);
         QVERIFY(frame.currentView() != first);
         QCOMPARE(recentTopics(profile.brkrProfileName).mid(0, 2), (QStringList{"hall/b", "hall/a"}));
         QVERIFY(frame.getOpenTopicDialog() == d && d->isVisible() && list->isVisible());
 
         MyJPanel* second = nullptr;
-        for (Dockable* dock : frame.workArea()->dockables())
+        for (Dockable* dock : workAreaOf(frame)->dockables())
             if (auto* v = qobject_cast<MyJPanel*>(dock->getComponent()); v && v != first)
                 second = v;
         QVERIFY(second);

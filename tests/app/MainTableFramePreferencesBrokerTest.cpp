@@ -3,6 +3,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
+#include "support/RebuildQuestion.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingViews.h"
 #include "support/SettingsFileReader.h"
@@ -21,7 +22,6 @@
 #include "preferences/PreferenceStore.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -112,12 +112,22 @@ class MainTableFramePreferencesBrokerTest : public QObject {
         item->trigger();
         return frame.findChild<PreferencesDialog*>();
     }
+    static MainPrefPanel* mainPage(const PreferencesDialog* dialog) { return dialog->findChild<MainPrefPanel*>(); }
+    static QLineEdit* columnSize(const PreferencesDialog* dialog) {
+        return tolvex::test::namedChild<QLineEdit>(mainPage(dialog), "dialog.columnsizelabel");
+    }
+    static QRadioButton* newMessagesAt(const PreferencesDialog* dialog, const char* place) {
+        return tolvex::test::namedChild<QRadioButton>(mainPage(dialog), place);
+    }
+    static void saveMainPage(const PreferencesDialog* dialog) {
+        QTest::mouseClick(tolvex::test::namedChild<MyJButtonWithImage>(mainPage(dialog), "SaveFile"), Qt::LeftButton);
+    }
     // Toolbar on the left, new messages at the bottom, column size 80, no status dock.
     static void editMainWindowPage(PreferencesDialog* dialog) {
-        MainPrefPanel* page = dialog->getMainPage();
-        page->getToolbarPosition()->setCurrentIndex(3);
-        page->getNewAtBottom()->setChecked(true);
-        page->getColumnSize()->setText("80");
+        MainPrefPanel* page = mainPage(dialog);
+        tolvex::test::namedChild<PrefChoiceBox>(page, "dialog.position.maintoolbar")->setCurrentIndex(3);
+        newMessagesAt(dialog, "dialog.bottomofthetable")->setChecked(true);
+        columnSize(dialog)->setText("80");
         page->getShowBoxes().at(1)->setChecked(false);
     }
 
@@ -149,8 +159,8 @@ private slots:
         QPointer<PreferencesDialog> dialog = openPreferences(frame);
         QVERIFY(dialog);
         editMainWindowPage(dialog);
-        QTest::mouseClick(dialog->getMainPage()->getButtonPanel()->getSaveButton(), Qt::LeftButton);
-        OptionPaneDialog* question = dialog->getRebuildQuestion()->getDialog();
+        saveMainPage(dialog);
+        OptionPaneDialog* question = tolvex::test::rebuildQuestionOf(dialog);
         QVERIFY(question && question->isVisible());
         QVERIFY(tolvex::test::namedChild<QLabel>(question, OptionPaneDialog::MESSAGE_NAME)
                     ->text()
@@ -190,9 +200,9 @@ private slots:
         MainTableFrame frame;
         QPointer<PreferencesDialog> dialog = openPreferences(frame);
         QVERIFY(dialog);
-        dialog->getMainPage()->getColumnSize()->setText("10");
-        dialog->getMainPage()->getNewAtTop()->setChecked(true);
-        QTest::mouseClick(dialog->getMainPage()->getButtonPanel()->getSaveButton(), Qt::LeftButton);
+        columnSize(dialog)->setText("10");
+        newMessagesAt(dialog, "dialog.topofthetable")->setChecked(true);
+        saveMainPage(dialog);
         QTRY_VERIFY(dialog.isNull());
         auto profile = testProfile(broker.plainPort(), 5, "prefs-next-tab");
         frame.openTopic(*profile, OpenTopicAttributes("next/tab", profile->brkrProfileName, 0, 0, false), false, true);
@@ -216,8 +226,8 @@ private slots:
         QPointer<PreferencesDialog> dialog = openPreferences(frame);
         QVERIFY(dialog);
         editMainWindowPage(dialog);
-        QTest::mouseClick(dialog->getMainPage()->getButtonPanel()->getSaveButton(), Qt::LeftButton);
-        QVERIFY(dialog->getRebuildQuestion() == nullptr);
+        saveMainPage(dialog);
+        QVERIFY(tolvex::test::rebuildQuestionOf(dialog) == nullptr);
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(boxes.texts(), QStringList{"Preferences Saved"});
         QTRY_COMPARE(frame.toolbarEdge(), Qt::LeftToolBarArea);

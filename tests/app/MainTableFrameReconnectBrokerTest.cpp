@@ -1,3 +1,4 @@
+#include "support/MainTableFrameParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -23,7 +24,7 @@ class MainTableFrameReconnectBrokerTest : public QObject {
     int clients_ = 0;
 
     static Dockable* tabOf(MainTableFrame& frame, const MyJPanel* view) {
-        for (Dockable* dock : frame.workArea()->dockables())
+        for (Dockable* dock : workAreaOf(frame)->dockables())
             if (dock->getComponent() == view)
                 return dock;
         return nullptr;

@@ -1,4 +1,5 @@
 #include "support/FloodLines.h"
+#include "support/MainTableFrameParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -36,7 +37,7 @@ class MainTableFrameTabsBrokerTest : public QObject {
         return view;
     }
     static Dockable* tabOf(MainTableFrame& frame, const MyJPanel* view) {
-        for (Dockable* dock : frame.workArea()->dockables())
+        for (Dockable* dock : workAreaOf(frame)->dockables())
             if (dock->getComponent() == view)
                 return dock;
         return nullptr;
@@ -82,7 +83,7 @@ private slots:
         // Opened behind the tab in front: its view is current at once and the docks follow it.
         MyJPanel* second = open(frame, "tabs-b", "tabs/b", false);
         QVERIFY(second);
-        QCOMPARE(frame.workArea()->currentDockable(), tabOf(frame, first));
+        QCOMPARE(workAreaOf(frame)->currentDockable(), tabOf(frame, first));
         QCOMPARE(frame.currentView(), second);
         QCOMPARE(frame.windowTitle(), second->getLongTitleName());
         QVERIFY(!dockFilled(frame, "mqmd"));
@@ -99,19 +100,19 @@ private slots:
 
         // Switching tabs moves the current view with the tab in front, the follow tick with it.
         second->setFollowTable(false);
-        frame.workArea()->setCurrentDockable(tabOf(frame, second));
+        workAreaOf(frame)->setCurrentDockable(tabOf(frame, second));
         QCOMPARE(frame.currentView(), second);
         QCOMPARE(frame.windowTitle(), second->getLongTitleName());
         QVERIFY(!dockFilled(frame, "mqmd"));
         QVERIFY(!frame.actionFor("FollowTable")->isChecked());
-        frame.workArea()->setCurrentDockable(tabOf(frame, first));
+        workAreaOf(frame)->setCurrentDockable(tabOf(frame, first));
         QCOMPARE(frame.currentView(), first);
         QVERIFY(frame.actionFor("FollowTable")->isChecked());
 
         // Closing the tab in front of two leaves the other one current with the commands on.
         QObject source;
         frame.actionPerformed(ActionEvent(&source, "CloseTopic"));
-        QCOMPARE(frame.workArea()->count(), 1);
+        QCOMPARE(workAreaOf(frame)->count(), 1);
         QCOMPARE(frame.currentView(), second);
         QCOMPARE(frame.windowTitle(), second->getLongTitleName());
         QVERIFY(frame.actionFor("CloseTopic")->isEnabled());
@@ -119,7 +120,7 @@ private slots:
 
         // Closing the last one returns the window to its empty state.
         frame.actionPerformed(ActionEvent(&source, "CloseTopic"));
-        QCOMPARE(frame.workArea()->count(), 0);
+        QCOMPARE(workAreaOf(frame)->count(), 0);
         QVERIFY(!frame.currentView());
         QCOMPARE(frame.windowTitle(), QStringLiteral("Tolvex"));
         QVERIFY(!frame.actionFor("CloseTopic")->isEnabled());
@@ -140,15 +141,15 @@ private slots:
         auto* second = qobject_cast<MyJPanel*>(frame.currentView());
         QVERIFY(second && second != first);
         // Back to the first tab before the second one's connection has answered.
-        frame.workArea()->setCurrentDockable(tabOf(frame, second));
-        frame.workArea()->setCurrentDockable(tabOf(frame, first));
+        workAreaOf(frame)->setCurrentDockable(tabOf(frame, second));
+        workAreaOf(frame)->setCurrentDockable(tabOf(frame, first));
         QCOMPARE(frame.currentView(), first);
         QVERIFY(second->getITA().getClientId().isEmpty());
         QVERIFY(QTest::qWaitFor([second] { return !second->getITA().getClientId().isEmpty(); }, 5000));
         QTest::qWait(50);
         QVERIFY(statusShows(frame, "status/a"));
         QVERIFY(!statusShows(frame, "status/b"));
-        frame.workArea()->setCurrentDockable(tabOf(frame, second));
+        workAreaOf(frame)->setCurrentDockable(tabOf(frame, second));
         QVERIFY(statusShows(frame, "status/b"));
     }
 

@@ -9,6 +9,7 @@
 #include "models/StatusModel.h"
 #include "mqtt/hdrs/InquireTopicAtrributes.h"
 #include "preferences/PreferenceStore.h"
+#include "support/MainTableFrameParts.h"
 #include "support/Screenshot.h"
 #include "support/ShownWhole.h"
 #include "support/TestMain.h"
@@ -88,7 +89,7 @@ QStringList valuesNotShown(const QTableView* table) {
 }
 
 DockTabBar* tabBarOf(const MainTableFrame& frame) {
-    return frame.workArea()->findChild<DockTabBar*>();
+    return workAreaOf(frame)->findChild<DockTabBar*>();
 }
 
 } // namespace
@@ -115,12 +116,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         const auto widths = [&frame] {
             return QStringLiteral("work area %1, docks %2 and %3 of %4")
-                .arg(frame.workArea()->width())
+                .arg(workAreaOf(frame)->width())
                 .arg(frame.dockWidgetById("brkrs")->width())
                 .arg(frame.dockWidgetById("mqmd")->width())
                 .arg(frame.width());
         };
-        QTRY_VERIFY2(frame.workArea()->width() >= frame.width() / 2, qPrintable(widths()));
+        QTRY_VERIFY2(workAreaOf(frame)->width() >= frame.width() / 2, qPrintable(widths()));
         // Each side within its share of the grid (21 and 27 percent), whatever its content would like.
         const int left = frame.dockWidgetById("brkrs")->width();
         const int right = frame.dockWidgetById("mqmd")->width();
@@ -131,7 +132,7 @@ private slots:
         for (const char* topic : {"flood/#", "big/plant/hall7/temperature", "rt/+/alarm", "plant/line2/state"})
             views.open(frame, QString::fromLatin1(topic));
         QTest::qWait(50);
-        QVERIFY(frame.workArea()->width() >= frame.width() / 2);
+        QVERIFY(workAreaOf(frame)->width() >= frame.width() / 2);
     }
 
     // At the opening width (1020 pixels) each dock has less than its content's one-line width: its fields
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QCOMPARE(frame.width(), MainTableFrame::MIN_WIDTH);
         // The docks get their shares once the window has its size.
-        QTRY_VERIFY(frame.workArea()->width() >= frame.width() / 2);
+        QTRY_VERIFY(workAreaOf(frame)->width() >= frame.width() / 2);
         fillSideDocks(frame);
         for (const char* id : {"status", "mqmd", "named_prop"}) {
             QTableView* table = sideTable(frame, id);

@@ -30,6 +30,15 @@
 
 using namespace tolvex::test;
 
+namespace {
+
+// The view paints its rows through the table's delegate.
+ColorTableCellRendererAbstract* renderer(const MyJPanel& view) {
+    return qobject_cast<ColorTableCellRendererAbstract*>(view.getTable()->itemDelegate());
+}
+
+} // namespace
+
 class MyJPanelBrokerTest : public QObject {
     Q_OBJECT
 
@@ -155,7 +164,7 @@ private slots:
         Docks docks(labels);
         auto view = open(docks, QStringLiteral("col/#"));
         QVERIFY(view);
-        QVERIFY(qobject_cast<ColorTableCellRendererForTopic*>(view->getRenderer()));
+        QVERIFY(qobject_cast<ColorTableCellRendererForTopic*>(renderer(*view)));
         // 16 distinct topics, then the first again.
         for (int i = 1; i <= 16; ++i)
             publish(QStringLiteral("col/%1").arg(i), QStringLiteral("m"));
@@ -168,19 +177,20 @@ private slots:
         QCOMPARE(markers.at(15), 1); // col/2
         QCOMPARE(markers.at(1), 0);  // col/16 wraps to the first colour
         QCOMPARE(markers.at(0), 0);  // col/1 again
-        QCOMPARE(markers, view->getRenderer()->getRowMarker());
+        QCOMPARE(markers, renderer(*view)->getRowMarker());
         // Colours follow their rows when a row goes.
         view->getModel()->remove(15);
-        QCOMPARE(view->getRenderer()->getRowMarker().size(), 16);
-        QCOMPARE(view->getRenderer()->getRowMarker().at(15), 0);
-        QCOMPARE(view->getRenderer()->getRowMarker().at(14), 2);
+        QCOMPARE(renderer(*view)->getRowMarker().size(), 16);
+        QCOMPARE(renderer(*view)->getRowMarker().at(15), 0);
+        QCOMPARE(renderer(*view)->getRowMarker().at(14), 2);
     }
 
     void plainTopicColoursNothing() {
         Docks docks(labels);
         auto view = open(docks, QStringLiteral("plain/t"));
         QVERIFY(view);
-        QVERIFY(!qobject_cast<ColorTableCellRendererForTopic*>(view->getRenderer()));
+        QVERIFY(renderer(*view));
+        QVERIFY(!qobject_cast<ColorTableCellRendererForTopic*>(renderer(*view)));
         publish(QStringLiteral("plain/t"), QStringLiteral("a"));
         publish(QStringLiteral("plain/t"), QStringLiteral("b"));
         QTRY_COMPARE(view->getModel()->rowCount(), 2);

@@ -11,8 +11,8 @@
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "support/TopicViewDocks.h"
+#include "support/WindowBoxes.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
 
 #include <QFile>
 #include <QProcess>
@@ -131,9 +131,9 @@ private slots:
         // Deleting the rows frees the room; the reopened topic receives again, and no second box.
         flooded->getTable()->selectAll();
         flooded->handleDeleteMessage();
-        QVERIFY(QTest::qWaitFor([&] { return flooded->getConfirmDialog() && flooded->getConfirmDialog()->getDialog(); },
-                                2000));
-        flooded->getConfirmDialog()->getDialog()->answer(OptionPaneDialog::YES_OPTION);
+        OptionPaneDialog* question = waitForBoxOf(flooded.get());
+        QVERIFY(question);
+        question->answer(OptionPaneDialog::YES_OPTION);
         QTRY_COMPARE(flooded->getModel()->rowCount(), 0);
         QVERIFY(!budget.isReached());
         flooded.reset();

@@ -8,14 +8,17 @@
 #include "models/MessageModel.h"
 #include "models/StatusModel.h"
 #include "support/NamedChild.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "utils/gui/components/ActionCommand.h"
+#include "utils/gui/dialogs/ShowFileChooserDialog.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QListView>
 #include <QMenu>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -27,6 +30,12 @@ class MyJPanelCompareGuiTest : public QObject {
             if (auto* frame = qobject_cast<VisualDiffFrame*>(w); frame && frame->isVisible())
                 return frame;
         return nullptr;
+    }
+
+    // The list of the first side: the first pane of the window's splitter once a comparison is shown.
+    static QListView* leftSide(const VisualDiffFrame* frame) {
+        auto* split = qobject_cast<QSplitter*>(frame->centralWidget());
+        return split && split->count() == 2 ? split->widget(0)->findChild<QListView*>() : nullptr;
     }
 
 private slots:
@@ -65,8 +74,9 @@ private slots:
         VisualDiffFrame* frame = nullptr;
         QTRY_VERIFY((frame = openWindow()) != nullptr);
         QPointer<VisualDiffFrame> guard = frame;
-        QTRY_VERIFY(frame->getFileChooser() && frame->getFileChooser()->isVisible());
-        QCOMPARE(frame->getFileChooser()->windowTitle(), QStringLiteral("Select 2nd file for comparison"));
+        ShowFileChooserDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = tolvex::test::onlyShownChild<ShowFileChooserDialog>(frame)) != nullptr);
+        QCOMPARE(chooser->windowTitle(), QStringLiteral("Select 2nd file for comparison"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("expected.txt"));
@@ -74,13 +84,13 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("alpha\ngamma\n");
         f.close();
-        frame->getFileChooser()->setDirectory(dir.path());
-        frame->getFileChooser()->selectFile(path);
-        static_cast<QDialog*>(frame->getFileChooser())->QDialog::accept();
-        QTRY_VERIFY(!frame->isComparing() && frame->getLeftSide());
+        chooser->setDirectory(dir.path());
+        chooser->selectFile(path);
+        static_cast<QDialog*>(chooser)->QDialog::accept();
+        QTRY_VERIFY(!frame->isComparing() && leftSide(frame));
         QCOMPARE(frame->leftHeader(), QStringLiteral("Message Data"));
         QCOMPARE(frame->rightHeader(), path);
-        QAbstractItemModel* left = frame->getLeftSide()->model();
+        QAbstractItemModel* left = leftSide(frame)->model();
         QCOMPARE(left->rowCount(), 3);
         QCOMPARE(left->index(1, 0).data().toString(), QStringLiteral("001: beta"));
         auto* kinds = qobject_cast<DiffLinesModel*>(left);

@@ -1,6 +1,7 @@
 // The topic view's edit and insert commands against a real broker, with mosquitto_sub as the far side:
 // edit as text, as XML and in hex, then publish; two edits open at once keep their own headers; insert
 // publishes to the tab's topic and, in a wildcard tab, to the topic the user names.
+#include "app/EditDialogParts.h"
 #include "app/MyJPanel.h"
 #include "dialogs/msgedit/HexEditDialog.h"
 #include "dialogs/msgedit/InsertMessageDialog.h"
@@ -18,6 +19,7 @@
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/WindowBoxes.h"
 #include "utils/gui/components/HexTable.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/components/MyJTextArea.h"
@@ -25,7 +27,6 @@
 #include "utils/gui/dialogs/FindReplaceDialog.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
-#include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/HexEditorPanel.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -66,6 +68,11 @@ class MyJPanelEditCommandsBrokerTest : public QObject {
         if (!QTest::qWaitFor([&] { return !view->getITA().getClientId().isEmpty(); }, 5000))
             return nullptr;
         return view;
+    }
+
+    // The insert dialogs the view made, shown or not.
+    static int insertDialogs(const MyJPanel* view) {
+        return int(view->window()->findChildren<InsertMessageDialog*>().size());
     }
 
     void publishFile(const QString& topic, const QByteArray& payload, int qos, bool retained = false) {
@@ -103,24 +110,24 @@ private slots:
         view->getTable()->selectRow(0);
 
         view->handleMessageEdit();
-        auto* dialog = qobject_cast<MessageEditDialog*>(view->getEditDialog());
+        QPointer<MessageEditDialog> dialog = onlyShownChild<MessageEditDialog>(view->window());
         QVERIFY(dialog);
-        dialog->getHeaderPanel()->qosBox()->setCurrentIndex(2);
-        dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0);
+        headerPanelOf(dialog)->qosBox()->setCurrentIndex(2);
+        headerPanelOf(dialog)->retainedBox()->setCurrentIndex(0);
         {
             LiveSubscriber sub(broker, "edit/text", 1, newId("sub"));
             QVERIFY(sub.ready());
             dialog->getToolbarButton("SaveQ")->click();
             QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("edit/text", 2, true, binary)});
         }
-        QTRY_COMPARE(view->getEditDialog(), nullptr);
+        QTRY_VERIFY(!dialog);
         QTRY_COMPARE(view->getModel()->rowCount(), 2);
 
         view->getTable()->selectRow(0);
         view->handleMessageEdit();
-        dialog = qobject_cast<MessageEditDialog*>(view->getEditDialog());
+        dialog = onlyShownChild<MessageEditDialog>(view->window());
         QVERIFY(dialog);
-        dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA()->setPlainText("edited by hand");
+        payloadTextOf(dialog)->setPlainText("edited by hand");
         QTRY_VERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
         {
             // The retained message comes with the subscription, but at QoS 2 a quick live QoS 1 message
@@ -155,26 +162,26 @@ private slots:
         // Row 0: the hex message (QoS 0, live); row 1: the retained XML message (QoS 1).
         view->getTable()->selectRow(1);
         view->handleXmlEditMessage();
-        auto* xmlDialog = qobject_cast<XMLEditorDialog*>(view->getXmlEditDialog());
+        auto* xmlDialog = onlyShownChild<XMLEditorDialog>(view->window());
         QVERIFY(xmlDialog);
         view->getTable()->selectRow(0);
         view->handleHexEditMessage();
-        auto* hexDialog = qobject_cast<HexEditDialog*>(view->getHexEditDialog());
+        auto* hexDialog = onlyShownChild<HexEditDialog>(view->window());
         QVERIFY(hexDialog);
         QVERIFY(QTest::qWaitForWindowExposed(hexDialog));
-        overtypeHexByte(hexDialog->getHexEditorPanel()->getHexTable(), 2, "4A");
-        QTRY_VERIFY(hexDialog->getPublishButton()->isEnabled());
+        overtypeHexByte(onlyChild<HexEditorPanel>(hexDialog)->getHexTable(), 2, "4A");
+        QTRY_VERIFY(publishButtonOf(hexDialog)->isEnabled());
         QByteArray edited = bytes;
         edited[2] = 0x4A;
         {
             LiveSubscriber sub(broker, "xh/#", 1, newId("sub"), 1);
             QVERIFY(sub.ready());
-            hexDialog->getPublishButton()->click();
+            publishButtonOf(hexDialog)->click();
             QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("xh/hex", 0, false, edited)});
         }
 
         // Bolts becomes Nuts through the tree's element text.
-        auto* root = static_cast<XmlNodeEditor*>(xmlDialog->getEditor()->getTreeModel()->item(0));
+        auto* root = static_cast<XmlNodeEditor*>(onlyChild<XmlEditorPanel>(xmlDialog)->getTreeModel()->item(0));
         XmlNodeEditor* text = nullptr;
         for (XmlNodeEditor* child : root->childList())
             if (child->text() == "Bolts")
@@ -183,8 +190,8 @@ private slots:
         // The hex dialog was in front; the XML dialog takes the keys now.
         xmlDialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(xmlDialog));
-        xmlDialog->getEditor()->getTree()->selectionModel()->setCurrentIndex(text->index(),
-                                                                             QItemSelectionModel::ClearAndSelect);
+        onlyChild<XmlEditorPanel>(xmlDialog)->getTree()->selectionModel()->setCurrentIndex(
+            text->index(), QItemSelectionModel::ClearAndSelect);
         xmlDialog->getElementButtons().at(1)->click();
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -195,7 +202,7 @@ private slots:
         {
             LiveSubscriber sub(broker, "xh/#", 1, newId("sub"), 1);
             QVERIFY(sub.ready());
-            xmlDialog->getPublishButton()->click();
+            publishButtonOf(xmlDialog)->click();
             const QStringList lines = sub.lines();
             QCOMPARE(lines.size(), 1);
             // Its own topic, QoS and retained flag.
@@ -213,14 +220,14 @@ private slots:
         auto view = open("ins/t", 4);
         QVERIFY(view);
         view->handleInsertMessage();
-        auto* dialog = qobject_cast<InsertMessageDialog*>(view->getInsertDialog());
+        auto* dialog = onlyShownChild<InsertMessageDialog>(view->window());
         QVERIFY(dialog);
-        dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA()->setPlainText("composed");
-        dialog->getHeaderPanel()->qosBox()->setCurrentIndex(2);
-        dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(1);
+        payloadTextOf(dialog)->setPlainText("composed");
+        headerPanelOf(dialog)->qosBox()->setCurrentIndex(2);
+        headerPanelOf(dialog)->retainedBox()->setCurrentIndex(1);
         LiveSubscriber sub(broker, "ins/#", 1, newId("sub"));
         QVERIFY(sub.ready());
-        dialog->getPublishButton()->click();
+        publishButtonOf(dialog)->click();
         QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line("ins/t", 2, false, "composed")});
         QCOMPARE(boxes.texts(), QStringList());
     }
@@ -232,30 +239,31 @@ private slots:
         auto view = open("insw/+/state");
         QVERIFY(view);
         view->handleInsertMessage();
-        QTRY_VERIFY(view->getTopicQuestion() && view->getTopicQuestion()->getDialog());
-        view->getTopicQuestion()->getDialog()->answer(OptionPaneDialog::CANCEL_OPTION);
+        OptionPaneDialog* question = waitForBoxOf(view.get());
+        QVERIFY(question);
+        question->answer(OptionPaneDialog::CANCEL_OPTION);
         QTest::qWait(50);
-        QCOMPARE(view->getInsertDialog(), nullptr);
+        QCOMPARE(insertDialogs(view.get()), 0);
 
         view->handleInsertMessage();
-        QTRY_VERIFY(view->getTopicQuestion() && view->getTopicQuestion()->getDialog());
-        OptionPaneDialog* question = view->getTopicQuestion()->getDialog();
+        question = waitForBoxOf(view.get());
+        QVERIFY(question);
         question->findChild<QLineEdit*>()->setText("insw/+/x");
         question->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(boxes.texts().size(), 1);
-        QCOMPARE(view->getInsertDialog(), nullptr);
+        QCOMPARE(insertDialogs(view.get()), 0);
 
         view->handleInsertMessage();
-        QTRY_VERIFY(view->getTopicQuestion() && view->getTopicQuestion()->getDialog());
-        question = view->getTopicQuestion()->getDialog();
+        question = waitForBoxOf(view.get());
+        QVERIFY(question);
         question->findChild<QLineEdit*>()->setText("insw/pump/state");
         question->answer(OptionPaneDialog::OK_OPTION);
-        QTRY_VERIFY(view->getInsertDialog());
-        auto* dialog = qobject_cast<InsertMessageDialog*>(view->getInsertDialog());
-        dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA()->setPlainText("on");
+        InsertMessageDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = onlyShownChild<InsertMessageDialog>(view->window())) != nullptr);
+        payloadTextOf(dialog)->setPlainText("on");
         LiveSubscriber sub(broker, "insw/#", 1, newId("sub"));
         QVERIFY(sub.ready());
-        dialog->getPublishButton()->click();
+        publishButtonOf(dialog)->click();
         const QStringList lines = sub.lines();
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().startsWith("insw/pump/state "), qPrintable(lines.first()));

@@ -11,6 +11,7 @@
 #include "models/StatusModel.h"
 #include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/SilentPeer.h"
@@ -18,12 +19,12 @@
 #include "support/TestProfiles.h"
 #include "support/TimeLimit.h"
 #include "support/TopicViewDocks.h"
+#include "support/WindowBoxes.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
-#include "utils/gui/dialogs/ShowInputDialog.h"
 #include "utils/gui/dockingframes/DockWorkingArea.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
@@ -138,11 +140,20 @@ class MyJPanelMessageCommandsBrokerTest : public QObject {
 
     // Answers the view's open delete or cut question.
     static bool answer(MyJPanel* view, int value) {
-        if (!QTest::qWaitFor([view] { return view->getConfirmDialog() && view->getConfirmDialog()->getDialog(); },
-                             2000))
+        OptionPaneDialog* question = waitForBoxOf(view);
+        if (!question)
             return false;
-        view->getConfirmDialog()->getDialog()->answer(value);
+        question->answer(value);
         return true;
+    }
+
+    // The forward dialog the view shows; the one before it is gone once it was answered.
+    static ForwardMessageToTopicDialog* forwardDialog(MyJPanel* view) {
+        return onlyChild<ForwardMessageToTopicDialog>(view->window());
+    }
+
+    static QAbstractButton* okButton(const ForwardMessageToTopicDialog* dialog) {
+        return namedChild<QAbstractButton>(dialog, QStringLiteral("Ok"));
     }
 
 private slots:
@@ -195,10 +206,10 @@ private slots:
         QVERIFY(answer(view.get(), OptionPaneDialog::YES_OPTION));
         if (withRetained) {
             QVERIFY(answer(view.get(), retainedAnswer));
-            QCOMPARE(view->getConfirmDialog(), nullptr);
+            QCOMPARE(openBoxesOf(view.get()), QList<OptionPaneDialog*>());
         } else {
             // One question only, and the broker is never asked.
-            QCOMPARE(view->getConfirmDialog(), nullptr);
+            QCOMPARE(openBoxesOf(view.get()), QList<OptionPaneDialog*>());
         }
         QCOMPARE(payloads(view->getModel()), QStringList{"stays"});
         QVERIFY2(retainedBecomes(base + "/#", retainedAfter), qPrintable(retainedOn(base + "/#").join(", ")));
@@ -218,7 +229,7 @@ private slots:
         view->handleDeleteMessage();
         QVERIFY(answer(view.get(), OptionPaneDialog::NO_OPTION));
         QTest::qWait(100);
-        QCOMPARE(view->getConfirmDialog(), nullptr);
+        QCOMPARE(openBoxesOf(view.get()), QList<OptionPaneDialog*>());
         QCOMPARE(view->getModel()->rowCount(), 1);
         QCOMPARE(retainedOn("delno/#"), QStringList{"delno/t kept"});
         publish("delno/t", "", true);
@@ -380,8 +391,8 @@ private slots:
         QVERIFY(other);
         QGuiApplication::clipboard()->setText("typed");
         other->handlePasteMessage();
-        QTRY_VERIFY(other->getTopicQuestion() && other->getTopicQuestion()->getDialog());
-        OptionPaneDialog* question = other->getTopicQuestion()->getDialog();
+        OptionPaneDialog* question = waitForBoxOf(other);
+        QVERIFY(question);
         QLineEdit* field = question->findChild<QLineEdit*>();
         QVERIFY(field);
         QCOMPARE(field->text(), QStringLiteral("wild/")); // the levels before the wildcard
@@ -391,8 +402,8 @@ private slots:
         QVERIFY2(boxes.texts().first().contains("wild/#"), qPrintable(boxes.texts().first()));
 
         other->handlePasteMessage();
-        QTRY_VERIFY(other->getTopicQuestion() && other->getTopicQuestion()->getDialog());
-        question = other->getTopicQuestion()->getDialog();
+        question = waitForBoxOf(other);
+        QVERIFY(question);
         question->findChild<QLineEdit*>()->setText(" wild/y/x ");
         {
             LiveSubscriber sub(broker, "wild/y/x", 1, newId("sub"));
@@ -447,33 +458,34 @@ private slots:
             QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
         view->handleForwardMessage();
-        auto* dialog = qobject_cast<ForwardMessageToTopicDialog*>(view->getForwardDialog());
-        QVERIFY(dialog);
+        QPointer<ForwardMessageToTopicDialog> dialog = forwardDialog(view.get());
         QCOMPARE(dialog->getTopicString(), QString());
         dialog->setTopicString("fwd/#");
-        dialog->getOkButton()->click();
+        okButton(dialog)->click();
         QTRY_COMPARE(OpenBoxes::texts().size(), 1);
         QVERIFY2(OpenBoxes::texts().first().contains("fwd/#"), qPrintable(OpenBoxes::texts().first()));
+        // The refusal is the dialog's only box: no question to confirm the forward.
+        QCOMPARE(openBoxesOf(dialog), OpenBoxes::all());
         OpenBoxes::answerAll(OptionPaneDialog::OK_OPTION);
-        QVERIFY(!dialog->getConfirmDialog());
+        QCOMPARE(openBoxesOf(dialog), QList<OptionPaneDialog*>());
 
         const QString destination = QStringLiteral("fwd/%1").arg(version);
         dialog->setTopicString(" " + destination + " ");
-        dialog->getOkButton()->click();
-        QTRY_VERIFY(dialog->getConfirmDialog() && dialog->getConfirmDialog()->getDialog());
+        okButton(dialog)->click();
+        OptionPaneDialog* confirm = waitForBoxOf(dialog);
+        QVERIFY(confirm);
         {
             LiveSubscriber sub(broker, destination, 2, newId("sub"));
             QVERIFY(sub.ready());
-            dialog->getConfirmDialog()->getDialog()->answer(OptionPaneDialog::YES_OPTION);
+            confirm->answer(OptionPaneDialog::YES_OPTION);
             QCOMPARE(sub.lines(), QStringList({QStringLiteral("%1 0 0 %2").arg(destination, hex("plain")),
                                                QStringLiteral("%1 1 0 %2").arg(destination, hex(binary))}));
         }
         QCOMPARE(view->getForwardTopicStringName(), destination);
         QTRY_COMPARE(view->getCopyWorker(), nullptr);
-        QTRY_COMPARE(view->getForwardDialog(), nullptr);
+        QTRY_VERIFY(!dialog);
         view->handleForwardMessage();
-        dialog = qobject_cast<ForwardMessageToTopicDialog*>(view->getForwardDialog());
-        QVERIFY(dialog);
+        dialog = forwardDialog(view.get());
         QCOMPARE(dialog->getTopicString(), destination);
         dialog->dialogCleanUp();
         QCOMPARE(boxes.texts(), QStringList());

@@ -1,6 +1,7 @@
 // A message's bytes on every road through the message windows of a wildcard tab, checked byte for byte at a
 // mosquitto_sub subscriber (its hex output) or with cmp on a saved file: the bytes go back as they
 // arrived unless the user changed them, and an edit changes only what was edited.
+#include "app/EditDialogParts.h"
 #include "app/MyJPanel.h"
 #include "dialogs/msgedit/HexEditDialog.h"
 #include "dialogs/msgedit/MessageEditDialog.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -68,7 +70,7 @@ void payloadRows(bool xmlOnly) {
 }
 
 MyJTextArea* textArea(MessageEditDialog* dialog) {
-    return dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
+    return payloadTextOf(dialog);
 }
 
 // Types at the start of the text as a user does.
@@ -80,7 +82,7 @@ void typeAtStart(MessageEditDialog* dialog, const QString& text) {
 }
 
 void view(MessageEditDialog* dialog, const char* command) {
-    dialog->getViewBar()->button(command)->click();
+    onlyChild<MessageEditViewBar>(dialog)->button(command)->click();
     OpenBoxes::closeAll(); // a view that cannot read the payload says so in a box
 }
 
@@ -149,7 +151,7 @@ class MyJPanelPayloadBytesBrokerTest : public QObject {
 
     MessageEditDialog* edit() {
         view_->handleMessageEdit();
-        auto* dialog = qobject_cast<MessageEditDialog*>(view_->getEditDialog());
+        auto* dialog = onlyShownChild<MessageEditDialog>(view_->window());
         if (dialog && !QTest::qWaitForWindowExposed(dialog))
             qWarning("dialog not exposed");
         return dialog;
@@ -198,7 +200,7 @@ private slots:
         for (const char* command :
              {"XMLViewer", "JSONViewer", "FixedWidthViewer", "CSVViewer", "FIXViewer", "HEXEDIT", "String"})
             view(dialog, command);
-        dialog->getHeaderPanel()->qosBox()->setCurrentIndex(2);
+        headerPanelOf(dialog)->qosBox()->setCurrentIndex(2);
         QCOMPARE(publishedBy(dialog->getToolbarButton("SaveQ")), expect(payload, 2));
     }
 
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(dialog);
         const auto save = [&](const QString& path) {
             dialog->getToolbarButton("SaveFile")->click();
-            ShowFileChooserDialog* chooser = dialog->getTextPanel()->getMyJPanelForJTA()->getFileChooser();
+            ShowFileChooserDialog* chooser = onlyShownChild<ShowFileChooserDialog>(dialog->window());
             QVERIFY(chooser && chooser->isVisible());
             chooser->selectFile(path);
             static_cast<QDialog*>(chooser)->accept();
@@ -262,10 +264,10 @@ private slots:
         RecordingBoxes boxes;
         QVERIFY(receive(payload));
         view_->handleXmlEditMessage();
-        auto* dialog = qobject_cast<XMLEditorDialog*>(view_->getXmlEditDialog());
+        auto* dialog = onlyShownChild<XMLEditorDialog>(view_->window());
         QVERIFY(dialog);
         QVERIFY(dialog->hasDocument());
-        QCOMPARE(publishedBy(dialog->getPublishButton()), expect(payload));
+        QCOMPARE(publishedBy(publishButtonOf(dialog)), expect(payload));
     }
 
     // Format rewrites the text, with a declaration that names the encoding of the bytes sent; undone,
@@ -332,11 +334,11 @@ private slots:
         RecordingBoxes boxes;
         QVERIFY(receive(QByteArray("kept")));
         QVERIFY(broker.publish({"-t", topic_, "-m", "kept", "-r", "-q", "1"}));
-        MessageEditDialog* dialog = edit();
+        QPointer<MessageEditDialog> dialog = edit();
         QVERIFY(dialog);
         textArea(dialog)->selectAll();
         QTest::keyClick(textArea(dialog), Qt::Key_Delete);
-        dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0); // "true" is listed first
+        headerPanelOf(dialog)->retainedBox()->setCurrentIndex(0); // "true" is listed first
         dialog->getToolbarButton("SaveQ")->click();
         OptionPaneDialog* question = OpenBoxes::waitFor();
         QVERIFY(question);
@@ -359,7 +361,7 @@ private slots:
             question->answer(OptionPaneDialog::YES_OPTION);
             QCOMPARE(sub.lines(), QStringList{LiveSubscriber::line(topic_, 1, true, QByteArray())});
         }
-        QTRY_COMPARE(view_->getEditDialog(), nullptr);
+        QTRY_VERIFY(!dialog);
     }
 };
 

@@ -18,12 +18,15 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
 #include "support/BrokerStoreFixture.h"
+#include "support/BulkDialogParts.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
+#include "support/ShownChild.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
+#include "support/TextQuestion.h"
 #include "support/TopicViewDocks.h"
 #include "utils/gui/components/DisplayProgressMonitor.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
@@ -49,8 +52,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-using tolvex::test::namedChild;
 
 using namespace tolvex::test;
 
@@ -120,11 +121,24 @@ class TopicBulkCommandsBrokerTest : public QObject {
         return out;
     }
 
+    // The window the commands' dialogs and choosers open over.
+    static QWidget* ownerOf(const TopicBulkCommands& commands) {
+        return qobject_cast<QWidget*>(commands.QObject::parent())->window();
+    }
+
+    // The newest of the commands' dialogs of the type while shown (an ended one is deleted later).
+    template <class T> static T* shown(const TopicBulkCommands& commands) { return shownChild<T>(ownerOf(commands)); }
+
+    // The text area of the latest print; an earlier one is deleted later.
+    static SimplePrintableJTextArea* printArea(const TopicBulkCommands& commands) {
+        const auto areas = ownerOf(commands)->findChildren<SimplePrintableJTextArea*>(Qt::FindDirectChildrenOnly);
+        return areas.isEmpty() ? nullptr : areas.last();
+    }
+
     // Chooses files in the view's open chooser as the user would.
     static void choose(TopicBulkCommands& commands, const QStringList& names) {
-        ShowFileChooserDialog* chooser = commands.getFileChooser();
-        QVERIFY(chooser);
-        QTRY_VERIFY(chooser->isVisible());
+        ShowFileChooserDialog* chooser = nullptr;
+        QTRY_VERIFY((chooser = shown<ShowFileChooserDialog>(commands)) != nullptr);
         chooser->setDirectory(QFileInfo(names.first()).absolutePath());
         for (const QString& name : names)
             chooser->selectFile(name);
@@ -159,11 +173,12 @@ class TopicBulkCommandsBrokerTest : public QObject {
     static bool backupSelected(MyJPanel& view, const QString& file) {
         TopicBulkCommands& commands = *view.getBulkCommands();
         view.handleBackup();
-        if (!commands.getBackupDialog())
+        BackupDialog* dialog = shown<BackupDialog>(commands);
+        if (!dialog)
             return false;
-        commands.getBackupDialog()->getFileNameField()->setText(file);
-        namedChild<QRadioButton>(commands.getBackupDialog(), "cb.createnewbackup")->setChecked(true);
-        commands.getBackupDialog()->getSaveButton()->click();
+        fileNameField(dialog)->setText(file);
+        namedChild<QRadioButton>(dialog, "cb.createnewbackup")->setChecked(true);
+        saveButton(dialog)->click();
         return ended(commands.getFileWorker());
     }
 
@@ -260,14 +275,16 @@ private slots:
 
         // A second backup as a new file over this one asks first; No leaves the file as it was.
         source->handleBackup();
-        commands.getBackupDialog()->getFileNameField()->setText(file);
-        namedChild<QRadioButton>(commands.getBackupDialog(), "cb.createnewbackup")->setChecked(true);
-        commands.getBackupDialog()->getSaveButton()->click();
+        BackupDialog* again = shown<BackupDialog>(commands);
+        QVERIFY(again);
+        fileNameField(again)->setText(file);
+        namedChild<QRadioButton>(again, "cb.createnewbackup")->setChecked(true);
+        saveButton(again)->click();
         QVERIFY(!answerBox(OptionPaneDialog::NO_OPTION).isEmpty());
         QVERIFY(!commands.getFileWorker());
         QCOMPARE(sqliteCli(file, "select count(*) from MQTT_MESSAGES;"), QStringLiteral("3"));
-        if (commands.getBackupDialog())
-            commands.getBackupDialog()->getCancelButton()->click();
+        if (BackupDialog* open = shown<BackupDialog>(commands))
+            cancelButton(open)->click();
 
         // Restore into another tab; mosquitto_sub sees what was backed up.
         Docks otherDocks(labels);
@@ -464,18 +481,22 @@ private slots:
         TopicBulkCommands& commands = *view->getBulkCommands();
 
         view->handleExportMessage();
-        namedChild<QRadioButton>(commands.getExportDialog(), "radio.allmessages2file")->click();
-        commands.getExportDialog()->getFileNameField()->setText(path("all.bin"));
-        commands.getExportDialog()->getSaveButton()->click();
+        ExportMessageDialog* dialog = shown<ExportMessageDialog>(commands);
+        QVERIFY(dialog);
+        namedChild<QRadioButton>(dialog, "radio.allmessages2file")->click();
+        fileNameField(dialog)->setText(path("all.bin"));
+        saveButton(dialog)->click();
         QVERIFY(ended(commands.getFileWorker()));
         QVERIFY(answerBox().startsWith(labels->getString("popup.exportedmessagessaved")));
         // Newest on top: the selection runs from the last message sent to the first.
         QCOMPARE(readAll(path("all.bin")), sent[2] + sent[1] + sent[0]);
 
         view->handleExportMessage();
-        namedChild<QRadioButton>(commands.getExportDialog(), "radio.separatemsg2file")->click();
-        commands.getExportDialog()->getFileNameField()->setText(path("each.bin"));
-        commands.getExportDialog()->getSaveButton()->click();
+        dialog = shown<ExportMessageDialog>(commands);
+        QVERIFY(dialog);
+        namedChild<QRadioButton>(dialog, "radio.separatemsg2file")->click();
+        fileNameField(dialog)->setText(path("each.bin"));
+        saveButton(dialog)->click();
         QVERIFY(ended(commands.getFileWorker()));
         answerBox();
         for (int i = 0; i < 3; ++i)
@@ -514,7 +535,7 @@ private slots:
         view->handleImportMessage();
         TopicBulkCommands& commands = *view->getBulkCommands();
         choose(commands, {file});
-        ImportFileDialog* dialog = commands.getImportDialog();
+        ImportFileDialog* dialog = shown<ImportFileDialog>(commands);
         QVERIFY(dialog);
         if (mode == "line")
             namedChild<QRadioButton>(dialog, "radio.everylineeachfile")->click();
@@ -550,7 +571,8 @@ private slots:
         QVERIFY(view);
         view->handleImportMessage();
         choose(*view->getBulkCommands(), {path("only-delimiters.txt")});
-        ImportFileDialog* dialog = view->getBulkCommands()->getImportDialog();
+        ImportFileDialog* dialog = shown<ImportFileDialog>(*view->getBulkCommands());
+        QVERIFY(dialog);
         namedChild<QRadioButton>(dialog, "radio.delimiterfile")->click();
         namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(";");
         dialog->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
@@ -566,10 +588,10 @@ private slots:
         view->handleImportMessage();
         TopicBulkCommands& commands = *view->getBulkCommands();
         choose(commands, {path("wild.txt")});
-        commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
-        QVERIFY(commands.getTopicQuestion());
-        OptionPaneDialog* question = nullptr;
-        QTRY_VERIFY((question = commands.getTopicQuestion()->getDialog()) != nullptr);
+        QVERIFY(shown<ImportFileDialog>(commands));
+        shown<ImportFileDialog>(commands)->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+        OptionPaneDialog* question = waitForTextQuestion();
+        QVERIFY(question);
         namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)->setText("wild/x/#");
         question->answer(OptionPaneDialog::OK_OPTION);
         QVERIFY(answerBox().contains("wild/x/#")); // a filter is refused again
@@ -577,8 +599,9 @@ private slots:
 
         view->handleImportMessage();
         choose(commands, {path("wild.txt")});
-        commands.getImportDialog()->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
-        QTRY_VERIFY((question = commands.getTopicQuestion()->getDialog()) != nullptr);
+        QVERIFY(shown<ImportFileDialog>(commands));
+        shown<ImportFileDialog>(commands)->actionPerformed(ActionEvent(nullptr, QStringLiteral("SaveQ")));
+        QVERIFY((question = waitForTextQuestion()) != nullptr);
         namedChild<QLineEdit>(question, OptionPaneDialog::TEXT_NAME)->setText("wild/x");
         question->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(view->getModel()->rowCount(), 1);
@@ -610,14 +633,15 @@ private slots:
         QTRY_COMPARE(view->getModel()->rowCount(), 2);
         view->selectAll();
         view->handleReportMessage();
-        ReportDialog* dialog = view->getBulkCommands()->getReportDialog();
+        ReportDialog* dialog = shown<ReportDialog>(*view->getBulkCommands());
+        QVERIFY(dialog);
         QRadioButton* kind = type == "pdf"   ? namedChild<QRadioButton>(dialog, "radio.pdf")
                              : type == "rtf" ? namedChild<QRadioButton>(dialog, "radio.rtf")
                                              : namedChild<QRadioButton>(dialog, "radio.html");
         kind->click();
         const QString file = path("report." + type);
-        dialog->getFileNameField()->setText(file);
-        dialog->getSaveButton()->click();
+        fileNameField(dialog)->setText(file);
+        saveButton(dialog)->click();
         QVERIFY(ended(view->getBulkCommands()->getFileWorker()));
         answerBox();
         QByteArray text;
@@ -648,8 +672,8 @@ private slots:
 
         auto find = [&](bool first, const QString& text, bool caseSensitive) {
             view->handleFindText(first);
-            FindDialog* fd = commands.getFindDialog();
-            QTRY_VERIFY(fd->isVisible());
+            FindDialog* fd = nullptr;
+            QTRY_VERIFY((fd = shown<FindDialog>(commands)) != nullptr);
             namedChild<QLineEdit>(fd, "dialog.findwhat")->setText(text);
             namedChild<QCheckBox>(fd, "dialog.findcasesensitive")->setChecked(caseSensitive);
             namedChild<MyJButtonWithImage>(fd, "Find")->click();
@@ -663,14 +687,14 @@ private slots:
         QCOMPARE(selectedCell(), QPoint(firstDataColumn, 0));
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectItems);
         QCOMPARE(table->palette().color(QPalette::Highlight), TopicBulkCommands::findHighlightBackground());
-        namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Cancel")->click();
+        namedChild<MyJButtonWithImage>(shown<FindDialog>(commands), "Cancel")->click();
 
         // A message arriving on top does not shift where the next search begins.
         QVERIFY(broker.publish({"-t", "find/t", "-m", "new...XYZ..end"}));
         QTRY_COMPARE(view->getModel()->rowCount(), 3);
         find(false, "XYZ", true);
         QCOMPARE(selectedCell(), QPoint(firstDataColumn, 2)); // "old", after "mid"
-        namedChild<MyJButtonWithImage>(commands.getFindDialog(), "Cancel")->click();
+        namedChild<MyJButtonWithImage>(shown<FindDialog>(commands), "Cancel")->click();
 
         find(false, "XYZ", true);
         QCOMPARE(answerBox(), QStringLiteral("Bottom of topic reached. Search string not found."));
@@ -700,7 +724,7 @@ private slots:
 
         // Saved without changes: the same list goes back to the store.
         view.handleOrganizeDiscoveredTopics();
-        QPointer<OrganizeDiscoveredTopicsDialog> dialog = commands.getOrganizeDialog();
+        QPointer<OrganizeDiscoveredTopicsDialog> dialog = shown<OrganizeDiscoveredTopicsDialog>(commands);
         QVERIFY(dialog);
         dialog->handleSave();
         QCOMPARE(db.getDiscoveredTopics(profile->brkrID, "*"), topics);
@@ -709,7 +733,8 @@ private slots:
         // A store that refuses the list is reported; the dialog stays with what was typed.
         db.refuse = true;
         view.handleOrganizeDiscoveredTopics();
-        dialog = commands.getOrganizeDialog();
+        dialog = shown<OrganizeDiscoveredTopicsDialog>(commands);
+        QVERIFY(dialog);
         dialog->addTopicString("plant/c");
         dialog->handleSave();
         QCOMPARE(answerBox(), labels->getString("popup.discoveredtopicsnotsaved"));
@@ -747,7 +772,7 @@ private slots:
         QCOMPARE(cells, text);
         view->getTable()->selectRow(0);
         view->handlePrint();
-        SimplePrintableJTextArea* area = view->getBulkCommands()->getPrintArea();
+        SimplePrintableJTextArea* area = printArea(*view->getBulkCommands());
         QVERIFY(area);
         QCOMPARE(area->toPlainText(), text);
         QPrintDialog* dialog = nullptr;
@@ -763,7 +788,7 @@ private slots:
         QTRY_COMPARE(view->getModel()->rowCount(), 1);
         view->getTable()->selectRow(0);
         view->handlePrint();
-        SimplePrintableJTextArea* area = view->getBulkCommands()->getPrintArea();
+        SimplePrintableJTextArea* area = printArea(*view->getBulkCommands());
         QVERIFY(area);
         QCOMPARE(area->thread(), QThread::currentThread());
         QCOMPARE(area->getJobName(), QStringLiteral("MQTT Message"));

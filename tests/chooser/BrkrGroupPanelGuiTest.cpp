@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -61,6 +62,14 @@ BrokerProfileDialog* openProfileDialog() {
     return nullptr;
 }
 
+GeneralBPPanel* generalPage(const BrokerProfileDialog* d) {
+    return d->findChild<GeneralBPPanel*>();
+}
+
+void clickSave(const BrokerProfileDialog* d) {
+    namedChild<QPushButton>(generalPage(d)->buttonPanel(), QStringLiteral("SaveFile"))->click();
+}
+
 // The sqlite3 command line's answer, one line per row, columns split by "|".
 QStringList sqlite(const QString& db, const QString& sql) {
     QProcess p;
@@ -83,8 +92,9 @@ class BrkrGroupPanelGuiTest : public QObject {
     void answerBox(const QString& text) {
         QTRY_VERIFY(OpenBoxes::newest());
         OptionPaneDialog* box = OpenBoxes::newest();
-        if (box->textField() && !text.isNull())
-            box->textField()->setText(text);
+        auto* field = box->findChild<QLineEdit*>(QLatin1String(OptionPaneDialog::TEXT_NAME));
+        if (field && !text.isNull())
+            field->setText(text);
         box->button(0)->click();
     }
     std::unique_ptr<BrkrGroupPanel> chooser() {
@@ -239,7 +249,7 @@ private slots:
         auto c = chooser();
         QPointer<ListOfDiscoveredTopicsDialog> d =
             BrokerDockCommands::listDiscoveredTopics(*c, c->section("default"), p);
-        QCOMPARE(d->getTable()->model()->rowCount(), 2);
+        QCOMPARE(namedChild<QTableView>(d, QStringLiteral("dialog.topics"))->model()->rowCount(), 2);
         d->handleSelectButton();
         QCOMPARE(owner->opened.size(), 1);
         QCOMPARE(owner->opened.first().toString(), QString("a/2"));
@@ -254,13 +264,13 @@ private slots:
         QCOMPARE(db->saveDiscoveredTopics(p.brkrID, {"z/1", "a/2"}), 0);
         auto c = chooser();
         OrganizeDiscoveredTopicsDialog* d = BrokerDockCommands::organizeDiscoveredTopics(*c, p);
-        d->getTable()->selectAll();
+        namedChild<QTableView>(d, QStringLiteral("dialog.topicstring"))->selectAll();
         d->handleDelete();
         d->addTopicString("new/1");
         d->handleSave();
         QCOMPARE(sqlite(store->dbPath(), "SELECT TopicString FROM DiscoveredTopics"), QStringList{"new/1"});
         d = BrokerDockCommands::organizeDiscoveredTopics(*c, p);
-        d->getTable()->selectAll();
+        namedChild<QTableView>(d, QStringLiteral("dialog.topicstring"))->selectAll();
         d->handleDelete();
         d->handleSave();
         QCOMPARE(sqlite(store->dbPath(), "SELECT count(*) FROM DiscoveredTopics"), QStringList{"0"});
@@ -298,8 +308,8 @@ private slots:
         answerBox("  Plant A ");
         QTRY_VERIFY(openProfileDialog());
         BrokerProfileDialog* d = openProfileDialog();
-        d->generalPage()->_hostName->setText("plant.example");
-        d->generalPage()->buttonPanel()->saveButton()->click();
+        generalPage(d)->_hostName->setText("plant.example");
+        clickSave(d);
         QTRY_VERIFY(!openProfileDialog());
         const QString file = store->dbPath();
         QCOMPARE(sqlite(file, kGroupOfProfile), QStringList{"Plant A|Alpha"});
@@ -311,8 +321,8 @@ private slots:
         BrokerDockCommands::editProfile(*c, c->section("Alpha"), *db->getBroker("Plant A"));
         QTRY_VERIFY(openProfileDialog());
         d = openProfileDialog();
-        d->generalPage()->_portNumberStr->setText("1884");
-        d->generalPage()->buttonPanel()->saveButton()->click();
+        generalPage(d)->_portNumberStr->setText("1884");
+        clickSave(d);
         QTRY_VERIFY(!openProfileDialog());
         QCOMPARE(sqlite(file, "SELECT PortNumber || '|' || BrkrVendorName FROM Brokers"), QStringList{"1884|Acme"});
 
@@ -398,8 +408,8 @@ private slots:
         answerBox("new one");
         QTRY_VERIFY(openProfileDialog());
         BrokerProfileDialog* d = openProfileDialog();
-        d->generalPage()->_hostName->setText("h");
-        d->generalPage()->buttonPanel()->saveButton()->click();
+        generalPage(d)->_hostName->setText("h");
+        clickSave(d);
         QTRY_COMPARE(boxes.messages().size(), 5);
         // Each box names the store's reason below its own words.
         QCOMPARE(boxes.messages().last().text, QString("Error: The broker profile could not be saved.\nread-only"));

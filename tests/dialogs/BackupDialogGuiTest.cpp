@@ -4,6 +4,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/BulkDialogParts.h"
 #include "support/DialogHost.h"
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
@@ -22,10 +23,7 @@
 
 #include <optional>
 
-using tolvex::test::DialogHost;
-using tolvex::test::namedChild;
-using tolvex::test::OpenBoxes;
-using tolvex::test::RecordingListener;
+using namespace tolvex::test;
 
 class BackupDialogGuiTest : public QObject {
     Q_OBJECT
@@ -86,17 +84,17 @@ private slots:
         QPointer<BackupDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), QString("Backup Topic"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(dialog->getFileNameField()->text(), dir_.path() + "/Local_Broker_home_+_temp_#_" +
-                                                         QDate::currentDate().toString("yyyy-MM-dd") + ".vovuri");
+        QCOMPARE(fileNameField(dialog)->text(), dir_.path() + "/Local_Broker_home_+_temp_#_" +
+                                                    QDate::currentDate().toString("yyyy-MM-dd") + ".vovuri");
         QVERIFY(dialog->isCreateFileSelected());
         QVERIFY(!dialog->isAppendFileSelected());
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
 
         MQTTPreferences().setTopicBackupNewFile(false);
         QPointer<BackupDialog> second = open(recorder);
         QVERIFY(second->isAppendFileSelected());
         QVERIFY(!second->isCreateFileSelected());
-        second->getCancelButton()->click();
+        cancelButton(second)->click();
         QVERIFY(recorder.commands.isEmpty());
     }
 
@@ -106,8 +104,8 @@ private slots:
         QString seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getFileName(); };
         const QString name = dir_.filePath("new.vovuri");
-        dialog->getFileNameField()->setText("  " + name + "  ");
-        dialog->getSaveButton()->click();
+        fileNameField(dialog)->setText("  " + name + "  ");
+        saveButton(dialog)->click();
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QCOMPARE(recorder.ids, QList<int>{1001});
         QCOMPARE(recorder.sources.first().data(), dialog.data());
@@ -127,14 +125,14 @@ private slots:
         QFETCH(QString, name);
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
-        dialog->getFileNameField()->setText(name);
-        dialog->getSaveButton()->click();
+        fileNameField(dialog)->setText(name);
+        saveButton(dialog)->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), "Invalid file extension: " + name);
         QVERIFY(dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
         OpenBoxes::all().first()->answer(0);
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
     }
 
     void newFileOverExistingAsksFirst() {
@@ -144,23 +142,23 @@ private slots:
         f.close();
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
-        dialog->getFileNameField()->setText(name);
+        fileNameField(dialog)->setText(name);
 
-        dialog->getSaveButton()->click();
+        saveButton(dialog)->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QVERIFY(OpenBoxes::text(OpenBoxes::all().first()).contains(name));
         OpenBoxes::all().first()->answer(OptionPaneDialog::NO_OPTION);
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
 
-        dialog->getSaveButton()->click();
+        saveButton(dialog)->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::all().first()->answer(OptionPaneDialog::CLOSED_OPTION);
         QVERIFY(recorder.commands.isEmpty());
 
         bool create = false;
         recorder.onEvent = [&](const ActionEvent&) { create = dialog->isCreateFileSelected(); };
-        dialog->getSaveButton()->click();
+        saveButton(dialog)->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::all().first()->answer(OptionPaneDialog::YES_OPTION);
         QTRY_COMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
@@ -175,9 +173,9 @@ private slots:
         f.close();
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
-        dialog->getFileNameField()->setText(name);
+        fileNameField(dialog)->setText(name);
         namedChild<QRadioButton>(dialog, "cb.appendmessagestobackup")->setChecked(true);
-        dialog->getSaveButton()->click();
+        saveButton(dialog)->click();
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(OpenBoxes::all().isEmpty());
     }
@@ -194,13 +192,13 @@ private slots:
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
         if (how == 0)
-            dialog->getCancelButton()->click();
+            cancelButton(dialog)->click();
         else if (how == 1)
-            QTest::keyClick(dialog->getSaveButton(), Qt::Key_Escape);
+            QTest::keyClick(saveButton(dialog), Qt::Key_Escape);
         else if (how == 2)
             dialog->close();
         else
-            QTest::keyClick(dialog->getCancelButton(), Qt::Key_Return);
+            QTest::keyClick(cancelButton(dialog), Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(host_->window()->isEnabled());
@@ -215,8 +213,8 @@ private slots:
         QFETCH(bool, inField);
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
-        dialog->getFileNameField()->setText(dir_.filePath("enter.vovuri"));
-        QWidget* target = inField ? static_cast<QWidget*>(dialog->getFileNameField()) : dialog->getSaveButton();
+        fileNameField(dialog)->setText(dir_.filePath("enter.vovuri"));
+        QWidget* target = inField ? static_cast<QWidget*>(fileNameField(dialog)) : saveButton(dialog);
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QCOMPARE(dialog->getFileName(), dir_.filePath("enter.vovuri"));
@@ -225,24 +223,24 @@ private slots:
     void browseTakesOnlyBackupFiles() {
         RecordingListener recorder;
         QPointer<BackupDialog> dialog = open(recorder);
-        const QString before = dialog->getFileNameField()->text();
+        const QString before = fileNameField(dialog)->text();
         namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
-        QVERIFY(dialog->getFileChooser());
-        QVERIFY(dialog->getFileChooser()->nameFilters().first().contains("*.vovuri"));
+        QVERIFY(fileChooser(dialog));
+        QVERIFY(fileChooser(dialog)->nameFilters().first().contains("*.vovuri"));
         QDir(dir_.path()).mkdir("sub");
-        dialog->getFileChooser()->selectFile(dir_.filePath("sub/x.txt"));
-        static_cast<QDialog*>(dialog->getFileChooser())->accept();
+        fileChooser(dialog)->selectFile(dir_.filePath("sub/x.txt"));
+        static_cast<QDialog*>(fileChooser(dialog))->accept();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         OpenBoxes::all().first()->answer(0);
-        QCOMPARE(dialog->getFileNameField()->text(), before);
+        QCOMPARE(fileNameField(dialog)->text(), before);
 
         namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
-        dialog->getFileChooser()->setDirectory(dir_.filePath("sub"));
-        dialog->getFileChooser()->selectFile(dir_.filePath("sub/y.vovuri"));
-        static_cast<QDialog*>(dialog->getFileChooser())->accept();
-        QCOMPARE(dialog->getFileNameField()->text(), dir_.filePath("sub/y.vovuri"));
+        fileChooser(dialog)->setDirectory(dir_.filePath("sub"));
+        fileChooser(dialog)->selectFile(dir_.filePath("sub/y.vovuri"));
+        static_cast<QDialog*>(fileChooser(dialog))->accept();
+        QCOMPARE(fileNameField(dialog)->text(), dir_.filePath("sub/y.vovuri"));
         QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.filePath("sub"));
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QSet>
 
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::RecordingBoxes;
 
 namespace {
@@ -61,6 +62,11 @@ BrokerProfileObject storedProfile() {
     p.messageLWT = "gone";
     return p;
 }
+
+// The dialog has one page selector; an empty name matches it whatever its name.
+ButtonBarPanel* pageSelector(const BrokerProfileDialog& d) {
+    return onlyChild<ButtonBarPanel>(&d);
+}
 } // namespace
 
 class BrokerProfileDialogGuiTest : public QObject {
@@ -73,7 +79,7 @@ private slots:
         d.setBrokerProfileName("Fresh");
         d.setBrokerProfileValues(BrokerProfileObject());
         QCOMPARE(d.windowTitle(), QString("New MQTT Broker Profile - Fresh"));
-        QCOMPARE(d.pageSelector()->getCurrentComponent(), namedChild<GeneralBPPanel>(&d, "tp.tabs.general"));
+        QCOMPARE(pageSelector(d)->getCurrentComponent(), namedChild<GeneralBPPanel>(&d, "tp.tabs.general"));
         QCOMPARE(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament")->getQoSLWT(), 0);
         QCOMPARE(namedChild<SSLBPPanel>(&d, "dialog.ssltls")->getProtocol(), QString("TLSv1.2"));
         QVERIFY(!namedChild<SSLBPPanel>(&d, "dialog.ssltls")->_typeOfSSL_CB->isEnabled());
@@ -358,7 +364,7 @@ private slots:
         d.setBrokerProfileValues(BrokerProfileObject());
         d.setCallBackListener(&listener);
         d.show();
-        d.pageSelector()->showIt(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"));
+        pageSelector(d)->showIt(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"));
         namedChild<QPushButton>(namedChild<LWTBPPanel>(&d, "lbl.lastwilltestament"), "SaveFile")->click();
         QVERIFY(d.isVisible());
         QVERIFY(listener.commands.isEmpty());

@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -9,6 +10,10 @@
 #include <QLineEdit>
 
 using namespace tolvex::test;
+
+static QLineEdit* textField(OptionPaneDialog* box) {
+    return namedChild<QLineEdit>(box, OptionPaneDialog::TEXT_NAME);
+}
 
 // The one question every command of a wildcard tab asks (paste, insert, import, restore ...).
 class ConcreteTopicQuestionGuiTest : public QObject {
@@ -81,9 +86,10 @@ private slots:
         OptionPaneDialog* box = shown(question);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), labels->getString("popup.publishtopictitle"));
-        QCOMPARE(box->messageLabel()->text(), labels->format("popup.publishtopicquestion", {"plant/#"}));
-        QCOMPARE(box->textField()->text(), QString("plant/"));
-        box->textField()->setText(typed);
+        QCOMPARE(namedChild<QLabel>(box, OptionPaneDialog::MESSAGE_NAME)->text(),
+                 labels->format("popup.publishtopicquestion", {"plant/#"}));
+        QCOMPARE(textField(box)->text(), QString("plant/"));
+        textField(box)->setText(typed);
         box->answer(button);
         QCoreApplication::processEvents();
         if (wentTo.isEmpty()) {
@@ -113,7 +119,7 @@ private slots:
         OptionPaneDialog* box = shown(question);
         QVERIFY(box);
         delete owner;
-        box->textField()->setText("a/b");
+        textField(box)->setText("a/b");
         box->answer(OptionPaneDialog::OK_OPTION);
         QCoreApplication::processEvents();
         QVERIFY(went.isEmpty());

@@ -4,6 +4,7 @@
 #include "preferences/GuiPreferences.h"
 #include "preferences/MQTTPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/BulkDialogParts.h"
 #include "support/DialogHost.h"
 #include "support/NamedChild.h"
 #include "support/RecordingListener.h"
@@ -19,9 +20,7 @@
 
 #include <optional>
 
-using tolvex::test::DialogHost;
-using tolvex::test::namedChild;
-using tolvex::test::RecordingListener;
+using namespace tolvex::test;
 
 class ExportMessageDialogGuiTest : public QObject {
     Q_OBJECT
@@ -59,10 +58,10 @@ private slots:
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), QString("Export Message"));
-        QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u/message.txt"));
+        QCOMPARE(fileNameField(dialog)->text(), QString("/home/u/message.txt"));
         QVERIFY(namedChild<QRadioButton>(dialog, "radio.separatemsg2file")->isChecked());
         QVERIFY(!namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->isEnabled());
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
     }
 
     void storedSettingsAreTheStart() {
@@ -83,7 +82,7 @@ private slots:
 
         bool separate = true;
         recorder.onEvent = [&](const ActionEvent&) { separate = dialog->getseparateFiles(); };
-        dialog->getSaveButton()->click();
+        saveButton(dialog)->click();
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(!separate);
         QVERIFY(!dialog->appendTrailerData());
@@ -110,7 +109,7 @@ private slots:
         namedChild<QLineEdit>(dialog, "dialog.trailertexttitle")->setText(typed);
         QCOMPARE(dialog->getTrailerData(), expected);
         QVERIFY(dialog->appendTrailerData());
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
     }
 
     void saveAndKeys_data() {
@@ -129,17 +128,17 @@ private slots:
         QPointer<ExportMessageDialog> dialog = open(recorder);
         QString name;
         recorder.onEvent = [&](const ActionEvent&) { name = dialog->getFileName(); };
-        dialog->getFileNameField()->setText("  /tmp/out.txt ");
+        fileNameField(dialog)->setText("  /tmp/out.txt ");
         if (how == 0)
-            dialog->getSaveButton()->click();
+            saveButton(dialog)->click();
         else if (how == 1)
-            QTest::keyClick(dialog->getFileNameField(), Qt::Key_Return);
+            QTest::keyClick(fileNameField(dialog), Qt::Key_Return);
         else if (how == 2)
-            QTest::keyClick(dialog->getSaveButton(), Qt::Key_Escape);
+            QTest::keyClick(saveButton(dialog), Qt::Key_Escape);
         else if (how == 3)
             dialog->close();
         else
-            dialog->getCancelButton()->click();
+            cancelButton(dialog)->click();
         QCOMPARE(recorder.commands.size(), sends ? 1 : 0);
         if (sends)
             QCOMPARE(name, QString("/tmp/out.txt"));
@@ -152,21 +151,21 @@ private slots:
         RecordingListener recorder;
         QPointer<ExportMessageDialog> dialog = open(recorder);
         QTest::keyClick(namedChild<MyJButtonWithImage>(dialog, "Browse"), Qt::Key_Return);
-        QVERIFY(dialog->getFileChooser());
-        static_cast<QDialog*>(dialog->getFileChooser())->reject();
+        QVERIFY(fileChooser(dialog));
+        static_cast<QDialog*>(fileChooser(dialog))->reject();
         QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.path());
 
         namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
-        dialog->getFileChooser()->setDirectory(dir_.filePath("x"));
-        dialog->getFileChooser()->selectFile(dir_.filePath("x/a.txt"));
-        static_cast<QDialog*>(dialog->getFileChooser())->accept();
-        QCOMPARE(dialog->getFileNameField()->text(), dir_.filePath("x/a.txt"));
+        fileChooser(dialog)->setDirectory(dir_.filePath("x"));
+        fileChooser(dialog)->selectFile(dir_.filePath("x/a.txt"));
+        static_cast<QDialog*>(fileChooser(dialog))->accept();
+        QCOMPARE(fileNameField(dialog)->text(), dir_.filePath("x/a.txt"));
         QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastUserDir(), dir_.filePath("x"));
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
 
         QPointer<ExportMessageDialog> next = open(recorder);
-        QCOMPARE(next->getFileNameField()->text(), dir_.filePath("x/message.txt"));
-        next->getCancelButton()->click();
+        QCOMPARE(fileNameField(next)->text(), dir_.filePath("x/message.txt"));
+        cancelButton(next)->click();
         QVERIFY(recorder.commands.isEmpty());
     }
 };

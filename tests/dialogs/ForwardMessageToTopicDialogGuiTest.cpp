@@ -49,7 +49,7 @@ private slots:
         QString seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getTopicString(); };
         namedChild<QLineEdit>(dialog, "dialog.topicname")->setText("  sensors/out  ");
-        dialog->getOkButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Ok")->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()),
                  QString("Are you sure you want to forward (copy) the selected item to another topic?"));
@@ -103,12 +103,12 @@ private slots:
         RecordingListener recorder;
         QPointer<ForwardMessageToTopicDialog> dialog = open(recorder, {});
         namedChild<QLineEdit>(dialog, "dialog.topicname")->setText(topic);
-        dialog->getOkButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Ok")->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);
         QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
-        QVERIFY(!dialog->getConfirmDialog());
         OpenBoxes::all().first()->answer(0);
+        QVERIFY(OpenBoxes::all().isEmpty()); // no confirmation follows a refusal
         QVERIFY(dialog->isVisible());
         QVERIFY(recorder.commands.isEmpty());
         namedChild<MyJButtonWithImage>(dialog, "Cancel")->click();

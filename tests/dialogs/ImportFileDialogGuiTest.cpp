@@ -23,6 +23,10 @@ using tolvex::test::namedChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
+static MyCButton* publishButton(ImportFileDialog* dialog) {
+    return namedChild<MyCButton>(dialog, QStringLiteral("SaveQ"));
+}
+
 class ImportFileDialogGuiTest : public QObject {
     Q_OBJECT
 
@@ -44,7 +48,7 @@ class ImportFileDialogGuiTest : public QObject {
     static std::optional<ImportFileOptions> publish(ImportFileDialog* dialog, RecordingListener& recorder) {
         std::optional<ImportFileOptions> seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getImportFileOptions(); };
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         recorder.onEvent = nullptr;
         return seen;
     }
@@ -155,7 +159,7 @@ private slots:
              : namedChild<QRadioButton>(dialog, "radio.delimiterascii"))
             ->setChecked(true);
         namedChild<QLineEdit>(dialog, "dialog.delimiter")->setText(typed);
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         QTRY_COMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::text(OpenBoxes::all().first()), message);
         QVERIFY(recorder.commands.isEmpty());
@@ -175,7 +179,7 @@ private slots:
             qos = dialog->getMPData().getQoS();
             retained = dialog->getMPData().isRetained();
         };
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         QCOMPARE(recorder.commands, QStringList{"ImportMessageDialog"});
         QCOMPARE(qos, 2);
         QVERIFY(retained);

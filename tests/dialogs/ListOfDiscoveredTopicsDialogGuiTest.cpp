@@ -111,7 +111,7 @@ private slots:
         ListOfDiscoveredTopicsDialog d(labels, nullptr);
         d.setTopicStrings({"t"});
         QStringList entries;
-        for (QAction* a : d.getPopup()->actions())
+        for (QAction* a : namedChild<QMenu>(&d, ListOfDiscoveredTopicsDialog::POPUP_NAME)->actions())
             entries << a->text();
         QCOMPARE(entries, (QStringList{"Select", "Close"}));
     }

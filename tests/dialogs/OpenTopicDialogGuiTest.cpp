@@ -162,7 +162,7 @@ private slots:
         QLocale::setDefault(locale);
         auto d = dialog();
         QLocale::setDefault(before);
-        QCOMPARE(int(d->brokersDock()->getSide()), side);
+        QCOMPARE(int(namedChild<SingleDock>(d.get(), "dialog.mqttbrokers")->getSide()), side);
         QCOMPARE(namedChild<MyJComboBox>(d.get(), "cb.qualityofservice")->itemText(0), firstQoS);
         QCOMPARE(d->layoutDirection(), locale.textDirection());
     }
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(boxes.texts().size(), 1);
         // No caller for topics opened from the list: it offers only Select.
         QStringList entries;
-        for (QAction* a : d->listDialog()->getPopup()->actions())
+        for (QAction* a : namedChild<QMenu>(d->listDialog(), ListOfDiscoveredTopicsDialog::POPUP_NAME)->actions())
             entries << a->text();
         QCOMPARE(entries, (QStringList{"Select", "Close"}));
     }
@@ -425,8 +425,8 @@ private slots:
         auto d = dialog();
         d->actionPerformed(ActionEvent(d.get(), "AddGroup"));
         OptionPaneDialog* box = OpenBoxes::waitFor();
-        QVERIFY(box && box->textField());
-        box->textField()->setText(name);
+        QVERIFY(box && box->findChild<QLineEdit*>(OptionPaneDialog::TEXT_NAME));
+        namedChild<QLineEdit>(box, OptionPaneDialog::TEXT_NAME)->setText(name);
         box->button(0)->click();
         if (refusal.isEmpty()) {
             QTRY_VERIFY(d->chooser()->section("Lab"));

@@ -1,4 +1,5 @@
 #include "support/ButtonRows.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
@@ -13,6 +14,10 @@ using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingBoxes;
 
 namespace {
+
+QTableView* table(const OrganizeDiscoveredTopicsDialog& d) {
+    return tolvex::test::namedChild<QTableView>(&d, QStringLiteral("dialog.topicstring"));
+}
 struct Listener : ActionListener {
     QStringList commands;
     void actionPerformed(const ActionEvent& e) override { commands << e.getActionCommand(); }
@@ -68,14 +73,14 @@ private slots:
     void deleteSelectsTheRowAbove() {
         Listener l;
         auto d = dialog({"t0", "t1", "t2", "t3", "t4", "t5"}, false, &l);
-        d->getTable()->clearSelection();
-        d->getTable()->selectionModel()->select(d->getTable()->model()->index(3, 0),
-                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        d->getTable()->selectionModel()->select(d->getTable()->model()->index(4, 0),
-                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table(*d)->clearSelection();
+        table(*d)->selectionModel()->select(table(*d)->model()->index(3, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table(*d)->selectionModel()->select(table(*d)->model()->index(4, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         d->handleDelete();
-        QCOMPARE(d->getTable()->model()->rowCount(), 4);
-        QCOMPARE(d->getTable()->selectionModel()->selectedRows().first().row(), 2);
+        QCOMPARE(table(*d)->model()->rowCount(), 4);
+        QCOMPARE(table(*d)->selectionModel()->selectedRows().first().row(), 2);
     }
 
     // An emptied list is handed back too, so that the stored topics can be cleared.
@@ -113,7 +118,7 @@ private slots:
     void unchangedClosesAtOnce() {
         Listener l;
         auto d = dialog({"x"}, false, &l);
-        QTest::keyClick(d->getTable(), Qt::Key_Escape);
+        QTest::keyClick(table(*d), Qt::Key_Escape);
         QVERIFY(!d->isVisible());
         QVERIFY(!OpenBoxes::newest());
         QVERIFY(l.commands.isEmpty());

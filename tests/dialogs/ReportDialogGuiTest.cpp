@@ -3,6 +3,7 @@
 #include "dialogs/ReportDialog.h"
 #include "preferences/GuiPreferences.h"
 #include "preferences/UserPreferences.h"
+#include "support/BulkDialogParts.h"
 #include "support/DialogHost.h"
 #include "support/NamedChild.h"
 #include "support/RecordingListener.h"
@@ -18,9 +19,7 @@
 
 #include <optional>
 
-using tolvex::test::DialogHost;
-using tolvex::test::namedChild;
-using tolvex::test::RecordingListener;
+using namespace tolvex::test;
 
 class ReportDialogGuiTest : public QObject {
     Q_OBJECT
@@ -53,10 +52,10 @@ private slots:
         QPointer<ReportDialog> dialog = open(recorder);
         QCOMPARE(dialog->windowTitle(), LanguageBundle::load(LanguageBundle::MAIN)->getString("menu.report"));
         QVERIFY(dialog->windowTitle() != "menu.report");
-        const QString text = dialog->getFileNameField()->text();
+        const QString text = fileNameField(dialog)->text();
         QVERIFY2(text.startsWith(dir_.path() + "/My_Broker_plant_+_temp_"), qPrintable(text));
         QVERIFY(text.endsWith(".pdf"));
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
     }
 
     void extension_data() {
@@ -84,14 +83,14 @@ private slots:
     void typeButtonsRewriteExtension() {
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
-        dialog->getFileNameField()->setText("/home/u.v/report");
+        fileNameField(dialog)->setText("/home/u.v/report");
         namedChild<QRadioButton>(dialog, "radio.rtf")->click();
-        QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.rtf"));
+        QCOMPARE(fileNameField(dialog)->text(), QString("/home/u.v/report.rtf"));
         namedChild<QRadioButton>(dialog, "radio.html")->click();
-        QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.html"));
+        QCOMPARE(fileNameField(dialog)->text(), QString("/home/u.v/report.html"));
         namedChild<QRadioButton>(dialog, "radio.pdf")->click();
-        QCOMPARE(dialog->getFileNameField()->text(), QString("/home/u.v/report.pdf"));
-        dialog->getCancelButton()->click();
+        QCOMPARE(fileNameField(dialog)->text(), QString("/home/u.v/report.pdf"));
+        cancelButton(dialog)->click();
     }
 
     void reportObject_data() {
@@ -121,10 +120,10 @@ private slots:
         types[type]->click();
         formats[format]->click();
         namedChild<QCheckBox>(dialog, "pane.includemp")->setChecked(mp);
-        dialog->getFileNameField()->setText(" /tmp/r x ");
+        fileNameField(dialog)->setText(" /tmp/r x ");
         ReportObject seen;
         recorder.onEvent = [&](const ActionEvent&) { seen = dialog->getReportObject(); };
-        QTest::keyClick(dialog->getSaveButton(), Qt::Key_Return);
+        QTest::keyClick(saveButton(dialog), Qt::Key_Return);
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QCOMPARE(seen.docType, docType);
         QCOMPARE(seen.dataFromat, dataFormat);
@@ -136,11 +135,11 @@ private slots:
     void endsWithoutEvent() {
         RecordingListener recorder;
         QPointer<ReportDialog> a = open(recorder);
-        QTest::keyClick(a->getFileNameField(), Qt::Key_Escape);
+        QTest::keyClick(fileNameField(a), Qt::Key_Escape);
         QPointer<ReportDialog> b = open(recorder);
         b->close();
         QPointer<ReportDialog> c = open(recorder);
-        QTest::keyClick(c->getCancelButton(), Qt::Key_Return);
+        QTest::keyClick(cancelButton(c), Qt::Key_Return);
         QVERIFY(!a->isVisible() && !b->isVisible() && !c->isVisible());
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(host_->window()->isEnabled());
@@ -151,12 +150,12 @@ private slots:
         RecordingListener recorder;
         QPointer<ReportDialog> dialog = open(recorder);
         namedChild<MyJButtonWithImage>(dialog, "Browse")->click();
-        dialog->getFileChooser()->setDirectory(dir_.filePath("out"));
-        dialog->getFileChooser()->selectFile(dir_.filePath("out/r.txt"));
-        static_cast<QDialog*>(dialog->getFileChooser())->accept();
-        QCOMPARE(dialog->getFileNameField()->text(), dir_.filePath("out/r.txt"));
+        fileChooser(dialog)->setDirectory(dir_.filePath("out"));
+        fileChooser(dialog)->selectFile(dir_.filePath("out/r.txt"));
+        static_cast<QDialog*>(fileChooser(dialog))->accept();
+        QCOMPARE(fileNameField(dialog)->text(), dir_.filePath("out/r.txt"));
         QCOMPARE(GuiPreferences(UserPreferences::MAIN_CLASS).getLastReportDir(), dir_.filePath("out"));
-        dialog->getCancelButton()->click();
+        cancelButton(dialog)->click();
     }
 };
 

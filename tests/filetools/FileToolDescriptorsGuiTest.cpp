@@ -4,6 +4,7 @@
 #include "filetools/tf/TailFileFrame.h"
 #include "filetools/vd/VisualDiffFrame.h"
 #include "filetools/xe/XMLEditorFrame.h"
+#include "support/ChooseFile.h"
 #include "support/DescriptorsNearlyGone.h"
 #include "support/HangWatchdog.h"
 #include "support/RecordingBoxes.h"
@@ -62,7 +63,7 @@ private slots:
             DescriptorsNearlyGone limit(2);
             QVERIFY(limit.lowered());
             frame->handleOpenFile();
-            QVERIFY(!frame->openChooser());
+            QVERIFY(!shownChooser(frame));
             frame->handleRecentFiles(file);
             frame->openPath(file);
         }
@@ -84,13 +85,13 @@ private slots:
             DescriptorsNearlyGone limit(2);
             QVERIFY(limit.lowered());
             frame->actionPerformed(ActionEvent(nullptr, QLatin1String(ToolsConstants::CompareGetFile1Cmd)));
-            QVERIFY(!frame->getFileChooser());
+            QVERIFY(!shownChooser(frame));
             frame->actionPerformed(ActionEvent(nullptr, QLatin1String(ToolsConstants::CompareGetFile2Cmd)));
-            QVERIFY(!frame->getFileChooser());
+            QVERIFY(!shownChooser(frame));
         }
         QCOMPARE(boxes.texts(), QStringList({NO_DESCRIPTORS, NO_DESCRIPTORS}));
         frame->actionPerformed(ActionEvent(nullptr, QLatin1String(ToolsConstants::CompareGetFile1Cmd)));
-        QVERIFY(frame->getFileChooser());
+        QVERIFY(shownChooser(frame));
         QCOMPARE(boxes.texts().size(), 2);
         delete frame.data();
     }

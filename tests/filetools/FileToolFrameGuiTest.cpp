@@ -135,7 +135,7 @@ private slots:
         {
             HangWatchdog watchdog("opening a non-regular file", timeLimitMs(10000));
             command("OpenFile");
-            QVERIFY(chooseFile([this] { return frame_->openChooser(); }, target));
+            QVERIFY(chooseFile(frame_, target));
             QVERIFY(OpenBoxes::waitFor());
         }
         QVERIFY2(clock.elapsed() < timeLimitMs(3000), qPrintable(QString::number(clock.elapsed())));

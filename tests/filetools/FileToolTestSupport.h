@@ -57,7 +57,8 @@ private:
             if (!box || !box->isVisible() || box->isAnswered() || box->objectName() != objectName_)
                 continue;
             const int answer = answers_.value(qMin(int(questions_.size()), int(answers_.size()) - 1));
-            questions_.append(box->messageLabel() ? box->messageLabel()->text() : QString());
+            const auto* message = box->findChild<QLabel*>(QLatin1String(OptionPaneDialog::MESSAGE_NAME));
+            questions_.append(message ? message->text() : QString());
             if (QPushButton* button = box->button(answer))
                 button->click();
             return;

@@ -1,6 +1,8 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 
 #include "chooser/BrkrGroupPanel.h"
@@ -39,15 +41,20 @@ class DiscoverTopicsFrameBrokerTest : public QObject {
     // Start, pick the profile and the filter in the selection dialog, Go.
     void start(DiscoverTopicsFrame* frame, const QString& profile, const QString& mask) {
         frame->handleStartButton();
-        QTRY_VERIFY(frame->selectionDialog());
-        SelectForTopicTreeDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(shown<SelectForTopicTreeDialog>(frame));
+        SelectForTopicTreeDialog* d = shown<SelectForTopicTreeDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->maskBox()->setEditText(mask);
-        d->getGoButton()->click();
+        namedChild<QComboBox>(d, "dialog.mask")->setEditText(mask);
+        namedChild<QPushButton>(d, "Go")->click();
         QVERIFY(frame->isRunning());
     }
+    // The frame makes a dialog per run; an earlier one may not be deleted yet, but it is hidden.
+    template <class Dialog> static Dialog* shown(DiscoverTopicsFrame* frame) { return onlyShownChild<Dialog>(frame); }
+    static QPlainTextEdit* listOfTopics(DiscoverTopicsFrame* frame) {
+        return namedChild<QPlainTextEdit>(frame, "dialog.topicsdiscovered");
+    }
     int lines(DiscoverTopicsFrame* frame) {
-        return frame->listOfTopics()->toPlainText().split('\n', Qt::SkipEmptyParts).size();
+        return listOfTopics(frame)->toPlainText().split('\n', Qt::SkipEmptyParts).size();
     }
 
 private slots:
@@ -86,16 +93,16 @@ private slots:
         QCOMPARE(frame->topicsOfRun().size(), 2);
         frame->handleStopButton();
         QVERIFY(!frame->isRunning());
-        QVERIFY(frame->organizeDialog());
-        frame->organizeDialog()->handleSave();
+        QVERIFY(shown<OrganizeDiscoveredTopicsDialog>(frame));
+        shown<OrganizeDiscoveredTopicsDialog>(frame)->handleSave();
         const int id = db->getBrokerId(profile);
         QCOMPARE(sqlite(QString("SELECT TopicString FROM DiscoveredTopics WHERE BrokerId = %1 ORDER BY 1").arg(id)),
                  (QStringList{base + "/1", base + "/2"}));
         start(frame, profile, base + "/#"); // a second run finds the same topics: stored once still
         QTRY_COMPARE_WITH_TIMEOUT(lines(frame), 2, 10000);
         frame->handleStopButton();
-        QVERIFY(frame->organizeDialog());
-        frame->organizeDialog()->handleSave();
+        QVERIFY(shown<OrganizeDiscoveredTopicsDialog>(frame));
+        shown<OrganizeDiscoveredTopicsDialog>(frame)->handleSave();
         QCOMPARE(sqlite(QString("SELECT TopicString FROM DiscoveredTopics WHERE BrokerId = %1 ORDER BY 1").arg(id)),
                  (QStringList{base + "/1", base + "/2"}));
         frame->close();

@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 
@@ -26,6 +27,10 @@ class DiscoverTopicsFrameGuiTest : public QObject {
     std::unique_ptr<BrokerStoreFixture> store;
     std::unique_ptr<BrokerInfoDB> db;
 
+    static QMenu* toolsMenu(DiscoverTopicsFrame* frame) { return namedChild<QMenu>(frame, "menu.tools"); }
+    static QPlainTextEdit* listOfTopics(DiscoverTopicsFrame* frame) {
+        return namedChild<QPlainTextEdit>(frame, "dialog.topicsdiscovered");
+    }
     static QStringList commandsOf(const QMenu* menu) {
         QStringList out;
         for (QAction* a : menu->actions())
@@ -55,10 +60,10 @@ private slots:
             expected << e.name;
         for (const ToolEntry& e : ToolLauncher::table().entries())
             expected << e.name;
-        QStringList offered = commandsOf(frame->toolsMenu());
+        QStringList offered = commandsOf(toolsMenu(frame));
         QCOMPARE(QSet<QString>(offered.begin(), offered.end()), QSet<QString>(expected.begin(), expected.end()));
         QCOMPARE(offered.size(), expected.size());
-        for (QAction* a : frame->toolsMenu()->actions())
+        for (QAction* a : toolsMenu(frame)->actions())
             if (ActionCommand::get(a) == "PingBroker")
                 a->trigger();
         QCOMPARE(opened.size(), 1);
@@ -71,8 +76,9 @@ private slots:
         RecordingBoxes boxes;
         SystemProperties::setProperty(UtilsConstants::BRANTWICK_USER_GUIDE, "/nonexistent/guide.pdf");
         auto* frame = new DiscoverTopicsFrame;
-        QCOMPARE(frame->helpMenuItem()->shortcut(), QKeySequence(Qt::Key_F1));
-        frame->helpMenuItem()->trigger();
+        QAction* help = namedChild<QAction>(frame, "Help");
+        QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+        help->trigger();
         const auto labels = LanguageBundle::load(LanguageBundle::MAIN);
         QCOMPARE(boxes.texts(), QStringList{labels->format("popup.userguidemissing", {"/nonexistent/guide.pdf"})});
         frame->close();
@@ -114,7 +120,7 @@ private slots:
         frame->updateMsgCount("a/1", t0);
         frame->updateMsgCount("a/2", t0.addMSecs(1125));
         frame->updateMsgCount("a/1", t0.addMSecs(2000));
-        QCOMPARE(frame->listOfTopics()->toPlainText().split('\n', Qt::SkipEmptyParts), lines);
+        QCOMPARE(listOfTopics(frame)->toPlainText().split('\n', Qt::SkipEmptyParts), lines);
         QCOMPARE(frame->topicsOfRun(), (QStringList{"a/1", "a/2"}));
         frame->close();
     }
@@ -126,14 +132,14 @@ private slots:
         QVERIFY(frame->startButton()->isEnabled());
         QVERIFY(!frame->stopButton()->isEnabled());
         QTest::keyClick(frame->startButton(), Qt::Key_Return);
-        QPointer<SelectForTopicTreeDialog> d = frame->selectionDialog();
+        QPointer<SelectForTopicTreeDialog> d = frame->findChild<SelectForTopicTreeDialog*>();
         QVERIFY(d);
         QTRY_VERIFY(d->isVisible());
         QTest::keyClick(d.data(), Qt::Key_Escape);
         QTRY_VERIFY(!d); // a new dialog per run: the cancelled one goes
         QVERIFY(!frame->isRunning());
         QCOMPARE(frame->windowTitle(), title);
-        QVERIFY(frame->listOfTopics()->toPlainText().isEmpty());
+        QVERIFY(listOfTopics(frame)->toPlainText().isEmpty());
         frame->close();
     }
 };

@@ -35,9 +35,10 @@ inline std::shared_ptr<ModalAnswer> whenModal(std::function<void(QWidget*)> answ
         result->seen = true;
         if (auto* m = qobject_cast<QMessageBox*>(box))
             result->text = m->text();
-        else if (auto* o = qobject_cast<OptionPaneDialog*>(box))
-            result->text = o->messageLabel()->text();
-        else if (auto* i = qobject_cast<QInputDialog*>(box))
+        else if (auto* o = qobject_cast<OptionPaneDialog*>(box)) {
+            if (auto* label = o->findChild<QLabel*>(QLatin1String(OptionPaneDialog::MESSAGE_NAME)))
+                result->text = label->text();
+        } else if (auto* i = qobject_cast<QInputDialog*>(box))
             result->text = i->labelText();
         answer(box);
     });

@@ -22,15 +22,21 @@ OptionPaneDialog* OpenBoxes::newest() {
     return boxes.isEmpty() ? nullptr : boxes.last();
 }
 
+// A box built around its own component has no message label.
+static const QLabel* messageOf(const OptionPaneDialog* box) {
+    return box ? box->findChild<QLabel*>(QLatin1String(OptionPaneDialog::MESSAGE_NAME)) : nullptr;
+}
+
 QStringList OpenBoxes::texts() {
     QStringList texts;
     for (OptionPaneDialog* box : all())
-        texts << (box->messageLabel() ? box->messageLabel()->text() : box->windowTitle());
+        texts << (messageOf(box) ? messageOf(box)->text() : box->windowTitle());
     return texts;
 }
 
 QString OpenBoxes::text(OptionPaneDialog* box) {
-    return box && box->messageLabel() ? box->messageLabel()->text() : QString();
+    const QLabel* label = messageOf(box);
+    return label ? label->text() : QString();
 }
 
 OptionPaneDialog* OpenBoxes::waitFor() {

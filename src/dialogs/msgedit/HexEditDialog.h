@@ -40,9 +40,6 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    HexEditorPanel* getHexEditorPanel() const { return hep; }
-    MyCButton* getPublishButton() const { return saveQCButton; }
-    MultipleDock* getDock() const { return firstDock; }
     // The text area of the last print, while its print dialog may still be open.
     SimplePrintableJTextArea* getPrintable() const;
 

@@ -56,11 +56,6 @@ public:
     bool handleOkButton();
     void handleButtonsAndMenuItems(int tab);
 
-    PlainTextPanel* getTextPanel() const { return ptp; }
-    MessageHeaderPanel* getHeaderPanel() const { return mpp; }
-    MultipleDock* getDataDock() const { return firstDock; }
-    MultipleDock* getHeaderDock() const { return mpDock; }
-    MyCButton* getPublishButton() const { return saveQCButton; }
     // The menu item that carries the command (the first in menu order), or nullptr.
     QAction* menuItem(const QString& command) const;
 

@@ -77,12 +77,7 @@ public:
 
     // The command of the view shown ("String", "XMLViewer", ... "HEXEDIT").
     const QString& getPreviousTab() const { return previousTab; }
-    MessageEditViewBar* getViewBar() const { return viewBar_; }
-    MultipleDock* getDataDock() const { return firstDock; }
     QWidget* getCurrentView() const;
-    PlainTextPanel* getTextPanel() const { return ptp; }
-    MessageHeaderPanel* getHeaderPanel() const { return mhp; }
-    MessagePropertyPanel* getPropertyPanel() const { return mpp; }
     QAction* getMenuItem(const QString& command) const { return items.value(command); }
     MyCButton* getToolbarButton(const QString& command) const { return buttons_.value(command); }
     // The text area of the last print, while its print dialog may still be open.

@@ -29,7 +29,6 @@ public:
 
     explicit MessageEditViewBar(const LanguageBundle::Ptr& labels, QWidget* parent = nullptr);
 
-    ButtonBar* getButtonBar() const { return bar_; }
     QButtonGroup* getGroup() const { return group_; }
     ButtonBarButton* button(const QString& command) const;
     // The command of the selected button.

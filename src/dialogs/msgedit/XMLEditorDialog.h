@@ -43,13 +43,10 @@ public:
 
     void actionPerformed(const ActionEvent& event) override;
 
-    XmlEditorPanel* getEditor() const { return xmlEd; }
-    MyCButton* getPublishButton() const { return saveQCButton; }
     const QList<QAction*>& getElementItems() const { return elementItems; }
     const QList<QAction*>& getAttributeItems() const { return attributeItems; }
     const QList<MyCButton*>& getElementButtons() const { return elementCButtons; }
     const QList<MyCButton*>& getAttributeButtons() const { return attributeCButtons; }
-    MultipleDock* getDock() const { return firstDock; }
 
 private:
     void load(XmlSourceBytes source);

@@ -45,6 +45,8 @@ FontDialog::FontDialog(QPlainTextEdit* area, QWidget* owner) : QDialog(owner), c
 
     fontName_LB = new OpenList(QFontDatabase::families(), labels->getLabel(QLatin1String("dialog.name")));
     fontSize_LB = new OpenList(sizes(), labels->getLabel(QLatin1String("dialog.size")));
+    fontName_LB->setObjectName(QStringLiteral("dialog.name"));
+    fontSize_LB->setObjectName(QStringLiteral("dialog.size"));
     auto* lists = new QGridLayout;
     lists->setHorizontalSpacing(10);
     lists->setVerticalSpacing(2);
@@ -53,6 +55,8 @@ FontDialog::FontDialog(QPlainTextEdit* area, QWidget* owner) : QDialog(owner), c
 
     bold_CB = new QCheckBox(text("dialog.bold"));
     italic_CB = new QCheckBox(text("dialog.italic"));
+    bold_CB->setObjectName(QStringLiteral("dialog.bold"));
+    italic_CB->setObjectName(QStringLiteral("dialog.italic"));
     auto* styles = new QHBoxLayout;
     styles->setSpacing(10);
     styles->addWidget(bold_CB);
@@ -60,6 +64,7 @@ FontDialog::FontDialog(QPlainTextEdit* area, QWidget* owner) : QDialog(owner), c
     styles->addStretch(1);
 
     preview = new QLabel(QStringLiteral("Lucida Console"));
+    preview->setObjectName(QStringLiteral("dialog.preview"));
     preview->setAlignment(Qt::AlignCenter);
     preview->setAutoFillBackground(true);
     preview->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; border: 1px solid black; }"));

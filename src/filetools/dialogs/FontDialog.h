@@ -27,11 +27,6 @@ public:
     void dialogCleanUp();
     void setMyLang(const QLocale& locale);
 
-    OpenList* familyList() const { return fontName_LB; }
-    OpenList* sizeList() const { return fontSize_LB; }
-    QCheckBox* boldBox() const { return bold_CB; }
-    QCheckBox* italicBox() const { return italic_CB; }
-    QLabel* previewLabel() const { return preview; }
     // The chosen font, or none while the size field holds no usable size.
     std::optional<QFont> chosenFont() const;
     static int clampSize(int size);

@@ -24,8 +24,6 @@ public:
     int getSelectedInt() const;
     void setSelected(const QString& text);
     void setSelectedInt(int value);
-    QLineEdit* field() const { return m_text; }
-    QListWidget* list() const { return m_list; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

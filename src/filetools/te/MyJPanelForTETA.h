@@ -21,7 +21,6 @@ public:
     MyJPanelForTETA(LanguageBundle::Ptr labels, const QString& folder, QWidget* window);
 
     TextEditorTextArea* getMyTETA() const { return myTETA; }
-    QLabel* getStatusLine() const { return statusLine; }
 
 private:
     void layOut();

@@ -18,7 +18,6 @@ public:
     MyJPanelForTFTA(const QString& completeFileName, LanguageBundle::Ptr labels, QWidget* window);
 
     TailFileTextArea* getMyTFTA() const { return myTFTA; }
-    QLabel* getStatusLine() const { return statusLine; }
 
 private:
     QLabel* statusLine;

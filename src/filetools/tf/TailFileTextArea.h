@@ -52,7 +52,6 @@ public:
     bool isStopped() const { return _stopPlease; }
     // Lines received since opening, also those the line limit has dropped since.
     qint64 linesReceived() const { return linesReceived_; }
-    FindDialog* getFindDialog() const { return fd; }
 
     // One read step, as the timer runs it.
     void pollOnce();

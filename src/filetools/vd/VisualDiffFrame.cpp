@@ -168,6 +168,7 @@ void VisualDiffFrame::buildProgressBar() {
     auto* row = new QHBoxLayout(progress_);
     row->setContentsMargins(6, 2, 6, 2);
     stageLabel_ = new QLabel(progress_);
+    stageLabel_->setObjectName(QLatin1String(STAGE_NAME));
     stageLabel_->setTextFormat(Qt::PlainText);
     progressBar_ = new QProgressBar(progress_);
     progressBar_->setRange(0, 0); // the search's length is not known beforehand

@@ -31,6 +31,10 @@ public:
     static constexpr const char* _version = "3.0.0";
     static constexpr const char* _releaseDate = "2019/11/28";
     static constexpr const char* _copyrightDate = "2019-2026";
+    // Object names of the two sides' lists and of the progress stage line.
+    static constexpr const char* LEFT_SIDE_NAME = "vd.leftside";
+    static constexpr const char* RIGHT_SIDE_NAME = "vd.rightside";
+    static constexpr const char* STAGE_NAME = "vd.stage";
 
     // File mode.
     explicit VisualDiffFrame(QWidget* parent = nullptr);
@@ -41,16 +45,11 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     // What tests and the screenshots look at.
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
-    QListView* getLeftSide() const { return leftSide; }
-    QListView* getRightSide() const { return rightSide; }
     QString leftHeader() const;
     QString rightHeader() const;
     bool isComparing() const { return job_ != nullptr; }
     // Its commands (rows of commandTable(); menu items and the Cancel button carry them as object name).
     const CommandTable& commandTable() const { return commands_; }
-    QPushButton* getCancelButton() const { return cancelButton_; }
-    QLabel* getStageLabel() const { return stageLabel_; }
     const QString& getFile1() const { return file1ToCompare; }
     const QString& getFile2() const { return file2ToCompare; }
 
@@ -83,7 +82,8 @@ private:
     void showStage(VisualDiffJob::Stage stage);
     void jobDone(const VisualDiffJob::Result& result);
     void showData(const VisualDiffJob::Result& result);
-    QWidget* createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label);
+    QWidget* createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label,
+                        const char* listName);
     void handleAbout();
     void showError(const QString& message);
     void saveWindowSettings();

@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-QWidget* VisualDiffFrame::createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label) {
+QWidget* VisualDiffFrame::createSide(const QString& header, DiffLinesModel* model, QListView*& list, QLabel*& label,
+                                     const char* listName) {
     auto* side = new QWidget;
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(4, 4, 4, 0);
@@ -24,6 +25,7 @@ QWidget* VisualDiffFrame::createSide(const QString& header, DiffLinesModel* mode
     label->setPalette(black);
     label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     list = new QListView(side);
+    list->setObjectName(QLatin1String(listName));
     // 100,000 rows: one row height for all, laid out in batches between events.
     list->setUniformItemSizes(true);
     list->setLayoutMode(QListView::Batched);
@@ -48,8 +50,8 @@ void VisualDiffFrame::showData(const VisualDiffJob::Result& result) {
         leftTitle = messageData && VisualDiffJob::isBinary(*messageData) ? text("popup.messagedatabinary")
                                                                          : text("popup.messagedata");
     auto* split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(createSide(leftTitle, leftModel, leftSide, leftLabel_));
-    split->addWidget(createSide(file2ToCompare, rightModel, rightSide, rightLabel_));
+    split->addWidget(createSide(leftTitle, leftModel, leftSide, leftLabel_, LEFT_SIDE_NAME));
+    split->addWidget(createSide(file2ToCompare, rightModel, rightSide, rightLabel_, RIGHT_SIDE_NAME));
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
     split->setSizes({400, 400});

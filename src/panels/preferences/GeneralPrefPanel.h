@@ -20,8 +20,6 @@ public:
 
     GeneralPrefPanel(ActionListener* parent, LanguageBundle::Ptr labels, QWidget* parentWidget = nullptr);
 
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
-
     static const QList<int>& fontSizes();
 
 protected:

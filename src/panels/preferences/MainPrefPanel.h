@@ -28,14 +28,9 @@ public:
     // Column size first, then the user's picture; every failed check shows its own box.
     bool validInput() override;
 
-    PrefChoiceBox* getToolbarPosition() const { return tbPos_CB; }
-    QLineEdit* getColumnSize() const { return columnSize; }
-    QRadioButton* getNewAtTop() const { return ntmAtTop; }
-    QRadioButton* getNewAtBottom() const { return ntmAtBottom; }
     // Broker, status, message header, message properties, in that order.
     QList<QCheckBox*> getShowBoxes() const { return {showQM, showStats, showMH, showMP}; }
     QList<PrefChoiceBox*> getPositionBoxes() const { return {brkrPos_CB, statsPos_CB, mhPos_CB, mpPos_CB}; }
-    ShowFileChooserDialog* getFileChooser() const { return sfcd; }
 
 protected:
     void pageAction(const ActionEvent& event) override;

@@ -16,8 +16,6 @@ public:
     PrefButtonPanel(ActionListener* dialog, ActionListener* page, const LanguageBundle& labels,
                     QWidget* parent = nullptr);
 
-    MyJButtonWithImage* getSaveButton() const { return save_; }
-
 private:
     MyJButtonWithImage* save_ = nullptr;
     MyJButtonWithImage* cancel_ = nullptr;

@@ -43,7 +43,6 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     QString getCaption() const { return caption_; }
-    PrefButtonPanel* getButtonPanel() const { return buttonPanel_; }
 
     // The lower-cased operating-system name ("os.name").
     static QString osName();

@@ -46,11 +46,9 @@ public:
     void dialogCleanUp();
     void actionPerformed(const ActionEvent& event) override;
 
-    MainPrefPanel* getMainPage() const { return mpp; }
     QList<PrefPanelAbstract*> getPages() const;
     QList<QAbstractButton*> getPageButtons() const;
     PrefPanelAbstract* getShownPage() const;
-    ShowConfirmDialog* getRebuildQuestion() const { return rebuildQuestion_.get(); }
 
     // The size initCommon gives the dialog for an operating-system name and locale text.
     static QSize dialogSize(const QString& osName, const QString& locale, bool largeFont);

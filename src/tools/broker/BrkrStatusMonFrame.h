@@ -28,9 +28,6 @@ public:
     // The field of a topic, or none; two topics may share one field.
     QLineEdit* field(const QString& topic) const { return currentJTFs.value(topic); }
     const QHash<QString, QLineEdit*>& fields() const { return currentJTFs; }
-    QLineEdit* timeField() const { return timeLabel; }
-    AnimatedLabel* clock() const { return m_runner; }
-    BrkrStatusMonitorDialog* selectionDialog() const { return bsmd; }
 
     // Worker reports, on the GUI thread.
     void statusArrived(const QList<QPair<QString, QString>>& batch);

@@ -84,6 +84,7 @@ QWidget* PingBrokerFrame::createForm() {
     grid->setRowMinimumHeight(2, 6);
 
     pingMsgSize_ = new QLineEdit(QStringLiteral("100"));
+    pingMsgSize_->setObjectName(QStringLiteral("lbl.pingmsgsize"));
     pingMsgSize_->setAlignment(Qt::AlignRight);
     pingMsgSize_->setFixedWidth(pingMsgSize_->fontMetrics().averageCharWidth() * 5 + 16);
     auto* sizeLabel = new QLabel(text("lbl.pingmsgsize"));
@@ -125,6 +126,7 @@ QWidget* PingBrokerFrame::createResults() {
     auto* received = new QLabel(labels->getLabel(QLatin1String("lbl.status.messagesreceived")));
     received->setTextFormat(Qt::PlainText);
     msgReceived_ = readOnlyField(7, trailing);
+    msgReceived_->setObjectName(QStringLiteral("lbl.status.messagesreceived"));
     grid->addWidget(received, ROWS + 2, 0);
     grid->addWidget(msgReceived_, ROWS + 2, 1);
     grid->setColumnStretch(1, 1);

@@ -39,11 +39,8 @@ public:
     void timeMeasured(const QString& command, double seconds);
     void doneMsgWork();
 
-    OpenTopicForPingDialog* selectionDialog() const { return otfpd; }
-    QLineEdit* pingMsgSize() const { return pingMsgSize_; }
     QCheckBox* checkBox(int row) const { return checks_[size_t(row)]; }
     QLineEdit* resultField(int row) const { return results_[size_t(row)]; }
-    QLineEdit* msgReceived() const { return msgReceived_; }
     qint64 totalMsgReceived() const { return totalMsgReceived_; }
 
 protected:

@@ -52,6 +52,8 @@ void ListTopicsWithRetainedMessagesDialog::createMainPanel(const QStringList& to
     const QString closeText = labels->getString(QStringLiteral("button.close"));
     deleteButton_ = new QPushButton(Anchor::getIcon(QStringLiteral("images/16/dialog-cancel-4.png")), deleteText);
     closeButton_ = new QPushButton(Anchor::getIcon(QStringLiteral("images/16/document-close-3.png")), closeText);
+    deleteButton_->setObjectName(QStringLiteral("button.delete"));
+    closeButton_->setObjectName(QStringLiteral("button.close"));
     const int width = std::max(110, std::max(FontUtils::getStringWidth(deleteText, deleteButton_),
                                              FontUtils::getStringWidth(closeText, closeButton_)) +
                                         55);

@@ -28,10 +28,6 @@ public:
     // The marked topics, in marking order.
     QStringList getRetainedMsgsToBeDeleted() const { return topicsToBeDeleted; }
 
-    QTableView* tableView() const { return table; }
-    QPushButton* deleteButton() const { return deleteButton_; }
-    QPushButton* closeButton() const { return closeButton_; }
-
     void handleDeleteButton();
     void handleCloseButton();
 

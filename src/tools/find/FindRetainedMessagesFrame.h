@@ -32,11 +32,6 @@ public:
     explicit FindRetainedMessagesFrame(int instance);
     ~FindRetainedMessagesFrame() override;
 
-    SelectForTopicTreeDialog* selectionDialog() const { return sfttd; }
-    ListTopicsWithRetainedMessagesDialog* listDialog() const { return ltwrmd; }
-    ShowConfirmDialog* confirmDialog() const { return scd.get(); }
-    QPlainTextEdit* listOfTopics() const { return found_->list(); }
-    QLineEdit* topicAndBroker() const { return found_->topicAndBroker(); }
     bool isDeleting() const { return deleting_; }
 
     // Worker reports, on the GUI thread.

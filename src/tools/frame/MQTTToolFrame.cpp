@@ -131,6 +131,7 @@ AnimatedLabel* MQTTToolFrame::addClock() {
 QLineEdit* MQTTToolFrame::addLastRefreshed() {
     bar_->addWidget(new QLabel(text("popup.lastrefreshed") + QStringLiteral(" ")));
     auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("popup.lastrefreshed"));
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);

@@ -37,8 +37,7 @@ public:
 
     int getInstance() const { return instance_; }
     bool isRunning() const { return running_; }
-    // The receiver of the current run; reports of an older run find another object and are dropped.
-    QObject* currentRun() const { return run_; }
+    // Reports of an older run come from another receiver and are dropped.
     bool isCurrentRun(const QObject* run) const { return run && run == run_; }
 
     const CommandTable& commandTable() const { return commands_; }

@@ -22,7 +22,6 @@ public:
     // Shows the selection dialog (while idle); the Select button and Enter on the topic line carry it.
     static constexpr const char* SelectCmd = "Select";
 
-    QLineEdit* topicAndBrkr() const { return topicAndBrkr_; }
     const std::optional<OpenTopicAttributes>& topicAttributes() const { return ota; }
 
 protected:

@@ -82,6 +82,7 @@ QWidget* SubscribeServerFrame::createForm() {
         auto* label = new QLabel(text(key));
         label->setTextFormat(Qt::PlainText);
         *field = counterField();
+        (*field)->setObjectName(QLatin1String(key));
         counters->addWidget(label, row, 0);
         counters->addWidget(*field, row, 1, Qt::AlignLeading);
         ++row;
@@ -92,6 +93,7 @@ QWidget* SubscribeServerFrame::createForm() {
     grid->addLayout(createButtonColumn(), 3, 6, Qt::AlignLeading | Qt::AlignTop);
 
     msgData_ = new QPlainTextEdit;
+    msgData_->setObjectName(QLatin1String(MSG_DATA_NAME));
     msgData_->setReadOnly(true);
     msgData_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     msgData_->setUndoRedoEnabled(false);

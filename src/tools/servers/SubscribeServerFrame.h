@@ -31,6 +31,8 @@ public:
     static constexpr int MIN_HEIGHT = 550;
     static constexpr int MAX_LINES = 1000;
     static constexpr int SHOW_LINES_MS = 100;
+    // The text of the received messages.
+    static constexpr const char* MSG_DATA_NAME = "subscribe.messages";
 
     SubscribeServerFrame(const BrokerProfileObject& profile, const OpenTopicAttributes& topic, int instance);
     explicit SubscribeServerFrame(int instance)
@@ -41,11 +43,6 @@ public:
     void updateMsgCount(const QList<SubscribeServerView::Line>& lines);
     void doneMsgWork();
 
-    OpenTopicDialog* selectionDialog() const { return otfsd; }
-    QLineEdit* messagesPerSecond() const { return messagesPerSecond_; }
-    QLineEdit* totalMessages() const { return totalMessages_; }
-    QLineEdit* elapsedTime() const { return elapsedTime_; }
-    QPlainTextEdit* msgData() const { return msgData_; }
     qint64 getMsgCount() const { return msgCount; }
     // The messages the text shows now.
     int shownLines() const { return int(entryBlocks_.size()); }

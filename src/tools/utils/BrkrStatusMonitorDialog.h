@@ -14,7 +14,6 @@ public:
 
     std::optional<BrokerProfileObject> getBPP() const { return bpo; }
     using ToolSelectionDialog::reDisplayWindow;
-    QPushButton* getGoButton() const { return goButton; }
 
 protected:
     QWidget* createOpenPanel() override;

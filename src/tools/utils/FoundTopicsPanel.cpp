@@ -14,10 +14,12 @@ FoundTopicsPanel::FoundTopicsPanel(const LanguageBundle::Ptr& labels, const char
     auto* what = new QLabel(labels->getString(QStringLiteral("dialog.topicatbroker")));
     what->setTextFormat(Qt::PlainText);
     topicAndBrkr = new QLineEdit;
+    topicAndBrkr->setObjectName(QStringLiteral("dialog.topicatbroker"));
     topicAndBrkr->setReadOnly(true);
     auto* found = new QLabel(labels->getLabel(QLatin1String(listKey)) + u' ');
     found->setTextFormat(Qt::PlainText);
     listOftopicsData = new QPlainTextEdit;
+    listOftopicsData->setObjectName(QLatin1String(listKey));
     listOftopicsData->setReadOnly(true);
     listOftopicsData->setFont(HexTable::fixedWidthFont());
     listOftopicsData->setMinimumSize(minListWidth, 370);

@@ -26,9 +26,6 @@ public:
     const QStringList& topicsInOrder() const { return inOrder_; }
     const QSet<QString>& topics() const { return seen_; }
 
-    QLineEdit* topicAndBroker() const { return topicAndBrkr; }
-    QPlainTextEdit* list() const { return listOftopicsData; }
-
 private:
     QLineEdit* topicAndBrkr;
     QPlainTextEdit* listOftopicsData;

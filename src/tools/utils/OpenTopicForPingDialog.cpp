@@ -39,6 +39,7 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     QGroupBox* frame = framedPanel("menu.opentopic", grid);
     QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.topicstring")) + u' ');
     topicString = new QLineEdit;
+    topicString->setObjectName(QStringLiteral("dialog.topicstring"));
     topicString->setReadOnly(true);
     topicString->setMinimumWidth(topicString->fontMetrics().averageCharWidth() * 42);
     pressGoOnEnter(topicString);
@@ -59,6 +60,7 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
         names << name;
     }
     qos_CB = new MyJComboBox(names, this, 1, QSize(110, 25));
+    qos_CB->setObjectName(QStringLiteral("cb.qualityofservice"));
     // Wide enough for the longest name: 110 pixels cut the texts of most languages.
     int longest = 0;
     for (const QString& name : names)
@@ -66,6 +68,7 @@ QWidget* OpenTopicForPingDialog::createOpenPanel() {
     qos_CB->setPreferredSize(QSize(std::max(110, longest + 40), 25));
     QLabel* qosCaption = plainLabel(getLabels()->getLabel(QLatin1String("cb.qualityofservice")) + u' ', qos_CB);
     retained_CB = new QCheckBox(text("cb.retained"));
+    retained_CB->setObjectName(QStringLiteral("cb.retained"));
     retained_CB->setChecked(false);
     ActionCommand::connect(retained_CB, this);
     grid->addWidget(qosCaption, 3, 0);

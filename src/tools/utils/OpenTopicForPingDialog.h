@@ -26,11 +26,6 @@ public:
     // Enables or disables the QoS and retained choices together.
     void setOptions(bool enabled);
 
-    QLineEdit* topicField() const { return topicString; }
-    MyJComboBox* qosBox() const { return qos_CB; }
-    QCheckBox* retainedBox() const { return retained_CB; }
-    QPushButton* getOpenButton() const { return goButton; }
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;

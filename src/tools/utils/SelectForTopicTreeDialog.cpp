@@ -31,6 +31,7 @@ QWidget* SelectForTopicTreeDialog::createOpenPanel() {
     QGroupBox* frame = framedPanel(nullptr, grid);
     maskList_CB = createTopicBox(150, TopicMaskList::load(prefs()));
     maskList_CB->setCurrentIndex(0);
+    maskList_CB->setObjectName(QStringLiteral("dialog.mask"));
     QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.mask")) + u' ', maskList_CB);
     grid->addWidget(caption, 0, 0);
     grid->addWidget(maskList_CB, 0, 1, 1, 2);

@@ -20,9 +20,6 @@ public:
     void setOpenTopicAttributes(const OpenTopicAttributes& attributes) { ota = attributes; }
     bool doesTopicExist() const { return topicExist; }
 
-    QComboBox* maskBox() const { return maskList_CB; }
-    QPushButton* getGoButton() const { return goButton; }
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;

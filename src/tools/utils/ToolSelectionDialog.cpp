@@ -372,6 +372,7 @@ QPushButton* ToolSelectionDialog::createGoButton(const QString& label, const QSt
         size = goButtonSize(button);
     button->setFixedSize(size);
     ActionCommand::set(button, QStringLiteral("Go"));
+    button->setObjectName(QStringLiteral("Go"));
     ActionCommand::connect(button, this);
     pressGoOnEnter(button);
     return button;

@@ -72,8 +72,6 @@ public:
     bool isStoreOpen() const { return ownStoreOpen_; }
 
     BrkrGroupPanel* chooser() const { return bgp; }
-    SingleDock* brokersDock() const { return brkrsDock; }
-    MultipleDock* optionDock() const { return optionDock_; }
     // The menu item or toolbar button that carries the command, or nullptr.
     QAction* menuItem(const QString& command) const { return menuItems_.value(command); }
     MyCButton* toolbarButton(const QString& command) const { return toolbarButtons_.value(command); }
@@ -135,7 +133,6 @@ protected:
 
     BrokerInfoDB* store() const { return biDB; }
     const LanguageBundle::Ptr& getLabels() const { return labels; }
-    MTFAbstract* getMyParent() const { return myParent; }
     const MQTTPreferences& prefs() const { return mqP; }
 
     std::optional<BrokerProfileObject> bpo;

@@ -42,6 +42,7 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
     QGridLayout* topicGrid = nullptr;
     QGroupBox* topicFrame = framedPanel("dialog.topicdatatomonitortitle", topicGrid, insets);
     topicStringList_CB = createTopicBox(275, recentTopics());
+    topicStringList_CB->setObjectName(QStringLiteral("dialog.topicstring"));
     QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.topicstring")) + u' ', topicStringList_CB);
     topicGrid->addWidget(caption, 0, 0, 1, 3);
     topicGrid->addWidget(topicStringList_CB, 1, 0, 1, 2);
@@ -52,11 +53,13 @@ QWidget* TopicDataToMonitorDialog::createOpenPanel() {
     QGroupBox* typeFrame = framedPanel("lbl.typeofmessagedata", typeGrid, insets);
     const QStringList types{text("cb.data.raw"), text("cb.data.xml"), text("cb.data.json")};
     dataType_CB = new MyJComboBox(types, this, RAW, QSize(60, 25));
+    dataType_CB->setObjectName(QStringLiteral("lbl.typeofmessagedata"));
     int longest = 0;
     for (const QString& t : types)
         longest = std::max(longest, dataType_CB->fontMetrics().horizontalAdvance(t));
     dataType_CB->setPreferredSize(QSize(std::max(60, longest + 40), 25));
     fieldTag = new QLineEdit;
+    fieldTag->setObjectName(QStringLiteral("lbl.fieldtagname"));
     fieldTag->setMinimumWidth(fieldTag->fontMetrics().averageCharWidth() * 20);
     fieldTag->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     fieldTag->setEnabled(false);

@@ -26,11 +26,6 @@ public:
     void flipMsgDataTypeAudit(bool enabled);
     using ToolSelectionDialog::reDisplayWindow;
 
-    QComboBox* topicBox() const { return topicStringList_CB; }
-    MyJComboBox* dataTypeBox() const { return dataType_CB; }
-    QLineEdit* fieldTagField() const { return fieldTag; }
-    QPushButton* getGoButton() const { return goButton; }
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;

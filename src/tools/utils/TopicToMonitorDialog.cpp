@@ -39,6 +39,7 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
     QGroupBox* maskFrame = framedPanel("dialog.topicstomonitortitle", maskGrid, insets);
     maskList_CB = createTopicBox(275, TopicMaskList::load(prefs()));
     maskList_CB->setCurrentIndex(0);
+    maskList_CB->setObjectName(QStringLiteral("dialog.mask"));
     QLabel* caption = plainLabel(getLabels()->getLabel(QLatin1String("dialog.mask")) + u' ', maskList_CB);
     maskGrid->addWidget(caption, 0, 0);
     maskGrid->addWidget(maskList_CB, 0, 1, 1, 2);
@@ -48,12 +49,15 @@ QWidget* TopicToMonitorDialog::createOpenPanel() {
     QGridLayout* optionGrid = nullptr;
     QGroupBox* options = framedPanel("dialog.options", optionGrid, insets);
     refreshRate = new QLineEdit(QString::number(prefs().getBrokerRefreshRate()));
+    refreshRate->setObjectName(QStringLiteral("dialog.refreshrateinseconds"));
     refreshRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     refreshRate->setFixedWidth(refreshRate->fontMetrics().averageCharWidth() * 4 + 16);
     QLabel* unit = plainLabel(text("dialog.refreshrateinseconds"), refreshRate);
     writeDataToCSV = new QCheckBox(text("cb.writedatatocsv"));
+    writeDataToCSV->setObjectName(QStringLiteral("cb.writedatatocsv"));
     writeDataToCSV->setChecked(true);
     appendDataToCSV = new QCheckBox(text("cb.appenddatatocsv"));
+    appendDataToCSV->setObjectName(QStringLiteral("cb.appenddatatocsv"));
     appendDataToCSV->setChecked(false);
     for (QCheckBox* box : {writeDataToCSV, appendDataToCSV})
         ActionCommand::connect(box, this);

@@ -27,12 +27,6 @@ public:
     void setOpenOptions(bool enabled);
     using ToolSelectionDialog::reDisplayWindow;
 
-    QComboBox* maskBox() const { return maskList_CB; }
-    QLineEdit* refreshRateField() const { return refreshRate; }
-    QCheckBox* writeBox() const { return writeDataToCSV; }
-    QCheckBox* appendBox() const { return appendDataToCSV; }
-    QPushButton* getGoButton() const { return goButton; }
-
 protected:
     QWidget* createOpenPanel() override;
     QWidget* focusField() const override;

@@ -46,7 +46,9 @@ ToolChartPropertiesDialog::ToolChartPropertiesDialog(const LanguageBundle::Ptr& 
     auto* general = new QGridLayout;
     title_ = new QLineEdit(p.title);
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);
+    title_->setObjectName(QStringLiteral("lbl.chart.title"));
     legend_ = new QComboBox;
+    legend_->setObjectName(QStringLiteral("lbl.chart.legend"));
     for (const auto& [key, place] : LEGEND_PLACES) {
         legend_->addItem(text(key), int(place));
         if (p.legend & place)
@@ -60,7 +62,9 @@ ToolChartPropertiesDialog::ToolChartPropertiesDialog(const LanguageBundle::Ptr& 
 
     auto* buttons = new DialogButtonRow;
     ok_ = buttons->add(new QPushButton(text("button.ok")), DialogButtonRow::AcceptRole);
+    ok_->setObjectName(QStringLiteral("button.ok"));
     QPushButton* cancel = buttons->add(new QPushButton(text("button.cancel")), DialogButtonRow::RejectRole);
+    cancel->setObjectName(QStringLiteral("button.cancel"));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -80,9 +84,15 @@ QString ToolChartPropertiesDialog::text(const char* key) const {
 
 QWidget* ToolChartPropertiesDialog::createAxisGroup(const char* titleKey, QLineEdit* label, QCheckBox* automatic,
                                                     QWidget* minimum, QWidget* maximum) {
+    // Both axes share their field labels: the fields are named within their group.
     auto* group = new QGroupBox(text(titleKey));
+    group->setObjectName(QLatin1String(titleKey));
     auto* grid = new QGridLayout(group);
     automatic->setText(text("lbl.chart.autorange"));
+    automatic->setObjectName(QStringLiteral("lbl.chart.autorange"));
+    label->setObjectName(QStringLiteral("lbl.chart.axislabel"));
+    minimum->setObjectName(QStringLiteral("lbl.chart.minimum"));
+    maximum->setObjectName(QStringLiteral("lbl.chart.maximum"));
     grid->addWidget(fieldLabel(text("lbl.chart.axislabel"), label), 0, 0);
     grid->addWidget(label, 0, 1, 1, 3);
     grid->addWidget(automatic, 1, 0, 1, 4);

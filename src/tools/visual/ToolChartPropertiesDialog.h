@@ -27,20 +27,9 @@ public:
 
     ToolChartProperties properties() const;
 
-    QLineEdit* titleField() const { return title_; }
-    QLineEdit* timeTitleField() const { return timeTitle_; }
-    QLineEdit* valueTitleField() const { return valueTitle_; }
-    QCheckBox* autoTimeBox() const { return autoTime_; }
-    QDateTimeEdit* timeFromField() const { return timeFrom_; }
-    QDateTimeEdit* timeToField() const { return timeTo_; }
-    QCheckBox* autoValueBox() const { return autoValue_; }
-    QLineEdit* valueMinField() const { return valueMin_; }
-    QLineEdit* valueMaxField() const { return valueMax_; }
-    QComboBox* legendBox() const { return legend_; }
     QPushButton* colourButton(Colour which) const { return colourButtons_[which]; }
     QColor colour(Colour which) const { return colours_[which]; }
     void setColour(Colour which, const QColor& colour);
-    QPushButton* okButton() const { return ok_; }
 
 private:
     QString text(const char* key) const;

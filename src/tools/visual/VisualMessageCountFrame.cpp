@@ -44,6 +44,7 @@ VisualMessageCountFrame::VisualMessageCountFrame(int instance)
     gap->setFixedWidth(16);
     bar->addWidget(gap);
     notice_ = new QLabel;
+    notice_->setObjectName(QLatin1String(NOTICE_NAME));
     notice_->setTextFormat(Qt::PlainText);
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     notice_->setStyleSheet(QStringLiteral("color: #b00000;"));

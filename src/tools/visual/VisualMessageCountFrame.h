@@ -32,20 +32,17 @@ public:
     static constexpr int MIN_WIDTH = 1000;
     static constexpr int MIN_HEIGHT = 700;
     static constexpr int WINDOW_INTERVALS = 60;
+    // The line of the tool bar that tells of a data file problem.
+    static constexpr const char* NOTICE_NAME = "vmc.notice";
 
     explicit VisualMessageCountFrame(int instance);
     ~VisualMessageCountFrame() override;
 
-    TopicToMonitorDialog* selectionDialog() const { return ttmd; }
-    ToolChartArea* chartArea() const { return pane1; }
     // The chart of the current or last run; none before the first interval with topics.
     ToolTimeChart* chart() const;
     QStringList chartedTopics() const { return topics_; }
     // The points kept for the line of the k-th charted topic.
     const ChartPointWindow* points(int k) const { return k >= 0 && k < timeSeries.size() ? &timeSeries[k] : nullptr; }
-    QLineEdit* timeField() const { return timeLabel; }
-    QLabel* noticeLabel() const { return notice_; }
-    AnimatedLabel* clock() const { return m_runner; }
     // Messages counted in the intervals of the current or last run, all topics.
     qint64 messagesCounted() const { return counted_; }
     QString dataDirectory() const { return dataFiles_ ? dataFiles_->directory() : QString(); }

@@ -30,16 +30,12 @@ public:
     explicit VisualizeMessageDataFrame(int instance);
     ~VisualizeMessageDataFrame() override;
 
-    TopicDataToMonitorDialog* selectionDialog() const { return tdtmd; }
-    ToolChartArea* chartArea() const { return pane1; }
     // The chart of the current or last run; none before the first value.
     ToolTimeChart* chart() const;
     const ChartPointWindow& points() const { return timeSeries; }
     // Values handed over in this run, and those of them dropped for sharing a millisecond with the one before.
     qint64 valuesReceived() const { return received_; }
     qint64 valuesDropped() const { return dropped_; }
-    QLineEdit* timeField() const { return timeLabel; }
-    AnimatedLabel* clock() const { return m_runner; }
 
     // Worker reports, on the GUI thread.
     void childCallingUpdateChart(const QString& topic, const QList<VisualizeMessageDataView::Point>& points);

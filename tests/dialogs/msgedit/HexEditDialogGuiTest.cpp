@@ -1,4 +1,5 @@
 #include "support/DialogHost.h"
+#include "support/DockHolding.h"
 #include "support/HexTyping.h"
 #include "support/NamedChild.h"
 #include "support/TestMain.h"
@@ -28,6 +29,7 @@
 
 using tolvex::test::DialogHost;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::RecordingListener;
 
 using tolvex::test::allByteValues;
@@ -49,13 +51,16 @@ class HexEditDialogGuiTest : public QObject {
         return dialog;
     }
 
+    static HexEditorPanel* editorOf(HexEditDialog* dialog) { return onlyChild<HexEditorPanel>(dialog); }
+    static MyCButton* publishButton(HexEditDialog* dialog) { return namedChild<MyCButton>(dialog, "SaveQ"); }
+
     // Overtypes the byte at offset with two hex digits, as a user does in the table.
     static void overtype(HexEditDialog* dialog, int offset, const QString& digits) {
-        tolvex::test::overtypeHexByte(dialog->getHexEditorPanel()->getHexTable(), offset, digits);
+        tolvex::test::overtypeHexByte(editorOf(dialog)->getHexTable(), offset, digits);
     }
 
     static QByteArray publish(HexEditDialog* dialog, RecordingListener& recorder) {
-        return recorder.readInCallback([dialog] { dialog->getPublishButton()->click(); },
+        return recorder.readInCallback([dialog] { publishButton(dialog)->click(); },
                                        [dialog] { return dialog->getByteData(); });
     }
 
@@ -70,11 +75,11 @@ private slots:
         RecordingListener recorder;
         QPointer<HexEditDialog> dialog = open(allByteValues(), &recorder);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Hex Message Edit"));
-        QCOMPARE(dialog->getDock()->getTitleText(), QStringLiteral("Hex Data"));
+        QCOMPARE(tolvex::test::dockHolding(editorOf(dialog))->getTitleText(), QStringLiteral("Hex Data"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QVERIFY(!dialog->getPublishButton()->isEnabled());
+        QVERIFY(!publishButton(dialog)->isEnabled());
         QVERIFY(!namedChild<QAction>(dialog, "SaveQ")->isEnabled());
-        auto* model = static_cast<HexByteTableModel*>(dialog->getHexEditorPanel()->getHexTable()->model());
+        auto* model = static_cast<HexByteTableModel*>(editorOf(dialog)->getHexTable()->model());
         QCOMPARE(model->rowCount(), 16);
         QCOMPARE(model->getValueAt(4, 17), QStringLiteral("@ABCDEFGHIJKLMNO"));
         dialog->actionPerformed(ActionEvent(nullptr, "CloseCmd"));
@@ -113,7 +118,7 @@ private slots:
         const QByteArray original = allByteValues();
         QPointer<HexEditDialog> dialog = open(original, &recorder);
         overtype(dialog, 0x9C, "4A");
-        QTRY_VERIFY(dialog->getPublishButton()->isEnabled());
+        QTRY_VERIFY(publishButton(dialog)->isEnabled());
         QVERIFY(namedChild<QAction>(dialog, "SaveQ")->isEnabled());
         // The opener's array stays as it arrived until it takes the edited bytes.
         QCOMPARE(original, allByteValues());
@@ -134,8 +139,8 @@ private slots:
         RecordingListener recorder;
         QPointer<HexEditDialog> dialog = open(QByteArray("0123456789"), &recorder);
         overtype(dialog, 1, "41");
-        QTRY_VERIFY(dialog->getPublishButton()->isEnabled());
-        HexTable* table = dialog->getHexEditorPanel()->getHexTable();
+        QTRY_VERIFY(publishButton(dialog)->isEnabled());
+        HexTable* table = editorOf(dialog)->getHexTable();
         const QModelIndex cell = table->model()->index(0, 3);
         table->setCurrentIndex(cell);
         table->edit(cell);
@@ -170,7 +175,7 @@ private slots:
     void emptyPayloadShowsAnEmptyTable() {
         RecordingListener recorder;
         QPointer<HexEditDialog> dialog = open(QByteArray(), &recorder);
-        QCOMPARE(dialog->getHexEditorPanel()->getHexTable()->model()->rowCount(), 0);
+        QCOMPARE(editorOf(dialog)->getHexTable()->model()->rowCount(), 0);
         QCOMPARE(dialog->getByteData(), QByteArray());
         dialog->actionPerformed(ActionEvent(nullptr, "Print"));
         QVERIFY(dialog->getPrintable());
@@ -234,10 +239,10 @@ private slots:
         a->setMPData(ha);
         b->setMPData(hb);
         overtype(b, 0, "42");
-        QTRY_VERIFY(b->getPublishButton()->isEnabled());
+        QTRY_VERIFY(publishButton(b)->isEnabled());
         MessageHeaderAndPropertyOnly seen{QString()};
         second.onEvent = [&](const ActionEvent&) { seen = b->getMPData(); };
-        b->getPublishButton()->click();
+        publishButton(b)->click();
         QCOMPARE(seen.getTopicString(), QStringLiteral("plant/b"));
         QCOMPARE(seen.getQoS(), 0);
         QCOMPARE(a->getMPData().getTopicString(), QStringLiteral("plant/a"));

@@ -6,6 +6,7 @@
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/TestProfiles.h"
@@ -81,17 +82,19 @@ private slots:
             published = pub->insertMessage(ota, dialog->getMP(), dialog->getByteData());
         };
 
+        MyJPanelForJTA* text = onlyChild<PlainTextPanel>(dialog)->getMyJPanelForJTA();
+        MessageHeaderPanel* header = onlyChild<MessageHeaderPanel>(dialog);
         if (fromFile) {
             QFile file(dir_.filePath(topic.section('/', -1)));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(payload) == payload.size());
             file.close();
-            QVERIFY(dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(file.fileName()));
+            QVERIFY(text->loadFile(file.fileName()));
         } else {
-            dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA()->replaceSelection(QString::fromUtf8(payload));
+            text->getMyJTA()->replaceSelection(QString::fromUtf8(payload));
         }
-        dialog->getHeaderPanel()->qosBox()->setCurrentIndex(qos);
-        dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0);
-        dialog->getPublishButton()->click();
+        header->qosBox()->setCurrentIndex(qos);
+        header->retainedBox()->setCurrentIndex(0);
+        namedChild<MyCButton>(dialog, "SaveQ")->click();
 
         QCOMPARE(recorder.commands, QStringList{"EXPORTMESSAGEDIALOG"});
         QVERIFY(published);

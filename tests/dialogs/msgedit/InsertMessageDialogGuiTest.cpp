@@ -1,4 +1,5 @@
 #include "support/DialogHost.h"
+#include "support/DockHolding.h"
 #include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
@@ -40,6 +41,7 @@
 
 using tolvex::test::DialogHost;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 
@@ -51,6 +53,23 @@ struct HandedBack {
     MessageHeaderAndPropertyOnly header{QString()};
     QByteArray payload;
 };
+
+PlainTextPanel* textPanel(const InsertMessageDialog* dialog) {
+    return onlyChild<PlainTextPanel>(dialog);
+}
+
+MessageHeaderPanel* headerPanel(const InsertMessageDialog* dialog) {
+    return onlyChild<MessageHeaderPanel>(dialog);
+}
+
+MyCButton* publishButton(const InsertMessageDialog* dialog) {
+    return namedChild<MyCButton>(dialog, "SaveQ");
+}
+
+// The frame's content area carries its id.
+DockContentArea* contentArea(const InsertMessageDialog* dialog) {
+    return namedChild<DockContentArea>(dialog, QStringLiteral("base"));
+}
 
 } // namespace
 
@@ -80,11 +99,11 @@ class InsertMessageDialogGuiTest : public QObject {
         });
     }
     static std::optional<HandedBack> publish(InsertMessageDialog* dialog, RecordingListener& recorder) {
-        return readBack(dialog, recorder, [dialog] { dialog->getPublishButton()->click(); });
+        return readBack(dialog, recorder, [dialog] { publishButton(dialog)->click(); });
     }
 
     static void type(InsertMessageDialog* dialog, const QString& text) {
-        MyJTextArea* area = dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
+        MyJTextArea* area = textPanel(dialog)->getMyJPanelForJTA()->getMyJTA();
         area->setFocus();
         // Key events carrying the text, as a keyboard sends them (keyClicks takes Latin-1 only).
         for (const QChar ch : text) {
@@ -98,7 +117,7 @@ class InsertMessageDialogGuiTest : public QObject {
     // Loads the file through the toolbar button and the file chooser, as a user does.
     static void loadThroughChooser(InsertMessageDialog* dialog, const QString& path) {
         namedChild<MyCButton>(dialog, "LoadFile")->click();
-        ShowFileChooserDialog* chooser = dialog->getTextPanel()->getMyJPanelForJTA()->getFileChooser();
+        ShowFileChooserDialog* chooser = dialog->findChild<ShowFileChooserDialog*>();
         QVERIFY(chooser && chooser->isVisible());
         chooser->selectFile(path);
         static_cast<QDialog*>(chooser)->accept();
@@ -139,9 +158,10 @@ private slots:
         QCOMPARE(work->count(), 2);
         QCOMPARE(work->dockableAt(0)->getTitleText(), QString("Message Data"));
         QCOMPARE(work->dockableAt(1)->getTitleText(), QString("Message Header"));
-        QCOMPARE(work->currentDockable(), dialog->getDataDock());
-        QVERIFY(!dialog->getDataDock()->isCloseable() && !dialog->getDataDock()->isExternalizable());
-        QToolBar* bar = dialog->getContentArea()->getToolbar(dialog->getToolbarSide());
+        QCOMPARE(work->currentDockable(), tolvex::test::dockHolding(textPanel(dialog)));
+        QVERIFY(!tolvex::test::dockHolding(textPanel(dialog))->isCloseable() &&
+                !tolvex::test::dockHolding(textPanel(dialog))->isExternalizable());
+        QToolBar* bar = contentArea(dialog)->getToolbar(dialog->getToolbarSide());
         QVERIFY(bar);
         QStringList tips;
         for (QAction* a : bar->actions()) {
@@ -151,7 +171,7 @@ private slots:
         QCOMPARE(tips, (QStringList{"Load from File", "-", "Publish to Topic", "-", "Copy Message", "Paste Message",
                                     "-", "Find", "-", "Help"}));
         QVERIFY(dialog->menuItem("Wrap")->isChecked());
-        QVERIFY(dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA()->getLineWrap());
+        QVERIFY(textPanel(dialog)->getMyJPanelForJTA()->getMyJTA()->getLineWrap());
         QCOMPARE(dialog->menuItem("Find")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(dialog->menuItem("Help")->shortcut(), QKeySequence(Qt::Key_F1));
         // Undo and Redo start disabled and come on with the data dock, which starts in front.
@@ -218,7 +238,7 @@ private slots:
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
         loadThroughChooser(dialog, writeFile("latin1.txt", QByteArray("caf\xe9", 4)));
-        MyJTextArea* area = dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
+        MyJTextArea* area = textPanel(dialog)->getMyJPanelForJTA()->getMyJTA();
         area->setCaretPosition(4);
         type(dialog, "!");
         const std::optional<HandedBack> seen = publish(dialog, recorder);
@@ -242,7 +262,7 @@ private slots:
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
         type(dialog, "on");
-        MessageHeaderPanel* header = dialog->getHeaderPanel();
+        MessageHeaderPanel* header = headerPanel(dialog);
         header->qosBox()->setCurrentIndex(qos);
         header->retainedBox()->setCurrentIndex(retained ? 0 : 1);
         header->mutableBox()->setCurrentIndex(mutableFlag ? 0 : 1);
@@ -268,15 +288,15 @@ private slots:
     void emptyRetainedMessageAsksFirst() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0);
-        dialog->getPublishButton()->click();
+        headerPanel(dialog)->retainedBox()->setCurrentIndex(0);
+        publishButton(dialog)->click();
         QCOMPARE(OpenBoxes::all().size(), 1);
         QVERIFY(OpenBoxes::text(OpenBoxes::all().first()).contains("deletes the retained message"));
         OpenBoxes::all().first()->answer(OptionPaneDialog::NO_OPTION);
         QVERIFY(recorder.commands.isEmpty());
         QVERIFY(dialog->isVisible());
 
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         QCOMPARE(OpenBoxes::all().size(), 1);
         const auto seen =
             readBack(dialog, recorder, [] { OpenBoxes::all().first()->answer(OptionPaneDialog::YES_OPTION); });
@@ -303,7 +323,7 @@ private slots:
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.resize(MsgPanelAbstract::MAX_PAYLOAD + 1)); // sparse: nothing is written
         }
-        QVERIFY(!dialog->getTextPanel()->getMyJPanelForJTA()->loadFile(path));
+        QVERIFY(!textPanel(dialog)->getMyJPanelForJTA()->loadFile(path));
         QCOMPARE(OpenBoxes::all().size(), 1);
         QCOMPARE(OpenBoxes::all().first()->windowTitle(), QString("Error"));
         if (oversized)
@@ -346,7 +366,7 @@ private slots:
     void withoutListenerPublishingOnlyCloses() {
         QPointer<InsertMessageDialog> dialog = open(nullptr);
         type(dialog, "x");
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         QVERIFY(!dialog->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
@@ -366,15 +386,15 @@ private slots:
         const QStringList textOnly{"LoadFile", "Paste", "Undo", "Redo", "Wrap", "SelectAll", "UnselectAll"};
         const QStringList copyAndFind{"Copy", "Find"};
         const QStringList always{"SaveQ", "Replace", "CloseCmd", "Help"};
-        dialog->getControl()->setFocusedDockable(dialog->getHeaderDock());
+        dialog->getControl()->setFocusedDockable(tolvex::test::dockHolding(headerPanel(dialog)));
         QVERIFY(commandsAre(false, dialog, textOnly + copyAndFind));
         for (MyCButton* b : {namedChild<MyCButton>(dialog, "LoadFile"), namedChild<MyCButton>(dialog, "Paste"),
                              namedChild<MyCButton>(dialog, "Copy"), namedChild<MyCButton>(dialog, "Find")})
             QVERIFY(!b->isEnabled());
         QVERIFY(commandsAre(true, dialog, always));
-        QVERIFY(dialog->getPublishButton()->isEnabled() && namedChild<MyCButton>(dialog, "Help")->isEnabled());
+        QVERIFY(publishButton(dialog)->isEnabled() && namedChild<MyCButton>(dialog, "Help")->isEnabled());
 
-        dialog->getControl()->setFocusedDockable(dialog->getDataDock());
+        dialog->getControl()->setFocusedDockable(tolvex::test::dockHolding(textPanel(dialog)));
         QVERIFY(commandsAre(true, dialog, textOnly + copyAndFind + always));
         for (MyCButton* b : {namedChild<MyCButton>(dialog, "LoadFile"), namedChild<MyCButton>(dialog, "Paste"),
                              namedChild<MyCButton>(dialog, "Copy"), namedChild<MyCButton>(dialog, "Find")})
@@ -393,7 +413,7 @@ private slots:
     void textCommandsReachTheTextArea() {
         RecordingListener recorder;
         QPointer<InsertMessageDialog> dialog = open(&recorder);
-        MyJTextArea* area = dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
+        MyJTextArea* area = textPanel(dialog)->getMyJPanelForJTA()->getMyJTA();
         type(dialog, "abc");
         dialog->menuItem("SelectAll")->trigger();
         QCOMPARE(area->getSelectedText(), QString("abc"));
@@ -405,8 +425,8 @@ private slots:
         dialog->menuItem("Undo")->trigger();
         QVERIFY(area->getText() != QString("abc"));
         namedChild<MyCButton>(dialog, "Find")->click();
-        QVERIFY(dialog->getTextPanel()->getMyJPanelForJTA()->getFindReplaceDialog());
-        dialog->getTextPanel()->getMyJPanelForJTA()->getFindReplaceDialog()->close();
+        QVERIFY(textPanel(dialog)->findChild<FindReplaceDialog*>());
+        textPanel(dialog)->findChild<FindReplaceDialog*>()->close();
         dialog->close();
     }
 
@@ -436,7 +456,7 @@ private slots:
         QPointer<InsertMessageDialog> dialog = open(&recorder);
         prefs.setMainToolbarPosition(0);
         QCOMPARE(int(dialog->getToolbarSide()), side);
-        QToolBar* bar = dialog->getContentArea()->getToolbar(DockToolbarLocation::Side(side));
+        QToolBar* bar = contentArea(dialog)->getToolbar(DockToolbarLocation::Side(side));
         QVERIFY(bar && bar->actions().size() == 10);
         dialog->close();
     }

@@ -5,6 +5,7 @@
 #include "dialogs/msgedit/MessagePropertyPanel.h"
 #include "mqttv5/MQTTv5NewTopicMessage.h"
 #include "support/MosquittoFixture.h"
+#include "support/NamedChild.h"
 #include "support/PahoReceiver.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
@@ -53,7 +54,7 @@ private slots:
         dialog->setCallBackListener(&recorder);
         dialog->showFrame();
         dialog->addDocksToCWArea();
-        dialog->getHeaderPanel()->retainedBox()->setCurrentIndex(0); // "true" is listed first
+        onlyChild<MessageHeaderPanel>(dialog)->retainedBox()->setCurrentIndex(0); // "true" is listed first
         QByteArray handed;
         MessageHeaderAndPropertyOnly header{QString()};
         recorder.onEvent = [&](const ActionEvent&) {
@@ -89,8 +90,9 @@ private slots:
         dialog->setCallBackListener(&recorder);
         dialog->showFrame();
         dialog->addDocksToCWArea();
-        QCOMPARE(dialog->getPropertyPanel()->shownValue("dialog.contenttype"), QString("application/json"));
-        QVERIFY(dialog->getPropertyPanel()->shownValue("dialog.messageexpiryinterval").toInt() > 3500); // counts down
+        const MessagePropertyPanel* properties = onlyChild<MessagePropertyPanel>(dialog);
+        QCOMPARE(properties->shownValue("dialog.contenttype"), QString("application/json"));
+        QVERIFY(properties->shownValue("dialog.messageexpiryinterval").toInt() > 3500); // counts down
         QVERIFY(!dialog->getMPData().getProperties()); // shown, not handed back for publishing
         dialog->close();
         QTRY_VERIFY(!dialog);

@@ -1,4 +1,5 @@
 #include "support/DialogHost.h"
+#include "support/DockHolding.h"
 #include "support/NamedChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
@@ -60,6 +61,7 @@
 
 using tolvex::test::DialogHost;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::OpenBoxes;
 using tolvex::test::RecordingListener;
 using FC = FormatColumnConstants;
@@ -72,9 +74,35 @@ MyMqttMessage message(const QString& topic, const QByteArray& payload) {
     return MyMqttMessage(topic, payload, 1, false, 17, false, QString(), QDateTime::currentDateTime());
 }
 
+// A viewer holds one table at a time; an empty name matches it by type alone.
+QTableView* tableOf(const PayloadTableViewerPanel* viewer) {
+    return onlyChild<QTableView>(viewer);
+}
+
+MessageEditViewBar* viewBar(const MessageEditDialog* dialog) {
+    return onlyChild<MessageEditViewBar>(dialog);
+}
+
+PlainTextPanel* textPanel(const MessageEditDialog* dialog) {
+    return onlyChild<PlainTextPanel>(dialog);
+}
+
+MessageHeaderPanel* headerPanel(const MessageEditDialog* dialog) {
+    return onlyChild<MessageHeaderPanel>(dialog);
+}
+
+MessagePropertyPanel* propertyPanel(const MessageEditDialog* dialog) {
+    return onlyChild<MessagePropertyPanel>(dialog);
+}
+
+// The dock that shows the chosen view of the payload.
+Dockable* dataDock(const MessageEditDialog* dialog) {
+    return tolvex::test::dockHolding(dialog->getCurrentView());
+}
+
 // The table as shown: header names, then each row's cells joined by "|".
 QStringList shown(const PayloadTableViewerPanel* viewer) {
-    return tolvex::test::shownTable(viewer->getTable()->model());
+    return tolvex::test::shownTable(tableOf(viewer)->model());
 }
 
 QStringList entryTexts(QMenu* menu) {
@@ -107,7 +135,7 @@ class MessageEditDialogGuiTest : public QObject {
     }
 
     static void view(MessageEditDialog* dialog, const char* command) {
-        dialog->getViewBar()->button(command)->click();
+        viewBar(dialog)->button(command)->click();
         QCOMPARE(dialog->getPreviousTab(), QString(command));
     }
 
@@ -132,7 +160,7 @@ class MessageEditDialogGuiTest : public QObject {
     }
 
     static MyJTextArea* textArea(MessageEditDialog* dialog) {
-        return dialog->getTextPanel()->getMyJPanelForJTA()->getMyJTA();
+        return textPanel(dialog)->getMyJPanelForJTA()->getMyJTA();
     }
 
 private slots:
@@ -174,13 +202,13 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QString("Message Edit"));
         QVERIFY(dialog->width() >= MessageEditDialog::MIN_WIDTH && dialog->height() >= MessageEditDialog::MIN_HEIGHT);
         QCOMPARE(textArea(dialog)->getText(), QString("hello"));
-        QCOMPARE(dialog->getDataDock()->getTitleText(), QString("Message Data"));
-        QCOMPARE(dialog->getPropertyPanel()->shownValue("dialog.contenttype"), QString("text/plain"));
+        QCOMPARE(dataDock(dialog)->getTitleText(), QString("Message Data"));
+        QCOMPARE(propertyPanel(dialog)->shownValue("dialog.contenttype"), QString("text/plain"));
         QVERIFY(!dialog->getToolbarButton("SaveQ")->isEnabled());
         QVERIFY(!dialog->getMenuItem("SaveQ")->isEnabled());
         QVERIFY(dialog->getMenuItem("Cut")->isEnabled());
         QVERIFY(!dialog->getMenuItem("FormatXML")->isEnabled());
-        QCOMPARE(dialog->getViewBar()->selectedCommand(), QString("String"));
+        QCOMPARE(viewBar(dialog)->selectedCommand(), QString("String"));
         // the User Formats manager opens over the dialog
         dialog->getMenuItem("UserFormats")->trigger();
         QTRY_VERIFY(dialog->findChild<UserFormatsDialog*>() && dialog->findChild<UserFormatsDialog*>()->isVisible());
@@ -221,7 +249,7 @@ private slots:
         QCOMPARE(hex->getByteData(), payload);
         QVERIFY(!dialog->getToolbarButton("SaveQ")->isEnabled());
         view(dialog, "String");
-        QVERIFY(dialog->getCurrentView() == dialog->getTextPanel());
+        QVERIFY(dialog->getCurrentView() == textPanel(dialog));
         QCOMPARE(dialog->getByteData(), payload);
         dialog->close();
     }
@@ -234,12 +262,12 @@ private slots:
         auto* xml = qobject_cast<XmlViewerPanel*>(dialog->getCurrentView());
         QVERIFY(xml);
         QCOMPARE(xml->getTreeModel()->item(0)->text(), QString("order"));
-        QCOMPARE(dialog->getDataDock()->getTitleText(), QString("XML Viewer"));
+        QCOMPARE(dataDock(dialog)->getTitleText(), QString("XML Viewer"));
         QVERIFY(dialog->getMenuItem("ExpandAll")->isEnabled());
         QVERIFY(dialog->getMenuItem("FormatXML")->isEnabled());
         QVERIFY(!dialog->getMenuItem("Cut")->isEnabled());
         // the same button again changes nothing
-        dialog->getViewBar()->button("XMLViewer")->click();
+        viewBar(dialog)->button("XMLViewer")->click();
         QCOMPARE(dialog->getCurrentView(), xml);
 
         view(dialog, "HEXEDIT");
@@ -247,14 +275,14 @@ private slots:
         QVERIFY(dialog->getToolbarButton("Copy")->isEnabled());
         QVERIFY(dialog->getMenuItem("Find")->isEnabled());
         QVERIFY(!dialog->getMenuItem("LoadFile")->isEnabled());
-        QCOMPARE(dialog->getDataDock()->getTitleText(), QString("Hex Data"));
+        QCOMPARE(dataDock(dialog)->getTitleText(), QString("Hex Data"));
 
         view(dialog, "CSVViewer");
         QVERIFY(!dialog->getMenuItem("Copy")->isEnabled());
         auto* csv = qobject_cast<CSVViewerPanel*>(dialog->getCurrentView());
         QVERIFY(csv);
         csv->loadAll();
-        QCOMPARE(csv->getTable()->model()->rowCount(), 1);
+        QCOMPARE(tableOf(csv)->model()->rowCount(), 1);
 
         view(dialog, "String");
         QVERIFY(dialog->getMenuItem("Cut")->isEnabled());
@@ -278,7 +306,7 @@ private slots:
 
         dialog->actionPerformed(ActionEvent(nullptr, "FormatXML"));
         QCOMPARE(dialog->getPreviousTab(), QString("String"));
-        QCOMPARE(dialog->getViewBar()->selectedCommand(), QString("String"));
+        QCOMPARE(viewBar(dialog)->selectedCommand(), QString("String"));
         QCOMPARE(textArea(dialog)->getText(), shownText);
         QVERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
         const Handed handed = publish(dialog, recorder);
@@ -346,7 +374,7 @@ private slots:
         view(dialog, "JSONViewer"); // a view that re-encodes what it shows
         OpenBoxes::closeAll();
         view(dialog, "String");
-        MyJComboBox* qos = dialog->getHeaderPanel()->qosBox();
+        MyJComboBox* qos = headerPanel(dialog)->qosBox();
         qos->setCurrentIndex(2);
         QVERIFY(dialog->getToolbarButton("SaveQ")->isEnabled());
         const Handed handed = publish(dialog, recorder);
@@ -415,7 +443,7 @@ private slots:
         menu->actions().last()->trigger();
         QCOMPARE(entryTexts(menu), QStringList({"a blank target", "b other plant", "c prices", "d shop", "None*"}));
         csv->loadAll();
-        QCOMPARE(csv->getTable()->model()->columnCount(), 1);
+        QCOMPARE(tableOf(csv)->model()->columnCount(), 1);
         QVERIFY(dialog->getMenuItem("UseFirstRow")->isEnabled());
         QVERIFY(!dialog->getMenuItem("RemoveFirstRow")->isEnabled());
         // another format, chosen by hand
@@ -475,8 +503,8 @@ private slots:
         RecordingListener second;
         QPointer<MessageEditDialog> a = open(message("plant/a", "one"), &first);
         QPointer<MessageEditDialog> b = open(message("plant/b", "two"), &second);
-        a->getHeaderPanel()->qosBox()->setCurrentIndex(0);
-        b->getHeaderPanel()->qosBox()->setCurrentIndex(2);
+        headerPanel(a)->qosBox()->setCurrentIndex(0);
+        headerPanel(b)->qosBox()->setCurrentIndex(2);
         const Handed fromB = publish(b, second);
         const Handed fromA = publish(a, first);
         QCOMPARE(fromA.header.getTopicString(), QString("plant/a"));
@@ -503,13 +531,13 @@ private slots:
         RecordingListener recorder;
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "x"), &recorder);
         QTest::qWait(50);
-        const int bar = dialog->getViewBar()->mapTo(dialog, QPoint(0, 0)).x();
+        const int bar = viewBar(dialog)->mapTo(dialog, QPoint(0, 0)).x();
         const int work = dialog->getWorkingArea()->mapTo(dialog, QPoint(0, 0)).x();
         QLocale::setDefault(before);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QCOMPARE(bar > work, rightToLeft);
         // the bar is wide enough for its widest caption
-        for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons())
+        for (QAbstractButton* b : viewBar(dialog)->getGroup()->buttons())
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
         dialog->close();
     }
@@ -532,13 +560,13 @@ private slots:
         QPointer<MessageEditDialog> dialog = open(message("plant/a", "x"), &recorder);
         QApplication::setFont(before);
         QScrollArea* scroll = nullptr;
-        for (QWidget* w = dialog->getViewBar(); w && !scroll; w = w->parentWidget())
+        for (QWidget* w = viewBar(dialog); w && !scroll; w = w->parentWidget())
             scroll = qobject_cast<QScrollArea*>(w);
         QVERIFY(scroll);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // as a short window shows it
         QTest::qWait(50);
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        for (QAbstractButton* b : dialog->getViewBar()->getGroup()->buttons()) {
+        for (QAbstractButton* b : viewBar(dialog)->getGroup()->buttons()) {
             const int right = b->mapTo(scroll->viewport(), QPoint(b->width(), 0)).x();
             QVERIFY2(right <= scroll->viewport()->width(), qPrintable(b->text()));
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));

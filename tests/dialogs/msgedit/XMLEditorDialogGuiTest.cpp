@@ -2,8 +2,10 @@
 
 #include "dialogs/msgedit/XMLEditorDialog.h"
 #include "support/DialogHost.h"
+#include "support/DockHolding.h"
 #include "support/ExternalPeer.h"
 #include "support/ModalAnswer.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
@@ -39,6 +41,19 @@ using tolvex::test::typeName;
 using tolvex::test::whenModal;
 
 namespace {
+
+XmlEditorPanel* editorOf(const XMLEditorDialog* dialog) {
+    return tolvex::test::onlyChild<XmlEditorPanel>(dialog);
+}
+
+MyCButton* publishButton(const XMLEditorDialog* dialog) {
+    return tolvex::test::namedChild<MyCButton>(dialog, "SaveQ");
+}
+
+// The editor's one attribute table.
+QTableView* attributeTable(const XMLEditorDialog* dialog) {
+    return tolvex::test::onlyChild<QTableView>(editorOf(dialog));
+}
 
 const QString ORDER = QStringLiteral("<?xml version=\"1.0\"?>\n"
                                      "<order id=\"17\">\n"
@@ -82,7 +97,7 @@ class XMLEditorDialogGuiTest : public QObject {
     }
 
     static XmlNodeEditor* node(XMLEditorDialog* dialog, const QString& text) {
-        auto* root = static_cast<XmlNodeEditor*>(dialog->getEditor()->getTreeModel()->item(0));
+        auto* root = static_cast<XmlNodeEditor*>(editorOf(dialog)->getTreeModel()->item(0));
         if (root->text() == text)
             return root;
         for (XmlNodeEditor* n : root->childList())
@@ -94,8 +109,7 @@ class XMLEditorDialogGuiTest : public QObject {
     static void select(XMLEditorDialog* dialog, const QString& text) {
         XmlNodeEditor* n = node(dialog, text);
         QVERIFY2(n, qPrintable(text));
-        dialog->getEditor()->getTree()->selectionModel()->setCurrentIndex(n->index(),
-                                                                          QItemSelectionModel::ClearAndSelect);
+        editorOf(dialog)->getTree()->selectionModel()->setCurrentIndex(n->index(), QItemSelectionModel::ClearAndSelect);
     }
 
     // Edits a node's text through the Edit Element button, as a user does.
@@ -111,7 +125,7 @@ class XMLEditorDialogGuiTest : public QObject {
 
     // Publishes and hands back what the opener reads in its callback.
     static QString publish(XMLEditorDialog* dialog, RecordingListener& recorder) {
-        return recorder.readInCallback([dialog] { dialog->getPublishButton()->click(); },
+        return recorder.readInCallback([dialog] { publishButton(dialog)->click(); },
                                        [dialog] { return dialog->getMsgText(); });
     }
 
@@ -126,9 +140,9 @@ private slots:
         RecordingListener recorder;
         QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("XML Editor"));
-        QCOMPARE(dialog->getDock()->getTitleText(), QStringLiteral("XML Data"));
+        QCOMPARE(tolvex::test::dockHolding(editorOf(dialog))->getTitleText(), QStringLiteral("XML Data"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QVERIFY(dialog->getPublishButton()->isEnabled());
+        QVERIFY(publishButton(dialog)->isEnabled());
         // Reading the payload selects the root element, which enables the element commands but no
         // attribute command until an attribute row is chosen.
         QVERIFY(dialog->getElementButtons().at(0)->isEnabled());
@@ -137,7 +151,7 @@ private slots:
             QVERIFY(!a->isEnabled());
         for (MyCButton* b : dialog->getAttributeButtons().mid(1))
             QVERIFY(!b->isEnabled());
-        dialog->getEditor()->getTable()->selectRow(0);
+        attributeTable(dialog)->selectRow(0);
         QVERIFY(dialog->getAttributeButtons().at(2)->isEnabled());
         QVERIFY(dialog->getAttributeItems().at(1)->isEnabled());
 
@@ -196,15 +210,15 @@ private slots:
         };
         RecordingListener unchanged;
         QPointer<XMLEditorDialog> dialog = opened(&unchanged);
-        QCOMPARE(unchanged.readInCallback([&] { dialog->getPublishButton()->click(); },
-                                          [&] { return dialog->getPayload(); }),
-                 payload);
+        QCOMPARE(
+            unchanged.readInCallback([&] { publishButton(dialog)->click(); }, [&] { return dialog->getPayload(); }),
+            payload);
 
         RecordingListener recorder;
         dialog = opened(&recorder);
         retype(dialog, "Bolts", "Nuts");
         const QByteArray bytes =
-            recorder.readInCallback([&] { dialog->getPublishButton()->click(); }, [&] { return dialog->getPayload(); });
+            recorder.readInCallback([&] { publishButton(dialog)->click(); }, [&] { return dialog->getPayload(); });
         QVERIFY2(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), bytes.constData());
         QVERIFY2(bytes.contains("<item>Nuts</item><note>caf\xE9</note>"), bytes.constData());
         QCOMPARE(SafeXmlReader::parse(bytes).documentElement().text(), QString::fromUtf8("Nutscaf\xC3\xA9"));
@@ -249,7 +263,7 @@ private slots:
         QVERIFY(!dialog->hasDocument());
         QCOMPARE(dialog->getMsgText(), QString());
 
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         OptionPaneDialog* refusal = OpenBoxes::waitFor();
         QVERIFY(refusal);
         QVERIFY(OpenBoxes::texts().join('\n').contains("There is no XML document to publish"));
@@ -264,7 +278,7 @@ private slots:
 
     void withoutListenerPublishOnlyCloses() {
         QPointer<XMLEditorDialog> dialog = open(ORDER, nullptr);
-        dialog->getPublishButton()->click();
+        publishButton(dialog)->click();
         QVERIFY(!dialog->isVisible());
         QTRY_VERIFY(dialog.isNull());
     }
@@ -275,8 +289,8 @@ private slots:
         select(dialog, "item");
         dialog->actionPerformed(ActionEvent(nullptr, "Copy"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("item"));
-        dialog->getEditor()->getTable()->selectRow(0);
-        const QString attribute = dialog->getEditor()->getSelectedAttribute();
+        attributeTable(dialog)->selectRow(0);
+        const QString attribute = editorOf(dialog)->getSelectedAttribute();
         QVERIFY(attribute == "qty=2" || attribute == "sku=A1");
         dialog->actionPerformed(ActionEvent(nullptr, "CopyAttribute"));
         QCOMPARE(QApplication::clipboard()->text(), attribute);
@@ -286,7 +300,7 @@ private slots:
     void viewMenuFoldsTheTree() {
         RecordingListener recorder;
         QPointer<XMLEditorDialog> dialog = open(ORDER, &recorder);
-        QTreeView* tree = dialog->getEditor()->getTree();
+        QTreeView* tree = editorOf(dialog)->getTree();
         const QModelIndex item = node(dialog, "item")->index();
         dialog->actionPerformed(ActionEvent(nullptr, "ExpandAll"));
         QVERIFY(tree->isExpanded(item));
@@ -310,14 +324,14 @@ private slots:
         b->setMPData(hb);
         QString topicB;
         second.onEvent = [&](const ActionEvent&) { topicB = b->getMPData().getTopicString(); };
-        b->getPublishButton()->click();
+        publishButton(b)->click();
         QString topicA;
         bool retainedA = false;
         first.onEvent = [&](const ActionEvent&) {
             topicA = a->getMPData().getTopicString();
             retainedA = a->getMPData().isRetained();
         };
-        a->getPublishButton()->click();
+        publishButton(a)->click();
         QCOMPARE(topicA, QStringLiteral("plant/a"));
         QVERIFY(retainedA);
         QCOMPARE(topicB, QStringLiteral("plant/b"));

@@ -1,5 +1,6 @@
 #include "filetools/dialogs/FontDialog.h"
 #include "filetools/dialogs/OpenList.h"
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -10,6 +11,37 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+
+using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
+
+namespace {
+
+OpenList* familyList(FontDialog& d) {
+    return namedChild<OpenList>(&d, "dialog.name");
+}
+OpenList* sizeList(FontDialog& d) {
+    return namedChild<OpenList>(&d, "dialog.size");
+}
+QCheckBox* boldBox(FontDialog& d) {
+    return namedChild<QCheckBox>(&d, "dialog.bold");
+}
+QCheckBox* italicBox(FontDialog& d) {
+    return namedChild<QCheckBox>(&d, "dialog.italic");
+}
+QLabel* previewLabel(FontDialog& d) {
+    return namedChild<QLabel>(&d, "dialog.preview");
+}
+
+// An open list holds one field and one list; neither has a label of its own.
+QLineEdit* field(OpenList* openList) {
+    return onlyChild<QLineEdit>(openList);
+}
+QListWidget* list(OpenList* openList) {
+    return onlyChild<QListWidget>(openList);
+}
+
+} // namespace
 
 class FontDialogGuiTest : public QObject {
     Q_OBJECT
@@ -33,13 +65,13 @@ private slots:
         auto* dialog = new FontDialog(area_, &owner_);
         dialog->show();
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(dialog->familyList()->getSelected(), firstFamily());
-        QCOMPARE(dialog->sizeList()->list()->currentItem()->text(), QString("12"));
-        QVERIFY(dialog->boldBox()->isChecked());
-        QVERIFY(!dialog->italicBox()->isChecked());
+        QCOMPARE(familyList(*dialog)->getSelected(), firstFamily());
+        QCOMPARE(list(sizeList(*dialog))->currentItem()->text(), QString("12"));
+        QVERIFY(boldBox(*dialog)->isChecked());
+        QVERIFY(!italicBox(*dialog)->isChecked());
         QStringList sizes;
-        for (int i = 0; i < dialog->sizeList()->list()->count(); ++i)
-            sizes << dialog->sizeList()->list()->item(i)->text();
+        for (int i = 0; i < list(sizeList(*dialog))->count(); ++i)
+            sizes << list(sizeList(*dialog))->item(i)->text();
         QCOMPARE(sizes, (QStringList{"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36",
                                      "48", "72"}));
         dialog->dialogCleanUp();
@@ -48,14 +80,14 @@ private slots:
     void typedPrefixSelectsAFamilyAndOkApplies() {
         QPointer<FontDialog> dialog = new FontDialog(area_, &owner_);
         const QString family = QFontDatabase::families().last();
-        dialog->familyList()->field()->setText(family.left(3).toUpper());
-        QTest::keyClick(dialog->familyList()->field(), Qt::Key_Return);
-        QVERIFY(dialog->familyList()->getSelected().toLower().startsWith(family.left(3).toLower()));
-        dialog->sizeList()->list()->setCurrentRow(15);
-        dialog->italicBox()->setChecked(true);
-        QCOMPARE(dialog->previewLabel()->font().pointSize(), 72);
-        QVERIFY(dialog->previewLabel()->font().italic());
-        const QString chosen = dialog->familyList()->getSelected();
+        field(familyList(*dialog))->setText(family.left(3).toUpper());
+        QTest::keyClick(field(familyList(*dialog)), Qt::Key_Return);
+        QVERIFY(familyList(*dialog)->getSelected().toLower().startsWith(family.left(3).toLower()));
+        list(sizeList(*dialog))->setCurrentRow(15);
+        italicBox(*dialog)->setChecked(true);
+        QCOMPARE(previewLabel(*dialog)->font().pointSize(), 72);
+        QVERIFY(previewLabel(*dialog)->font().italic());
+        const QString chosen = familyList(*dialog)->getSelected();
         dialog->handleOK();
         QCOMPARE(area_->font().family(), QFont(chosen).family());
         QCOMPARE(area_->font().pointSize(), 72);
@@ -75,11 +107,11 @@ private slots:
         QFETCH(QString, size);
         QFETCH(int, expected);
         auto* dialog = new FontDialog(area_, &owner_);
-        const int previewBefore = dialog->previewLabel()->font().pointSize();
-        dialog->sizeList()->field()->setText(size);
+        const int previewBefore = previewLabel(*dialog)->font().pointSize();
+        field(sizeList(*dialog))->setText(size);
         dialog->updatePreview();
         if (expected == 12)
-            QCOMPARE(dialog->previewLabel()->font().pointSize(), previewBefore);
+            QCOMPARE(previewLabel(*dialog)->font().pointSize(), previewBefore);
         dialog->handleOK();
         QCOMPARE(area_->font().pointSize(), expected);
     }
@@ -91,18 +123,18 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QString family = QFontDatabase::families().last();
-        QLineEdit* name = dialog->familyList()->field();
+        QLineEdit* name = field(familyList(*dialog));
         name->setFocus();
         name->setText(family.left(2).toLower());
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(dialog->familyList()->list()->currentItem());
-        QVERIFY(dialog->familyList()->list()->currentItem()->text().toLower().startsWith(family.left(2).toLower()));
-        QLineEdit* size = dialog->sizeList()->field();
+        QVERIFY(list(familyList(*dialog))->currentItem());
+        QVERIFY(list(familyList(*dialog))->currentItem()->text().toLower().startsWith(family.left(2).toLower()));
+        QLineEdit* size = field(sizeList(*dialog));
         size->setText("3");
         QTest::keyClick(size, Qt::Key_Enter);
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->sizeList()->list()->currentItem()->text(), QString("36"));
+        QCOMPARE(list(sizeList(*dialog))->currentItem()->text(), QString("36"));
         QCOMPARE(area_->font().family(), firstFamily());
         QCOMPARE(area_->font().pointSize(), 12);
         dialog->dialogCleanUp();
@@ -110,8 +142,8 @@ private slots:
 
     void cancelLeavesTheArea() {
         auto* dialog = new FontDialog(area_, &owner_);
-        dialog->italicBox()->setChecked(true);
-        dialog->sizeList()->setSelected("36");
+        italicBox(*dialog)->setChecked(true);
+        sizeList(*dialog)->setSelected("36");
         dialog->dialogCleanUp(); // what Cancel and the close control run
         QCOMPARE(area_->font().pointSize(), 12);
         QVERIFY(!area_->font().italic());

@@ -61,7 +61,7 @@ class HexEditorFrameGuiTest : public QObject {
         namedChild<QLineEdit>(dialog, "dialog.findwhat")->setText(typed);
         namedChild<QCheckBox>(dialog, "dialog.findcasesensitive")->setChecked(caseSensitive);
         namedChild<QCheckBox>(dialog, "dialog.findhex")->setChecked(hex);
-        dialog->getFindButton()->click();
+        namedChild<MyJButtonWithImage>(dialog, "Find")->click();
     }
 
     static QList<qint64> grepOffsets(const QString& file, const QString& pattern, bool ignoreCase) {

@@ -2,6 +2,7 @@
 #include "filetools/te/MyJPanelForTETA.h"
 #include "filetools/te/TextEditorFrame.h"
 #include "filetools/te/TextEditorTextArea.h"
+#include "support/NamedChild.h"
 #include "support/ShellTool.h"
 #include "support/TestMain.h"
 #include "utils/gui/dialogs/xml/XMLTreeDialog.h"
@@ -29,6 +30,7 @@ class TextEditorFrameGuiTest : public QObject {
     QString path(const QString& name) const { return dir_.filePath(name); }
     void command(const char* name) { frame_->actionPerformed(ActionEvent(nullptr, QLatin1String(name))); }
     TextEditorTextArea* area() const { return frame_->currentArea(); }
+    QMenu* recentFiles() const { return tolvex::test::namedChild<QMenu>(frame_->menuBar(), "menu.recentfiles"); }
 
     // Puts the caret at the end of the line and types there, as the user would.
     void typeAtEndOfLine(int line, const QString& typed) {
@@ -246,10 +248,10 @@ private slots:
         frame_->handleRecentFiles(path("NOTE.txt"));
         frame_->handleRecentFiles(path("note.txt"));
         QCOMPARE(frame_->preferences().getRecentFiles().mid(0, 2), (QStringList{path("note.txt"), path("NOTE.txt")}));
-        QCOMPARE(frame_->recentFiles()->actions().size(), 2);
+        QCOMPARE(recentFiles()->actions().size(), 2);
         for (int i = 0; i < 12; ++i)
             frame_->handleRecentFiles(path(QString("r%1.txt").arg(i)));
-        QCOMPARE(frame_->recentFiles()->actions().size(), 10);
+        QCOMPARE(recentFiles()->actions().size(), 10);
     }
 
     void formattedXmlReplacesTheTextAndMarksItChanged() {
@@ -273,7 +275,7 @@ private slots:
         command("ResetView");
         QVERIFY(frame_->tabs().isEmpty());
         QCOMPARE(frame_->preferences().getRecentFiles().first(), path("kept.txt"));
-        QCOMPARE(frame_->recentFiles()->actions().size(), 1);
+        QCOMPARE(recentFiles()->actions().size(), 1);
         QCOMPARE(frame_->preferences().getMainWindowSize(1, 1), QSize(1, 1));
         QVERIFY(menuItem(frame_, "OpenFile")->isEnabled());
         QVERIFY(!menuItem(frame_, "SaveFile")->isEnabled());

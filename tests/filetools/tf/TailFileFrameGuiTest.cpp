@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 
 using namespace tolvex::test;
 
@@ -112,8 +113,8 @@ private slots:
         frame_->openPath(file);
         area()->moveCursor(QTextCursor::Start);
         frame_->actionPerformed(ActionEvent(nullptr, "Find"));
-        FindDialog* find = area()->getFindDialog();
-        QVERIFY(find && find->isVisible());
+        QPointer<FindDialog> find = onlyChild<FindDialog>(frame_);
+        QVERIFY(find->isVisible());
         namedChild<QLineEdit>(find, "dialog.findwhat")->setText("error");
         QVERIFY(find->handleOkButton());
         QCOMPARE(area()->textCursor().selectionStart(), 0);
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(find->handleOkButton()); // shown again: OK finds the next one
         QCOMPARE(area()->textCursor().selectionStart(), 13);
         QVERIFY(find->handleOkButton());
-        QVERIFY(!area()->getFindDialog()); // the bottom was reached
+        QTRY_VERIFY(find.isNull()); // the bottom was reached
     }
 
     void closingTheTabStopsReading() {

@@ -43,7 +43,20 @@ QList<int> kinds(QListView* list) {
 }
 
 bool choose(VisualDiffFrame& frame, const QString& path) {
-    return tolvex::test::chooseFile([&] { return frame.getFileChooser(); }, path);
+    return tolvex::test::chooseFile(&frame, path);
+}
+
+ShowFileChooserDialog* chooser(VisualDiffFrame& frame) {
+    return tolvex::test::shownChooser(&frame);
+}
+
+// None until a comparison has shown its differences.
+QListView* leftSide(VisualDiffFrame& frame) {
+    return frame.findChild<QListView*>(QLatin1String(VisualDiffFrame::LEFT_SIDE_NAME));
+}
+
+QListView* rightSide(VisualDiffFrame& frame) {
+    return frame.findChild<QListView*>(QLatin1String(VisualDiffFrame::RIGHT_SIDE_NAME));
 }
 
 QString answerBox() {
@@ -118,9 +131,9 @@ private slots:
         const QString b = write(second);
         QVERIFY(compareFiles(frame, a, b));
         QVERIFY(OpenBoxes::all().isEmpty());
-        QVERIFY(frame.getLeftSide() && frame.getRightSide());
-        QCOMPARE(kinds(frame.getLeftSide()), left);
-        QCOMPARE(kinds(frame.getRightSide()), right);
+        QVERIFY(leftSide(frame) && rightSide(frame));
+        QCOMPARE(kinds(leftSide(frame)), left);
+        QCOMPARE(kinds(rightSide(frame)), right);
         QCOMPARE(frame.leftHeader(), a);
         QCOMPARE(frame.rightHeader(), b);
     }
@@ -128,11 +141,11 @@ private slots:
     void rowsShowNumberTextFontAndColour() {
         VisualDiffFrame frame;
         QVERIFY(compareFiles(frame, write(lines(1001)), write(lines(1000))));
-        QAbstractItemModel* left = frame.getLeftSide()->model();
+        QAbstractItemModel* left = leftSide(frame)->model();
         QAbstractItemModelTester tester(left, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(left->index(0, 0).data().toString(), QStringLiteral("000: line 0"));
         QCOMPARE(left->index(1000, 0).data().toString(), QStringLiteral("1000: line 1000"));
-        QCOMPARE(frame.getRightSide()->model()->index(999, 0).data().toString(), QStringLiteral("999: line 999"));
+        QCOMPARE(rightSide(frame)->model()->index(999, 0).data().toString(), QStringLiteral("999: line 999"));
         const auto cell = [&](int row) {
             return ComplexCellRenderer::cellFor(left->index(row, 0).data(ComplexCellRenderer::CELL_ROLE), QFont(),
                                                 QColor());
@@ -150,7 +163,7 @@ private slots:
         QVERIFY(compareFiles(frame, write(lines(4, "\r\n")), write(lines(4))));
         QCOMPARE(answerBox(), QStringLiteral("There is no difference between the 2 files."));
         QCOMPARE(frame.centralWidget(), logo);
-        QVERIFY(!frame.getLeftSide());
+        QVERIFY(!leftSide(frame));
         // Two empty files are equal too.
         QVERIFY(compareFiles(frame, write(QByteArray()), write(QByteArray())));
         QCOMPARE(answerBox(), QStringLiteral("There is no difference between the 2 files."));
@@ -204,24 +217,24 @@ private slots:
         QWidget* logo = frame.centralWidget();
         frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
         QVERIFY(choose(frame, write(lines(2))));
-        QTRY_VERIFY(frame.getFileChooser() && frame.getFileChooser()->isVisible());
-        frame.getFileChooser()->reject();
+        QTRY_VERIFY(chooser(frame) && chooser(frame)->isVisible());
+        chooser(frame)->reject();
         QTest::qWait(50);
         QVERIFY(!frame.isComparing());
         QCOMPARE(frame.centralWidget(), logo);
         // The next comparison starts again from the first file.
         frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
         QVERIFY(frame.getFile1().isEmpty());
-        QTRY_VERIFY(frame.getFileChooser() &&
-                    frame.getFileChooser()->windowTitle() == QStringLiteral("Select 1st file for comparison"));
+        QTRY_VERIFY(chooser(frame) &&
+                    chooser(frame)->windowTitle() == QStringLiteral("Select 1st file for comparison"));
     }
 
     void rightScrollBarLeadsTheLeft() {
         VisualDiffFrame frame;
         frame.resize(800, 600);
         QVERIFY(compareFiles(frame, write(lines(3000)), write(lines(2000))));
-        QScrollBar* left = frame.getLeftSide()->verticalScrollBar();
-        QScrollBar* right = frame.getRightSide()->verticalScrollBar();
+        QScrollBar* left = leftSide(frame)->verticalScrollBar();
+        QScrollBar* right = rightSide(frame)->verticalScrollBar();
         QTRY_VERIFY(right->maximum() > 0 && left->maximum() > 0);
         right->setValue(right->maximum());
         QCOMPARE(left->value(), left->maximum());
@@ -247,7 +260,8 @@ private slots:
         frame.actionPerformed(ActionEvent(&frame, QStringLiteral("CompareFileToFile")));
         QVERIFY(choose(frame, write(unique.join(QLatin1Char('\n')).toUtf8())));
         QVERIFY(choose(frame, write(shuffled.join(QLatin1Char('\n')).toUtf8())));
-        QTRY_COMPARE(frame.getStageLabel()->text(), QStringLiteral("Comparing..."));
+        QTRY_COMPARE(tolvex::test::namedChild<QLabel>(&frame, VisualDiffFrame::STAGE_NAME)->text(),
+                     QStringLiteral("Comparing..."));
         QPushButton* cancel = tolvex::test::namedChild<QPushButton>(&frame, VisualDiffCommands::CancelCompare);
         QVERIFY(cancel->isVisible());
         QTest::qWait(300);
@@ -280,14 +294,14 @@ private slots:
         auto* frame = new VisualDiffFrame(payload);
         QPointer<VisualDiffFrame> guard = frame;
         frame->actionPerformed(ActionEvent(nullptr, QStringLiteral("CompareGetFile2")));
-        QTRY_VERIFY(frame->getFileChooser());
-        QCOMPARE(frame->getFileChooser()->windowTitle(), QStringLiteral("Select 2nd file for comparison"));
+        QTRY_VERIFY(chooser(*frame));
+        QCOMPARE(chooser(*frame)->windowTitle(), QStringLiteral("Select 2nd file for comparison"));
         const QString path = write(file);
         QVERIFY(choose(*frame, path));
-        QTRY_VERIFY(!frame->isComparing() && frame->getLeftSide());
+        QTRY_VERIFY(!frame->isComparing() && leftSide(*frame));
         QCOMPARE(frame->leftHeader(), header);
         QCOMPARE(frame->rightHeader(), path);
-        QCOMPARE(kinds(frame->getLeftSide()), left);
+        QCOMPARE(kinds(leftSide(*frame)), left);
         frame->close();
         QTRY_VERIFY(guard.isNull());
     }

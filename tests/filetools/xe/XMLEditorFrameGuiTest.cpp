@@ -1,6 +1,7 @@
 #include "filetools/FileToolTestSupport.h"
 #include "filetools/xe/MyJPanelForXE.h"
 #include "filetools/xe/XMLEditorFrame.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/ShellTool.h"
 #include "support/TestMain.h"
@@ -59,6 +60,8 @@ class XMLEditorFrameGuiTest : public QObject {
     QString path(const QString& name) const { return dir_.filePath(name); }
     void command(const char* name) { frame_->actionPerformed(ActionEvent(nullptr, QLatin1String(name))); }
     XmlEditorPanel* panel() const { return frame_->currentXEP(); }
+    // The attribute table: the panel's only table.
+    QTableView* attributes() const { return tolvex::test::onlyChild<QTableView>(panel()); }
 
     static QByteArray c14n(const QString& file) { return runTool("xmllint", {"--c14n", file}); }
 
@@ -261,7 +264,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString());
         panel()->getTree()->selectionModel()->setCurrentIndex(panel()->getTreeModel()->item(0)->index(),
                                                               QItemSelectionModel::ClearAndSelect);
-        panel()->getTable()->selectRow(0);
+        attributes()->selectRow(0);
         command("CopyAttribute");
         QCOMPARE(QApplication::clipboard()->text(), QString("id=7"));
     }

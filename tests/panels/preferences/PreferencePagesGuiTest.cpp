@@ -48,6 +48,11 @@ class PreferencePagesGuiTest : public QObject {
     static void clickDefaults(PrefPanelAbstract* page) {
         QTest::mouseClick(namedChild<MyJButton>(page, "Default"), Qt::LeftButton);
     }
+    // The chooser a page's Browse opened last: it belongs to the dialog, and one replaced waits there for deletion.
+    static ShowFileChooserDialog* newestChooser(const QWidget* page) {
+        const QList<ShowFileChooserDialog*> choosers = page->window()->findChildren<ShowFileChooserDialog*>();
+        return choosers.isEmpty() ? nullptr : choosers.last();
+    }
     static QStringList captions(QComboBox* box) {
         QStringList out;
         for (int i = 0; i < box->count(); ++i)
@@ -365,14 +370,14 @@ private slots:
         const QString before = namedChild<QLineEdit>(general, "dialog.settingsdirectory")->text();
 
         QTest::mouseClick(namedChild<MyJButtonWithImage>(general, "Browse"), Qt::LeftButton);
-        ShowFileChooserDialog* chooser = general->getFileChooser();
+        ShowFileChooserDialog* chooser = newestChooser(general);
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(chooser->getCurrentDirectory(), start.path());
         chooser->reject(); // cancelled: nothing changes
         QCOMPARE(namedChild<QLineEdit>(general, "dialog.settingsdirectory")->text(), before);
 
         QTest::mouseClick(namedChild<MyJButtonWithImage>(general, "Browse"), Qt::LeftButton);
-        chooser = general->getFileChooser();
+        chooser = newestChooser(general);
         chooser->setCurrentDirectory(folder.path());
         chooser->setSelectedFile(folder.filePath("BrokerInfo.db"));
         static_cast<QDialog*>(chooser)->accept(); // what the Open button does
@@ -388,7 +393,7 @@ private slots:
         MainPrefPanel* main = namedChild<MainPrefPanel>(openDialog(), "dialog.mainwindow");
         namedChild<PrefChoiceBox>(main, "lbl.backgroundimage")->setCurrentIndex(1);
         QTest::mouseClick(namedChild<MyJButtonWithImage>(main, "Browse"), Qt::LeftButton);
-        ShowFileChooserDialog* chooser = main->getFileChooser();
+        ShowFileChooserDialog* chooser = newestChooser(main);
         QVERIFY(chooser && chooser->isVisible());
         chooser->setCurrentDirectory(folder.path());
         chooser->setSelectedFile(picture);

@@ -3,6 +3,7 @@
 #include "PreferencesTestWindow.h"
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
+#include "support/RebuildQuestion.h"
 #include "support/RecordingListener.h"
 #include "support/SettingsFileReader.h"
 
@@ -18,7 +19,6 @@
 #include "utils/gui/components/MyJButton.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/handlers/SystemProperties.h"
 
 #include <QAbstractButton>
@@ -50,7 +50,7 @@ class PreferencesDialogGuiTest : public QObject {
         namedChild<QCheckBox>(namedChild<TopicPrefPanel>(dialog_, "menu.topic"), "cb.retained")->setChecked(true);
     }
     static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    PrefButtonPanel* buttonsOf(int page) const { return dialog_->getPages().at(page)->getButtonPanel(); }
+    PrefButtonPanel* buttonsOf(int page) const { return dialog_->getPages().at(page)->findChild<PrefButtonPanel*>(); }
 
 private slots:
     void init() {
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(dialog->getShownPage(), namedChild<TopicPrefPanel>(dialog, "menu.topic"));
         QVERIFY(namedChild<TopicPrefPanel>(dialog, "menu.topic")->isVisible());
         QVERIFY(!namedChild<GeneralPrefPanel>(dialog, "tp.tabs.general")->isVisible());
-        const PrefButtonPanel* row = namedChild<TopicPrefPanel>(dialog, "menu.topic")->getButtonPanel();
+        const PrefButtonPanel* row = namedChild<TopicPrefPanel>(dialog, "menu.topic")->findChild<PrefButtonPanel*>();
         QCOMPARE(namedChild<MyJButtonWithImage>(row, "SaveFile")->text(), QString("Save"));
         QCOMPARE(namedChild<MyJButtonWithImage>(row, "Cancel")->text(), QString("Cancel"));
         QCOMPARE(namedChild<MyJButton>(row, "Default")->text(), QString("Set Defaults"));
@@ -185,9 +185,9 @@ private slots:
         editTwoPages();
         press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
         // Asked before anything is stored.
-        OptionPaneDialog* question = dialog->getRebuildQuestion()->getDialog();
+        OptionPaneDialog* question = rebuildQuestionOf(dialog);
         QVERIFY(question && question->isVisible());
-        QVERIFY(question->messageLabel()->text().contains("2 open topic tab"));
+        QVERIFY(namedChild<QLabel>(question, OptionPaneDialog::MESSAGE_NAME)->text().contains("2 open topic tab"));
         QCOMPARE(question->windowTitle(), QString("Preferences"));
         QCOMPARE(readSettingsFile(), before);
         QVERIFY(listener_.commands.isEmpty());
@@ -202,7 +202,7 @@ private slots:
                  stored ? QStringList({"Tolvex/ColumnSize", "Tolvex/TopicRetained"}) : QStringList());
         if (!stored) { // still usable: a second Save asks again
             press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
-            QVERIFY(dialog->getRebuildQuestion()->getDialog()->isVisible());
+            QVERIFY(rebuildQuestionOf(dialog)->isVisible());
         }
     }
 
@@ -211,7 +211,7 @@ private slots:
         openDialog();
         editTwoPages();
         press(namedChild<MyJButtonWithImage>(buttonsOf(0), "SaveFile"));
-        QVERIFY(dialog_->getRebuildQuestion() == nullptr);
+        QVERIFY(rebuildQuestionOf(dialog_) == nullptr);
         QCOMPARE(listener_.commands, QStringList{"PREFERENCESDIALOG"});
     }
 

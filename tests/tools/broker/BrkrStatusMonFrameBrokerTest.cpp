@@ -38,10 +38,12 @@ class BrkrStatusMonFrameBrokerTest : public QObject {
     // Start, pick the profile in the selection dialog, Go: what the user does.
     void start(BrkrStatusMonFrame* frame, const QString& profile) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
-        BrkrStatusMonitorDialog* d = frame->selectionDialog();
+        // The frame keeps its one dialog from the first Start on.
+        auto dialog = [frame] { return frame->findChild<BrkrStatusMonitorDialog*>(); };
+        QTRY_VERIFY(dialog() && dialog()->isVisible());
+        BrkrStatusMonitorDialog* d = dialog();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->getGoButton()->click();
+        namedChild<QPushButton>(d, "Go")->click();
         QVERIFY(frame->isRunning());
     }
     // What the broker publishes under $SYS, as mosquitto_sub shows it: topic -> last value. The window
@@ -86,7 +88,7 @@ private slots:
         QLineEdit* version = frame->field("$SYS/broker/version");
         QTRY_VERIFY_WITH_TIMEOUT(!version->text().isEmpty(), 8000);
         QTRY_VERIFY_WITH_TIMEOUT(!frame->field("$SYS/broker/load/connections/1min")->text().isEmpty(), 8000);
-        QVERIFY(!frame->timeField()->text().trimmed().isEmpty());
+        QVERIFY(!namedChild<QLineEdit>(frame, "popup.lastrefreshed")->text().trimmed().isEmpty());
 
         const QHash<QString, QString> shown = sysTopics();
         QVERIFY(!shown.isEmpty());

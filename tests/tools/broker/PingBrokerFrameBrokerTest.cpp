@@ -44,14 +44,22 @@ class PingBrokerFrameBrokerTest : public QObject {
         p.appendNumToClientId = appendNumber;
         QVERIFY(db->addBroker(p, "default"));
     }
+    // The frame makes its dialog on Select and drops it once the dialog hides.
+    static OpenTopicForPingDialog* selectionDialog(PingBrokerFrame* frame) {
+        return frame->findChild<OpenTopicForPingDialog*>();
+    }
+    static QLineEdit* pingMsgSize(PingBrokerFrame& frame) { return namedChild<QLineEdit>(&frame, "lbl.pingmsgsize"); }
+    static QLineEdit* msgReceived(PingBrokerFrame& frame) {
+        return namedChild<QLineEdit>(&frame, "lbl.status.messagesreceived");
+    }
     void select(PingBrokerFrame* frame, const QString& profile, int qos = 1, bool retained = false) {
         namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
-        OpenTopicForPingDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(selectionDialog(frame) && selectionDialog(frame)->isVisible());
+        OpenTopicForPingDialog* d = selectionDialog(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->qosBox()->setCurrentIndex(qos);
-        d->retainedBox()->setChecked(retained);
-        d->getOpenButton()->click();
+        namedChild<MyJComboBox>(d, "cb.qualityofservice")->setCurrentIndex(qos);
+        namedChild<QCheckBox>(d, "cb.retained")->setChecked(retained);
+        namedChild<QPushButton>(d, "Go")->click();
         QTRY_VERIFY(namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
     static void tick(PingBrokerFrame* frame, const QList<int>& rows) {
@@ -104,7 +112,7 @@ private slots:
             QVERIFY2(isSeconds(frame.resultField(row)->text()), qPrintable(frame.resultField(row)->text()));
         for (int row : {Thousand, TenThousand, HundredThousand})
             QVERIFY(frame.resultField(row)->text().isEmpty());
-        QCOMPARE(frame.msgReceived()->text(), QString("111"));
+        QCOMPARE(msgReceived(frame)->text(), QString("111"));
         QVERIFY2(boxes.messages().isEmpty(), qPrintable(boxes.texts().join('\n')));
         QVERIFY(namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->isEnabled() &&
                 namedChild<QPushButton>(&frame, TopicFormFrame::SelectCmd)->isEnabled());
@@ -121,7 +129,7 @@ private slots:
         select(&frame, "ping v5", 1, true);
         for (int run = 0; run < 2; ++run) {
             runToEnd(&frame);
-            QCOMPARE(frame.msgReceived()->text(), QString("111"));
+            QCOMPARE(msgReceived(frame)->text(), QString("111"));
             QCOMPARE(frame.totalMsgReceived(), qint64(111));
             QVERIFY(isSeconds(frame.resultField(Hundred)->text()));
         }
@@ -146,7 +154,7 @@ private slots:
         RecordingBoxes boxes;
         PingBrokerFrame frame(3);
         select(&frame, "ping v4");
-        frame.pingMsgSize()->setText(size);
+        pingMsgSize(frame)->setText(size);
         namedChild<QPushButton>(&frame, MQTTToolFrame::StartCmd)->click();
         QVERIFY(!frame.isRunning());
         QTRY_COMPARE(boxes.texts(), QStringList{box});
@@ -158,9 +166,9 @@ private slots:
         PingBrokerFrame frame(4);
         select(&frame, "ping v4", 0);
         tick(&frame, {Ten});
-        frame.pingMsgSize()->setText("  0 ");
+        pingMsgSize(frame)->setText("  0 ");
         runToEnd(&frame);
-        QCOMPARE(frame.msgReceived()->text(), QString("10"));
+        QCOMPARE(msgReceived(frame)->text(), QString("10"));
         QVERIFY(isSeconds(frame.resultField(Ten)->text()));
         QVERIFY(frame.resultField(One)->text().isEmpty());
         QVERIFY(boxes.messages().isEmpty());
@@ -176,7 +184,7 @@ private slots:
         QVERIFY(frame.resultField(Connection)->text().isEmpty());
         QVERIFY(frame.resultField(Disconnection)->text().isEmpty());
         QVERIFY(isSeconds(frame.resultField(One)->text()));
-        QCOMPARE(frame.msgReceived()->text(), QString("1"));
+        QCOMPARE(msgReceived(frame)->text(), QString("1"));
     }
 
     void stopAndStartAgainKeepsOnlyTheNewRun() {
@@ -188,11 +196,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(frame.totalMsgReceived() > 0, 10000);
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(!frame.isRunning());
-        const QString atStop = frame.msgReceived()->text();
+        const QString atStop = msgReceived(frame)->text();
         tick(&frame, {One, Ten});
         runToEnd(&frame);
         // The stopped run's later counts and its disconnect report changed nothing of the new run.
-        QCOMPARE(frame.msgReceived()->text(), QString("11"));
+        QCOMPARE(msgReceived(frame)->text(), QString("11"));
         QVERIFY(frame.resultField(HundredThousand)->text().isEmpty());
         QVERIFY(isSeconds(frame.resultField(Ten)->text()));
         QVERIFY(!atStop.isEmpty());

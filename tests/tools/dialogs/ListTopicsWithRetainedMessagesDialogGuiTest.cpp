@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
 #include "support/TestMain.h"
@@ -23,14 +24,23 @@ class ListTopicsWithRetainedMessagesDialogGuiTest : public QObject {
         d->show();
         return d;
     }
+    static QTableView* tableView(ListTopicsWithRetainedMessagesDialog* d) {
+        return onlyChild<QTableView>(d); // the dialog's one table
+    }
+    static QPushButton* deleteButton(ListTopicsWithRetainedMessagesDialog* d) {
+        return namedChild<QPushButton>(d, "button.delete");
+    }
+    static QPushButton* closeButton(ListTopicsWithRetainedMessagesDialog* d) {
+        return namedChild<QPushButton>(d, "button.close");
+    }
     static QStringList rows(ListTopicsWithRetainedMessagesDialog* d) {
         QStringList shown;
-        for (int r = 0; r < d->tableView()->model()->rowCount(); ++r)
-            shown << d->tableView()->model()->index(r, 0).data().toString();
+        for (int r = 0; r < tableView(d)->model()->rowCount(); ++r)
+            shown << tableView(d)->model()->index(r, 0).data().toString();
         return shown;
     }
     static void select(ListTopicsWithRetainedMessagesDialog* d, const QList<int>& rowsToMark) {
-        QTableView* t = d->tableView();
+        QTableView* t = tableView(d);
         t->clearSelection();
         for (int r : rowsToMark)
             t->selectionModel()->select(t->model()->index(r, 0),
@@ -40,25 +50,25 @@ class ListTopicsWithRetainedMessagesDialogGuiTest : public QObject {
 private slots:
     void sortedByCharacterCodeAndTwoAdjacentRowsMarkedLaterFirst() {
         auto d = make({"b", "a/\u00fcber", "Z", "a/x y", "a"});
-        QAbstractItemModelTester tester(d->tableView()->model());
+        QAbstractItemModelTester tester(tableView(d.get())->model());
         QCOMPARE(rows(d.get()), (QStringList{"Z", "a", "a/x y", "a/\u00fcber", "b"}));
         select(d.get(), {2, 3});
-        d->deleteButton()->click();
+        deleteButton(d.get())->click();
         QCOMPARE(d->getRetainedMsgsToBeDeleted(), (QStringList{"a/\u00fcber", "a/x y"}));
         QCOMPARE(rows(d.get()), (QStringList{"Z", "a", "b"}));
-        QCOMPARE(d->tableView()->selectionModel()->selectedRows().first().row(), 1); // the row above them
+        QCOMPARE(tableView(d.get())->selectionModel()->selectedRows().first().row(), 1); // the row above them
         select(d.get(), {0, 1, 2});
-        d->deleteButton()->click();
-        QVERIFY(!d->deleteButton()->isEnabled());
+        deleteButton(d.get())->click();
+        QVERIFY(!deleteButton(d.get())->isEnabled());
     }
 
     void emptyListAndNoSelection() {
         RecordingBoxes boxes;
         auto empty = make({});
-        QVERIFY(!empty->deleteButton()->isEnabled());
+        QVERIFY(!deleteButton(empty.get())->isEnabled());
         auto d = make({"a"});
-        d->tableView()->clearSelection();
-        d->deleteButton()->click();
+        tableView(d.get())->clearSelection();
+        deleteButton(d.get())->click();
         QCOMPARE(boxes.messages().size(), 1);
         QCOMPARE(boxes.messages().first().title, QString("Warning"));
         QVERIFY(d->getRetainedMsgsToBeDeleted().isEmpty());
@@ -77,11 +87,11 @@ private slots:
         RecordingListener listener;
         auto d = make({"a", "b"});
         d->setCallBackListener(&listener);
-        d->deleteButton()->click();
+        deleteButton(d.get())->click();
         if (how == "close")
-            d->closeButton()->click();
+            closeButton(d.get())->click();
         else if (how == "escape")
-            QTest::keyClick(d->tableView(), Qt::Key_Escape);
+            QTest::keyClick(tableView(d.get()), Qt::Key_Escape);
         else
             d->close();
         QVERIFY(!d->isVisible());

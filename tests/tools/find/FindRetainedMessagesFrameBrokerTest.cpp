@@ -3,6 +3,7 @@
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
+#include "support/WindowBoxes.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -54,30 +55,38 @@ class FindRetainedMessagesFrameBrokerTest : public QObject {
     }
     void search(FindRetainedMessagesFrame* frame, const QString& profile, const QString& filter) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog());
-        SelectForTopicTreeDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(frame->findChild<SelectForTopicTreeDialog*>());
+        auto* d = frame->findChild<SelectForTopicTreeDialog*>();
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->maskBox()->setEditText(filter);
-        d->getGoButton()->click();
+        namedChild<QComboBox>(d, "dialog.mask")->setEditText(filter);
+        namedChild<QPushButton>(d, "Go")->click();
         QVERIFY(frame->isRunning());
     }
+    static QPlainTextEdit* listOfTopics(FindRetainedMessagesFrame* frame) {
+        return namedChild<QPlainTextEdit>(frame, "lbl.topicswithretainedmsgs");
+    }
     static int lines(FindRetainedMessagesFrame* frame) {
-        return frame->listOfTopics()->toPlainText().split('\n', Qt::SkipEmptyParts).size();
+        return listOfTopics(frame)->toPlainText().split('\n', Qt::SkipEmptyParts).size();
+    }
+    // The delete question the frame asks over itself, once it shows.
+    static OptionPaneDialog* openQuestion(FindRetainedMessagesFrame* frame) {
+        return openBoxesOf(frame).value(0, nullptr);
     }
     // Stop, mark the given rows in the list, Close, answer Yes; waits for the deletion and its check.
     void deleteRows(FindRetainedMessagesFrame* frame, const QList<int>& rows) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StopCmd)->click();
-        QTRY_VERIFY(frame->listDialog() && frame->listDialog()->isVisible());
-        ListTopicsWithRetainedMessagesDialog* list = frame->listDialog();
-        QTableView* table = list->tableView();
+        auto listDialog = [frame] { return frame->findChild<ListTopicsWithRetainedMessagesDialog*>(); };
+        QTRY_VERIFY(listDialog() && listDialog()->isVisible());
+        ListTopicsWithRetainedMessagesDialog* list = listDialog();
+        QTableView* table = onlyChild<QTableView>(list); // the dialog's one table
         table->clearSelection();
         for (int row : rows)
             table->selectionModel()->select(table->model()->index(row, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        list->deleteButton()->click();
-        list->closeButton()->click();
-        QTRY_VERIFY(frame->confirmDialog() && frame->confirmDialog()->getDialog());
-        frame->confirmDialog()->getDialog()->answer(OptionPaneDialog::YES_OPTION);
+        namedChild<QPushButton>(list, "button.delete")->click();
+        namedChild<QPushButton>(list, "button.close")->click();
+        QTRY_VERIFY(openQuestion(frame));
+        openQuestion(frame)->answer(OptionPaneDialog::YES_OPTION);
         QTRY_VERIFY(frame->isDeleting());
         QTRY_VERIFY_WITH_TIMEOUT(!frame->isDeleting(), 15000);
     }
@@ -113,7 +122,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lines(&frame), 5, 8000);
         QTest::qWait(300);
         QCOMPARE(lines(&frame), 5);
-        QVERIFY(!frame.listOfTopics()->toPlainText().contains("a/live"));
+        QVERIFY(!listOfTopics(&frame)->toPlainText().contains("a/live"));
 
         // The list is sorted by character code: a/1, a/B, a/b/deep, a/x y, a/über.
         deleteRows(&frame, {0, 2, 4});

@@ -3,6 +3,7 @@
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
+#include "support/ToolWindowParts.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -25,6 +26,16 @@
 
 using namespace tolvex::test;
 
+namespace {
+QPlainTextEdit* msgData(const SubscribeServerFrame* frame) {
+    return namedChild<QPlainTextEdit>(frame, SubscribeServerFrame::MSG_DATA_NAME);
+}
+// A counter by the key of its label.
+QLineEdit* counter(const SubscribeServerFrame& frame, const char* key) {
+    return namedChild<QLineEdit>(&frame, key);
+}
+} // namespace
+
 // The subscribe server against a real mosquitto, driven as a user drives it: Select, the profile and
 // topic in the open-topic dialog, Start; what arrives is checked in the window's text and counters.
 class SubscribeServerFrameBrokerTest : public QObject {
@@ -46,14 +57,14 @@ class SubscribeServerFrameBrokerTest : public QObject {
     }
     void select(SubscribeServerFrame* frame, const QString& profile, const QString& topic, int qos = 1) {
         namedChild<QPushButton>(frame, TopicFormFrame::SelectCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
-        OpenTopicDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(onlyShownChild<OpenTopicDialog>(frame));
+        OpenTopicDialog* d = onlyShownChild<OpenTopicDialog>(frame);
         FoldPanel* section = d->chooser()->section("default");
         QVERIFY(BrkrGroupPanel::listOf(section)->selectProfile(profile));
         d->chooser()->profilePicked(section);
-        d->topicList()->setEditText(topic);
-        d->qosBox()->setCurrentIndex(qos);
-        d->getOpenButton()->click();
+        namedChild<QComboBox>(d, "dialog.topicstring")->setEditText(topic);
+        namedChild<MyJComboBox>(d, "cb.qualityofservice")->setCurrentIndex(qos);
+        namedChild<MyJButtonWithImage>(d, "OpenTopic")->click();
         QTRY_VERIFY(namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->isEnabled());
     }
     // Start and wait until the broker has the subscription.
@@ -90,7 +101,7 @@ class SubscribeServerFrameBrokerTest : public QObject {
     }
     static QStringList shown(SubscribeServerFrame* frame) {
         frame->showPendingLines();
-        return frame->msgData()->toPlainText().split('\n', Qt::SkipEmptyParts);
+        return msgData(frame)->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
     static QString payloadOf(const QString& line) { return line.mid(24); } // after "yyyy/MM/dd HH:mm:ss.zzz "
 
@@ -122,7 +133,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(1000), 10000);
         const QStringList lines = shown(&frame);
         QCOMPARE(lines.size(), 1000);
-        QCOMPARE(frame.totalMessages()->text(), QString("1000"));
+        QCOMPARE(counter(frame, "lbl.totalmessagesretrieve")->text(), QString("1000"));
         // Newest at the top; each line a time stamp and its payload.
         const QRegularExpression stamp(R"(^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\.\d{3} m\d{4}$)");
         for (int i = 0; i < 1000; ++i) {
@@ -163,7 +174,7 @@ private slots:
         QCOMPARE(payloadOf(lines.first()), QStringLiteral("n%1").arg(sent));
         QCOMPARE(payloadOf(lines.last()),
                  QStringLiteral("n%1").arg(sent - SubscribeServerFrame::MAX_LINES + 1, 4, 10, QLatin1Char('0')));
-        QCOMPARE(frame.totalMessages()->text(), QString::number(sent));
+        QCOMPARE(counter(frame, "lbl.totalmessagesretrieve")->text(), QString::number(sent));
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(boxes.messages().isEmpty());
     }
@@ -180,7 +191,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(5), 8000);
         frame.showPendingLines();
         QCOMPARE(frame.shownLines(), 5);
-        const QStringList lines = frame.msgData()->toPlainText().split('\n');
+        const QStringList lines = msgData(&frame)->toPlainText().split('\n');
         // Newest first: the long one, then three lines of the CR LF mix, the binary, the BOM, the empty one.
         QCOMPARE(payloadOf(lines[0]).size(), SubscribeServerView::DISPLAY_BYTES);
         QCOMPARE(payloadOf(lines[1]), QString("one"));
@@ -200,8 +211,8 @@ private slots:
         start(&frame, "sub v4");
         publishLines("rate/t", "r", 3);
         QTRY_COMPARE_WITH_TIMEOUT(frame.getMsgCount(), qint64(3), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.elapsedTime()->text(), QString("2"), 5000);
-        QCOMPARE(frame.messagesPerSecond()->text(), QString("1.50"));
+        QTRY_COMPARE_WITH_TIMEOUT(counter(frame, "lbl.elapsedtime")->text(), QString("2"), 5000);
+        QCOMPARE(counter(frame, "lbl.messagespersecond")->text(), QString("1.50"));
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!frame.isActivityTimerActive(), 2500); // stops at its next tick
     }
@@ -221,7 +232,7 @@ private slots:
         sinceStart.start();
         QVERIFY(frame.isRunning());
         QCOMPARE(frame.getMsgCount(), qint64(0));
-        QVERIFY(frame.msgData()->toPlainText().isEmpty());
+        QVERIFY(msgData(&frame)->toPlainText().isEmpty());
         // The old worker went with a normal disconnect; the new one subscribed.
         QTRY_VERIFY_WITH_TIMEOUT(broker.log().count(gone) > before, 8000);
         QTRY_VERIFY_WITH_TIMEOUT(broker.log().count("Received SUBSCRIBE from sub-v5-n") >= 2, 8000);
@@ -232,8 +243,9 @@ private slots:
         QCOMPARE(frame.getMsgCount(), qint64(7));
         QVERIFY(frame.isActivityTimerActive());
         // One activity timer: one tick per second since the second Start, not two.
-        const int ticks = frame.elapsedTime()->text().toInt();
-        QVERIFY2(ticks >= 1 && ticks <= sinceStart.elapsed() / 1000, qPrintable(frame.elapsedTime()->text()));
+        const int ticks = counter(frame, "lbl.elapsedtime")->text().toInt();
+        QVERIFY2(ticks >= 1 && ticks <= sinceStart.elapsed() / 1000,
+                 qPrintable(counter(frame, "lbl.elapsedtime")->text()));
         for (const QString& line : shown(&frame))
             QVERIFY(payloadOf(line).startsWith('b'));
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();

@@ -1,4 +1,5 @@
 #include "support/BrokerStoreFixture.h"
+#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
@@ -73,6 +74,35 @@ QStringList items(const QComboBox* box) {
         out << box->itemText(i);
     return out;
 }
+
+// The dialogs' fields, by the bundle key of their labels; Go (Open) by its command.
+QPushButton* goButton(const QWidget& d) {
+    return namedChild<QPushButton>(&d, "Go");
+}
+QComboBox* maskBox(const QWidget& d) {
+    return namedChild<QComboBox>(&d, "dialog.mask");
+}
+QComboBox* topicBox(const TopicDataToMonitorDialog& d) {
+    return namedChild<QComboBox>(&d, "dialog.topicstring");
+}
+MyJComboBox* dataTypeBox(const TopicDataToMonitorDialog& d) {
+    return namedChild<MyJComboBox>(&d, "lbl.typeofmessagedata");
+}
+QLineEdit* fieldTagField(const TopicDataToMonitorDialog& d) {
+    return namedChild<QLineEdit>(&d, "lbl.fieldtagname");
+}
+QLineEdit* refreshRateField(const TopicToMonitorDialog& d) {
+    return namedChild<QLineEdit>(&d, "dialog.refreshrateinseconds");
+}
+QLineEdit* topicField(const OpenTopicForPingDialog& d) {
+    return namedChild<QLineEdit>(&d, "dialog.topicstring");
+}
+MyJComboBox* qosBox(const OpenTopicForPingDialog& d) {
+    return namedChild<MyJComboBox>(&d, "cb.qualityofservice");
+}
+QCheckBox* retainedBox(const OpenTopicForPingDialog& d) {
+    return namedChild<QCheckBox>(&d, "cb.retained");
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Which)
@@ -115,9 +145,9 @@ class ToolSelectionDialogGuiTest : public QObject {
     // Fills what each dialog needs for a valid Go.
     static void fillValid(ToolSelectionDialog& d, Which w) {
         if (w == Which::TopicData)
-            static_cast<TopicDataToMonitorDialog&>(d).topicBox()->setEditText("plant/line1/temp");
+            topicBox(static_cast<TopicDataToMonitorDialog&>(d))->setEditText("plant/line1/temp");
         if (w == Which::TopicTree)
-            static_cast<SelectForTopicTreeDialog&>(d).maskBox()->setEditText("plant/#");
+            maskBox(d)->setEditText("plant/#");
     }
     static void pressGo(ToolSelectionDialog& d) {
         QPushButton* go = nullptr;
@@ -238,11 +268,11 @@ private slots:
         auto d = make(Which::TopicTree);
         auto& tree = static_cast<SelectForTopicTreeDialog&>(*d);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        tree.maskBox()->setEditText("a/#");
-        QTest::keyClick(tree.getGoButton(), Qt::Key_Return);
+        maskBox(tree)->setEditText("a/#");
+        QTest::keyClick(goButton(tree), Qt::Key_Return);
         QCOMPARE(listener.commands, QStringList{"OPENTOPICDIALOG"});
         tree.show();
-        QTest::keyClick(tree.maskBox()->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(maskBox(tree)->lineEdit(), Qt::Key_Escape);
         QVERIFY(!tree.isVisible());
         QCOMPARE(listener.commands.size(), 1);
     }
@@ -292,14 +322,14 @@ private slots:
         MQTTPreferences().setLastAccessedTopicMasks({"A", "B"});
         auto d = make(Which::TopicTree);
         auto& tree = static_cast<SelectForTopicTreeDialog&>(*d);
-        QCOMPARE(items(tree.maskBox()), (QStringList{"#", "A", "B"}));
-        QCOMPARE(tree.maskBox()->currentText(), QString("#"));
+        QCOMPARE(items(maskBox(tree)), (QStringList{"#", "A", "B"}));
+        QCOMPARE(maskBox(tree)->currentText(), QString("#"));
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        tree.maskBox()->setEditText("   ");
+        maskBox(tree)->setEditText("   ");
         pressGo(*d);
         QCOMPARE(boxes_->texts(), QStringList{text("popup.specifytopicstring")});
         QVERIFY(listener.commands.isEmpty());
-        tree.maskBox()->setEditText(" B ");
+        maskBox(tree)->setEditText(" B ");
         pressGo(*d);
         QCOMPARE(listener.commands.size(), 1);
         const OpenTopicAttributes ota = *tree.getOpenTopicAttributes();
@@ -309,7 +339,7 @@ private slots:
         auto next = make(Which::TopicTree);
         QVERIFY(BrkrGroupPanel::listOf(next->chooser()->section("default"))->selectProfile("alpha"));
         auto& again = static_cast<SelectForTopicTreeDialog&>(*next);
-        again.maskBox()->setEditText("A");
+        maskBox(again)->setEditText("A");
         pressGo(again);
         QCOMPARE(recentMasks(), (QStringList{"#", "A", " B ", "B"}));
     }
@@ -317,10 +347,10 @@ private slots:
     void pingOpenHandsTopicAndChoices() {
         auto d = make(Which::Ping);
         auto& ping = static_cast<OpenTopicForPingDialog&>(*d);
-        QVERIFY(ping.topicField()->isReadOnly());
-        QCOMPARE(ping.topicField()->text(), QString("tolvex/ping"));
+        QVERIFY(topicField(ping)->isReadOnly());
+        QCOMPARE(topicField(ping)->text(), QString("tolvex/ping"));
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("Plant"))->selectProfile("beta"));
-        QTest::keyClick(ping.topicField(), Qt::Key_Return); // Enter in the topic opens
+        QTest::keyClick(topicField(ping), Qt::Key_Return); // Enter in the topic opens
         QCOMPARE(listener.commands, QStringList{"OPENTOPICDIALOG"});
         OpenTopicAttributes ota = *ping.getOpenTopicAttributes();
         QCOMPARE(ota.getTopicString(), QString("tolvex/ping"));
@@ -329,15 +359,15 @@ private slots:
         QCOMPARE(ota.getBrkrProfileName(), QString("beta"));
         QCOMPARE(ota.getBrkrId(), db->getBrokerId("beta"));
         ping.show();
-        ping.qosBox()->setCurrentIndex(2);
-        ping.retainedBox()->setChecked(true);
-        ping.getOpenButton()->click();
+        qosBox(ping)->setCurrentIndex(2);
+        retainedBox(ping)->setChecked(true);
+        goButton(ping)->click();
         ota = *ping.getOpenTopicAttributes();
         QCOMPARE(ota.getQoS(), 2);
         QVERIFY(ota.isRetained());
         ping.setOptions(false);
-        QVERIFY(!ping.qosBox()->isEnabled());
-        QVERIFY(!ping.retainedBox()->isEnabled());
+        QVERIFY(!qosBox(ping)->isEnabled());
+        QVERIFY(!retainedBox(ping)->isEnabled());
         QCOMPARE(recentMasks(), QStringList{"#"});
     }
 
@@ -346,7 +376,7 @@ private slots:
         ping.setCallBackListener(&listener);
         ping.show();
         QVERIFY(BrkrGroupPanel::listOf(ping.chooser()->section("Plant"))->selectProfile("beta"));
-        ping.getOpenButton()->click();
+        goButton(ping)->click();
         QCOMPARE(boxes_->texts(), QStringList{text("popup.specifytopicstring")});
         QVERIFY(listener.commands.isEmpty());
         QVERIFY(ping.isVisible());
@@ -356,11 +386,11 @@ private slots:
         MQTTPreferences().setLastAccessedTopicMasks({"A", "B"});
         auto d = make(Which::TopicToMonitor);
         auto& t = static_cast<TopicToMonitorDialog&>(*d);
-        QCOMPARE(t.refreshRateField()->text(), QString("60"));
+        QCOMPARE(refreshRateField(t)->text(), QString("60"));
         QVERIFY(t.isWriteDataToCSV());
         QVERIFY(!t.isAppendDataToCSV());
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        t.refreshRateField()->setText("ten");
+        refreshRateField(t)->setText("ten");
         QCOMPARE(t.getRefreshRate(), 60);
         pressGo(*d);
         QCOMPARE(boxes_->texts(), QStringList{text("popup.invalidnumber")});
@@ -371,8 +401,8 @@ private slots:
 
         for (const char* rate : {"0", "-5"}) {
             t.show();
-            t.refreshRateField()->setText(rate);
-            t.maskBox()->setEditText("B");
+            refreshRateField(t)->setText(rate);
+            maskBox(t)->setEditText("B");
             pressGo(*d);
             QCOMPARE(t.getRefreshRate(), QString(rate).toInt());
         }
@@ -383,20 +413,20 @@ private slots:
         // A fresh dialog offers the new order; "#" is never stored and leaves the order alone.
         auto fresh = make(Which::TopicToMonitor);
         auto& f = static_cast<TopicToMonitorDialog&>(*fresh);
-        QCOMPARE(items(f.maskBox()), (QStringList{"#", "B", "A"}));
+        QCOMPARE(items(maskBox(f)), (QStringList{"#", "B", "A"}));
         QVERIFY(BrkrGroupPanel::listOf(fresh->chooser()->section("default"))->selectProfile("alpha"));
-        f.maskBox()->setEditText("#");
+        maskBox(f)->setEditText("#");
         pressGo(f);
         QCOMPARE(recentMasks(), (QStringList{"#", "B", "A"}));
         f.show();
-        f.maskBox()->setEditText("");
+        maskBox(f)->setEditText("");
         pressGo(f);
         QCOMPARE(f.getMask(), QString("#"));
-        QCOMPARE(items(f.maskBox()), (QStringList{"#", "B", "A"}));
+        QCOMPARE(items(maskBox(f)), (QStringList{"#", "B", "A"}));
         QCOMPARE(recentMasks(), (QStringList{"#", "B", "A"}));
         QCOMPARE(listener.commands.size(), 4);
         t.setOpenOptions(false);
-        QVERIFY(!t.refreshRateField()->isEnabled());
+        QVERIFY(!refreshRateField(t)->isEnabled());
     }
 
     void topicDataChecksTopicAndType() {
@@ -407,16 +437,16 @@ private slots:
         MQTTPreferences().setLastAccessFoldPanel("Plant");
         auto d = make(Which::TopicData);
         auto& t = static_cast<TopicDataToMonitorDialog&>(*d);
-        QCOMPARE(items(t.topicBox()), (QStringList{"plant/temp", "plant/load"}));
+        QCOMPARE(items(topicBox(t)), (QStringList{"plant/temp", "plant/load"}));
         QCOMPARE(d->chooser()->getSelectedBPO()->brkrProfileName, QString("beta"));
 
-        QVERIFY(!t.fieldTagField()->isEnabled());
-        t.dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::XML);
-        QVERIFY(t.fieldTagField()->isEnabled());
-        t.dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::RAW);
-        QVERIFY(!t.fieldTagField()->isEnabled());
-        t.dataTypeBox()->setCurrentIndex(TopicDataToMonitorDialog::JSON);
-        t.fieldTagField()->setText("  value ");
+        QVERIFY(!fieldTagField(t)->isEnabled());
+        dataTypeBox(t)->setCurrentIndex(TopicDataToMonitorDialog::XML);
+        QVERIFY(fieldTagField(t)->isEnabled());
+        dataTypeBox(t)->setCurrentIndex(TopicDataToMonitorDialog::RAW);
+        QVERIFY(!fieldTagField(t)->isEnabled());
+        dataTypeBox(t)->setCurrentIndex(TopicDataToMonitorDialog::JSON);
+        fieldTagField(t)->setText("  value ");
 
         const QList<QPair<QString, const char*>> refused{{"", "popup.specifytopicstring"},
                                                          {"plant/+/temp", "popup.specifytopicstringwithoutwildcards"},
@@ -424,19 +454,19 @@ private slots:
                                                          {"plant*", "popup.specifytopicstringwithoutwildcards"}};
         for (const auto& [topic, key] : refused) {
             boxes_->clear();
-            t.topicBox()->setEditText(topic);
+            topicBox(t)->setEditText(topic);
             pressGo(*d);
             QCOMPARE(boxes_->texts(), QStringList{text(key)});
         }
         QVERIFY(listener.commands.isEmpty());
-        t.topicBox()->setEditText(" ");
+        topicBox(t)->setEditText(" ");
         pressGo(*d);
         QCOMPARE(listener.commands.size(), 1);
         QCOMPARE(t.getTopic(), QString(" "));
         QCOMPARE(t.getMsgDataType(), 2);
         QCOMPARE(t.getFieldTagName(), QString("value"));
         t.flipMsgDataTypeAudit(false);
-        QVERIFY(!t.dataTypeBox()->isEnabled());
+        QVERIFY(!dataTypeBox(t)->isEnabled());
     }
 
     // A dialog with its own store holds it open only while shown.
@@ -445,7 +475,7 @@ private slots:
         auto& s = static_cast<BrkrStatusMonitorDialog&>(*d);
         QVERIFY(s.isStoreOpen());
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        s.getGoButton()->click();
+        goButton(s)->click();
         QVERIFY(!s.isStoreOpen());
         addProfile(QString(30, 'w'), "default");
         s.reDisplayWindow();
@@ -454,7 +484,7 @@ private slots:
         s.show();
         d->menuItem("RebuildBrkrDock")->trigger(); // the chooser over the reopened store
         QCOMPARE(BrkrGroupPanel::listOf(d->chooser()->section("default"))->model()->getSize(), 2);
-        s.getGoButton()->click();
+        goButton(s)->click();
         QCOMPARE(listener.commands.size(), 2);
         QCOMPARE(s.getBPP()->brkrProfileName, QString("alpha"));
     }
@@ -524,8 +554,9 @@ private slots:
         OptionPaneDialog* prompt = OpenBoxes::waitFor();
         QVERIFY(prompt);
         QCOMPARE(prompt->windowTitle(), text("popup.newgroupnametitle"));
-        QVERIFY(prompt->textField());
-        prompt->textField()->setText(name);
+        auto* field = prompt->findChild<QLineEdit*>(OptionPaneDialog::TEXT_NAME);
+        QVERIFY(field);
+        field->setText(name);
         prompt->button(0)->click();
         const QString groups = sqliteCli(store->dbPath(), "SELECT Name FROM Groups ORDER BY Name");
         if (refusal.isEmpty()) {
@@ -580,8 +611,8 @@ private slots:
         OpenTopicForPingDialog ping("t", db.get(), labels, window_.get());
         BrkrStatusMonitorDialog status(labels, window_.get());
         SystemProperties::setProperty("user.language", was);
-        QCOMPARE(ping.getOpenButton()->size(), open);
-        QCOMPARE(status.getGoButton()->size(), go);
+        QCOMPARE(goButton(ping)->size(), open);
+        QCOMPARE(goButton(status)->size(), go);
     }
 };
 

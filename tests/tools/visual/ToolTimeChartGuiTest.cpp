@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 
 #include "mqtttools/core/ChartPointWindow.h"
@@ -10,6 +11,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QGroupBox>
 #include <QImage>
 #include <QLegend>
 #include <QLineEdit>
@@ -27,6 +29,20 @@ class ToolTimeChartGuiTest : public QObject {
     Q_OBJECT
 
     LanguageBundle::Ptr labels = LanguageBundle::load(LanguageBundle::MAIN);
+
+    // The properties dialog's fields; the value axis's fields are named within their group.
+    static QLineEdit* titleField(const ToolChartPropertiesDialog* d) {
+        return tolvex::test::namedChild<QLineEdit>(d, "lbl.chart.title");
+    }
+    static QComboBox* legendBox(const ToolChartPropertiesDialog* d) {
+        return tolvex::test::namedChild<QComboBox>(d, "lbl.chart.legend");
+    }
+    static QPushButton* okButton(const ToolChartPropertiesDialog* d) {
+        return tolvex::test::namedChild<QPushButton>(d, "button.ok");
+    }
+    template <class T> static T* valueAxis(const ToolChartPropertiesDialog* d, const char* name) {
+        return tolvex::test::namedChild<T>(tolvex::test::namedChild<QGroupBox>(d, "lbl.chart.valueaxis"), name);
+    }
 
     static QAction* menuItem(QMenu* menu, const QString& text) {
         for (QAction* a : menu->actions())
@@ -177,14 +193,15 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QString("Chart Properties"));
-        QCOMPARE(dialog->titleField()->text(), QString("Message Count"));
-        QCOMPARE(dialog->valueTitleField()->text(), QString("Count"));
+        QCOMPARE(titleField(dialog)->text(), QString("Message Count"));
+        QCOMPARE(valueAxis<QLineEdit>(dialog, "lbl.chart.axislabel")->text(), QString("Count"));
         QCOMPARE(dialog->colour(ToolChartPropertiesDialog::PlotBackground), QColor(192, 192, 192));
-        QCOMPARE(dialog->legendBox()->currentText(), QString("Right"));
-        QVERIFY(dialog->autoValueBox()->isChecked() && !dialog->valueMinField()->isEnabled());
+        QCOMPARE(legendBox(dialog)->currentText(), QString("Right"));
+        QVERIFY(valueAxis<QCheckBox>(dialog, "lbl.chart.autorange")->isChecked() &&
+                !valueAxis<QLineEdit>(dialog, "lbl.chart.minimum")->isEnabled());
 
-        dialog->titleField()->setText("Line 2 counts");
-        dialog->valueTitleField()->setText("Messages");
+        titleField(dialog)->setText("Line 2 counts");
+        valueAxis<QLineEdit>(dialog, "lbl.chart.axislabel")->setText("Messages");
         // The colour button opens the colour chooser; its choice is what the button shows.
         dialog->colourButton(ToolChartPropertiesDialog::PlotBackground)->click();
         auto* chooser = dialog->findChild<QColorDialog*>();
@@ -196,18 +213,18 @@ private slots:
         QCOMPARE(dialog->colourButton(ToolChartPropertiesDialog::PlotBackground)->toolTip(), QString("#142878"));
         dialog->setColour(ToolChartPropertiesDialog::ChartBackground, QColor(250, 240, 200));
         dialog->setColour(ToolChartPropertiesDialog::GridLines, QColor(200, 0, 0));
-        dialog->legendBox()->setCurrentIndex(dialog->legendBox()->findText("Top"));
+        legendBox(dialog)->setCurrentIndex(legendBox(dialog)->findText("Top"));
         // A manual value range: OK only while the minimum is below the maximum.
-        dialog->autoValueBox()->setChecked(false);
-        dialog->valueMinField()->setText("50");
-        dialog->valueMaxField()->setText("10");
-        QVERIFY(!dialog->okButton()->isEnabled());
-        dialog->valueMaxField()->setText("x");
-        QVERIFY(!dialog->okButton()->isEnabled());
-        dialog->valueMaxField()->setText("250");
-        QVERIFY(dialog->okButton()->isEnabled());
+        valueAxis<QCheckBox>(dialog, "lbl.chart.autorange")->setChecked(false);
+        valueAxis<QLineEdit>(dialog, "lbl.chart.minimum")->setText("50");
+        valueAxis<QLineEdit>(dialog, "lbl.chart.maximum")->setText("10");
+        QVERIFY(!okButton(dialog)->isEnabled());
+        valueAxis<QLineEdit>(dialog, "lbl.chart.maximum")->setText("x");
+        QVERIFY(!okButton(dialog)->isEnabled());
+        valueAxis<QLineEdit>(dialog, "lbl.chart.maximum")->setText("250");
+        QVERIFY(okButton(dialog)->isEnabled());
         QSignalSpy changed(&chart, &ToolTimeChart::viewChanged);
-        dialog->okButton()->click();
+        okButton(dialog)->click();
         QCOMPARE(changed.size(), 1);
 
         QCOMPARE(chart.chart()->title(), QString("Line 2 counts"));
@@ -232,10 +249,10 @@ private slots:
         chart.showProperties();
         QTRY_COMPARE(chart.findChildren<ToolChartPropertiesDialog*>().size(), 1);
         dialog = chart.findChild<ToolChartPropertiesDialog*>();
-        QCOMPARE(dialog->titleField()->text(), QString("Line 2 counts"));
-        QCOMPARE(dialog->legendBox()->currentText(), QString("Top"));
-        QVERIFY(!dialog->autoValueBox()->isChecked());
-        dialog->titleField()->setText("not taken");
+        QCOMPARE(titleField(dialog)->text(), QString("Line 2 counts"));
+        QCOMPARE(legendBox(dialog)->currentText(), QString("Top"));
+        QVERIFY(!valueAxis<QCheckBox>(dialog, "lbl.chart.autorange")->isChecked());
+        titleField(dialog)->setText("not taken");
         dialog->reject();
         QCOMPARE(chart.chart()->title(), QString("Line 2 counts"));
     }

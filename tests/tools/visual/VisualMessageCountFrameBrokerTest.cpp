@@ -3,6 +3,8 @@
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
+#include "support/ToolWindowParts.h"
+#include "tools/visual/ChartWindowParts.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -50,16 +52,16 @@ class VisualMessageCountFrameBrokerTest : public QObject {
     void start(VisualMessageCountFrame* frame, const QString& profile, const QString& mask, int rate,
                bool write = false) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
-        TopicToMonitorDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(onlyShownChild<TopicToMonitorDialog>(frame));
+        TopicToMonitorDialog* d = onlyShownChild<TopicToMonitorDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->maskBox()->setEditText(mask);
-        d->refreshRateField()->setText(QString::number(rate));
-        d->writeBox()->setChecked(write);
-        d->appendBox()->setChecked(false);
+        maskBox(d)->setEditText(mask);
+        refreshRateField(d)->setText(QString::number(rate));
+        writeBox(d)->setChecked(write);
+        appendBox(d)->setChecked(false);
         const QString subscribed = clientOf(profile) + " 1 " + mask;
         const int before = broker.logCount(subscribed);
-        d->getGoButton()->click();
+        goButton(d)->click();
         QVERIFY(frame->isRunning());
         QVERIFY(broker.waitForLogCount(subscribed, before + 1));
     }
@@ -97,14 +99,14 @@ private slots:
         auto* frame = new VisualMessageCountFrame(1);
         QPointer<VisualMessageCountFrame> guard(frame);
         QVERIFY(frame->windowTitle().endsWith("[VTMC1]"));
-        QVERIFY(frame->chartArea()->logoIsShown());
+        QVERIFY(chartAreaOf(frame)->logoIsShown());
         const QString base = "rates/" + QString(profile).replace(' ', '_');
         start(frame, profile, base + "/#", 2);
         QVERIFY(frame->windowTitle().endsWith("[VMC1] : " + profile));
 
         // An interval without messages draws nothing and says so in the window.
-        QTRY_VERIFY_WITH_TIMEOUT(!frame->chartArea()->message().isEmpty(), 5000);
-        QVERIFY(frame->chartArea()->logoIsShown());
+        QTRY_VERIFY_WITH_TIMEOUT(!chartAreaOf(frame)->message().isEmpty(), 5000);
+        QVERIFY(chartAreaOf(frame)->logoIsShown());
         QVERIFY(boxes.messages().isEmpty());
 
         // Three topics at known counts, each burst published right after a refresh, so inside one interval.
@@ -116,7 +118,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(pointsOf(frame) == r + 1, 5000);
             if (r == 0) {
                 QCOMPARE(frame->chartedTopics(), topics);
-                QVERIFY(!frame->chartArea()->logoIsShown());
+                QVERIFY(!chartAreaOf(frame)->logoIsShown());
                 QCOMPARE(frame->chart()->lineCount(), 3);
                 QCOMPARE(frame->chart()->line(0)->name(), topics[0]);
             }
@@ -139,7 +141,7 @@ private slots:
         QCOMPARE(frame->chart()->line(3)->count(), 1);
         frame->chart()->resetZoom();
         QCOMPARE(frame->chart()->line(0)->count(), pointsOf(frame));
-        QVERIFY(!frame->timeField()->text().isEmpty());
+        QVERIFY(!lastRefreshedField(frame)->text().isEmpty());
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch(), qint64(frame->points(0)->newest()));
         QCOMPARE(frame->chart()->timeAxis()->max().toMSecsSinceEpoch() -
                      frame->chart()->timeAxis()->min().toMSecsSinceEpoch(),
@@ -173,7 +175,7 @@ private slots:
         RecordingBoxes boxes;
         VisualMessageCountFrame frame(2);
         start(&frame, "../x", "many/#", 5, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!frame.chartArea()->message().isEmpty(), 8000); // an interval just ended
+        QTRY_VERIFY_WITH_TIMEOUT(!chartAreaOf(&frame)->message().isEmpty(), 8000); // an interval just ended
         QStringList topics;
         for (int i = 0; i < 34; ++i)
             topics << QString("many/t%1").arg(i, 2, 10, QChar('0'));
@@ -187,7 +189,7 @@ private slots:
         QCOMPARE(frame.chart()->lineCount(), 30);
         for (int k = 0; k < 30; ++k)
             QCOMPARE(lastValue(&frame, k), 1.0);
-        const QString note = frame.noticeLabel()->text();
+        const QString note = namedChild<QLabel>(&frame, VisualMessageCountFrame::NOTICE_NAME)->text();
         QVERIFY2(note.contains("5 more topics"), qPrintable(note));
 
         // The minute tick: one file per topic, read back as CSV, inside the tool's folder for hostile names.
@@ -216,7 +218,7 @@ private slots:
         burst("many/0first", 1);
         QTRY_VERIFY_WITH_TIMEOUT(frame.points(0)->size() == 2, 8000);
         QCOMPARE(frame.chartedTopics(), sorted.mid(0, 30));
-        QCOMPARE(frame.noticeLabel()->text(), note);
+        QCOMPARE(namedChild<QLabel>(&frame, VisualMessageCountFrame::NOTICE_NAME)->text(), note);
         const QString disconnected = "Client " + clientOf("../x") + " disconnected.";
         const int gone = broker.logCount(disconnected);
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();

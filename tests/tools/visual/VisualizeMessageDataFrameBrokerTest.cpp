@@ -4,6 +4,8 @@
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
+#include "support/ToolWindowParts.h"
+#include "tools/visual/ChartWindowParts.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -48,15 +50,15 @@ class VisualizeMessageDataFrameBrokerTest : public QObject {
     void start(VisualizeMessageDataFrame* frame, const QString& profile, const QString& topic, int type,
                const QString& field) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
-        TopicDataToMonitorDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(onlyShownChild<TopicDataToMonitorDialog>(frame));
+        TopicDataToMonitorDialog* d = onlyShownChild<TopicDataToMonitorDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->topicBox()->setEditText(topic);
-        d->dataTypeBox()->setCurrentIndex(type);
-        d->fieldTagField()->setText(field);
+        topicBox(d)->setEditText(topic);
+        dataTypeBox(d)->setCurrentIndex(type);
+        fieldTagField(d)->setText(field);
         const QString subscribed = QString(profile).replace(' ', '-') + " 1 " + topic;
         const int before = broker.logCount(subscribed);
-        d->getGoButton()->click();
+        goButton(d)->click();
         QVERIFY(frame->isRunning());
         QVERIFY(broker.waitForLogCount(subscribed, before + 1));
     }
@@ -160,7 +162,7 @@ private slots:
         }
         if (endMark.isEmpty()) {
             QTest::qWait(500);
-            QVERIFY(frame.chartArea()->logoIsShown());
+            QVERIFY(chartAreaOf(&frame)->logoIsShown());
             QCOMPARE(frame.valuesReceived(), 0);
         } else {
             publish(topic, endMark);
@@ -168,7 +170,7 @@ private slots:
             QCOMPARE(valuesOf(&frame), charted);
             QTRY_COMPARE(frame.chart()->line(0)->count(), charted.size());
             QCOMPARE(frame.chart()->line(0)->name(), topic);
-            QVERIFY(!frame.timeField()->text().isEmpty());
+            QVERIFY(!lastRefreshedField(&frame)->text().isEmpty());
         }
         QVERIFY(boxes.messages().isEmpty());
         const QString disconnected = "Client " + QString(profile).replace(' ', '-') + " disconnected.";

@@ -67,6 +67,7 @@ MessageMovingAvgFrame::MessageMovingAvgFrame(int instance) : MQTTToolFrame(insta
     pane1->addWidget(createLogo());
     layout->addWidget(pane1, 1);
     problemLine_ = new QLabel;
+    problemLine_->setObjectName(QLatin1String(PROBLEM_NAME));
     problemLine_->setTextFormat(Qt::PlainText);
     problemLine_->setWordWrap(true);
     problemLine_->setStyleSheet(QStringLiteral("color: #b00000;"));
@@ -199,6 +200,7 @@ void MessageMovingAvgFrame::showProblem(const QString& text) {
 
 void MessageMovingAvgFrame::addTableToPane() {
     table = new QTableView;
+    table->setObjectName(QLatin1String(TABLE_NAME));
     table->setModel(mmam);
     table->setFont(MyJTextArea::fixedWidthFont());
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -30,6 +30,10 @@ public:
     static constexpr const char* TOOL_NAME = "MessageMovingAverage";
     static constexpr int MIN_WIDTH = 950;
     static constexpr int MIN_HEIGHT = 720;
+    // The table, none until the first refresh.
+    static constexpr const char* TABLE_NAME = "mma.table";
+    // The line under the table that tells of a data file problem; empty when there was none.
+    static constexpr const char* PROBLEM_NAME = "mma.problem";
     // Length of a minute for the minute tick; tests make it shorter.
     static inline int minuteMs = 60000;
 
@@ -39,14 +43,7 @@ public:
     // The clock of the next runs' counts and shown times; the system clock when empty.
     void setClock(MovingAverageCounter::Clock clock) { clock_ = std::move(clock); }
 
-    TopicToMonitorDialog* selectionDialog() const { return ttmd; }
     MessageMovingAvgModel* model() const { return mmam; }
-    // None until the first refresh.
-    QTableView* tableView() const { return table; }
-    QLineEdit* timeField() const { return timeLabel; }
-    AnimatedLabel* clock() const { return m_runner; }
-    // The line under the table that tells of a data file problem; empty when there was none.
-    QLabel* problemLine() const { return problemLine_; }
     // The data folder of the current or last run; empty before the first run.
     QString dataFolder() const;
 

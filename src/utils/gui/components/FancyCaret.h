@@ -21,7 +21,6 @@ public:
 
     // Takes over the caret of the text component: hides the toolkit's line caret and blinks its own.
     void install(QPlainTextEdit* text);
-    QPlainTextEdit* getComponent() const { return component_; }
 
     // Asks for a repaint of the caret area at the rectangle's place.
     void damage(const QRect* rect);

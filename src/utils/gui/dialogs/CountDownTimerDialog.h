@@ -22,9 +22,6 @@ public:
     static constexpr const char* FIRST_NAME = "countdown.first";
     static constexpr const char* SECOND_NAME = "countdown.second";
 
-    QLabel* getFirstLabel() const { return firstLabel_; }
-    QLabel* getSecondLabel() const { return secondLabel_; }
-
     // The timer's listener: shows the count and lowers it; below 1 it closes the dialog.
     class CountDownTimer {
     public:

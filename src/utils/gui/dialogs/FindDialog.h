@@ -50,7 +50,6 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     // The buttons carry their command as object name: "Find", "Cancel".
-    MyJButtonWithImage* getFindButton() const { return findButton_; }
 
 protected:
     void reject() override;

@@ -52,8 +52,6 @@ public:
 
     bool isAnswered() const { return answered_; }
     QPushButton* button(int value) const { return buttons_.value(value); }
-    QLineEdit* textField() const { return textField_; }
-    QLabel* messageLabel() const { return messageLabel_; }
 
     // Object names of the parts: the plain-text message, the text input, the choice input and the message
     // type's icon (a plain box has none).

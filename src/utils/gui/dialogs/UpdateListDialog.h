@@ -53,8 +53,6 @@ public:
     static constexpr const char* VALUE_NAME = "tbl.value";
     MyJButtonWithImage* getButton(const QString& command) const;
     QAction* getPopupItem(const QString& command) const;
-    ShowOptionDialog* getOptionDialog() const { return sod_.get(); }
-    ShowConfirmDialog* getConfirmDialog() const { return scd_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,7 +28,6 @@ public:
     explicit DockController(QWidget* owner = nullptr);
     ~DockController() override;
 
-    QWidget* getOwner() const { return owner_; }
     // The look; only "eclipse" is offered, other names keep it.
     void setTheme(const QString& name);
     QString getTheme() const { return theme_; }

@@ -34,7 +34,6 @@ public:
     Dockable* currentDockable() const;
     void setCurrentDockable(Dockable* dock);
     QList<Dockable*> dockables() const;
-    DockTabBar* tabBar() const { return tabBar_; }
 
     void setBackgroundPainter(BackgroundPainter painter);
     void removeBackgroundPainter();

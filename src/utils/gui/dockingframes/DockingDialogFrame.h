@@ -29,7 +29,6 @@ public:
     ~DockingDialogFrame() override;
 
     DockController* getControl() const { return control_; }
-    DockContentArea* getContentArea() const { return contentArea_; }
     DockWorkingArea* getWorkingArea() const { return workArea_; }
 
     DockToolbarLocation::Side getToolbarSide() const { return toolbarSide_; }

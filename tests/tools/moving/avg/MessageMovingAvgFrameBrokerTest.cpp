@@ -4,6 +4,7 @@
 #include "support/PythonCsv.h"
 #include "support/RecordingBoxes.h"
 #include "support/TestMain.h"
+#include "support/ToolWindowParts.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -56,6 +57,10 @@ QList<int> shownSums(const MessageMovingAvgModel* model, const QString& topic) {
     }
     return {};
 }
+
+QLabel* problemLine(const MessageMovingAvgFrame& frame) {
+    return namedChild<QLabel>(&frame, MessageMovingAvgFrame::PROBLEM_NAME);
+}
 } // namespace
 
 // The moving average window against a real mosquitto, under an injected clock so minutes pass at once.
@@ -78,19 +83,20 @@ class MessageMovingAvgFrameBrokerTest : public QObject {
     // Start, pick the profile, the filter, the rate and the CSV boxes, Go: what the user does.
     void start(MessageMovingAvgFrame* frame, const QString& profile, bool write, bool append) {
         namedChild<QPushButton>(frame, MQTTToolFrame::StartCmd)->click();
-        QTRY_VERIFY(frame->selectionDialog() && frame->selectionDialog()->isVisible());
-        TopicToMonitorDialog* d = frame->selectionDialog();
+        QTRY_VERIFY(onlyShownChild<TopicToMonitorDialog>(frame));
+        TopicToMonitorDialog* d = onlyShownChild<TopicToMonitorDialog>(frame);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile(profile));
-        d->maskBox()->setEditText("#");
-        d->refreshRateField()->setText("0"); // 0: one refresh per second
-        d->writeBox()->setChecked(write);
-        d->appendBox()->setChecked(append);
-        d->getGoButton()->click();
+        maskBox(d)->setEditText("#");
+        refreshRateField(d)->setText("0"); // 0: one refresh per second
+        writeBox(d)->setChecked(write);
+        appendBox(d)->setChecked(append);
+        goButton(d)->click();
         QVERIFY(frame->isRunning());
         auto* countDown = frame->findChild<CountDownTimerDialog*>();
         QVERIFY(countDown);
-        QCOMPARE(countDown->getFirstLabel()->text(), QString("Collecting message counts for topics"));
-        QCOMPARE(countDown->getSecondLabel()->text(), QString("Please wait"));
+        QCOMPARE(namedChild<QLabel>(countDown, CountDownTimerDialog::FIRST_NAME)->text(),
+                 QString("Collecting message counts for topics"));
+        QCOMPARE(namedChild<QLabel>(countDown, CountDownTimerDialog::SECOND_NAME)->text(), QString("Please wait"));
     }
     // start(), then until the broker has the run's subscription.
     void startSubscribed(MessageMovingAvgFrame* frame, const QString& profile, const QString& clientId, bool write,
@@ -186,7 +192,8 @@ private slots:
         for (const QString& t : topics)
             fiveMinutes += shownSums(frame->model(), t).at(1);
         QCOMPARE(fiveMinutes, 600);
-        QCOMPARE(frame->timeField()->text(), QDateTime::fromMSecsSinceEpoch(clock.clock()()).toString("HH:mm:ss"));
+        QCOMPARE(lastRefreshedField(frame)->text(),
+                 QDateTime::fromMSecsSinceEpoch(clock.clock()()).toString("HH:mm:ss"));
         QAbstractItemModelTester tester(frame->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         // Every file lies below <settings>/Tolvex/MMA/; each row is as wide as the header and the last
@@ -214,7 +221,7 @@ private slots:
             for (const QJsonValue& row : rows)
                 QCOMPARE(row.toArray().size(), header.size());
             const QStringList last = csvRowOf(rows.last());
-            QCOMPARE(last.at(0), frame->timeField()->text());
+            QCOMPARE(last.at(0), lastRefreshedField(frame)->text());
             QCOMPARE(last.at(1).toInt(), perMinute.at(t));
             QCOMPARE(last.at(7).toInt(), 3 * perMinute.at(t));
         }
@@ -278,7 +285,7 @@ private slots:
         publish("mma/m", 2);
         publish("mma/z", 1);
         waitForSums(&frame, "mma/z", {1, 1, 1, 1, 1, 1, 1});
-        QTableView* table = frame.tableView();
+        QTableView* table = namedChild<QTableView>(&frame, MessageMovingAvgFrame::TABLE_NAME);
         table->selectRow(0);
         QCOMPARE(table->currentIndex().data().toString(), QString("mma/m"));
         // Binary, CR LF, a BOM: every payload counts as one message.
@@ -289,7 +296,7 @@ private slots:
         for (int column = 1; column < MessageMovingAvgModel::COLUMN_COUNT; ++column)
             QVERIFY(table->horizontalHeader()->sectionSize(column) >=
                     table->horizontalHeader()->fontMetrics().horizontalAdvance(frame.model()->getColumnName(column)));
-        QVERIFY(frame.problemLine()->isHidden());
+        QVERIFY(problemLine(frame)->isHidden());
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));
         QVERIFY(boxes.messages().isEmpty());
@@ -304,8 +311,8 @@ private slots:
         QVERIFY(QDir().mkpath(
             ToolDataFiles(UserPreferences().getSettingsDirectory(), "MMA", "mma v5", {}).pathOf("mma/blocked")));
         publish("mma/blocked", 1);
-        QTRY_VERIFY_WITH_TIMEOUT(frame.problemLine()->isVisible(), 5000);
-        QVERIFY(frame.problemLine()->text().contains("blocked"));
+        QTRY_VERIFY_WITH_TIMEOUT(problemLine(frame)->isVisible(), 5000);
+        QVERIFY(problemLine(frame)->text().contains("blocked"));
         QVERIFY(boxes.messages().isEmpty());
         namedChild<QPushButton>(&frame, MQTTToolFrame::StopCmd)->click();
         QVERIFY(MQTTHandler::stopAllAndWait(std::chrono::milliseconds(5000)));

@@ -1,10 +1,10 @@
 #include "support/TestMain.h"
+#include "support/WindowBoxes.h"
 
 #include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/OptionPaneDialog.h"
-#include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/gui/dialogs/UpdateListDialog.h"
 
@@ -31,14 +31,18 @@ class UpdateListDialogGuiTest : public QObject {
         }
         ~Fixture() { delete dialog; }
         void press(const char* command) { dialog->getButton(command)->click(); }
+        // The box now open over the list: the value box of Add and Edit, or the delete question.
+        OptionPaneDialog* openBox() const { return tolvex::test::openBoxesOf(dialog).value(0, nullptr); }
+        ShowOptionDialog* valueBox() const { return qobject_cast<ShowOptionDialog*>(openBox()); }
         void answerValue(const QString& text, bool ok = true) {
-            QVERIFY(dialog->getOptionDialog() && dialog->getOptionDialog()->isVisible());
+            ShowOptionDialog* box = valueBox();
+            QVERIFY(box);
             tolvex::test::namedChild<QLineEdit>(dialog, UpdateListDialog::VALUE_NAME)->setText(text);
-            dialog->getOptionDialog()->getButton(ok ? 0 : 2)->click();
+            box->getButton(ok ? 0 : 2)->click();
         }
         void answerDelete(bool yes) {
-            OptionPaneDialog* box = dialog->getConfirmDialog()->getDialog();
-            QVERIFY(box && box->isVisible());
+            OptionPaneDialog* box = openBox();
+            QVERIFY(box && !qobject_cast<ShowOptionDialog*>(box));
             box->answer(yes ? 0 : 1);
         }
         QList<bool> states() const {
@@ -155,7 +159,7 @@ private slots:
         const QRect second = list->visualRect(list->model()->index(1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
-        QTRY_VERIFY(f.dialog->getOptionDialog() && f.dialog->getOptionDialog()->isVisible());
+        QTRY_VERIFY(f.valueBox());
         QCOMPARE(tolvex::test::namedChild<QLineEdit>(f.dialog, UpdateListDialog::VALUE_NAME)->text(), QString("b"));
     }
 };

@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 
 #include "DockingTestWindow.h"
@@ -39,6 +40,11 @@ TabPixels pixelsOf(QWidget* widget, const QRect& rect) {
     const int x = rect.center().x();
     return {image.pixelColor(x, rect.top() + 1), image.pixelColor(x, rect.bottom() - 1),
             image.pixelColor(rect.left(), rect.center().y())};
+}
+
+// A working area has one tab bar.
+DockTabBar* tabBarOf(DockWorkingArea* area) {
+    return tolvex::test::onlyChild<DockTabBar>(area);
 }
 
 QList<QAction*> itemActions(QToolBar* bar) {
@@ -208,7 +214,7 @@ private slots:
         MultipleDock* closeable = window.openTab("a/b @ local");
         MultipleDock* locked = window.openTab("locked");
         locked->setLocked();
-        DockTabBar* bar = window.work->tabBar();
+        DockTabBar* bar = tabBarOf(window.work);
         QVERIFY(bar->tabButton(0, QTabBar::RightSide));
         QVERIFY(!bar->tabButton(1, QTabBar::RightSide));
 
@@ -230,7 +236,7 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        DockTabBar* bar = window.work->tabBar();
+        DockTabBar* bar = tabBarOf(window.work);
 
         colored->toFront();
         QVERIFY(colored->hasFocus());
@@ -321,15 +327,15 @@ private slots:
         frame->addToolbarButton(new MyCButton("Publish", {}, "SAVEIT"));
         QVERIFY(frame->getControl()->getToolbarItem("But_1") && frame->getControl()->getToolbarItem("Sep_2") &&
                 frame->getControl()->getToolbarItem("But_3"));
-        QToolBar* bar = frame->getContentArea()->getToolbar(frame->getToolbarSide());
-        QCOMPARE(int(frame->getContentArea()->toolBarArea(bar)), area);
+        QToolBar* bar = frame->getControl()->getContentArea()->getToolbar(frame->getToolbarSide());
+        QCOMPARE(int(frame->getControl()->getContentArea()->toolBarArea(bar)), area);
 
         MultipleDock* data = frame->createAndAddDock("Message Data", "text.png", new QLineEdit);
         MultipleDock* header = frame->createAndAddDock("Message Header", "properties.gif", new QLineEdit);
         QCOMPARE(frame->getWorkingArea()->count(), 2);
         QVERIFY(!data->isCloseable() && !header->isExternalizable());
         QCOMPARE(data->getColors().getColor(MyColorBridge::MY_TOP), MY_TOP);
-        QVERIFY(!frame->getWorkingArea()->tabBar()->tabButton(0, QTabBar::RightSide));
+        QVERIFY(!tabBarOf(frame->getWorkingArea())->tabButton(0, QTabBar::RightSide));
 
         QSignalSpy cleaned(frame, &DockingDialogFrame::cleanedUp);
         frame->showFrame();

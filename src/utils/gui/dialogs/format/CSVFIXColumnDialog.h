@@ -30,7 +30,6 @@ public:
     void actionPerformed(const ActionEvent& event) override;
 
     CSVFIXColumnModel* getModel() const { return model; }
-    ShowOptionDialog* getOptionDialog() const { return sod; }
     // The choices and the fields of the column box carry their label's key as object name.
     const CSVFIXFormatObject& getFormat() const { return cffo; }
     bool isNewFormat() const { return newFormat; }

@@ -30,8 +30,6 @@ public:
 
     FixedWidthColumnModel* getModel() const { return model; }
     // The record separator choice is named "dialog.recordseparator".
-    FixedWidthFieldDialog* getFieldDialog() const { return fwfd; }
-    ImportCobolCopybookDialog* getImportDialog() const { return iccd; }
     const FixedWidthFormatObject& getFormat() const { return fwfo; }
     bool isNewFormat() const { return newFormat; }
     // Appends the fields of a copybook as the import dialog's Load does; false (and a box) on failure.

@@ -37,9 +37,6 @@ public:
     static constexpr const char* POPUP_NAME = "formatlist.popup";
 
     MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
-    ShowInputDialog* getInputDialog() const { return sid.get(); }
-    ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-    QDialog* getEditor() const { return editor_; }
 
 protected:
     // Builds the page; the subclass calls it once its model exists.

@@ -41,7 +41,6 @@ public:
     void setCallBackListener(ActionListener* listener) { al = listener; }
 
     // The fields and choices carry their label's key as object name.
-    ShowFileChooserDialog* fileChooser() const { return sfcd; }
     // The chooser's answer, as Browse_FC receives it.
     void chooserApproved(const QString& path, const QString& directory);
 

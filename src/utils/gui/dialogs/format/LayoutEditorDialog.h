@@ -41,8 +41,6 @@ public:
     static constexpr const char* TABLE_NAME = "layouteditor.table";
 
     MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
-    ShowConfirmDialog* getConfirmDialog() const { return scd.get(); }
-    UpdateListDialog* getListDialog() const { return uld; }
     bool hasUnsavedChanges() const { return madeChange; }
 
 protected:

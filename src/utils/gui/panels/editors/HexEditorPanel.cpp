@@ -134,6 +134,7 @@ bool HexEditorPanel::isDirty() const {
 
 void HexEditorPanel::addPopup() {
     shortPopup = new QMenu(this);
+    shortPopup->setObjectName(QLatin1String(POPUP_NAME));
     shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"),
                                                              QStringLiteral("images/16/copy.png"), this,
                                                              QStringLiteral("Copy"), 0, 0, true, shortPopup));

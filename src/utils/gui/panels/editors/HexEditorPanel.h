@@ -24,6 +24,7 @@ class HexEditorPanel : public QWidget, public ActionListener {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "HexEditorPanel";
+    static constexpr const char* POPUP_NAME = "hexeditor.popup";
     static inline const QColor FIND_BACKGROUND{255, 153, 0};
     static inline const QColor FIND_FOREGROUND{0, 0, 0};
     class OkFindMessage;
@@ -56,7 +57,6 @@ public:
     void setMyLang(const QLocale& locale);
 
     HexTable* getHexTable() const { return hexTable; }
-    QMenu* getPopup() const { return shortPopup; }
     FindDialog* getFindDialog() const;
     qint64 getCurrentFindPosition() const { return currentFindPosition; }
 

@@ -41,6 +41,7 @@ MyJPanelForJTA::MyJPanelForJTA(bool readOnly, bool showLineNumbers, bool showSta
     layout->setSpacing(0);
 
     statusLine_ = new QLabel;
+    statusLine_->setObjectName(QLatin1String(STATUS_LINE_NAME));
     statusLine_->setTextFormat(Qt::PlainText);
     statusLine_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     // Where the window is narrower than the line (a long language), it goes on in a second line.
@@ -84,6 +85,7 @@ void MyJPanelForJTA::addMouseListenerToJTA(QObject* filter) {
 
 void MyJPanelForJTA::addPopup() {
     popup_ = new QMenu(this);
+    popup_->setObjectName(QLatin1String(POPUP_NAME));
     const auto item = [this](const char* key, const char* icon, const char* command) {
         popup_->addAction(
             MyMenuItem::createMenuItemWithIcon(labels_->getString(key), icon, this, command, 0, 0, true, popup_));

@@ -29,6 +29,8 @@ class MyJPanelForJTA : public QWidget, public ActionListener {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "MyJPanelForJTA";
+    static constexpr const char* POPUP_NAME = "textpanel.popup";
+    static constexpr const char* STATUS_LINE_NAME = "textpanel.statusline";
 
     MyJPanelForJTA(bool readOnly, bool showLineNumbers, bool showStatusLine, LanguageBundle::Ptr labels,
                    const QString& settingsClass, QWidget* parent);
@@ -55,12 +57,6 @@ public:
     using FileBytes = std::function<QByteArray()>;
     void setFileBytes(FileBytes bytes) { fileBytes_ = std::move(bytes); }
     bool saveFile(const QString& path);
-
-    QMenu* getPopup() const { return popup_; }
-    QLabel* getStatusLine() const { return statusLine_; }
-    FindReplaceDialog* getFindReplaceDialog() const { return frD_; }
-    ShowFileChooserDialog* getFileChooser() const { return sfcd_; }
-    SimplePrintableJTextArea* getPrintable() const { return printable_; }
 
     // Decoding and encoding of text files (see the class comment).
     struct FileText {

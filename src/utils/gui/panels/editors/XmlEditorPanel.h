@@ -98,10 +98,8 @@ public:
     static bool canDisplayNode(const QDomNode& node);
 
     QTreeView* getTree() const { return m_tree; }
-    QTableView* getTable() const { return m_table; }
     AttrTableModel* getAttrTableModel() const { return m_tableModel; }
     QStandardItemModel* getTreeModel() const { return m_model; }
-    XmlNodeEditor* getDraggingOverNode() const { return m_draggingOverNode; }
     FindDialog* getFindDialog() const;
     QString getPrefix() const { return _prefix; }
 

@@ -34,7 +34,6 @@ public:
     PayloadTableViewerPanel(const char* myName, QWidget* parent, ActionListener* parentAL);
     ~PayloadTableViewerPanel() override;
 
-    QTableView* getTable() const { return table; }
     UserFormatTableModel* getTableModel() const { return model; }
     // True once the whole payload is read (or reading stopped early).
     bool isLoaded() const;

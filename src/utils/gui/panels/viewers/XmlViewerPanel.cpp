@@ -177,6 +177,7 @@ XmlViewerPanel::~XmlViewerPanel() {
 void XmlViewerPanel::addPopup() {
     log("addPopup");
     shortTreePopup = new QMenu(this);
+    shortTreePopup->setObjectName(QLatin1String(TREE_POPUP_NAME));
     shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"), "images/16/copy.png",
                                                                  this, "Copy", 0, 0, true, shortTreePopup));
     shortTreePopup->addSeparator();
@@ -186,6 +187,7 @@ void XmlViewerPanel::addPopup() {
     shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.close"), QString(), parentAL,
                                                                  "CloseCmd", 0, 0, true, shortTreePopup));
     shortTablePopup = new QMenu(this);
+    shortTablePopup->setObjectName(QLatin1String(TABLE_POPUP_NAME));
     shortTablePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"), "images/16/copy.gif",
                                                                   this, "CopyAttribute", 0, 0, true, shortTablePopup));
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -26,6 +26,8 @@ class XmlViewerPanel : public QWidget, public ActionListener {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "XmlViewerPanel";
+    static constexpr const char* TREE_POPUP_NAME = "xmlviewer.treepopup";
+    static constexpr const char* TABLE_POPUP_NAME = "xmlviewer.tablepopup";
 
     // A tree node for one node of the document.
     class XmlElementViewer : public QStandardItem {
@@ -86,12 +88,8 @@ public:
     static bool canDisplayNode(const QDomNode& node);
     static XmlElementViewer* createTreeNode(const QDomNode& node);
 
-    QTreeView* getTree() const { return m_tree; }
-    QTableView* getTable() const { return m_table; }
     QStandardItemModel* getTreeModel() const { return m_model; }
     AttrTableModel* getAttrTableModel() const { return m_tableModel; }
-    QMenu* getTreePopup() const { return shortTreePopup; }
-    QMenu* getTablePopup() const { return shortTablePopup; }
     FindDialog* getFindDialog() const;
 
 protected:

@@ -2,6 +2,7 @@
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
+#include "support/ShownChild.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/db/UserFormatsDB.h"
@@ -47,14 +48,15 @@ class CSVFIXColumnDialogGuiTest : public QObject {
         f.setFormatName(name);
         return f;
     }
+    // The add or edit box of a column, while it is open.
+    static ShowOptionDialog* columnBox(CSVFIXColumnDialog* e) { return tolvex::test::shownChild<ShowOptionDialog>(e); }
     // Types a name into the add box and presses OK.
     static void addColumn(CSVFIXColumnDialog* e, const QString& name, int typePosition = 5) {
         e->getButton(QStringLiteral("AddRow"))->click();
-        QVERIFY(e->getOptionDialog());
-        tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")->setText(name);
-        tolvex::test::namedChild<QComboBox>(e->getOptionDialog(), "dialog.typefortablesorting")
-            ->setCurrentIndex(typePosition);
-        e->getOptionDialog()->answer(OptionPaneDialog::OK_OPTION);
+        QVERIFY(columnBox(e));
+        tolvex::test::namedChild<QLineEdit>(columnBox(e), "dialog.columnname")->setText(name);
+        tolvex::test::namedChild<QComboBox>(columnBox(e), "dialog.typefortablesorting")->setCurrentIndex(typePosition);
+        columnBox(e)->answer(OptionPaneDialog::OK_OPTION);
         QTest::qWait(10);
     }
     static QString table(Kind kind) { return kind == Kind::CSV ? QStringLiteral("CSV") : QStringLiteral("FIX"); }
@@ -119,23 +121,22 @@ private slots:
         addColumn(e, QStringLiteral("Name"));
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Column name already exist.")});
         OpenBoxes::answerAll(0);
-        QTRY_VERIFY(e->getOptionDialog());
-        QCOMPARE(tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")->text(),
+        QTRY_VERIFY(columnBox(e));
+        QCOMPARE(tolvex::test::namedChild<QLineEdit>(columnBox(e), "dialog.columnname")->text(),
                  QStringLiteral("Name"));
-        e->getOptionDialog()->answer(OptionPaneDialog::CANCEL_OPTION);
+        columnBox(e)->answer(OptionPaneDialog::CANCEL_OPTION);
         QTest::qWait(10);
 
         // Edit to another row's name is refused too: the store would refuse it.
         tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
         e->getButton(QStringLiteral("EditRow"))->click();
-        tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")->setText(QStringLiteral("ID"));
-        e->getOptionDialog()->answer(OptionPaneDialog::OK_OPTION);
+        tolvex::test::namedChild<QLineEdit>(columnBox(e), "dialog.columnname")->setText(QStringLiteral("ID"));
+        columnBox(e)->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Column name already exist.")});
         OpenBoxes::answerAll(0);
-        QTRY_VERIFY(e->getOptionDialog());
-        tolvex::test::namedChild<QLineEdit>(e->getOptionDialog(), "dialog.columnname")
-            ->setText(QStringLiteral("Total"));
-        e->getOptionDialog()->answer(OptionPaneDialog::OK_OPTION);
+        QTRY_VERIFY(columnBox(e));
+        tolvex::test::namedChild<QLineEdit>(columnBox(e), "dialog.columnname")->setText(QStringLiteral("Total"));
+        columnBox(e)->answer(OptionPaneDialog::OK_OPTION);
         QTRY_COMPARE(e->getModel()->getRowData(2).getColumnName(), QStringLiteral("Total"));
 
         tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
@@ -166,8 +167,8 @@ private slots:
             QStringList{QStringLiteral("The column name \"Key\" is already used by the format \"Other\". A column name "
                                        "can belong to one format only.")});
         OpenBoxes::answerAll(0);
-        QTRY_VERIFY(e->getOptionDialog());
-        e->getOptionDialog()->answer(OptionPaneDialog::CANCEL_OPTION);
+        QTRY_VERIFY(columnBox(e));
+        columnBox(e)->answer(OptionPaneDialog::CANCEL_OPTION);
         QTest::qWait(10);
         QCOMPARE(e->getModel()->rowCount(), 0);
         // The FIX kind keeps its own names.

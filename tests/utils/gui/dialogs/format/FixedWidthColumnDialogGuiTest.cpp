@@ -3,6 +3,7 @@
 #include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingListener.h"
+#include "support/ShownChild.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/db/UserFormatsDB.h"
@@ -59,10 +60,14 @@ class FixedWidthColumnDialogGuiTest : public QObject {
         f.setFormatName(name);
         return f;
     }
+    // The field dialog of Add or Edit, while it is open.
+    static FixedWidthFieldDialog* fieldDialog(FixedWidthColumnDialog* e) {
+        return tolvex::test::shownChild<FixedWidthFieldDialog>(e);
+    }
     // Adds a field through the field dialog.
     void addField(FixedWidthColumnDialog* e, const QString& name, int typePosition, int length) {
         e->getButton(QStringLiteral("AddRow"))->click();
-        FixedWidthFieldDialog* d = e->getFieldDialog();
+        FixedWidthFieldDialog* d = fieldDialog(e);
         QVERIFY(d);
         tolvex::test::namedChild<QLineEdit>(d, "dialog.fieldname")->setText(name);
         tolvex::test::namedChild<QComboBox>(d, "dialog.type")->setCurrentIndex(typePosition);
@@ -109,7 +114,7 @@ private slots:
     void fieldDialogRules() {
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("N")));
         e->getButton(QStringLiteral("AddRow"))->click();
-        FixedWidthFieldDialog* d = e->getFieldDialog();
+        FixedWidthFieldDialog* d = fieldDialog(e);
         QVERIFY(d);
         QCOMPARE(tolvex::test::namedChild<QLineEdit>(d, "dialog.fieldname")->text(), QString());
         QCOMPARE(tolvex::test::namedChild<QComboBox>(d, "dialog.type")->currentText(), QStringLiteral("String"));
@@ -185,11 +190,11 @@ private slots:
         addField(e, QStringLiteral("A"), 5, 1);
         QCOMPARE(OpenBoxes::texts(), QStringList{QStringLiteral("Field name already exist in table.")});
         OpenBoxes::answerAll(0);
-        tolvex::test::namedChild<MyJButtonWithImage>(e->getFieldDialog(), "CloseCmd")->click();
+        tolvex::test::namedChild<MyJButtonWithImage>(fieldDialog(e), "CloseCmd")->click();
         // Editing a FILLER row keeps its name although another row has it too.
         tolvex::test::namedChild<QTableView>(e, LayoutEditorDialog::TABLE_NAME)->selectRow(2);
         e->getButton(QStringLiteral("EditRow"))->click();
-        FixedWidthFieldDialog* d = e->getFieldDialog();
+        FixedWidthFieldDialog* d = fieldDialog(e);
         tolvex::test::namedChild<QLineEdit>(d, "dialog.length")->setText(QStringLiteral("5"));
         tolvex::test::namedChild<MyJButtonWithImage>(d, "Ok")->click();
         QVERIFY(OpenBoxes::all().isEmpty());
@@ -236,10 +241,10 @@ private slots:
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("Overlap")));
         addField(e, QStringLiteral("A"), 5, 10);
         e->getButton(QStringLiteral("AddRow"))->click();
-        tolvex::test::namedChild<QLineEdit>(e->getFieldDialog(), "dialog.fieldname")->setText(QStringLiteral("B"));
-        tolvex::test::namedChild<QLineEdit>(e->getFieldDialog(), "dialog.startposition")->setText(QStringLiteral("5"));
-        tolvex::test::namedChild<QLineEdit>(e->getFieldDialog(), "dialog.length")->setText(QStringLiteral("4"));
-        tolvex::test::namedChild<MyJButtonWithImage>(e->getFieldDialog(), "Ok")->click();
+        tolvex::test::namedChild<QLineEdit>(fieldDialog(e), "dialog.fieldname")->setText(QStringLiteral("B"));
+        tolvex::test::namedChild<QLineEdit>(fieldDialog(e), "dialog.startposition")->setText(QStringLiteral("5"));
+        tolvex::test::namedChild<QLineEdit>(fieldDialog(e), "dialog.length")->setText(QStringLiteral("4"));
+        tolvex::test::namedChild<MyJButtonWithImage>(fieldDialog(e), "Ok")->click();
         QTRY_COMPARE(e->getModel()->rowCount(), 2);
         e->getButton(QStringLiteral("SaveFile"))->click();
         QCOMPARE(OpenBoxes::texts(),
@@ -344,7 +349,7 @@ private slots:
     void importDialogOptions() {
         FixedWidthColumnDialog* e = editor(true, newFormat(QStringLiteral("Opt")));
         e->getButton(QStringLiteral("Import"))->click();
-        ImportCobolCopybookDialog* d = e->getImportDialog();
+        ImportCobolCopybookDialog* d = tolvex::test::shownChild<ImportCobolCopybookDialog>(e);
         QVERIFY(d);
         QCOMPARE(d->getStartColumn(), QStringLiteral("6"));
         QCOMPARE(d->getEndColumn(), QStringLiteral("71"));

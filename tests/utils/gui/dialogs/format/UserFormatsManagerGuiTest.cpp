@@ -3,6 +3,7 @@
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"
+#include "support/ShownChild.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
 #include "utils/db/UserFormatsDB.h"
@@ -14,6 +15,7 @@
 #include "utils/gui/dialogs/format/FIXFormatPanel.h"
 #include "utils/gui/dialogs/format/FixedWidthColumnDialog.h"
 #include "utils/gui/dialogs/format/FixedWidthFormatPanel.h"
+#include "utils/gui/dialogs/format/LayoutEditorDialog.h"
 #include "utils/gui/dialogs/format/UserFormatsDialog.h"
 #include "utils/models/formatlists/CSVFIXFormatModel.h"
 #include "utils/models/formatlists/FixedWidthFormatModel.h"
@@ -87,6 +89,10 @@ class UserFormatsManagerGuiTest : public QObject {
     FormatListPanel* page(UserFormatsDialog& m, int kind) {
         m.showPage(kind);
         return qobject_cast<FormatListPanel*>(m.currentPage());
+    }
+    // The layout editor a page opened, while it is shown; it belongs to the manager window.
+    static LayoutEditorDialog* shownEditor(FormatListPanel* p) {
+        return tolvex::test::shownChild<LayoutEditorDialog>(p->window());
     }
     static QString table(int kind) { return QString::fromLatin1(kind == 0 ? "FixedWidth" : kind == 1 ? "CSV" : "FIX"); }
     QString names(int kind) {
@@ -224,9 +230,9 @@ private slots:
         QTRY_COMPARE(OpenBoxes::texts().value(0), QStringLiteral("Format name already exist."));
         OpenBoxes::newest()->answer(0);
         answerPrompt(QStringLiteral("Delta"));
-        QTRY_VERIFY(p->getEditor() && p->getEditor()->isVisible());
+        QTRY_VERIFY(shownEditor(p));
         QCOMPARE(names(kind), QStringLiteral("Alpha,Beta")); // nothing stored before Save
-        QDialog* editor = p->getEditor();
+        QDialog* editor = shownEditor(p);
         if (kind == 0) {
             auto* e = qobject_cast<FixedWidthColumnDialog*>(editor);
             tolvex::test::namedChild<QCheckBox>(e, "lbl.removefirstrowfromdata")->setChecked(true);
@@ -281,8 +287,8 @@ private slots:
             // An editor's refused save keeps its edits unsaved: Close asks, No closes.
             FormatDialogKitSelect(tolvex::test::namedChild<QTableView>(p, FormatListPanel::TABLE_NAME), 0);
             click(p->getButton(QStringLiteral("EditRow")));
-            QTRY_VERIFY(p->getEditor());
-            QPointer<QDialog> editor = p->getEditor();
+            QTRY_VERIFY(shownEditor(p));
+            QPointer<QDialog> editor = shownEditor(p);
             auto* check = editor->findChild<QCheckBox*>();
             check->setChecked(!check->isChecked());
             auto* save = editor->findChild<MyJButtonWithImage*>(QString(), Qt::FindChildrenRecursively);

@@ -75,8 +75,8 @@ private slots:
         QCOMPARE(tolvex::test::namedChild<QToolBar>(&dialog, XMLTreeDialog::TOOLBAR_NAME)->actions().size(), 5);
         dialog.actionPerformed(ActionEvent(nullptr, "Copy"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("root"));
-        tolvex::test::namedChild<XmlViewerPanel>(&dialog, XMLTreeDialog::VIEWER_NAME)
-            ->getTree()
+        tolvex::test::onlyChild<QTreeView>(
+            tolvex::test::namedChild<XmlViewerPanel>(&dialog, XMLTreeDialog::VIEWER_NAME))
             ->setCurrentIndex(QModelIndex());
         dialog.actionPerformed(ActionEvent(nullptr, "Copy"));
         QCOMPARE(QApplication::clipboard()->text(), QString());

@@ -36,6 +36,10 @@ OptionPaneDialog* visibleBox() {
     return nullptr;
 }
 
+QMenu* popupOf(const HexEditorPanel* panel) {
+    return namedChild<QMenu>(panel, QLatin1String(HexEditorPanel::POPUP_NAME));
+}
+
 } // namespace
 
 class HexEditorPanelGuiTest : public QObject {
@@ -232,7 +236,7 @@ private slots:
 
     void popupCommands() {
         open(QByteArray(16, 'x'));
-        const QList<QAction*> actions = panel_->getPopup()->actions();
+        const QList<QAction*> actions = popupOf(panel_)->actions();
         QStringList texts;
         for (QAction* a : actions)
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -244,7 +248,7 @@ private slots:
         window_ = std::make_unique<QWidget>();
         auto* alone = new HexEditorPanel(window_.get(), nullptr);
         alone->setByteData(QByteArray(4, 'y'), false);
-        alone->getPopup()->actions().last()->trigger();
+        popupOf(alone)->actions().last()->trigger();
         QCOMPARE(owner_.commands, QStringList{"CloseCmd"});
         QVERIFY(alone->getHexTable()->model()->setData(alone->getHexTable()->model()->index(0, 1), "41"));
         QVERIFY(alone->isDirty());

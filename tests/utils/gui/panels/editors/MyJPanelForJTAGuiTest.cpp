@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+using tolvex::test::namedChild;
+
 class MyJPanelForJTAGuiTest : public QObject {
     Q_OBJECT
 
@@ -129,7 +131,7 @@ private slots:
         QFETCH(QStringList, commands);
         QDialog parent;
         MyJPanelForJTA panel(readOnly, false, true, labels_, "tolvex/test/Panel", &parent);
-        QCOMPARE(menuCommands(panel.getPopup()), commands);
+        QCOMPARE(menuCommands(namedChild<QMenu>(&panel, MyJPanelForJTA::POPUP_NAME)), commands);
         panel.getMyJTA()->setText("abc");
         panel.getMyJTA()->select(0, 3);
         QApplication::clipboard()->setText("PASTED");
@@ -138,7 +140,7 @@ private slots:
         QCOMPARE(panel.getMyJTA()->getText(),
                  readOnly ? QString("abc") : QString("PASTED")); // a cut of nothing changes nothing
         panel.actionPerformed(ActionEvent(nullptr, "LoadFile"));
-        QCOMPARE(panel.getFileChooser() != nullptr, !readOnly);
+        QCOMPARE(parent.findChild<ShowFileChooserDialog*>() != nullptr, !readOnly);
     }
 
     void toolbarCommands() {
@@ -148,7 +150,7 @@ private slots:
         area->setText("hello");
         panel.actionPerformed(ActionEvent(nullptr, "Wrap"));
         QVERIFY(area->getLineWrap());
-        QVERIFY(panel.getStatusLine()->text().contains("Wrap Text=On"));
+        QVERIFY(namedChild<QLabel>(&panel, MyJPanelForJTA::STATUS_LINE_NAME)->text().contains("Wrap Text=On"));
         panel.actionPerformed(ActionEvent(nullptr, "SelectAll"));
         QCOMPARE(area->getSelectedText(), QString("hello"));
         panel.actionPerformed(ActionEvent(nullptr, "UnselectAll"));
@@ -168,12 +170,12 @@ private slots:
         parent.show();
         MyJPanelForJTA panel(false, false, false, labels_, "tolvex/test/Panel", &parent);
         panel.actionPerformed(ActionEvent(nullptr, "Replace"));
-        QPointer<FindReplaceDialog> first = panel.getFindReplaceDialog();
+        QPointer<FindReplaceDialog> first = parent.findChild<FindReplaceDialog*>();
         QVERIFY(first && first->isVisible());
         QCOMPARE(tolvex::test::namedChild<QTabWidget>(first, FindReplaceDialog::TABS_NAME)->currentIndex(), 1);
         first->dialogCleanUp();
         panel.actionPerformed(ActionEvent(nullptr, "Find"));
-        QCOMPARE(panel.getFindReplaceDialog(), first.data());
+        QCOMPARE(parent.findChild<FindReplaceDialog*>(), first.data());
         QCOMPARE(tolvex::test::namedChild<QTabWidget>(first, FindReplaceDialog::TABS_NAME)->currentIndex(), 0);
         QVERIFY(first->isVisible());
     }

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 
 using tolvex::test::ModalAnswer;
 using tolvex::test::namedChild;
+using tolvex::test::onlyChild;
 using tolvex::test::press;
 using tolvex::test::typeName;
 using tolvex::test::whenModal;
@@ -67,6 +69,35 @@ class XmlEditorPanelGuiTest : public QObject {
     QString body() { return XMLRoutines::documentToText(panel_->getDocument(), false); }
 
     QPoint centreOf(XmlNodeEditor* node) const { return panel_->getTree()->visualRect(node->index()).center(); }
+
+    // The panel's one attribute table; an empty name matches it by type alone.
+    QTableView* attributeTable() const { return onlyChild<QTableView>(panel_); }
+
+    // Near the colour a drop target row is painted with; the style may tint it a little where the row is
+    // also selected.
+    static bool dropTargetColour(QRgb pixel) {
+        return qRed(pixel) <= 24 && qGreen(pixel) <= 24 && qAbs(qBlue(pixel) - 128) <= 24;
+    }
+
+    // Pixels of the tree's viewport inside area in the drop target's colour.
+    int dropTargetPixels(const QRect& area) const {
+        const QImage shown = panel_->getTree()->viewport()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect scaled(QPoint(int(area.left() * ratio), int(area.top() * ratio)), area.size() * ratio);
+        int count = 0;
+        for (int y = scaled.top(); y <= scaled.bottom(); ++y)
+            for (int x = scaled.left(); x <= scaled.right(); ++x)
+                count += shown.valid(x, y) && dropTargetColour(shown.pixel(x, y));
+        return count;
+    }
+
+    // The row shows as the drop target when most of it wears the colour (its text is white on it).
+    bool paintedAsDropTarget(XmlNodeEditor* node) const {
+        const QRect rect = panel_->getTree()->visualRect(node->index());
+        return dropTargetPixels(rect) * 2 > rect.width() * rect.height();
+    }
+
+    bool anyDropTargetPainted() const { return dropTargetPixels(panel_->getTree()->viewport()->rect()) > 0; }
 
 private slots:
     void init() {
@@ -183,15 +214,15 @@ private slots:
         QCOMPARE(panel_->getDocument().documentElement().attribute("k", "missing"), QString());
         QVERIFY(panel_->isDirty());
         // The value cell of the new attribute is being edited.
-        QCOMPARE(panel_->getTable()->currentIndex().row(), 0);
-        QCOMPARE(panel_->getTable()->currentIndex().column(), 1);
-        QTRY_VERIFY(panel_->getTable()->viewport()->findChild<QLineEdit*>());
+        QCOMPARE(attributeTable()->currentIndex().row(), 0);
+        QCOMPARE(attributeTable()->currentIndex().column(), 1);
+        QTRY_VERIFY(attributeTable()->viewport()->findChild<QLineEdit*>());
     }
 
     void editAttributeValueByTyping() {
         load("<a k='old'/>");
         select(root());
-        panel_->getTable()->selectRow(0);
+        attributeTable()->selectRow(0);
         QCOMPARE(panel_->getSelectedAttribute(), QStringLiteral("k=old"));
         panel_->editAttribute();
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
@@ -248,7 +279,7 @@ private slots:
         QFETCH(bool, yes);
         load("<a k='1' m='2'/>");
         select(root());
-        panel_->getTable()->selectRow(0);
+        attributeTable()->selectRow(0);
         auto asked = whenModal(press(yes ? QMessageBox::Yes : QMessageBox::No));
         panel_->deleteAttribute();
         QCOMPARE(asked->text, QStringLiteral("Delete attributek ?"));
@@ -321,7 +352,7 @@ private slots:
         QTest::mouseMove(viewport, (start + end) / 2);
         QTest::mouseMove(viewport, end);
         const bool overElement = row(onto)->getXmlNode().isElement() && from != "t";
-        QCOMPARE(panel_->getDraggingOverNode() == row(onto), overElement);
+        QCOMPARE(paintedAsDropTarget(row(onto)), overElement);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
         QCOMPARE(body(), expected);
         const bool moved = expected != "<a><b><x></x></b><c>t</c><d></d></a>";
@@ -330,7 +361,7 @@ private slots:
             QCOMPARE(panel_->getSelectedItem(), from);
             QCOMPARE(panel_->getSelectedTreeNode()->parent(), row(onto));
         }
-        QVERIFY(panel_->getDraggingOverNode() == nullptr);
+        QVERIFY(!anyDropTargetPainted());
     }
 
     void dragBeyondTheTreeScrollsWithinItsEnds() {
@@ -354,7 +385,7 @@ private slots:
         bar->setValue(bar->maximum() - 1);
         QVERIFY(!panel_->dragElementOverTree(panelPos.x(), below));
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(panel_->getDraggingOverNode() == nullptr);
+        QVERIFY(!anyDropTargetPainted());
         const QPoint onRow = panel_->getTree()->viewport()->mapTo(panel_, inside);
         QVERIFY(panel_->dragElementOverTree(onRow.x(), onRow.y()));
     }
@@ -527,7 +558,7 @@ private slots:
         QVERIFY(element[0]->isEnabled() && element[1]->isEnabled() && element[2]->isEnabled());
         QVERIFY(attribute[0]->isEnabled());
         QVERIFY(!attribute[1]->isEnabled() && !attribute[2]->isEnabled());
-        panel_->getTable()->selectRow(0);
+        attributeTable()->selectRow(0);
         QVERIFY(attribute[1]->isEnabled() && attribute[2]->isEnabled());
         select(row("text"));
         QVERIFY(!element[0]->isEnabled() && element[1]->isEnabled() && element[2]->isEnabled());

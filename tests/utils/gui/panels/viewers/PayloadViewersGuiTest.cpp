@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include "support/NamedChild.h"
 #include "support/ShownTable.h"
 
 #include "utils/db/UserFormatsDB.h"
@@ -19,9 +20,18 @@ using FC = FormatColumnConstants;
 
 namespace {
 
+// The viewer holds at most one table at a time; an empty name matches it by type alone.
+QTableView* tableOf(const PayloadTableViewerPanel& viewer) {
+    return tolvex::test::onlyChild<QTableView>(&viewer);
+}
+
+bool showsATable(const PayloadTableViewerPanel& viewer) {
+    return viewer.findChild<QTableView*>() != nullptr;
+}
+
 // The table as shown: the header names, then each row's cells joined by "|".
 QStringList shown(const PayloadTableViewerPanel& viewer) {
-    return tolvex::test::shownTable(viewer.getTable()->model());
+    return tolvex::test::shownTable(tableOf(viewer)->model());
 }
 
 ActionEvent command(const char* text) {
@@ -81,7 +91,7 @@ private slots:
         UserFormatTableModel* model = wide.getTableModel();
         QCOMPARE(model->valueAt(0, 0).typeId(), int(QMetaType::Int));
         QCOMPARE(model->valueAt(0, 1).typeId(), int(QMetaType::QString));
-        wide.getTable()->sortByColumn(1, Qt::AscendingOrder);
+        tableOf(wide)->sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(shown(wide).at(1), QStringLiteral("12|1.5|c|d"));
         // With the first row kept it is data again, under the same names.
         wide.actionPerformed(command("RemoveFirstRow"));
@@ -92,7 +102,7 @@ private slots:
     void delimiterEqualToSeparatorIsRefused() {
         CSVViewerPanel viewer("a;b;c", nullptr, nullptr);
         viewer.parse(false, CSVFIXFormatObject(1, "bad", 0x3B, 0x3B, "", false), {});
-        QVERIFY(!viewer.getTable());
+        QVERIFY(!showsATable(viewer));
         QVERIFY(viewer.getNoticeText().contains(QLatin1String("same character")));
     }
 
@@ -130,8 +140,8 @@ private slots:
         QSignalSpy loaded(&viewer, &PayloadTableViewerPanel::tableLoaded);
         viewer.parse(false, CSVFIXFormatObject(1, "f", 0x0A, 0x2C, "", false),
                      {col("id", FC::DISPLAY_TYPE_LONG), col("name"), col("half", FC::DISPLAY_TYPE_DOUBLE)});
-        QVERIFY(viewer.getTable()->model()->rowCount() > 0);
-        QVERIFY(viewer.getTable()->model()->rowCount() < 60000);
+        QVERIFY(tableOf(viewer)->model()->rowCount() > 0);
+        QVERIFY(tableOf(viewer)->model()->rowCount() < 60000);
         QVERIFY(!viewer.isLoaded());
         QTRY_VERIFY_WITH_TIMEOUT(viewer.isLoaded(), 20000);
         QCOMPARE(loaded.size(), 1);
@@ -144,7 +154,7 @@ private slots:
         viewer.parse(false, std::nullopt, {});
         QCOMPARE(viewer.getNoticeText(), QStringLiteral("A user defined format has not been selected."));
         viewer.actionPerformed(command("RemoveFirstRow"));
-        QVERIFY(!viewer.getTable());
+        QVERIFY(!showsATable(viewer));
 
         const QList<FixedWidthColumnObject> fields = {
             FixedWidthColumnObject(-1, 1, "code", FC::DISPLAY_TYPE_STRING, 0, 1, 2, FC::DISPLAY_TYPE_STRING)};
@@ -210,7 +220,7 @@ private slots:
         CSVViewerPanel viewer("a,b\n", nullptr, nullptr);
         viewer.parse(false, CSVFIXFormatObject(1, "f", 0x0A, 0x2C, "", false),
                      {col("x"), col("a rather long column heading")});
-        QTableView* table = viewer.getTable();
+        QTableView* table = tableOf(viewer);
         QCOMPARE(table->columnWidth(0), 80);
         QVERIFY(table->columnWidth(1) > 80);
         QCOMPARE(table->verticalHeader()->width(), PayloadTableViewerPanel::ROW_NUMBER_WIDTH);

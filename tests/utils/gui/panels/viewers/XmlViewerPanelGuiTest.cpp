@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
 #include "support/ExternalPeer.h"
+#include "support/NamedChild.h"
 #include "support/RecordingListener.h"
 #include "support/TimeLimit.h"
 #include "utils/gui/dialogs/FindDialog.h"
@@ -21,6 +22,19 @@
 using tolvex::test::ExternalPeer;
 
 namespace {
+
+// The viewer holds one tree and one attribute table; an empty name matches either by type alone.
+QTreeView* elementTree(const XmlViewerPanel& viewer) {
+    return tolvex::test::onlyChild<QTreeView>(&viewer);
+}
+
+QTableView* attributeTable(const XmlViewerPanel& viewer) {
+    return tolvex::test::onlyChild<QTableView>(&viewer);
+}
+
+QMenu* popup(const XmlViewerPanel& viewer, const char* name) {
+    return tolvex::test::namedChild<QMenu>(&viewer, QLatin1String(name));
+}
 
 void walk(const QStandardItem* item, int depth, QStringList& out) {
     if (item->type() != XmlViewerPanel::XmlElementViewer::Type)
@@ -118,7 +132,7 @@ private slots:
     void copiesNamesTextsAndShownAttributes() {
         XmlViewerPanel viewer(nullptr, nullptr);
         viewer.readXml("<a z=\"1\" b=\"2\" m=\"3\">hello</a>");
-        QTreeView* tree = viewer.getTree();
+        QTreeView* tree = elementTree(viewer);
         viewer.actionPerformed(ActionEvent(nullptr, "Copy"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a"));
         tree->setCurrentIndex(viewer.getTreeModel()->item(0)->child(0)->index());
@@ -126,7 +140,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hello"));
 
         tree->setCurrentIndex(viewer.getTreeModel()->item(0)->index());
-        QTableView* table = viewer.getTable();
+        QTableView* table = attributeTable(viewer);
         table->sortByColumn(1, Qt::DescendingOrder);
         table->selectAll();
         viewer.actionPerformed(ActionEvent(nullptr, "CopyAttribute"));
@@ -159,19 +173,19 @@ private slots:
         viewer.resize(700, 300);
         viewer.show();
         viewer.readXml("<a x=\"1\" y=\"2\"/>");
-        QTableView* table = viewer.getTable();
+        QTableView* table = attributeTable(viewer);
         table->selectRow(0);
         const QRect second = table->visualRect(table->model()->index(1, 0));
         QTest::mousePress(table->viewport(), Qt::RightButton, {}, second.center());
-        QTRY_VERIFY(viewer.getTablePopup()->isVisible());
-        viewer.getTablePopup()->hide();
+        QTRY_VERIFY(popup(viewer, XmlViewerPanel::TABLE_POPUP_NAME)->isVisible());
+        popup(viewer, XmlViewerPanel::TABLE_POPUP_NAME)->hide();
         QCOMPARE(viewer.getSelectedAttribute(), QStringLiteral("x=1"));
     }
 
     void treePopupCloseGoesToTheOwner() {
         tolvex::test::RecordingListener owner;
         XmlViewerPanel viewer(nullptr, &owner);
-        const QList<QAction*> items = viewer.getTreePopup()->actions();
+        const QList<QAction*> items = popup(viewer, XmlViewerPanel::TREE_POPUP_NAME)->actions();
         QCOMPARE(items.size(), 5);
         items.last()->trigger();
         QCOMPARE(owner.commands, QStringList({"CloseCmd"}));

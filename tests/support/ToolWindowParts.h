@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/NamedChild.h"
+#include "support/ShownChild.h"
+
+#include "tools/utils/TopicDataToMonitorDialog.h"
+#include "tools/utils/TopicToMonitorDialog.h"
+#include "utils/gui/components/MyJComboBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tolvex::test {
+
+// The tool bar's time of the last refresh.
+inline QLineEdit* lastRefreshedField(const QObject* window) {
+    return namedChild<QLineEdit>(window, QStringLiteral("popup.lastrefreshed"));
+}
+
+inline QPushButton* goButton(const ToolSelectionDialog* d) {
+    return namedChild<QPushButton>(d, QStringLiteral("Go"));
+}
+
+// The topics-to-monitor dialog.
+inline QComboBox* maskBox(const TopicToMonitorDialog* d) {
+    return namedChild<QComboBox>(d, QStringLiteral("dialog.mask"));
+}
+inline QLineEdit* refreshRateField(const TopicToMonitorDialog* d) {
+    return namedChild<QLineEdit>(d, QStringLiteral("dialog.refreshrateinseconds"));
+}
+inline QCheckBox* writeBox(const TopicToMonitorDialog* d) {
+    return namedChild<QCheckBox>(d, QStringLiteral("cb.writedatatocsv"));
+}
+inline QCheckBox* appendBox(const TopicToMonitorDialog* d) {
+    return namedChild<QCheckBox>(d, QStringLiteral("cb.appenddatatocsv"));
+}
+
+// The topic-data-to-monitor dialog.
+inline QComboBox* topicBox(const TopicDataToMonitorDialog* d) {
+    return namedChild<QComboBox>(d, QStringLiteral("dialog.topicstring"));
+}
+inline MyJComboBox* dataTypeBox(const TopicDataToMonitorDialog* d) {
+    return namedChild<MyJComboBox>(d, QStringLiteral("lbl.typeofmessagedata"));
+}
+inline QLineEdit* fieldTagField(const TopicDataToMonitorDialog* d) {
+    return namedChild<QLineEdit>(d, QStringLiteral("lbl.fieldtagname"));
+}
+
+} // namespace tolvex::test
