@@ -3,6 +3,7 @@
 #include "support/NamedChild.h"
 #include "support/ShownChild.h"
 
+#include "tools/utils/OpenTopicForPingDialog.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"
 #include "tools/utils/TopicToMonitorDialog.h"
 #include "utils/gui/components/MyJComboBox.h"
@@ -24,7 +25,8 @@ inline QPushButton* goButton(const ToolSelectionDialog* d) {
 }
 
 // The topics-to-monitor dialog.
-inline QComboBox* maskBox(const TopicToMonitorDialog* d) {
+// The mask of the topic-tree and topics-to-monitor dialogs.
+inline QComboBox* maskBox(const QWidget* d) {
     return namedChild<QComboBox>(d, QStringLiteral("dialog.mask"));
 }
 inline QLineEdit* refreshRateField(const TopicToMonitorDialog* d) {
@@ -46,6 +48,17 @@ inline MyJComboBox* dataTypeBox(const TopicDataToMonitorDialog* d) {
 }
 inline QLineEdit* fieldTagField(const TopicDataToMonitorDialog* d) {
     return namedChild<QLineEdit>(d, QStringLiteral("lbl.fieldtagname"));
+}
+
+// The ping dialog.
+inline QLineEdit* topicField(const OpenTopicForPingDialog* d) {
+    return namedChild<QLineEdit>(d, QStringLiteral("dialog.topicstring"));
+}
+inline MyJComboBox* qosBox(const OpenTopicForPingDialog* d) {
+    return namedChild<MyJComboBox>(d, QStringLiteral("cb.qualityofservice"));
+}
+inline QCheckBox* retainedBox(const OpenTopicForPingDialog* d) {
+    return namedChild<QCheckBox>(d, QStringLiteral("cb.retained"));
 }
 
 } // namespace tolvex::test

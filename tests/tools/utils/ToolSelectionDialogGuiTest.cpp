@@ -5,6 +5,7 @@
 #include "support/RecordingListener.h"
 #include "support/SqliteCli.h"
 #include "support/TestMain.h"
+#include "support/ToolWindowParts.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"
@@ -75,34 +76,6 @@ QStringList items(const QComboBox* box) {
     return out;
 }
 
-// The dialogs' fields, by the bundle key of their labels; Go (Open) by its command.
-QPushButton* goButton(const QWidget& d) {
-    return namedChild<QPushButton>(&d, "Go");
-}
-QComboBox* maskBox(const QWidget& d) {
-    return namedChild<QComboBox>(&d, "dialog.mask");
-}
-QComboBox* topicBox(const TopicDataToMonitorDialog& d) {
-    return namedChild<QComboBox>(&d, "dialog.topicstring");
-}
-MyJComboBox* dataTypeBox(const TopicDataToMonitorDialog& d) {
-    return namedChild<MyJComboBox>(&d, "lbl.typeofmessagedata");
-}
-QLineEdit* fieldTagField(const TopicDataToMonitorDialog& d) {
-    return namedChild<QLineEdit>(&d, "lbl.fieldtagname");
-}
-QLineEdit* refreshRateField(const TopicToMonitorDialog& d) {
-    return namedChild<QLineEdit>(&d, "dialog.refreshrateinseconds");
-}
-QLineEdit* topicField(const OpenTopicForPingDialog& d) {
-    return namedChild<QLineEdit>(&d, "dialog.topicstring");
-}
-MyJComboBox* qosBox(const OpenTopicForPingDialog& d) {
-    return namedChild<MyJComboBox>(&d, "cb.qualityofservice");
-}
-QCheckBox* retainedBox(const OpenTopicForPingDialog& d) {
-    return namedChild<QCheckBox>(&d, "cb.retained");
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Which)
@@ -145,9 +118,9 @@ class ToolSelectionDialogGuiTest : public QObject {
     // Fills what each dialog needs for a valid Go.
     static void fillValid(ToolSelectionDialog& d, Which w) {
         if (w == Which::TopicData)
-            topicBox(static_cast<TopicDataToMonitorDialog&>(d))->setEditText("plant/line1/temp");
+            topicBox(&static_cast<TopicDataToMonitorDialog&>(d))->setEditText("plant/line1/temp");
         if (w == Which::TopicTree)
-            maskBox(d)->setEditText("plant/#");
+            maskBox(&d)->setEditText("plant/#");
     }
     static void pressGo(ToolSelectionDialog& d) {
         QPushButton* go = nullptr;
@@ -268,11 +241,11 @@ private slots:
         auto d = make(Which::TopicTree);
         auto& tree = static_cast<SelectForTopicTreeDialog&>(*d);
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        maskBox(tree)->setEditText("a/#");
-        QTest::keyClick(goButton(tree), Qt::Key_Return);
+        maskBox(&tree)->setEditText("a/#");
+        QTest::keyClick(goButton(&tree), Qt::Key_Return);
         QCOMPARE(listener.commands, QStringList{"OPENTOPICDIALOG"});
         tree.show();
-        QTest::keyClick(maskBox(tree)->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(maskBox(&tree)->lineEdit(), Qt::Key_Escape);
         QVERIFY(!tree.isVisible());
         QCOMPARE(listener.commands.size(), 1);
     }
@@ -322,14 +295,14 @@ private slots:
         MQTTPreferences().setLastAccessedTopicMasks({"A", "B"});
         auto d = make(Which::TopicTree);
         auto& tree = static_cast<SelectForTopicTreeDialog&>(*d);
-        QCOMPARE(items(maskBox(tree)), (QStringList{"#", "A", "B"}));
-        QCOMPARE(maskBox(tree)->currentText(), QString("#"));
+        QCOMPARE(items(maskBox(&tree)), (QStringList{"#", "A", "B"}));
+        QCOMPARE(maskBox(&tree)->currentText(), QString("#"));
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        maskBox(tree)->setEditText("   ");
+        maskBox(&tree)->setEditText("   ");
         pressGo(*d);
         QCOMPARE(boxes_->texts(), QStringList{text("popup.specifytopicstring")});
         QVERIFY(listener.commands.isEmpty());
-        maskBox(tree)->setEditText(" B ");
+        maskBox(&tree)->setEditText(" B ");
         pressGo(*d);
         QCOMPARE(listener.commands.size(), 1);
         const OpenTopicAttributes ota = *tree.getOpenTopicAttributes();
@@ -339,7 +312,7 @@ private slots:
         auto next = make(Which::TopicTree);
         QVERIFY(BrkrGroupPanel::listOf(next->chooser()->section("default"))->selectProfile("alpha"));
         auto& again = static_cast<SelectForTopicTreeDialog&>(*next);
-        maskBox(again)->setEditText("A");
+        maskBox(&again)->setEditText("A");
         pressGo(again);
         QCOMPARE(recentMasks(), (QStringList{"#", "A", " B ", "B"}));
     }
@@ -347,10 +320,10 @@ private slots:
     void pingOpenHandsTopicAndChoices() {
         auto d = make(Which::Ping);
         auto& ping = static_cast<OpenTopicForPingDialog&>(*d);
-        QVERIFY(topicField(ping)->isReadOnly());
-        QCOMPARE(topicField(ping)->text(), QString("tolvex/ping"));
+        QVERIFY(topicField(&ping)->isReadOnly());
+        QCOMPARE(topicField(&ping)->text(), QString("tolvex/ping"));
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("Plant"))->selectProfile("beta"));
-        QTest::keyClick(topicField(ping), Qt::Key_Return); // Enter in the topic opens
+        QTest::keyClick(topicField(&ping), Qt::Key_Return); // Enter in the topic opens
         QCOMPARE(listener.commands, QStringList{"OPENTOPICDIALOG"});
         OpenTopicAttributes ota = *ping.getOpenTopicAttributes();
         QCOMPARE(ota.getTopicString(), QString("tolvex/ping"));
@@ -359,15 +332,15 @@ private slots:
         QCOMPARE(ota.getBrkrProfileName(), QString("beta"));
         QCOMPARE(ota.getBrkrId(), db->getBrokerId("beta"));
         ping.show();
-        qosBox(ping)->setCurrentIndex(2);
-        retainedBox(ping)->setChecked(true);
-        goButton(ping)->click();
+        qosBox(&ping)->setCurrentIndex(2);
+        retainedBox(&ping)->setChecked(true);
+        goButton(&ping)->click();
         ota = *ping.getOpenTopicAttributes();
         QCOMPARE(ota.getQoS(), 2);
         QVERIFY(ota.isRetained());
         ping.setOptions(false);
-        QVERIFY(!qosBox(ping)->isEnabled());
-        QVERIFY(!retainedBox(ping)->isEnabled());
+        QVERIFY(!qosBox(&ping)->isEnabled());
+        QVERIFY(!retainedBox(&ping)->isEnabled());
         QCOMPARE(recentMasks(), QStringList{"#"});
     }
 
@@ -376,7 +349,7 @@ private slots:
         ping.setCallBackListener(&listener);
         ping.show();
         QVERIFY(BrkrGroupPanel::listOf(ping.chooser()->section("Plant"))->selectProfile("beta"));
-        goButton(ping)->click();
+        goButton(&ping)->click();
         QCOMPARE(boxes_->texts(), QStringList{text("popup.specifytopicstring")});
         QVERIFY(listener.commands.isEmpty());
         QVERIFY(ping.isVisible());
@@ -386,11 +359,11 @@ private slots:
         MQTTPreferences().setLastAccessedTopicMasks({"A", "B"});
         auto d = make(Which::TopicToMonitor);
         auto& t = static_cast<TopicToMonitorDialog&>(*d);
-        QCOMPARE(refreshRateField(t)->text(), QString("60"));
+        QCOMPARE(refreshRateField(&t)->text(), QString("60"));
         QVERIFY(t.isWriteDataToCSV());
         QVERIFY(!t.isAppendDataToCSV());
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        refreshRateField(t)->setText("ten");
+        refreshRateField(&t)->setText("ten");
         QCOMPARE(t.getRefreshRate(), 60);
         pressGo(*d);
         QCOMPARE(boxes_->texts(), QStringList{text("popup.invalidnumber")});
@@ -401,8 +374,8 @@ private slots:
 
         for (const char* rate : {"0", "-5"}) {
             t.show();
-            refreshRateField(t)->setText(rate);
-            maskBox(t)->setEditText("B");
+            refreshRateField(&t)->setText(rate);
+            maskBox(&t)->setEditText("B");
             pressGo(*d);
             QCOMPARE(t.getRefreshRate(), QString(rate).toInt());
         }
@@ -413,20 +386,20 @@ private slots:
         // A fresh dialog offers the new order; "#" is never stored and leaves the order alone.
         auto fresh = make(Which::TopicToMonitor);
         auto& f = static_cast<TopicToMonitorDialog&>(*fresh);
-        QCOMPARE(items(maskBox(f)), (QStringList{"#", "B", "A"}));
+        QCOMPARE(items(maskBox(&f)), (QStringList{"#", "B", "A"}));
         QVERIFY(BrkrGroupPanel::listOf(fresh->chooser()->section("default"))->selectProfile("alpha"));
-        maskBox(f)->setEditText("#");
+        maskBox(&f)->setEditText("#");
         pressGo(f);
         QCOMPARE(recentMasks(), (QStringList{"#", "B", "A"}));
         f.show();
-        maskBox(f)->setEditText("");
+        maskBox(&f)->setEditText("");
         pressGo(f);
         QCOMPARE(f.getMask(), QString("#"));
-        QCOMPARE(items(maskBox(f)), (QStringList{"#", "B", "A"}));
+        QCOMPARE(items(maskBox(&f)), (QStringList{"#", "B", "A"}));
         QCOMPARE(recentMasks(), (QStringList{"#", "B", "A"}));
         QCOMPARE(listener.commands.size(), 4);
         t.setOpenOptions(false);
-        QVERIFY(!refreshRateField(t)->isEnabled());
+        QVERIFY(!refreshRateField(&t)->isEnabled());
     }
 
     void topicDataChecksTopicAndType() {
@@ -437,16 +410,16 @@ private slots:
         MQTTPreferences().setLastAccessFoldPanel("Plant");
         auto d = make(Which::TopicData);
         auto& t = static_cast<TopicDataToMonitorDialog&>(*d);
-        QCOMPARE(items(topicBox(t)), (QStringList{"plant/temp", "plant/load"}));
+        QCOMPARE(items(topicBox(&t)), (QStringList{"plant/temp", "plant/load"}));
         QCOMPARE(d->chooser()->getSelectedBPO()->brkrProfileName, QString("beta"));
 
-        QVERIFY(!fieldTagField(t)->isEnabled());
-        dataTypeBox(t)->setCurrentIndex(TopicDataToMonitorDialog::XML);
-        QVERIFY(fieldTagField(t)->isEnabled());
-        dataTypeBox(t)->setCurrentIndex(TopicDataToMonitorDialog::RAW);
-        QVERIFY(!fieldTagField(t)->isEnabled());
-        dataTypeBox(t)->setCurrentIndex(TopicDataToMonitorDialog::JSON);
-        fieldTagField(t)->setText("  value ");
+        QVERIFY(!fieldTagField(&t)->isEnabled());
+        dataTypeBox(&t)->setCurrentIndex(TopicDataToMonitorDialog::XML);
+        QVERIFY(fieldTagField(&t)->isEnabled());
+        dataTypeBox(&t)->setCurrentIndex(TopicDataToMonitorDialog::RAW);
+        QVERIFY(!fieldTagField(&t)->isEnabled());
+        dataTypeBox(&t)->setCurrentIndex(TopicDataToMonitorDialog::JSON);
+        fieldTagField(&t)->setText("  value ");
 
         const QList<QPair<QString, const char*>> refused{{"", "popup.specifytopicstring"},
                                                          {"plant/+/temp", "popup.specifytopicstringwithoutwildcards"},
@@ -454,19 +427,19 @@ private slots:
                                                          {"plant*", "popup.specifytopicstringwithoutwildcards"}};
         for (const auto& [topic, key] : refused) {
             boxes_->clear();
-            topicBox(t)->setEditText(topic);
+            topicBox(&t)->setEditText(topic);
             pressGo(*d);
             QCOMPARE(boxes_->texts(), QStringList{text(key)});
         }
         QVERIFY(listener.commands.isEmpty());
-        topicBox(t)->setEditText(" ");
+        topicBox(&t)->setEditText(" ");
         pressGo(*d);
         QCOMPARE(listener.commands.size(), 1);
         QCOMPARE(t.getTopic(), QString(" "));
         QCOMPARE(t.getMsgDataType(), 2);
         QCOMPARE(t.getFieldTagName(), QString("value"));
         t.flipMsgDataTypeAudit(false);
-        QVERIFY(!dataTypeBox(t)->isEnabled());
+        QVERIFY(!dataTypeBox(&t)->isEnabled());
     }
 
     // A dialog with its own store holds it open only while shown.
@@ -475,7 +448,7 @@ private slots:
         auto& s = static_cast<BrkrStatusMonitorDialog&>(*d);
         QVERIFY(s.isStoreOpen());
         QVERIFY(BrkrGroupPanel::listOf(d->chooser()->section("default"))->selectProfile("alpha"));
-        goButton(s)->click();
+        goButton(&s)->click();
         QVERIFY(!s.isStoreOpen());
         addProfile(QString(30, 'w'), "default");
         s.reDisplayWindow();
@@ -484,7 +457,7 @@ private slots:
         s.show();
         d->menuItem("RebuildBrkrDock")->trigger(); // the chooser over the reopened store
         QCOMPARE(BrkrGroupPanel::listOf(d->chooser()->section("default"))->model()->getSize(), 2);
-        goButton(s)->click();
+        goButton(&s)->click();
         QCOMPARE(listener.commands.size(), 2);
         QCOMPARE(s.getBPP()->brkrProfileName, QString("alpha"));
     }
@@ -611,8 +584,8 @@ private slots:
         OpenTopicForPingDialog ping("t", db.get(), labels, window_.get());
         BrkrStatusMonitorDialog status(labels, window_.get());
         SystemProperties::setProperty("user.language", was);
-        QCOMPARE(goButton(ping)->size(), open);
-        QCOMPARE(goButton(status)->size(), go);
+        QCOMPARE(goButton(&ping)->size(), open);
+        QCOMPARE(goButton(&status)->size(), go);
     }
 };
 
