@@ -5,6 +5,7 @@
 #include "filetools/handlers/TabIcon.h"
 #include "filetools/handlers/ToolLauncher.h"
 #include "filetools/objects/FileCommands.h"
+#include "handlers/CommandMenuItems.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "handlers/UserGuide.h"
@@ -241,30 +242,8 @@ void FileToolFrame::installBackground() {
 }
 
 void FileToolFrame::addMenuItems(QMenu* menu, const QStringList& layout) {
-    commands_.require(layout, QLatin1String(spec_.myName));
-    for (const QString& name : layout) {
-        if (name == QLatin1String(CommandTable::SEPARATOR))
-            menu->addSeparator();
-        else if (const ToolCommand* row = commands_.find(name))
-            keep(addMenuItem(menu, *row));
-    }
-}
-
-QAction* FileToolFrame::addMenuItem(QMenu* menu, const ToolCommand& row) {
-    QString label = text(row.textKey);
-    if (row.dots)
-        label += QStringLiteral("...");
-    const bool enabled = !row.needsDocument && !row.bySelection;
-    QAction* item = row.checkable
-                        ? MyMenuItem::createJCheckBoxMenuItem(label, this, row.name, 0, row.ctrlKey, enabled, menu)
-                        : MyMenuItem::createMenuItem(label, this, row.name, 0, row.ctrlKey, enabled, menu);
-    if (row.plainKey)
-        item->setShortcut(QKeySequence(row.plainKey));
-    if (!row.checkable)
-        MenuIcons::setLater(item, row.icon16 ? QLatin1String(row.icon16) : QString());
-    item->setObjectName(row.name);
-    menu->addAction(item);
-    return item;
+    for (QAction* item : CommandMenuItems::add(menu, commands_, layout, *labels, this, QLatin1String(spec_.myName)))
+        keep(item);
 }
 
 void FileToolFrame::buildToolBar() {

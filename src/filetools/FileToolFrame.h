@@ -192,7 +192,6 @@ protected:
 
 private:
     void addSharedCommands();
-    QAction* addMenuItem(QMenu* menu, const ToolCommand& row);
     void addToolBarButton(int position, const ToolCommand& row);
     void setMyLang(const QLocale& locale);
     void createPanelLayout();

@@ -7,25 +7,32 @@
 #include <QKeySequence>
 #include <QMenu>
 
-void CommandMenuItems::add(QMenu* menu, const CommandTable& table, const QStringList& layout,
-                           const LanguageBundle& labels, ActionListener* listener, const QString& who) {
+static QAction* itemOf(QMenu* menu, const ToolCommand& row, const LanguageBundle& labels, ActionListener* listener) {
+    const QString label = labels.getString(QLatin1String(row.textKey)) + (row.dots ? QStringLiteral("...") : QString());
+    const bool enabled = !row.needsDocument && !row.bySelection;
+    QAction* item = row.checkable
+                        ? MyMenuItem::createJCheckBoxMenuItem(label, listener, row.name, 0, row.ctrlKey, enabled, menu)
+                        : MyMenuItem::createMenuItem(label, listener, row.name, 0, row.ctrlKey, enabled, menu);
+    if (row.plainKey)
+        item->setShortcut(QKeySequence(row.plainKey));
+    if (!row.checkable)
+        MenuIcons::setLater(item, row.icon16 ? QLatin1String(row.icon16) : QString());
+    item->setObjectName(row.name);
+    menu->addAction(item);
+    return item;
+}
+
+QList<QAction*> CommandMenuItems::add(QMenu* menu, const CommandTable& table, const QStringList& layout,
+                                      const LanguageBundle& labels, ActionListener* listener, const QString& who) {
     table.require(layout, who);
+    QList<QAction*> made;
     for (const QString& name : layout) {
         if (name == QLatin1String(CommandTable::SEPARATOR)) {
             menu->addSeparator();
             continue;
         }
-        const ToolCommand* row = table.find(name);
-        if (!row)
-            continue;
-        const QString label =
-            labels.getString(QLatin1String(row->textKey)) + (row->dots ? QStringLiteral("...") : QString());
-        QAction* item =
-            MyMenuItem::createMenuItem(label, listener, row->name, 0, row->ctrlKey, !row->bySelection, menu);
-        if (row->plainKey)
-            item->setShortcut(QKeySequence(row->plainKey));
-        MenuIcons::setLater(item, row->icon16 ? QLatin1String(row->icon16) : QString());
-        item->setObjectName(row->name);
-        menu->addAction(item);
+        if (const ToolCommand* row = table.find(name))
+            made << itemOf(menu, *row, labels, listener);
     }
+    return made;
 }
