@@ -1,6 +1,7 @@
 #include "tools/frame/MQTTToolFrame.h"
 
 #include "filetools/handlers/CreateToolsMenu.h"
+#include "handlers/CommandMenuItems.h"
 #include "handlers/FirstPaintReport.h"
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
@@ -47,28 +48,17 @@ void MQTTToolFrame::addCommands() {
                    Qt::Key_F1});
 }
 
-QAction* MQTTToolFrame::fileItem(QMenu* menu, const ToolCommand& row) {
-    QString label = text(row.textKey);
-    if (row.dots)
-        label += QStringLiteral("...");
-    QAction* item =
-        MyMenuItem::createMenuItemWithIcon(label, QLatin1String(row.icon16), this, row.name, 0, 0, true, menu);
-    if (row.plainKey)
-        item->setShortcut(QKeySequence(row.plainKey));
-    item->setObjectName(row.name);
-    menu->addAction(item);
-    return item;
-}
-
 void MQTTToolFrame::buildMenuBar(bool mergeToolsMenus) {
-    const QStringList layout{StartCmd, StopCmd, CloseCmd, HelpCmd};
-    commands_.require(layout, metaObject()->className());
+    const QString who = QLatin1String(metaObject()->className());
     QMenu* file = menuBar()->addMenu(text("menu.file"));
-    startItem_ = fileItem(file, *commands_.find(StartCmd));
+    const QList<QAction*> fileItems =
+        CommandMenuItems::add(file, commands_, {StartCmd, StopCmd, CloseCmd}, *labels, this, who);
+    MenuIcons::loadOnShow(file);
+    startItem_ = fileItems.at(0);
     startItem_->setEnabled(family_ == Family::ToolBar); // a form window starts once a topic is chosen
-    stopItem_ = fileItem(file, *commands_.find(StopCmd));
+    stopItem_ = fileItems.at(1);
     stopItem_->setEnabled(false);
-    closeItem_ = fileItem(file, *commands_.find(CloseCmd));
+    closeItem_ = fileItems.at(2);
     if (!mergeToolsMenus) {
         mqttToolsMenu_ = menuBar()->addMenu(text("menu.mqtttools"));
         CreateMQTTToolsMenu(labels).createIt(mqttToolsMenu_, this);
@@ -82,7 +72,8 @@ void MQTTToolFrame::buildMenuBar(bool mergeToolsMenus) {
     CreateToolsMenu().createIt(toolsMenu_, this);
     MenuIcons::loadOnShow(toolsMenu_);
     QMenu* help = menuBar()->addMenu(text("menu.help"));
-    helpItem_ = fileItem(help, *commands_.find(HelpCmd));
+    helpItem_ = CommandMenuItems::add(help, commands_, {HelpCmd}, *labels, this, who).first();
+    MenuIcons::loadOnShow(help);
     // F1 works wherever the focus is in the window, also with the menu closed.
     helpItem_->setShortcutContext(Qt::WindowShortcut);
     addAction(helpItem_);

@@ -113,7 +113,6 @@ protected:
 
 private:
     void addCommands();
-    QAction* fileItem(QMenu* menu, const ToolCommand& row);
     QPushButton* commandButton(const char* command);
     void adoptRun(QObject* run);
     void saveWindowSettings();

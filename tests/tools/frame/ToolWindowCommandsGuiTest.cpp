@@ -1,3 +1,4 @@
+#include "support/NamedChild.h"
 #include "support/TestMain.h"
 
 #include "tools/broker/BrkrStatusMonFrame.h"
@@ -58,6 +59,11 @@ QList<QObject*> carriersOf(MQTTToolFrame* window, const QString& name) {
 const QStringList TOKENS{"${BrokerName}",  "${Date}",   "${DateTime}",    "${FileName}", "${Hostname}",
                          "${LoopCounter}", "${Thread}", "${TopicString}", "${Time}",     "${UserId}"};
 
+// The menu item of the command in the window's menu bar.
+QAction* namedAction(MQTTToolFrame* window, const char* name) {
+    return tolvex::test::namedChild<QAction>(window->menuBar(), QLatin1String(name));
+}
+
 } // namespace
 
 class ToolWindowCommandsGuiTest : public QObject {
@@ -103,6 +109,27 @@ private slots:
             window->close();
             QTRY_VERIFY2(window.isNull(), c.window);
         }
+    }
+
+    // The File and Help items take their icon as their menu first opens, and a form window's Start waits for
+    // a topic while a tool-bar window's is ready.
+    void fileAndHelpItemsShowTheirIconsOnceTheirMenuOpens() {
+        QPointer<MQTTToolFrame> bar(new BrkrStatusMonFrame(1));
+        QPointer<MQTTToolFrame> form(new PingBrokerFrame(1));
+        for (MQTTToolFrame* window : {bar.data(), form.data()}) {
+            const QList<QAction*> menus = window->menuBar()->actions();
+            for (QMenu* menu : {menus.first()->menu(), menus.last()->menu()}) {
+                emit menu->aboutToShow();
+                for (QAction* item : menu->actions())
+                    QVERIFY2(item->isSeparator() || !item->icon().isNull(), qPrintable(item->objectName()));
+            }
+            QCOMPARE(namedAction(window, "StartCmd")->isEnabled(), window == bar.data());
+            QVERIFY(!namedAction(window, "StopCmd")->isEnabled());
+            QVERIFY(namedAction(window, "CloseCmd")->isEnabled());
+            QCOMPARE(namedAction(window, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
+            window->close();
+        }
+        QTRY_VERIFY(bar.isNull() && form.isNull());
     }
 
     // The popup's rows act on the text area: Copy and Paste through the table, a token at the caret.
