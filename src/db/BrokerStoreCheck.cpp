@@ -36,7 +36,10 @@ BrokerStoreCheck::Problem BrokerStoreCheck::check(const QString& file, bool thor
     // A folder, a FIFO or a device in the file's place is never opened: a FIFO would block the reader.
     if (!info.isFile() || deniedByMode(file, false))
         return Problem::NotReadable;
-    const Problem header = checkHeader(file);
+    Problem header = checkHeader(file);
+    // A writer in the middle of its commit may have written the new header before the pages it counts.
+    if (header == Problem::Damaged)
+        header = checkHeaderWhileNoneWrites(file);
     if (header != Problem::None)
         return header;
     const Problem contents = checkContents(file, thorough);
@@ -85,6 +88,29 @@ BrokerStoreCheck::Problem BrokerStoreCheck::checkHeader(const QString& file) {
     return Problem::None;
 }
 
+// Under SQLite's shared lock, which waits for a writer to finish its commit and keeps the next one from
+// starting, the header is read again. A file SQLite cannot read is damaged as it stands.
+BrokerStoreCheck::Problem BrokerStoreCheck::checkHeaderWhileNoneWrites(const QString& file) {
+    const QString name = QStringLiteral("BrokerStoreCheck-%1").arg(checkCounter.fetch_add(1));
+    Problem problem = Problem::Damaged;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LOCK_WAIT_MS));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("begin")) &&
+                query.exec(QStringLiteral("select count(*) from sqlite_master")) && query.next())
+                problem = checkHeader(file);
+            query.finish();
+            query.exec(QStringLiteral("rollback"));
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
 BrokerStoreCheck::Problem BrokerStoreCheck::checkContents(const QString& file, bool thorough) {
     const QString name = QStringLiteral("BrokerStoreCheck-%1").arg(checkCounter.fetch_add(1));
     Problem problem = Problem::None;
@@ -93,9 +119,12 @@ BrokerStoreCheck::Problem BrokerStoreCheck::checkContents(const QString& file, b
         db.setDatabaseName(file);
         // A journal left by an interrupted write is rolled back by an ordinary open, as SQLite recovers;
         // read-only, SQLite could not read the file at all.
+        // Another writer's lock is waited for, as the store itself waits for it.
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LOCK_WAIT_MS);
         if (QFileInfo(file + QStringLiteral("-journal")).size() == 0 &&
             !QFileInfo::exists(file + QStringLiteral("-wal")))
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             problem = Problem::Damaged;
         } else {

@@ -26,7 +26,11 @@ public:
     static QString describe(Problem problem, const QString& file);
 
 private:
+    // How long the check waits for another writer's lock, as long as the store's own statements wait.
+    static constexpr int LOCK_WAIT_MS = 30000;
+
     static Problem checkHeader(const QString& file);
+    static Problem checkHeaderWhileNoneWrites(const QString& file);
     static Problem checkContents(const QString& file, bool thorough);
     static bool deniedByMode(const QString& path, bool write);
 };
