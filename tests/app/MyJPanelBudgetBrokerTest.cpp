@@ -43,6 +43,8 @@ class MyJPanelBudgetBrokerTest : public QObject {
     }
 
     // Numbered lines "0".."count-1" on the topic, as fast as mosquitto_pub sends them.
+    static constexpr const char* FLOOD_ID = "budget-flood";
+
     void flood(const QString& topic, int count, QProcess& pub) {
         QFile file(broker.path(QStringLiteral("budget-%1.txt").arg(count)));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -51,7 +53,7 @@ class MyJPanelBudgetBrokerTest : public QObject {
         file.close();
         pub.setStandardInputFile(file.fileName());
         pub.start(QStringLiteral("mosquitto_pub"),
-                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-t", topic, "-l"});
+                  {"-h", "127.0.0.1", "-p", QString::number(broker.plainPort()), "-i", FLOOD_ID, "-t", topic, "-l"});
         QVERIFY(pub.waitForStarted());
     }
 
@@ -127,6 +129,9 @@ private slots:
             pub.waitForFinished(5000);
         }
         QCOMPARE(pub.state(), QProcess::NotRunning);
+        // The broker may still be reading what the publisher wrote before it went: the end of its session
+        // ("Client <id> disconnected", or "closed its connection" after a kill) is logged after its last message.
+        QVERIFY(broker.waitForLog(QStringLiteral("Client ") + FLOOD_ID + QLatin1Char(' '), 30000));
 
         // Deleting the rows frees the room; the reopened topic receives again, and no second box.
         flooded->getTable()->selectAll();
