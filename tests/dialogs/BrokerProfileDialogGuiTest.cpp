@@ -63,7 +63,7 @@ BrokerProfileObject storedProfile() {
     return p;
 }
 
-// The dialog has one page selector; an empty name matches it whatever its name.
+// The dialog has one page selector.
 ButtonBarPanel* pageSelector(const BrokerProfileDialog& d) {
     return onlyChild<ButtonBarPanel>(&d);
 }

@@ -74,7 +74,7 @@ MyMqttMessage message(const QString& topic, const QByteArray& payload) {
     return MyMqttMessage(topic, payload, 1, false, 17, false, QString(), QDateTime::currentDateTime());
 }
 
-// A viewer holds one table at a time; an empty name matches it by type alone.
+// A viewer holds one table at a time.
 QTableView* tableOf(const PayloadTableViewerPanel* viewer) {
     return onlyChild<QTableView>(viewer);
 }

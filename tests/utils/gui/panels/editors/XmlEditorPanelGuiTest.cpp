@@ -70,7 +70,7 @@ class XmlEditorPanelGuiTest : public QObject {
 
     QPoint centreOf(XmlNodeEditor* node) const { return panel_->getTree()->visualRect(node->index()).center(); }
 
-    // The panel's one attribute table; an empty name matches it by type alone.
+    // The panel's one attribute table.
     QTableView* attributeTable() const { return onlyChild<QTableView>(panel_); }
 
     // Near the colour a drop target row is painted with; the style may tint it a little where the row is

@@ -20,7 +20,7 @@ using FC = FormatColumnConstants;
 
 namespace {
 
-// The viewer holds at most one table at a time; an empty name matches it by type alone.
+// The viewer holds at most one table at a time.
 QTableView* tableOf(const PayloadTableViewerPanel& viewer) {
     return tolvex::test::onlyChild<QTableView>(&viewer);
 }

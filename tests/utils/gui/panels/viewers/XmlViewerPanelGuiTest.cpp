@@ -23,7 +23,7 @@ using tolvex::test::ExternalPeer;
 
 namespace {
 
-// The viewer holds one tree and one attribute table; an empty name matches either by type alone.
+// The viewer holds one tree and one attribute table.
 QTreeView* elementTree(const XmlViewerPanel& viewer) {
     return tolvex::test::onlyChild<QTreeView>(&viewer);
 }
