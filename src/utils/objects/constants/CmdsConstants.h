@@ -1,26 +1,54 @@
 #pragma once
 
-// Action commands of the windows' general menu items and buttons (each value equals its name), and
-// the commands with which the dialogs report their completion to their caller.
+// Action commands of the menu items and buttons that several windows and dialogs share (each value equals
+// its name, the string the design fixes), and the commands with which the dialogs report their completion
+// to their caller. Written through these names, a misspelt command fails the build, not silently at run time.
 class CmdsConstants {
 public:
     CmdsConstants() = delete;
 
     static constexpr const char* About = "About";
+    static constexpr const char* AddGroup = "AddGroup";
+    static constexpr const char* AddQMgr = "AddQMgr";
+    static constexpr const char* AddRow = "AddRow";
     static constexpr const char* BrkrSelectionChanged = "BrkrSelectionChanged";
+    static constexpr const char* Browse = "Browse";
+    static constexpr const char* Cancel = "Cancel";
+    static constexpr const char* CloseCmd = "CloseCmd";
+    static constexpr const char* CollapseAll = "CollapseAll";
+    static constexpr const char* Copy = "Copy";
+    static constexpr const char* CopyAttribute = "CopyAttribute";
+    static constexpr const char* DeleteRow = "DeleteRow";
+    static constexpr const char* EditRow = "EditRow";
+    static constexpr const char* EnableSaveQ = "EnableSaveQ";
     static constexpr const char* Exit = "Exit";
+    static constexpr const char* ExpandAll = "ExpandAll";
     static constexpr const char* Find = "Find";
     static constexpr const char* FindNext = "FindNext";
     static constexpr const char* FollowTable = "FollowTable";
+    static constexpr const char* FormatXML = "FormatXML";
     static constexpr const char* Help = "Help";
+    static constexpr const char* LoadFile = "LoadFile";
+    static constexpr const char* MoveDown = "MoveDown";
+    static constexpr const char* MoveUp = "MoveUp";
     static constexpr const char* NewLanguage = "NewLanguage";
+    static constexpr const char* Ok = "Ok";
+    static constexpr const char* Paste = "Paste";
     static constexpr const char* Preferences = "Preferences";
     static constexpr const char* Print = "Print";
     static constexpr const char* RebuildBrkrDock = "RebuildBrkrDock";
+    static constexpr const char* Redo = "Redo";
+    static constexpr const char* Replace = "Replace";
+    static constexpr const char* ReplaceAll = "ReplaceAll";
     static constexpr const char* Report = "Report";
     static constexpr const char* ResetView = "ResetView";
+    static constexpr const char* SaveFile = "SaveFile";
+    static constexpr const char* SaveQ = "SaveQ";
+    static constexpr const char* Select = "Select";
     static constexpr const char* SelectAll = "SelectAll";
+    static constexpr const char* Undo = "Undo";
     static constexpr const char* UnselectAll = "UnselectAll";
+    static constexpr const char* Wrap = "Wrap";
 
     static constexpr const char* COMMPROFILESDIALOG = "COMMPROFILESDIALOG";
     static constexpr const char* EXPORTMESSAGEDIALOG = "EXPORTMESSAGEDIALOG";
