@@ -8,6 +8,7 @@
 #include "utils/handlers/SystemProperties.h"
 #include "utils/handlers/SystemUtils.h"
 #include "utils/lang/LocaleName.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QCloseEvent>
@@ -114,7 +115,8 @@ void AboutBoxDialog::build(const QString& version, const QString& releaseDate, c
     if (!settingsDirectory.isEmpty())
         settingsRow_ = addText(t("dialog.settingsdirectory") + "=" + settingsDirectory, false, true);
 
-    auto* close = new MyJButtonWithImage(t("button.close"), this, "images/16/document-close-3.png", true, "CloseCmd");
+    auto* close = new MyJButtonWithImage(t("button.close"), this, "images/16/document-close-3.png", true,
+                                         CmdsConstants::CloseCmd);
     close->setFont(boxFont(false));
     const int width = std::max(close->fontMetrics().horizontalAdvance(close->text()) + 55, 90);
     close->setPreferredSize(QSize(width, 25));
@@ -174,7 +176,7 @@ void AboutBoxDialog::dialogCleanUp() {
 }
 
 void AboutBoxDialog::actionPerformed(const ActionEvent& event) {
-    if (event.getActionCommand() == QLatin1String("CloseCmd"))
+    if (event.getActionCommand() == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
 }
 

@@ -4,6 +4,7 @@
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -32,9 +33,10 @@ FindDialog::FindDialog(QWidget* owner, const QString& title) : QDialog(owner) {
     const QString cancelText = labels_->getString("button.cancel");
     const QFontMetrics metrics(QPushButton().font());
     const int width = qMax(100, qMax(metrics.horizontalAdvance(findText), metrics.horizontalAdvance(cancelText)) + 55);
-    findButton_ = new MyJButtonWithImage(findText, this, "images/16/find.gif", QSize(width, 25), true, "Find");
-    cancelButton_ =
-        new MyJButtonWithImage(cancelText, this, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
+    findButton_ =
+        new MyJButtonWithImage(findText, this, "images/16/find.gif", QSize(width, 25), true, CmdsConstants::Find);
+    cancelButton_ = new MyJButtonWithImage(cancelText, this, "images/16/dialog-disable.png", QSize(width, 25), true,
+                                           CmdsConstants::Cancel);
 
     auto* buttons = new DialogButtonRow;
     buttons->add(findButton_, DialogButtonRow::AcceptRole);

@@ -8,6 +8,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StringUtils.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -128,12 +129,12 @@ QWidget* FindReplaceDialog::buildTab(bool replace) {
         buttons_.append(button);
     };
     if (replace) {
-        addButton("menu.replace", "Replace", DialogButtonRow::AcceptRole);
-        addButton("dialog.replaceall", "ReplaceAll", DialogButtonRow::ActionRole);
+        addButton("menu.replace", CmdsConstants::Replace, DialogButtonRow::AcceptRole);
+        addButton("dialog.replaceall", CmdsConstants::ReplaceAll, DialogButtonRow::ActionRole);
     } else {
-        addButton("menu.findnext", "Find", DialogButtonRow::AcceptRole);
+        addButton("menu.findnext", CmdsConstants::Find, DialogButtonRow::AcceptRole);
     }
-    addButton("button.close", "CloseCmd", DialogButtonRow::RejectRole);
+    addButton("button.close", CmdsConstants::CloseCmd, DialogButtonRow::RejectRole);
     layout->addLayout(left, 1);
     layout->addWidget(row);
     return tab;
@@ -199,13 +200,13 @@ void FindReplaceDialog::resetFRDialog(QPlainTextEdit* area, bool replaceTab) {
 void FindReplaceDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);
-    if (command == "Find")
+    if (command == QLatin1String(CmdsConstants::Find))
         findNext(false, true);
-    else if (command == "Replace")
+    else if (command == QLatin1String(CmdsConstants::Replace))
         findNext(true, true);
-    else if (command == "ReplaceAll")
+    else if (command == QLatin1String(CmdsConstants::ReplaceAll))
         handleReplaceAll();
-    else if (command == "CloseCmd")
+    else if (command == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
 }
 
@@ -335,13 +336,15 @@ void FindReplaceDialog::setMyLang(const QLocale& locale) {
 
 void FindReplaceDialog::handleEnter(QObject* watched) {
     const QString command = ActionCommand::get(watched);
-    if (watched->property("tab").isValid() && command == "CloseCmd")
+    if (watched->property("tab").isValid() && command == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
-    else if (watched == txtFind1_ || (watched->property("tab").isValid() && command == "Find"))
+    else if (watched == txtFind1_ ||
+             (watched->property("tab").isValid() && command == QLatin1String(CmdsConstants::Find)))
         findNext(false, true);
-    else if (watched == replaceJT_ || (watched->property("tab").isValid() && command == "Replace"))
+    else if (watched == replaceJT_ ||
+             (watched->property("tab").isValid() && command == QLatin1String(CmdsConstants::Replace)))
         findNext(true, true);
-    else if (watched->property("tab").isValid() && command == "ReplaceAll")
+    else if (watched->property("tab").isValid() && command == QLatin1String(CmdsConstants::ReplaceAll))
         handleReplaceAll();
 }
 

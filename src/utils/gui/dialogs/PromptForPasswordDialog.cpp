@@ -4,6 +4,7 @@
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -73,9 +74,9 @@ PromptForPasswordDialog::PromptForPasswordDialog(const QString& title, LanguageB
     cancelButton->setObjectName(QStringLiteral("button.cancel"));
     for (QPushButton* b : {okButton, cancelButton})
         b->setMinimumSize(buttonSize);
-    connect(okButton, &QPushButton::clicked, this, [this] { actionPerformed(ActionEvent(okButton, "OK")); });
+    connect(okButton, &QPushButton::clicked, this, [this] { actionPerformed(ActionEvent(okButton, OK)); });
     connect(cancelButton, &QPushButton::clicked, this,
-            [this] { actionPerformed(ActionEvent(cancelButton, "Cancel")); });
+            [this] { actionPerformed(ActionEvent(cancelButton, CmdsConstants::Cancel)); });
 
     auto* grid = new QGridLayout(this);
     const auto label = [&](const char* key) {

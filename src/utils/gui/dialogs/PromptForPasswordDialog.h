@@ -17,6 +17,7 @@ class PromptForPasswordDialog : public QDialog, public ActionListener {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "PromptForPasswordDialog";
+    static constexpr const char* OK = "OK";
 
     PromptForPasswordDialog(const QString& title, LanguageBundle::Ptr labels, QWidget* parent);
 

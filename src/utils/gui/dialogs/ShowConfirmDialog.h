@@ -2,6 +2,7 @@
 
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@
 class ShowConfirmDialog {
 public:
     static constexpr const char* MY_NAME = "ShowConfirmDialog";
-    static constexpr const char* COMMAND = "SHOWCONFIRMDIALOG";
+    static constexpr const char* COMMAND = CmdsConstants::SHOWCONFIRMDIALOG;
 
     ShowConfirmDialog(QWidget* parent, const QString& message, const QString& title, int optionType,
                       ActionListener* al);

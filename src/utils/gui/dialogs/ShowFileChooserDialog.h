@@ -3,6 +3,7 @@
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -15,7 +16,7 @@ class ShowFileChooserDialog : public QFileDialog {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "ShowFileChooserDialog";
-    static constexpr const char* COMMAND = "SHOWFILECHOOSERDIALOG";
+    static constexpr const char* COMMAND = CmdsConstants::SHOWFILECHOOSERDIALOG;
 
     static constexpr int OPEN_DIALOG = 0;
     static constexpr int SAVE_DIALOG = 1;

@@ -2,6 +2,7 @@
 
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -15,7 +16,7 @@
 class ShowInputDialog {
 public:
     static constexpr const char* MY_NAME = "ShowInputDialog";
-    static constexpr const char* COMMAND = "SHOWINPUTDIALOG";
+    static constexpr const char* COMMAND = CmdsConstants::SHOWINPUTDIALOG;
 
     ShowInputDialog(QWidget* parent, const QString& message, const QString& title, int messageType,
                     const QStringList& selectionValues, const QString& initialSelectionValue, ActionListener* al);

@@ -2,6 +2,7 @@
 
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,7 @@
 class ShowMessageDialog {
 public:
     static constexpr const char* MY_NAME = "ShowMessageDialog";
-    static constexpr const char* COMMAND = "SHOWMESSAGEDIALOG";
+    static constexpr const char* COMMAND = CmdsConstants::SHOWMESSAGEDIALOG;
 
     ShowMessageDialog(QWidget* parent, const QString& message, const QString& title, int messageType,
                       ActionListener* al);

@@ -3,6 +3,7 @@
 #include "utils/gui/dialogs/OptionPaneDialog.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 class QAbstractButton;
 
@@ -14,7 +15,7 @@ class ShowOptionDialog : public OptionPaneDialog {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "ShowOptionDialog";
-    static constexpr const char* SHOWOPTIONDIALOG = "SHOWOPTIONDIALOG";
+    static constexpr const char* SHOWOPTIONDIALOG = CmdsConstants::SHOWOPTIONDIALOG;
 
     static constexpr int ERROR_MESSAGE = StandardBoxes::ERROR_MESSAGE;
     static constexpr int INFORMATION_MESSAGE = StandardBoxes::INFORMATION_MESSAGE;

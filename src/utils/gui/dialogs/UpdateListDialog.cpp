@@ -8,6 +8,7 @@
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowOptionDialog.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -28,13 +29,13 @@ struct ButtonSpec {
     const char* command;
 };
 constexpr ButtonSpec BUTTONS[] = {
-    {"button.add", "images/16/user-new.png", "AddRow"},
-    {"button.edit", "images/16/edit-2.png", "EditRow"},
-    {"button.delete", "images/16/dialog-cancel-4.png", "DeleteRow"},
-    {"button.moveup", "images/16/up_arrow.gif", "MoveUp"},
-    {"button.movedown", "images/16/down_arrow.gif", "MoveDown"},
-    {"button.save", "images/16/dialog-apply.png", "SaveFile"},
-    {"button.cancel", "images/16/dialog-disable.png", "Cancel"},
+    {"button.add", "images/16/user-new.png", CmdsConstants::AddRow},
+    {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow},
+    {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow},
+    {"button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp},
+    {"button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown},
+    {"button.save", "images/16/dialog-apply.png", CmdsConstants::SaveFile},
+    {"button.cancel", "images/16/dialog-disable.png", CmdsConstants::Cancel},
 };
 } // namespace
 
@@ -217,28 +218,28 @@ void UpdateListDialog::setButtonsAndItems() {
         if (QAction* a = shortPopup_ ? getPopupItem(command) : nullptr)
             a->setEnabled(on);
     };
-    set("MoveUp", up);
-    set("MoveDown", down);
-    set("EditRow", n > 0);
-    set("DeleteRow", n > 0);
+    set(CmdsConstants::MoveUp, up);
+    set(CmdsConstants::MoveDown, down);
+    set(CmdsConstants::EditRow, n > 0);
+    set(CmdsConstants::DeleteRow, n > 0);
 }
 
 void UpdateListDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);
-    if (command == "AddRow")
+    if (command == QLatin1String(CmdsConstants::AddRow))
         handleAddEdit(false);
-    else if (command == "EditRow")
+    else if (command == QLatin1String(CmdsConstants::EditRow))
         handleAddEdit(true);
-    else if (command == "DeleteRow")
+    else if (command == QLatin1String(CmdsConstants::DeleteRow))
         handleDelete();
-    else if (command == "MoveUp")
+    else if (command == QLatin1String(CmdsConstants::MoveUp))
         move(selectedIndex(), selectedIndex() - 1);
-    else if (command == "MoveDown")
+    else if (command == QLatin1String(CmdsConstants::MoveDown))
         move(selectedIndex(), selectedIndex() + 1);
-    else if (command == "SaveFile")
+    else if (command == QLatin1String(CmdsConstants::SaveFile))
         handleSave();
-    else if (command == "Cancel")
+    else if (command == QLatin1String(CmdsConstants::Cancel))
         dialogCleanUp();
 }
 

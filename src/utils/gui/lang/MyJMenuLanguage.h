@@ -3,6 +3,7 @@
 #include "preferences/GuiPreferences.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QList>
 #include <QObject>
@@ -24,7 +25,7 @@ class MyJMenuLanguage : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "MyJMenuLanguage";
-    static constexpr const char* NEW_LANGUAGE = "NewLanguage";
+    static constexpr const char* NEW_LANGUAGE = CmdsConstants::NewLanguage;
 
     // windowClass keys the window's settings node.
     MyJMenuLanguage(ActionListener* parentListener, const QString& windowClass, QObject* parent = nullptr);

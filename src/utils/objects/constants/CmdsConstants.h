@@ -61,4 +61,7 @@ public:
     static constexpr const char* SHOWINPUTDIALOG = "SHOWINPUTDIALOG";
     static constexpr const char* SHOWMESSAGEDIALOG = "SHOWMESSAGEDIALOG";
     static constexpr const char* SHOWOPTIONDIALOG = "SHOWOPTIONDIALOG";
+
+    // widget kit
+    static constexpr const char* RemoveFirstRow = "RemoveFirstRow";
 };

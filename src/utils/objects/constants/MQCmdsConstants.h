@@ -1,13 +1,15 @@
 #pragma once
 
+#include "utils/objects/constants/CmdsConstants.h"
+
 // Action commands of the broker, topic and message menu items and buttons (each value equals its name).
 class MQCmdsConstants {
 public:
     MQCmdsConstants() = delete;
 
     static constexpr const char* AddFavorite = "AddFavorite";
-    static constexpr const char* AddGroup = "AddGroup";
-    static constexpr const char* AddQMgr = "AddQMgr";
+    static constexpr const char* AddGroup = CmdsConstants::AddGroup;
+    static constexpr const char* AddQMgr = CmdsConstants::AddQMgr;
     static constexpr const char* Backup = "Backup";
     static constexpr const char* CloseAllTopic = "CloseAllTopic";
     static constexpr const char* CloseTopic = "CloseTopic";

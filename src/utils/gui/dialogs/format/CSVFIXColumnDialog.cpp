@@ -11,6 +11,7 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
 #include "utils/models/formatlists/CSVFIXColumnModel.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UserFormatsConstants.h"
 
 #include <QCheckBox>
@@ -56,13 +57,13 @@ CSVFIXColumnDialog::CSVFIXColumnDialog(Kind kind, bool newFormat, const CSVFIXFo
     setWindowTitle(title.isEmpty() ? this->labels->withDetail(this->labels->getString(titleKey), cffo.getFormatName())
                                    : title);
     buildWindow(buildTable(),
-                {{"button.add", "images/16/user-new.png", "AddRow", 40},
-                 {"button.edit", "images/16/edit-2.png", "EditRow", 0},
-                 {"button.delete", "images/16/dialog-cancel-4.png", "DeleteRow", 0},
-                 {"button.moveup", "images/16/up_arrow.gif", "MoveUp", 20},
-                 {"button.movedown", "images/16/down_arrow.gif", "MoveDown", 0},
-                 {"button.save", "images/16/media-floppy-3.5-2.png", "SaveFile", 20},
-                 {"button.close", "images/16/document-close-3.png", "CloseCmd", 0}},
+                {{"button.add", "images/16/user-new.png", CmdsConstants::AddRow, 40},
+                 {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow, 0},
+                 {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow, 0},
+                 {"button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp, 20},
+                 {"button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown, 0},
+                 {"button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile, 20},
+                 {"button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd, 0}},
                 {"button.open", "button.delete", "button.save", "button.moveup", "button.movedown", "button.close",
                  "button.update"},
                 {0, 1, 2, -1, 3, 4}, cffo.isRemoveFirstRow(), cffo.getTargetObjects(), buildChoices());
@@ -158,9 +159,9 @@ void CSVFIXColumnDialog::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
     Logger::log(myName_, "actionPerformed", QStringLiteral("actionCmd=") + command);
     try {
-        if (command == QLatin1String("AddRow")) {
+        if (command == QLatin1String(CmdsConstants::AddRow)) {
             openColumnBox(QString(), DEFAULT_DISPLAY_TYPE_FOR_CB, -1);
-        } else if (command == QLatin1String("EditRow")) {
+        } else if (command == QLatin1String(CmdsConstants::EditRow)) {
             const int row = selected();
             if (row < 0)
                 showSelectItem();

@@ -7,6 +7,7 @@
 #include "utils/handlers/copybook/CopybookColumns.h"
 #include "utils/handlers/copybook/CopybookError.h"
 #include "utils/models/formatlists/FixedWidthColumnModel.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UserFormatsConstants.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ private:
     int row_;
 };
 
-class FixedWidthColumnDialog::ImportRows : public ActionListener {
+class ImportRows : public ActionListener {
 public:
     explicit ImportRows(FixedWidthColumnDialog* d) : d_(d) {}
     void actionPerformed(const ActionEvent&) override {
@@ -72,14 +73,14 @@ FixedWidthColumnDialog::FixedWidthColumnDialog(bool newFormat, const FixedWidthF
                                                   fwfo.getFormatName())
                        : title);
     buildWindow(buildTable(),
-                {{"button.import", "images/16/loadfromdisk.png", "Import", 40},
-                 {"button.add", "images/16/user-new.png", "AddRow", 10},
-                 {"button.edit", "images/16/edit-2.png", "EditRow", 0},
-                 {"button.delete", "images/16/dialog-cancel-4.png", "DeleteRow", 0},
-                 {"button.moveup", "images/16/up_arrow.gif", "MoveUp", 20},
-                 {"button.movedown", "images/16/down_arrow.gif", "MoveDown", 0},
-                 {"button.save", "images/16/media-floppy-3.5-2.png", "SaveFile", 20},
-                 {"button.close", "images/16/document-close-3.png", "CloseCmd", 0}},
+                {{"button.import", "images/16/loadfromdisk.png", Import, 40},
+                 {"button.add", "images/16/user-new.png", CmdsConstants::AddRow, 10},
+                 {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow, 0},
+                 {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow, 0},
+                 {"button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp, 20},
+                 {"button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown, 0},
+                 {"button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile, 20},
+                 {"button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd, 0}},
                 {"button.import", "button.add", "button.edit", "button.delete", "button.moveup", "button.movedown",
                  "button.save", "button.close", "button.update"},
                 {1, 2, 3, -1, 4, 5}, fwfo.isRemoveFirstRow(), fwfo.getTargetObjects(), buildChoices());
@@ -135,7 +136,7 @@ void FixedWidthColumnDialog::moveRowAt(int row, bool up) {
 }
 
 void FixedWidthColumnDialog::setButtonsAndItems() {
-    setButton("Import", model->rowCount() == 0);
+    setButton(Import, model->rowCount() == 0);
     setRowButtons();
 }
 
@@ -143,11 +144,11 @@ void FixedWidthColumnDialog::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", QStringLiteral("actionCmd=") + command);
     try {
-        if (command == QLatin1String("AddRow"))
+        if (command == QLatin1String(CmdsConstants::AddRow))
             openFieldDialog(-1);
-        else if (command == QLatin1String("EditRow"))
+        else if (command == QLatin1String(CmdsConstants::EditRow))
             selected() < 0 ? showSelectItem() : openFieldDialog(selected());
-        else if (command == QLatin1String("Import"))
+        else if (command == QLatin1String(Import))
             handleImportCopybook();
         else
             handleCommonCommand(command);

@@ -19,6 +19,7 @@ class FixedWidthColumnDialog : public LayoutEditorDialog {
 public:
     static constexpr const char* MY_NAME = "FixedWidthColumnDialog";
     static constexpr const char* COMMAND = "FixedWidthLayoutDialog";
+    static constexpr const char* Import = "Import";
     static constexpr int MIN_WIDTH = 760;
     static constexpr int MIN_HEIGHT = 600;
 

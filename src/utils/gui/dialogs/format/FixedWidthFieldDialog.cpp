@@ -6,6 +6,7 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
 #include "utils/models/formatlists/FixedWidthColumnModel.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,10 +102,11 @@ void FixedWidthFieldDialog::layOut(const QList<StringIntObject>& fieldTypes) {
 
     const QSize size = FormatDialogKit::buttonSize(*labels, {"button.ok", "button.cancel"}, 90);
     okButton = new MyJButtonWithImage(labels->getString(QStringLiteral("button.ok")), this,
-                                      QStringLiteral("images/16/dialog-apply.png"), size, true, QStringLiteral("Ok"));
-    cancelButton =
-        new MyJButtonWithImage(labels->getString(QStringLiteral("button.cancel")), this,
-                               QStringLiteral("images/16/dialog-disable.png"), size, true, QStringLiteral("CloseCmd"));
+                                      QStringLiteral("images/16/dialog-apply.png"), size, true,
+                                      QLatin1String(CmdsConstants::Ok));
+    cancelButton = new MyJButtonWithImage(labels->getString(QStringLiteral("button.cancel")), this,
+                                          QStringLiteral("images/16/dialog-disable.png"), size, true,
+                                          QLatin1String(CmdsConstants::CloseCmd));
     auto* buttons = new DialogButtonRow;
     buttons->add(okButton, DialogButtonRow::AcceptRole);
     buttons->add(cancelButton, DialogButtonRow::RejectRole);
@@ -128,9 +130,9 @@ void FixedWidthFieldDialog::fill(const FixedWidthColumnObject& fwco) {
 
 void FixedWidthFieldDialog::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
-    if (command == QLatin1String("Ok"))
+    if (command == QLatin1String(CmdsConstants::Ok))
         handleOk();
-    else if (command == QLatin1String("CloseCmd"))
+    else if (command == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
 }
 

@@ -9,6 +9,7 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -29,11 +30,11 @@ struct ButtonSpec {
     int gapAbove;
 };
 constexpr ButtonSpec BUTTONS[] = {
-    {"button.add", "images/16/user-new.png", "AddRow", true, 40},
-    {"button.edit", "images/16/edit-2.png", "EditRow", false, 0},
-    {"button.rename", "images/16/pyrenamer.png", "RenameRow", false, 0},
-    {"button.delete", "images/16/dialog-cancel-4.png", "DeleteRow", false, 0},
-    {"button.close", "images/16/document-close-3.png", "CloseCmd", true, 20},
+    {"button.add", "images/16/user-new.png", CmdsConstants::AddRow, true, 40},
+    {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow, false, 0},
+    {"button.rename", "images/16/pyrenamer.png", FormatListPanel::RenameRow, false, 0},
+    {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow, false, 0},
+    {"button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd, true, 20},
 };
 } // namespace
 
@@ -134,7 +135,7 @@ void FormatListPanel::build() {
             new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this, QString::fromLatin1(b.icon),
                                    size, b.enabled, QString::fromLatin1(b.command));
         buttons_.insert(QString::fromLatin1(b.command), button);
-        if (qstrcmp(b.command, "CloseCmd") == 0) {
+        if (qstrcmp(b.command, CmdsConstants::CloseCmd) == 0) {
             row->add(button, DialogButtonRow::RejectRole);
             button->setAutoDefault(false); // Enter in the list edits nothing and closes nothing
         } else {
@@ -185,7 +186,7 @@ void FormatListPanel::addPopup() {
 }
 
 void FormatListPanel::setRowButtons(bool enabled) {
-    for (const char* c : {"EditRow", "RenameRow", "DeleteRow"})
+    for (const char* c : {CmdsConstants::EditRow, RenameRow, CmdsConstants::DeleteRow})
         buttons_.value(QString::fromLatin1(c))->setEnabled(enabled);
 }
 
@@ -197,16 +198,16 @@ void FormatListPanel::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
     Logger::log(myName_, "actionPerformed", QStringLiteral("actionCmd=") + command);
     try {
-        if (command == QLatin1String("AddRow"))
+        if (command == QLatin1String(CmdsConstants::AddRow))
             handleAdd();
-        else if (command == QLatin1String("EditRow"))
+        else if (command == QLatin1String(CmdsConstants::EditRow))
             handleEdit();
-        else if (command == QLatin1String("RenameRow"))
+        else if (command == QLatin1String(RenameRow))
             handleRename();
-        else if (command == QLatin1String("DeleteRow"))
+        else if (command == QLatin1String(CmdsConstants::DeleteRow))
             handleDelete();
-        else if (command == QLatin1String("CloseCmd") && managerListener_)
-            managerListener_->actionPerformed(ActionEvent(this, QStringLiteral("CloseCmd")));
+        else if (command == QLatin1String(CmdsConstants::CloseCmd) && managerListener_)
+            managerListener_->actionPerformed(ActionEvent(this, QLatin1String(CmdsConstants::CloseCmd)));
     } catch (const std::exception& e) {
         Logger::log(myName_, "actionPerformed", QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         FormatDialogKit::showError(this, *labels, QString::fromUtf8(e.what()));

@@ -35,6 +35,7 @@ public:
     // Object names of the list and its popup menu.
     static constexpr const char* TABLE_NAME = "formatlist.table";
     static constexpr const char* POPUP_NAME = "formatlist.popup";
+    static constexpr const char* RenameRow = "RenameRow";
 
     MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
 

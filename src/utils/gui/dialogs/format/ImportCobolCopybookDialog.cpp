@@ -6,6 +6,7 @@
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +50,7 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     const QSize size =
         FormatDialogKit::buttonSize(*this->labels, {"button.browse", "button.load", "button.cancel"}, 90);
     browseButton = new MyJButtonWithImage(text("button.browse"), this, QStringLiteral("images/16/tree.gif"), size, true,
-                                          QStringLiteral("Browse"));
+                                          QLatin1String(CmdsConstants::Browse));
     fileGrid->addWidget(fileName, 1, 0);
     fileGrid->addWidget(browseButton, 1, 1);
     outer->addWidget(filePanel);
@@ -96,9 +97,9 @@ ImportCobolCopybookDialog::ImportCobolCopybookDialog(const GuiPreferences& gP, L
     outer->addWidget(prefixPanel);
 
     loadButton = new MyJButtonWithImage(text("button.load"), this, QStringLiteral("images/16/loadfromdisk.png"), size,
-                                        true, QStringLiteral("Load"));
+                                        true, QLatin1String(Load));
     cancelButton = new MyJButtonWithImage(text("button.cancel"), this, QStringLiteral("images/16/dialog-disable.png"),
-                                          size, true, QStringLiteral("CloseCmd"));
+                                          size, true, QLatin1String(CmdsConstants::CloseCmd));
     auto* buttons = new DialogButtonRow;
     buttons->add(loadButton, DialogButtonRow::AcceptRole);
     buttons->add(cancelButton, DialogButtonRow::RejectRole);
@@ -125,11 +126,11 @@ ImportCobolCopybookDialog::~ImportCobolCopybookDialog() = default;
 
 void ImportCobolCopybookDialog::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
-    if (command == QLatin1String("Browse"))
+    if (command == QLatin1String(CmdsConstants::Browse))
         handleBrowseButton();
-    else if (command == QLatin1String("Load"))
+    else if (command == QLatin1String(Load))
         handleLoadButton();
-    else if (command == QLatin1String("CloseCmd"))
+    else if (command == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
 }
 

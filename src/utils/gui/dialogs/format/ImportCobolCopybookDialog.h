@@ -4,6 +4,7 @@
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/lang/LanguageBundle.h"
 #include "utils/objects/ActionListener.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -24,8 +25,9 @@ class ImportCobolCopybookDialog : public QDialog, public ActionListener {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "ImportCobolCopybookDialog";
-    static constexpr const char* COMMAND = "EXPORTMESSAGEDIALOG";
+    static constexpr const char* COMMAND = CmdsConstants::EXPORTMESSAGEDIALOG;
     static constexpr const char* MAX_END_COLUMN = "999999";
+    static constexpr const char* Load = "Load";
     static const QStringList CONCATINATION_CHARS;
 
     ImportCobolCopybookDialog(const GuiPreferences& gP, LanguageBundle::Ptr labels, QWidget* parent,

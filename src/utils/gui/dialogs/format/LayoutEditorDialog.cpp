@@ -5,6 +5,7 @@
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -97,8 +98,8 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     lower->addWidget(objectNames, 3, 0);
     auto* update =
         new MyJButtonWithImage(labels->getString(QStringLiteral("button.update")), this,
-                               QStringLiteral("images/16/view-refresh-2.png"), size, true, QStringLiteral("Update"));
-    buttons_.insert(QStringLiteral("Update"), update);
+                               QStringLiteral("images/16/view-refresh-2.png"), size, true, QLatin1String(Update));
+    buttons_.insert(QLatin1String(Update), update);
     lower->addWidget(update, 3, 1);
     lower->setColumnStretch(0, 1);
     outer->addLayout(lower);
@@ -124,13 +125,13 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     connect(table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { shortPopup->popup(table->viewport()->mapToGlobal(at)); });
     connect(table, &QTableView::doubleClicked, this,
-            [this] { actionPerformed(ActionEvent(this, QStringLiteral("EditRow"))); });
+            [this] { actionPerformed(ActionEvent(this, QLatin1String(CmdsConstants::EditRow))); });
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { setButtonsAndItems(); });
 
     auto* keys = new DialogKeyFilter(
         this, [this] { handleClose(); },
         [this](QObject* watched) {
-            if (watched == buttons_.value(QStringLiteral("CloseCmd")))
+            if (watched == buttons_.value(QLatin1String(CmdsConstants::CloseCmd)))
                 handleClose();
         });
     keys->watch({table, removeFirstRow});
@@ -153,18 +154,18 @@ void LayoutEditorDialog::setButton(const char* command, bool on) {
 void LayoutEditorDialog::setRowButtons() {
     const int rows = rowCount();
     const int row = selected();
-    setButton("MoveUp", rows >= 2 && row > 0);
-    setButton("MoveDown", rows >= 2 && row >= 0 && row < rows - 1);
-    setButton("EditRow", rows > 0);
-    setButton("DeleteRow", rows > 0);
-    setButton("SaveFile", madeChange);
+    setButton(CmdsConstants::MoveUp, rows >= 2 && row > 0);
+    setButton(CmdsConstants::MoveDown, rows >= 2 && row >= 0 && row < rows - 1);
+    setButton(CmdsConstants::EditRow, rows > 0);
+    setButton(CmdsConstants::DeleteRow, rows > 0);
+    setButton(CmdsConstants::SaveFile, madeChange);
 }
 
 void LayoutEditorDialog::markChanged(const QString& what) {
     if (!what.isEmpty())
         Logger::log(myName_, "actionPerformed", what);
     madeChange = true;
-    setButton("SaveFile", true);
+    setButton(CmdsConstants::SaveFile, true);
 }
 
 int LayoutEditorDialog::selected() const {
@@ -172,17 +173,17 @@ int LayoutEditorDialog::selected() const {
 }
 
 bool LayoutEditorDialog::handleCommonCommand(const QString& command) {
-    if (command == QLatin1String("DeleteRow"))
+    if (command == QLatin1String(CmdsConstants::DeleteRow))
         handleDelete();
-    else if (command == QLatin1String("MoveUp"))
+    else if (command == QLatin1String(CmdsConstants::MoveUp))
         handleMove(-1);
-    else if (command == QLatin1String("MoveDown"))
+    else if (command == QLatin1String(CmdsConstants::MoveDown))
         handleMove(1);
-    else if (command == QLatin1String("SaveFile"))
+    else if (command == QLatin1String(CmdsConstants::SaveFile))
         handleSave();
-    else if (command == QLatin1String("CloseCmd"))
+    else if (command == QLatin1String(CmdsConstants::CloseCmd))
         handleClose();
-    else if (command == QLatin1String("Update"))
+    else if (command == QLatin1String(Update))
         handleUpdateObjectNames();
     else
         return false;

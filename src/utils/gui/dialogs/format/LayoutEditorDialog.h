@@ -39,6 +39,7 @@ public:
 
     // Object name of the table of columns; the check box and the field below it carry their label's key.
     static constexpr const char* TABLE_NAME = "layouteditor.table";
+    static constexpr const char* Update = "Update";
 
     MyJButtonWithImage* getButton(const QString& command) const { return buttons_.value(command); }
     bool hasUnsavedChanges() const { return madeChange; }

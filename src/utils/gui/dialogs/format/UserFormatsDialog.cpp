@@ -11,6 +11,7 @@
 #include "utils/gui/dialogs/format/FormatDialogKit.h"
 #include "utils/handlers/FileDescriptors.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -110,7 +111,7 @@ void UserFormatsDialog::showPage(int index) {
 
 void UserFormatsDialog::actionPerformed(const ActionEvent& event) {
     Logger::log(MY_NAME, "actionPerformed", QStringLiteral("actionCmd=") + event.getActionCommand());
-    if (event.getActionCommand() == QLatin1String("CloseCmd"))
+    if (event.getActionCommand() == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
 }
 

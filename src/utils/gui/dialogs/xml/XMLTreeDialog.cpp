@@ -9,6 +9,7 @@
 #include "utils/handlers/SystemProperties.h"
 #include "utils/handlers/XmlParseError.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,18 +54,18 @@ void XMLTreeDialog::buildMenus() {
     };
     const int menuKey = MyMenuItem::menuShortcutModifier();
     QMenu* file = menus->addMenu(labels->getString("menu.file"));
-    item(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", 0, 0);
+    item(file, labels->getString("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd, 0, 0);
     QMenu* edit = menus->addMenu(labels->getString("menu.edit"));
-    item(edit, labels->getString("menu.copy"), "images/16/copy.gif", "Copy", Qt::Key_C, menuKey);
+    item(edit, labels->getString("menu.copy"), "images/16/copy.gif", CmdsConstants::Copy, Qt::Key_C, menuKey);
     edit->addSeparator();
-    item(edit, labels->getString("menu.find") + "...", "images/16/find.gif", "Find", Qt::Key_F, menuKey);
+    item(edit, labels->getString("menu.find") + "...", "images/16/find.gif", CmdsConstants::Find, Qt::Key_F, menuKey);
     QMenu* view = menus->addMenu(labels->getString("menu.view"));
-    item(view, labels->getString("menu.formatxml"), "images/16/format.gif", "FormatXML", 0, 0);
+    item(view, labels->getString("menu.formatxml"), "images/16/format.gif", CmdsConstants::FormatXML, 0, 0);
     view->addSeparator();
-    item(view, labels->getString("menu.expandall"), "images/16/expandall.gif", "ExpandAll", 0, 0);
-    item(view, labels->getString("menu.collapseall"), "images/16/collapseall.gif", "CollapseAll", 0, 0);
+    item(view, labels->getString("menu.expandall"), "images/16/expandall.gif", CmdsConstants::ExpandAll, 0, 0);
+    item(view, labels->getString("menu.collapseall"), "images/16/collapseall.gif", CmdsConstants::CollapseAll, 0, 0);
     QMenu* help = menus->addMenu(labels->getString("menu.help"));
-    item(help, labels->getString("menu.help") + "...", "images/16/help.gif", "Help", Qt::Key_F1, 0);
+    item(help, labels->getString("menu.help") + "...", "images/16/help.gif", CmdsConstants::Help, Qt::Key_F1, 0);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(menus);
 }
 
@@ -77,11 +78,11 @@ void XMLTreeDialog::buildToolBar() {
         const char* tip;
         const char* icon;
         const char* command;
-    } buttons[] = {{"menu.copy", "images/16/copy.gif", "Copy"},
-                   {"menu.find", "images/16/find.gif", "Find"},
-                   {"menu.formatxml", "images/16/format.gif", "FormatXML"},
-                   {"menu.expandall", "images/16/expandall.gif", "ExpandAll"},
-                   {"menu.collapseall", "images/16/collapseall.gif", "CollapseAll"}};
+    } buttons[] = {{"menu.copy", "images/16/copy.gif", CmdsConstants::Copy},
+                   {"menu.find", "images/16/find.gif", CmdsConstants::Find},
+                   {"menu.formatxml", "images/16/format.gif", CmdsConstants::FormatXML},
+                   {"menu.expandall", "images/16/expandall.gif", CmdsConstants::ExpandAll},
+                   {"menu.collapseall", "images/16/collapseall.gif", CmdsConstants::CollapseAll}};
     for (const auto& b : buttons)
         bar->addWidget(new MyJButtonForToolbar(QLatin1String(b.icon), labels->getString(QLatin1String(b.tip)),
                                                QLatin1String(b.command), this, true, QSize(24, 24), bar));
@@ -98,19 +99,19 @@ void XMLTreeDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     log("actionPerformed", QStringLiteral("actionCmd=") + command);
     try {
-        if (command == QLatin1String("Copy"))
+        if (command == QLatin1String(CmdsConstants::Copy))
             QApplication::clipboard()->setText(xmlv->getSelectedItem());
-        else if (command == QLatin1String("Find"))
+        else if (command == QLatin1String(CmdsConstants::Find))
             xmlv->handleFindText(true);
-        else if (command == QLatin1String("CloseCmd"))
+        else if (command == QLatin1String(CmdsConstants::CloseCmd))
             dialogCleanUp();
-        else if (command == QLatin1String("FormatXML"))
+        else if (command == QLatin1String(CmdsConstants::FormatXML))
             formatXml();
-        else if (command == QLatin1String("ExpandAll"))
+        else if (command == QLatin1String(CmdsConstants::ExpandAll))
             xmlv->expandTree();
-        else if (command == QLatin1String("CollapseAll"))
+        else if (command == QLatin1String(CmdsConstants::CollapseAll))
             xmlv->collapseTree();
-        else if (command == QLatin1String("Help"))
+        else if (command == QLatin1String(CmdsConstants::Help))
             AccessOther::openFile(SystemProperties::getProperty(QStringLiteral("Brantwick.User.Guide")));
     } catch (const std::exception& e) {
         showFailure(QString::fromStdString(e.what()));

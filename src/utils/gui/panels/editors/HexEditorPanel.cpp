@@ -11,6 +11,7 @@
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/objects/HexByteArray.h"
 #include "utils/objects/HexByteArrayEBCDIC.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -109,7 +110,7 @@ void HexEditorPanel::setByteArray(std::shared_ptr<HexByteArrayAbstract> data) {
         Logger::log(MY_NAME, "hexTable: tableChanged", QStringLiteral("e.getType()=") + type);
         _dirty = true;
         if (parentAL)
-            parentAL->actionPerformed(ActionEvent(model, "EnableSaveQ"));
+            parentAL->actionPerformed(ActionEvent(model, CmdsConstants::EnableSaveQ));
     };
     connect(model, &QAbstractItemModel::dataChanged, this, [changed](const QModelIndex& from, const QModelIndex&) {
         // One edit reports the byte cell and then the row's text; only the byte cell is the change.
@@ -135,16 +136,17 @@ bool HexEditorPanel::isDirty() const {
 void HexEditorPanel::addPopup() {
     shortPopup = new QMenu(this);
     shortPopup->setObjectName(QLatin1String(POPUP_NAME));
-    shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"),
-                                                             QStringLiteral("images/16/copy.png"), this,
-                                                             QStringLiteral("Copy"), 0, 0, true, shortPopup));
+    shortPopup->addAction(
+        MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"), QStringLiteral("images/16/copy.png"), this,
+                                           QLatin1String(CmdsConstants::Copy), 0, 0, true, shortPopup));
     shortPopup->addSeparator();
-    shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.find"),
-                                                             QStringLiteral("images/16/find.gif"), this,
-                                                             QStringLiteral("Find"), 0, 0, true, shortPopup));
+    shortPopup->addAction(
+        MyMenuItem::createMenuItemWithIcon(labels->getString("menu.find"), QStringLiteral("images/16/find.gif"), this,
+                                           QLatin1String(CmdsConstants::Find), 0, 0, true, shortPopup));
     shortPopup->addSeparator();
     shortPopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.close"), QString(), parentAL,
-                                                             QStringLiteral("CloseCmd"), 0, 0, true, shortPopup));
+                                                             QLatin1String(CmdsConstants::CloseCmd), 0, 0, true,
+                                                             shortPopup));
     shortPopup->setLayoutDirection(QLocale().textDirection());
 }
 
@@ -152,9 +154,9 @@ void HexEditorPanel::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);
     try {
-        if (command == u"Copy")
+        if (command == QLatin1String(CmdsConstants::Copy))
             handleCopy();
-        else if (command == u"Find")
+        else if (command == QLatin1String(CmdsConstants::Find))
             handleFindText(true);
     } catch (const std::exception& e) {
         Logger::log(MY_NAME, "actionPerformed", "Error: " + QString::fromUtf8(e.what()));

@@ -11,6 +11,7 @@
 #include "utils/handlers/IOException.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/PayloadText.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,16 +92,16 @@ void MyJPanelForJTA::addPopup() {
             MyMenuItem::createMenuItemWithIcon(labels_->getString(key), icon, this, command, 0, 0, true, popup_));
     };
     if (!readOnly_)
-        item("menu.cut", "images/16/cut.png", "Cut");
-    item("menu.copy", "images/16/copy.png", "Copy");
+        item("menu.cut", "images/16/cut.png", Cut);
+    item("menu.copy", "images/16/copy.png", CmdsConstants::Copy);
     if (!readOnly_)
-        item("menu.paste", "images/16/paste.png", "Paste");
+        item("menu.paste", "images/16/paste.png", CmdsConstants::Paste);
     popup_->addSeparator();
-    item("menu.find", "images/16/find.gif", "Find");
+    item("menu.find", "images/16/find.gif", CmdsConstants::Find);
     popup_->addSeparator();
     if (!readOnly_)
-        item("menu.loadfromfile", "images/16/loadfromdisk.png", "LoadFile");
-    item("menu.savetofile", "images/16/savetodisk.png", "SaveFile");
+        item("menu.loadfromfile", "images/16/loadfromdisk.png", CmdsConstants::LoadFile);
+    item("menu.savetofile", "images/16/savetodisk.png", CmdsConstants::SaveFile);
     popup_->setLayoutDirection(QLocale().textDirection());
     myJTA_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(myJTA_, &QWidget::customContextMenuRequested, this,
@@ -109,33 +110,33 @@ void MyJPanelForJTA::addPopup() {
 
 void MyJPanelForJTA::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
-    if (command == "Copy") {
+    if (command == QLatin1String(CmdsConstants::Copy)) {
         myJTA_->copy();
-    } else if (command == "Cut" && !readOnly_) {
+    } else if (command == QLatin1String(Cut) && !readOnly_) {
         myJTA_->cut();
-    } else if (command == "Paste" && !readOnly_) {
+    } else if (command == QLatin1String(CmdsConstants::Paste) && !readOnly_) {
         myJTA_->paste();
-    } else if (command == "Find") {
+    } else if (command == QLatin1String(CmdsConstants::Find)) {
         openFindReplace(false);
-    } else if (command == "Replace") {
+    } else if (command == QLatin1String(CmdsConstants::Replace)) {
         openFindReplace(true);
-    } else if (command == "Wrap") {
+    } else if (command == QLatin1String(CmdsConstants::Wrap)) {
         myJTA_->setLineWrap(!myJTA_->getLineWrap());
-    } else if (command == "Undo") {
+    } else if (command == QLatin1String(CmdsConstants::Undo)) {
         myJTA_->myUndo();
-    } else if (command == "Redo") {
+    } else if (command == QLatin1String(CmdsConstants::Redo)) {
         myJTA_->myRedo();
-    } else if (command == "SelectAll") {
+    } else if (command == QLatin1String(CmdsConstants::SelectAll)) {
         myJTA_->setFocus();
         myJTA_->selectAllText();
-    } else if (command == "UnselectAll") {
+    } else if (command == QLatin1String(CmdsConstants::UnselectAll)) {
         myJTA_->setFocus();
         myJTA_->select(0, 0);
-    } else if (command == "LoadFile" && !readOnly_) {
+    } else if (command == QLatin1String(CmdsConstants::LoadFile) && !readOnly_) {
         handleLoadFromDisk();
-    } else if (command == "SaveFile") {
+    } else if (command == QLatin1String(CmdsConstants::SaveFile)) {
         handleSaveToDisk();
-    } else if (command == "Print") {
+    } else if (command == QLatin1String(CmdsConstants::Print)) {
         handlePrint();
     } else {
         const QObject* source = event.getSource();

@@ -3,6 +3,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/models/payloadtables/DelimitedTableLoader.h"
 #include "utils/models/payloadtables/UserFormatTableModel.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 CSVViewerPanel::CSVViewerPanel(const QString& dataStr, QWidget* parent, ActionListener* parentAL)
     : CSVViewerPanel(MY_NAME, dataStr, parent, parentAL) {}
@@ -42,11 +43,11 @@ void CSVViewerPanel::parse(bool remove, const CSVFIXFormatObject& cffo, const QL
 
 void CSVViewerPanel::actionPerformed(const ActionEvent& event) {
     const QString command = commandOf(event);
-    if (command == QLatin1String("UseFirstRow")) {
+    if (command == QLatin1String(UseFirstRow)) {
         useFirstRowAsHeader = !useFirstRowAsHeader;
         colNames.reset();
         createTable();
-    } else if (command == QLatin1String("RemoveFirstRow")) {
+    } else if (command == QLatin1String(CmdsConstants::RemoveFirstRow)) {
         removeFirstRow = !removeFirstRow;
         createTable();
     }

@@ -1,6 +1,7 @@
 #include "utils/gui/panels/viewers/FixedWidthViewerPanel.h"
 
 #include "utils/models/payloadtables/FixedWidthTableLoader.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 FixedWidthViewerPanel::FixedWidthViewerPanel(const QByteArray& payload, QWidget* parent, ActionListener* parentAL)
     : PayloadTableViewerPanel(MY_NAME, parent, parentAL), byteData(payload) {}
@@ -17,7 +18,7 @@ void FixedWidthViewerPanel::parse(bool remove, const std::optional<FixedWidthFor
 }
 
 void FixedWidthViewerPanel::actionPerformed(const ActionEvent& event) {
-    if (commandOf(event) != QLatin1String("RemoveFirstRow"))
+    if (commandOf(event) != QLatin1String(CmdsConstants::RemoveFirstRow))
         return;
     removeFirstRow = !removeFirstRow;
     if (fwfo)

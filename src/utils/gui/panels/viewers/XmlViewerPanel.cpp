@@ -12,6 +12,7 @@
 #include "utils/handlers/StringUtils.h"
 #include "utils/handlers/XMLRoutines.h"
 #include "utils/lang/LocaleName.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -178,18 +179,19 @@ void XmlViewerPanel::addPopup() {
     log("addPopup");
     shortTreePopup = new QMenu(this);
     shortTreePopup->setObjectName(QLatin1String(TREE_POPUP_NAME));
-    shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"), "images/16/copy.png",
-                                                                 this, "Copy", 0, 0, true, shortTreePopup));
+    shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(
+        labels->getString("menu.copy"), "images/16/copy.png", this, CmdsConstants::Copy, 0, 0, true, shortTreePopup));
     shortTreePopup->addSeparator();
-    shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.find"), "images/16/find.gif",
-                                                                 this, "Find", 0, 0, true, shortTreePopup));
+    shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(
+        labels->getString("menu.find"), "images/16/find.gif", this, CmdsConstants::Find, 0, 0, true, shortTreePopup));
     shortTreePopup->addSeparator();
     shortTreePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.close"), QString(), parentAL,
-                                                                 "CloseCmd", 0, 0, true, shortTreePopup));
+                                                                 CmdsConstants::CloseCmd, 0, 0, true, shortTreePopup));
     shortTablePopup = new QMenu(this);
     shortTablePopup->setObjectName(QLatin1String(TABLE_POPUP_NAME));
     shortTablePopup->addAction(MyMenuItem::createMenuItemWithIcon(labels->getString("menu.copy"), "images/16/copy.gif",
-                                                                  this, "CopyAttribute", 0, 0, true, shortTablePopup));
+                                                                  this, CmdsConstants::CopyAttribute, 0, 0, true,
+                                                                  shortTablePopup));
     connect(m_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex index = m_tree->indexAt(at);
         if (!index.isValid())
@@ -270,11 +272,11 @@ void XmlViewerPanel::setNodeToTable(const QDomNode& node) {
 void XmlViewerPanel::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     log("actionPerformed", QStringLiteral("actionCmd=") + command);
-    if (command == QLatin1String("Copy"))
+    if (command == QLatin1String(CmdsConstants::Copy))
         copyText(getSelectedItem());
-    else if (command == QLatin1String("Find"))
+    else if (command == QLatin1String(CmdsConstants::Find))
         handleFindText(true);
-    else if (command == QLatin1String("CopyAttribute"))
+    else if (command == QLatin1String(CmdsConstants::CopyAttribute))
         copyText(selectedAttributesText());
 }
 
