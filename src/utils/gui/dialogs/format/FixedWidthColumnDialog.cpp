@@ -47,7 +47,7 @@ private:
     int row_;
 };
 
-class ImportRows : public ActionListener {
+class FixedWidthColumnDialog::ImportRows : public ActionListener {
 public:
     explicit ImportRows(FixedWidthColumnDialog* d) : d_(d) {}
     void actionPerformed(const ActionEvent&) override {
