@@ -49,6 +49,9 @@ class XmlViewerPanel;
 class MessageEditDialog : public MasterEdit_JD, public ActionListener {
     Q_OBJECT
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* UseFirstRowCmd = "UseFirstRow";
+    static constexpr const char* RemoveFirstRowCmd = "RemoveFirstRow";
     static constexpr const char* MY_NAME = "MessageEditDialog";
     static constexpr const char* COMMAND = "SAVEIT";
     static constexpr int MIN_WIDTH = 850;
