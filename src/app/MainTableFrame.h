@@ -49,6 +49,15 @@ class QAbstractItemModel;
 class MainTableFrame : public MTFAbstract {
     Q_OBJECT
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* CloseAllTopicCmd = "CloseAllTopic";
+    static constexpr const char* BackupCmd = "Backup";
+    static constexpr const char* RestoreCmd = "Restore";
+    static constexpr const char* ExportMsgCmd = "ExportMsg";
+    static constexpr const char* ImportMsgCmd = "ImportMsg";
+    static constexpr const char* AddFavoriteCmd = "AddFavorite";
+    static constexpr const char* OrganizeFavoritesCmd = "OrganizeFavorites";
+    static constexpr const char* OpenTopicByFavoriteCmd = "OpenTopicByFavorite";
     // The opening size without a stored one (held to the screen); no longer the least size.
     static constexpr int MIN_WIDTH = 1020;
     static constexpr int MIN_HEIGHT = 735;

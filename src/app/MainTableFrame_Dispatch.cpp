@@ -9,6 +9,7 @@
 #include "filetools/handlers/ToolLauncher.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "objects/FavoriteMenuItem.h"
+#include "objects/TolvexConstants.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/dialogs/AboutBoxDialog.h"
@@ -18,6 +19,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QFile>
@@ -73,29 +75,30 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
             currentMJP->updateStatusView();
         return;
     }
-    if (command == QLatin1String("AddGroup") && biDB) {
+    if (command == QLatin1String(CmdsConstants::AddGroup) && biDB) {
         AddGroup(biDB.get(), bgp, labels, this).doIt();
         return;
     }
-    if (command == QLatin1String("AddQMgr") && bgp) {
+    if (command == QLatin1String(CmdsConstants::AddQMgr) && bgp) {
         bgp->addBrokerProfile(true);
         return;
     }
-    if ((command == QLatin1String("AddGroup") || command == QLatin1String("AddQMgr")) && !biDB)
+    if ((command == QLatin1String(CmdsConstants::AddGroup) || command == QLatin1String(CmdsConstants::AddQMgr)) &&
+        !biDB)
         storeNotOpened("popup.brokerstorenotopened");
-    if (command == QLatin1String("AddQMgr")) {
+    if (command == QLatin1String(CmdsConstants::AddQMgr)) {
         Logger::log("AddQMgr: no broker chooser is shown");
         return;
     }
-    if (command == QLatin1String("OpenTopic")) {
+    if (command == QLatin1String(CmdsConstants::OpenTopic)) {
         handleOpenTopic();
         return;
     }
-    if (command == QLatin1String("CloseTopic")) {
+    if (command == QLatin1String(CmdsConstants::CloseTopic)) {
         handleCloseTopic();
         return;
     }
-    if (command == QLatin1String("CloseAllTopic")) {
+    if (command == QLatin1String(MainTableFrame::CloseAllTopicCmd)) {
         handleCloseAllTopics();
         return;
     }
@@ -103,17 +106,17 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         return;
     // The rebuild replaces the menu bar whose item may be sending this command: it runs once the
     // sender is done.
-    if (command == QLatin1String("NewLanguage")) {
+    if (command == QLatin1String(CmdsConstants::NewLanguage)) {
         QMetaObject::invokeMethod(
             this, [this] { resetView(true); }, Qt::QueuedConnection);
         return;
     }
-    if (command == QLatin1String("ResetView")) {
+    if (command == QLatin1String(CmdsConstants::ResetView)) {
         QMetaObject::invokeMethod(
             this, [this] { handleResetView(); }, Qt::QueuedConnection);
         return;
     }
-    if (command == QLatin1String("Preferences")) {
+    if (command == QLatin1String(CmdsConstants::Preferences)) {
         handlePreferences();
         return;
     }
@@ -121,23 +124,23 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         handleOpenTopicByFavorite(favorite);
         return;
     }
-    if (command == QLatin1String("AddFavorite")) {
+    if (command == QLatin1String(MainTableFrame::AddFavoriteCmd)) {
         handleAddFavorite();
         return;
     }
-    if (command == QLatin1String("OrganizeFavorites")) {
+    if (command == QLatin1String(MainTableFrame::OrganizeFavoritesCmd)) {
         handleOrganizeFavorites();
         return;
     }
-    if (command == QLatin1String("UserFormats")) {
+    if (command == QLatin1String(CmdsConstants::UserFormats)) {
         handleUserFormats();
         return;
     }
-    if (command == QLatin1String("About")) {
+    if (command == QLatin1String(CmdsConstants::About)) {
         handleAbout();
         return;
     }
-    if (command == QLatin1String("Exit")) {
+    if (command == QLatin1String(CmdsConstants::Exit)) {
         handleCloseAllTopics();
         saveWindowSettings();
         dismiss();
@@ -147,11 +150,11 @@ void MainTableFrame::dispatchCommand(const QString& command, QObject* source) {
         return;
     if (ToolLauncher::launchIt(UserPreferences::isSeparateProcess(), command))
         return;
-    if (command == QLatin1String("Help")) {
+    if (command == QLatin1String(CmdsConstants::Help)) {
         handleHelp();
         return;
     }
-    if (command == QLatin1String("RebuildBrkrDock")) {
+    if (command == QLatin1String(CmdsConstants::RebuildBrkrDock)) {
         Logger::log("actionCmd.equals(CmdsConstants.RebuildBrkrDock)");
         handleRebuildBrkrDock();
         return;
@@ -169,35 +172,35 @@ bool MainTableFrame::dispatchTopicCommand(const QString& command) {
         void (TopicViewPanel::*handler)();
     };
     static const Row rows[] = {
-        {"Backup", Rows, "popup.selectrowfirstexport", &TopicViewPanel::handleBackup},
-        {"Restore", None, nullptr, &TopicViewPanel::handleRestore},
-        {"DiscoverTopics", None, nullptr, nullptr},
-        {"OrganizeDiscoveredTopics", None, nullptr, &TopicViewPanel::handleOrganizeDiscoveredTopics},
-        {"ImportMsg", None, nullptr, &TopicViewPanel::handleImportMessage},
-        {"ExportMsg", Rows, "popup.selectrowfirstexport", &TopicViewPanel::handleExportMessage},
-        {"CutMsg", Rows, "popup.selectrowfirstcutcopy", &TopicViewPanel::handleCutMessage},
-        {"CopyMsg", Rows, "popup.selectrowfirstcutcopy", &TopicViewPanel::handleCopyMessage},
-        {"PasteMsg", None, nullptr, &TopicViewPanel::handlePasteMessage},
-        {"EditMsg", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleMessageEdit},
-        {"EditXmlMsg", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleXmlEditMessage},
-        {"EditHexMsg", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleHexEditMessage},
-        {"InsertMsg", None, nullptr, &TopicViewPanel::handleInsertMessage},
-        {"DuplicateMsg", Rows, "popup.selectrowfirstduplicate", &TopicViewPanel::handleDuplicateMessage},
-        {"ForwardMsg", Rows, "popup.selectrowfirstforward", &TopicViewPanel::handleForwardMessage},
-        {"DeleteMsg", Rows, "popup.selectrowfirstdelete", &TopicViewPanel::handleDeleteMessage},
-        {"CompareMsgToFile", Rows, "popup.selectrowfirstcompare", &TopicViewPanel::handleCompareMsgToFile},
-        {"Print", OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handlePrint},
-        {"Report", Rows, "popup.selectrowfirstedit", &TopicViewPanel::handleReportMessage},
-        {"FollowTable", None, nullptr, nullptr},
-        {"SelectAll", None, nullptr, &TopicViewPanel::selectAll},
-        {"UnselectAll", None, nullptr, &TopicViewPanel::unSelectAll},
-        {"Find", None, nullptr, nullptr},
-        {"FindNext", None, nullptr, nullptr},
+        {MainTableFrame::BackupCmd, Rows, "popup.selectrowfirstexport", &TopicViewPanel::handleBackup},
+        {MainTableFrame::RestoreCmd, None, nullptr, &TopicViewPanel::handleRestore},
+        {TolvexConstants::DiscoverTopicsCmd, None, nullptr, nullptr},
+        {TolvexConstants::OrganizeDiscoveredTopicsCmd, None, nullptr, &TopicViewPanel::handleOrganizeDiscoveredTopics},
+        {MainTableFrame::ImportMsgCmd, None, nullptr, &TopicViewPanel::handleImportMessage},
+        {MainTableFrame::ExportMsgCmd, Rows, "popup.selectrowfirstexport", &TopicViewPanel::handleExportMessage},
+        {CmdsConstants::CutMsg, Rows, "popup.selectrowfirstcutcopy", &TopicViewPanel::handleCutMessage},
+        {CmdsConstants::CopyMsg, Rows, "popup.selectrowfirstcutcopy", &TopicViewPanel::handleCopyMessage},
+        {CmdsConstants::PasteMsg, None, nullptr, &TopicViewPanel::handlePasteMessage},
+        {CmdsConstants::EditMsg, OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleMessageEdit},
+        {CmdsConstants::EditXmlMsg, OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleXmlEditMessage},
+        {CmdsConstants::EditHexMsg, OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handleHexEditMessage},
+        {CmdsConstants::InsertMsg, None, nullptr, &TopicViewPanel::handleInsertMessage},
+        {CmdsConstants::DuplicateMsg, Rows, "popup.selectrowfirstduplicate", &TopicViewPanel::handleDuplicateMessage},
+        {CmdsConstants::ForwardMsg, Rows, "popup.selectrowfirstforward", &TopicViewPanel::handleForwardMessage},
+        {CmdsConstants::DeleteMsg, Rows, "popup.selectrowfirstdelete", &TopicViewPanel::handleDeleteMessage},
+        {CmdsConstants::CompareMsgToFile, Rows, "popup.selectrowfirstcompare", &TopicViewPanel::handleCompareMsgToFile},
+        {CmdsConstants::Print, OneRow, "popup.selectrowfirstedit", &TopicViewPanel::handlePrint},
+        {CmdsConstants::Report, Rows, "popup.selectrowfirstedit", &TopicViewPanel::handleReportMessage},
+        {CmdsConstants::FollowTable, None, nullptr, nullptr},
+        {CmdsConstants::SelectAll, None, nullptr, &TopicViewPanel::selectAll},
+        {CmdsConstants::UnselectAll, None, nullptr, &TopicViewPanel::unSelectAll},
+        {CmdsConstants::Find, None, nullptr, nullptr},
+        {CmdsConstants::FindNext, None, nullptr, nullptr},
     };
     for (const Row& row : rows) {
         if (command != QLatin1String(row.command))
             continue;
-        if (command == QLatin1String("DiscoverTopics")) {
+        if (command == QLatin1String(TolvexConstants::DiscoverTopicsCmd)) {
             (new DiscoverTopicsFrame)->handleStartButton();
             return true;
         }
@@ -210,10 +213,10 @@ bool MainTableFrame::dispatchTopicCommand(const QString& command) {
         if (row.guard == OneRow && !isOnlyOneRowSelected(table, labels->getString("popup.onerowattime") + "\n" +
                                                                     labels->getString("popup.justonerow")))
             return true;
-        if (command == QLatin1String("FollowTable"))
+        if (command == QLatin1String(CmdsConstants::FollowTable))
             currentMJP->setFollowTable(followTableItem && followTableItem->isChecked());
-        else if (command == QLatin1String("Find") || command == QLatin1String("FindNext"))
-            currentMJP->handleFindText(command == QLatin1String("Find"));
+        else if (command == QLatin1String(CmdsConstants::Find) || command == QLatin1String(CmdsConstants::FindNext))
+            currentMJP->handleFindText(command == QLatin1String(CmdsConstants::Find));
         else
             (currentMJP->*row.handler)();
         return true;

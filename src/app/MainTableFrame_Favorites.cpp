@@ -16,10 +16,10 @@
 #include <stdexcept>
 
 void MainTableFrame::addFixedFavoriteItems() {
-    addFavorite = item(favoritesMenu, "menu.addfavorites", false, "images/16/edit-add.png", "AddFavorite", 0,
-                       currentMJP != nullptr);
-    organizeFavorite =
-        item(favoritesMenu, "menu.organizefavorites", true, "images/16/listtopic.png", "OrganizeFavorites", 0, true);
+    addFavorite = item(favoritesMenu, "menu.addfavorites", false, "images/16/edit-add.png",
+                       MainTableFrame::AddFavoriteCmd, 0, currentMJP != nullptr);
+    organizeFavorite = item(favoritesMenu, "menu.organizefavorites", true, "images/16/listtopic.png",
+                            MainTableFrame::OrganizeFavoritesCmd, 0, true);
     favoritesMenu->addSeparator();
 }
 
@@ -33,7 +33,7 @@ void MainTableFrame::addStoredFavorites() {
 void MainTableFrame::addFavoriteMenuItem(const OpenTopicAttributes& topic, const QString& profileName) {
     auto* entry = new FavoriteMenuItem(topic, profileName, favoritesMenu);
     // The dispatcher knows a favourite by its source; the command only names it in the log.
-    ActionCommand::set(entry, QStringLiteral("OpenTopicByFavorite"));
+    ActionCommand::set(entry, QString::fromLatin1(MainTableFrame::OpenTopicByFavoriteCmd));
     ActionCommand::connect(entry, this);
     entry->setIconVisibleInMenu(true);
     favoritesMenu->addAction(entry);

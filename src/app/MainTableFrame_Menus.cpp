@@ -6,6 +6,7 @@
 #include "filetools/handlers/ToolLauncher.h"
 #include "handlers/MenuIcons.h"
 #include "images/Anchor.h"
+#include "objects/TolvexConstants.h"
 #include "tools/utils/CreateMQTTToolsMenu.h"
 #include "tools/utils/MQTTToolLauncher.h"
 #include "utils/gui/components/ActionCommand.h"
@@ -28,18 +29,40 @@ namespace {
 
 // What disableButtonsAndItems turns off: everything that needs an open topic.
 const QStringList& topicAndMessageCommands() {
-    static const QStringList commands = {
-        "CloseTopic",       "CloseAllTopic", "Backup",   "Restore",   "DiscoverTopics", "OrganizeDiscoveredTopics",
-        "CompareMsgToFile", "Print",         "Report",   "ExportMsg", "CopyMsg",        "EditMsg",
-        "EditXmlMsg",       "EditHexMsg",    "Find",     "FindNext",  "FollowTable",    "SelectAll",
-        "UnselectAll",      "AddFavorite",   "CutMsg",   "PasteMsg",  "ImportMsg",      "InsertMsg",
-        "DuplicateMsg",     "ForwardMsg",    "DeleteMsg"};
+    static const QStringList commands = {CmdsConstants::CloseTopic,
+                                         MainTableFrame::CloseAllTopicCmd,
+                                         MainTableFrame::BackupCmd,
+                                         MainTableFrame::RestoreCmd,
+                                         TolvexConstants::DiscoverTopicsCmd,
+                                         TolvexConstants::OrganizeDiscoveredTopicsCmd,
+                                         CmdsConstants::CompareMsgToFile,
+                                         CmdsConstants::Print,
+                                         CmdsConstants::Report,
+                                         MainTableFrame::ExportMsgCmd,
+                                         CmdsConstants::CopyMsg,
+                                         CmdsConstants::EditMsg,
+                                         CmdsConstants::EditXmlMsg,
+                                         CmdsConstants::EditHexMsg,
+                                         CmdsConstants::Find,
+                                         CmdsConstants::FindNext,
+                                         CmdsConstants::FollowTable,
+                                         CmdsConstants::SelectAll,
+                                         CmdsConstants::UnselectAll,
+                                         MainTableFrame::AddFavoriteCmd,
+                                         CmdsConstants::CutMsg,
+                                         CmdsConstants::PasteMsg,
+                                         MainTableFrame::ImportMsgCmd,
+                                         CmdsConstants::InsertMsg,
+                                         CmdsConstants::DuplicateMsg,
+                                         CmdsConstants::ForwardMsg,
+                                         CmdsConstants::DeleteMsg};
     return commands;
 }
 
 const QStringList& topicCommands() {
-    static const QStringList commands = {"CloseTopic", "CloseAllTopic",  "Backup",
-                                         "Restore",    "DiscoverTopics", "OrganizeDiscoveredTopics"};
+    static const QStringList commands = {
+        CmdsConstants::CloseTopic,  MainTableFrame::CloseAllTopicCmd,   MainTableFrame::BackupCmd,
+        MainTableFrame::RestoreCmd, TolvexConstants::DiscoverTopicsCmd, TolvexConstants::OrganizeDiscoveredTopicsCmd};
     return commands;
 }
 
@@ -90,9 +113,9 @@ void MainTableFrame::buildMenuBar() {
 QMenu* MainTableFrame::fileMenu() {
     auto* menu = new QMenu(labels->getString("menu.file"));
     const bool brokerDock = uP.isShowBrkr();
-    item(menu, "menu.addgroup", true, "images/16/application-cascade.png", "AddGroup", 0, brokerDock);
+    item(menu, "menu.addgroup", true, "images/16/application-cascade.png", CmdsConstants::AddGroup, 0, brokerDock);
     menu->addSeparator();
-    item(menu, "menu.addbrkr", true, "images/16/chart-organisation-add.png", "AddQMgr", 0, brokerDock);
+    item(menu, "menu.addbrkr", true, "images/16/chart-organisation-add.png", CmdsConstants::AddQMgr, 0, brokerDock);
     menu->addSeparator();
     item(menu, "menu.refreshbrkrdock", false, "images/16/synchronize.png", CmdsConstants::RebuildBrkrDock, 0,
          brokerDock);
@@ -107,44 +130,45 @@ QMenu* MainTableFrame::fileMenu() {
 
 QMenu* MainTableFrame::topicMenu() {
     auto* menu = new QMenu(labels->getString("menu.topic"));
-    item(menu, "menu.opentopic", true, "images/16/opentopic.png", "OpenTopic", Qt::Key_O, true);
-    item(menu, "menu.closetopic", false, "images/16/closetopic.png", "CloseTopic", 0, false);
-    item(menu, "menu.closealltopics", false, QString(), "CloseAllTopic", 0, false);
+    item(menu, "menu.opentopic", true, "images/16/opentopic.png", CmdsConstants::OpenTopic, Qt::Key_O, true);
+    item(menu, "menu.closetopic", false, "images/16/closetopic.png", CmdsConstants::CloseTopic, 0, false);
+    item(menu, "menu.closealltopics", false, QString(), MainTableFrame::CloseAllTopicCmd, 0, false);
     menu->addSeparator();
-    item(menu, "menu.backuptopic", true, "images/16/backuptopic.png", "Backup", 0, false);
-    item(menu, "menu.restoretopic", true, "images/16/restoretopic.png", "Restore", 0, false);
+    item(menu, "menu.backuptopic", true, "images/16/backuptopic.png", MainTableFrame::BackupCmd, 0, false);
+    item(menu, "menu.restoretopic", true, "images/16/restoretopic.png", MainTableFrame::RestoreCmd, 0, false);
     menu->addSeparator();
-    item(menu, "menu.discovertopics", true, "images/16/discover_green.png", "DiscoverTopics", 0, false);
-    item(menu, "menu.organizediscoveredtopics", true, "images/16/organizetopics.png", "OrganizeDiscoveredTopics", 0,
+    item(menu, "menu.discovertopics", true, "images/16/discover_green.png", TolvexConstants::DiscoverTopicsCmd, 0,
          false);
+    item(menu, "menu.organizediscoveredtopics", true, "images/16/organizetopics.png",
+         TolvexConstants::OrganizeDiscoveredTopicsCmd, 0, false);
     return menu;
 }
 
 QMenu* MainTableFrame::messageMenu() {
     auto* menu = new QMenu(labels->getString("menu.message"));
-    item(menu, "menu.cutmsg", false, "images/16/cut.png", "CutMsg", Qt::Key_X, false);
-    item(menu, "menu.copymsg", false, "images/16/copy.png", "CopyMsg", Qt::Key_C, false);
-    item(menu, "menu.pastemsg", false, "images/16/paste.png", "PasteMsg", Qt::Key_V, false);
+    item(menu, "menu.cutmsg", false, "images/16/cut.png", CmdsConstants::CutMsg, Qt::Key_X, false);
+    item(menu, "menu.copymsg", false, "images/16/copy.png", CmdsConstants::CopyMsg, Qt::Key_C, false);
+    item(menu, "menu.pastemsg", false, "images/16/paste.png", CmdsConstants::PasteMsg, Qt::Key_V, false);
     menu->addSeparator();
-    item(menu, "menu.editmsg", true, "images/16/edit.png", "EditMsg", Qt::Key_E, false);
-    item(menu, "menu.editmsgxml", true, "images/16/xmleditor.gif", "EditXmlMsg", 0, false);
-    item(menu, "menu.editmsghex", true, QString(), "EditHexMsg", 0, false);
+    item(menu, "menu.editmsg", true, "images/16/edit.png", CmdsConstants::EditMsg, Qt::Key_E, false);
+    item(menu, "menu.editmsgxml", true, "images/16/xmleditor.gif", CmdsConstants::EditXmlMsg, 0, false);
+    item(menu, "menu.editmsghex", true, QString(), CmdsConstants::EditHexMsg, 0, false);
     menu->addSeparator();
-    item(menu, "menu.insertmsg", true, "images/16/insert.png", "InsertMsg", Qt::Key_I, false);
-    item(menu, "menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg", 0, false);
-    item(menu, "menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg", Qt::Key_W, false);
-    item(menu, "menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg", Qt::Key_D, false);
-    item(menu, "menu.msgtofile", false, "images/16/comparemsg.gif", "CompareMsgToFile", 0, false);
+    item(menu, "menu.insertmsg", true, "images/16/insert.png", CmdsConstants::InsertMsg, Qt::Key_I, false);
+    item(menu, "menu.duplicatemsg", false, "images/16/copy.png", CmdsConstants::DuplicateMsg, 0, false);
+    item(menu, "menu.forwardmsg", true, "images/16/forwardmsg.png", CmdsConstants::ForwardMsg, Qt::Key_W, false);
+    item(menu, "menu.deletemsg", true, "images/16/deletemsg.png", CmdsConstants::DeleteMsg, Qt::Key_D, false);
+    item(menu, "menu.msgtofile", false, "images/16/comparemsg.gif", CmdsConstants::CompareMsgToFile, 0, false);
     item(menu, "menu.printmsg", true, "images/16/print.png", CmdsConstants::Print, Qt::Key_P, false);
     item(menu, "menu.report", true, "images/16/pdf.gif", CmdsConstants::Report, 0, false);
     menu->addSeparator();
-    item(menu, "menu.importfile", true, "images/16/loadfromdisk.png", "ImportMsg", 0, false);
-    item(menu, "menu.exportmsg", true, "images/16/savetodisk.png", "ExportMsg", 0, false);
+    item(menu, "menu.importfile", true, "images/16/loadfromdisk.png", MainTableFrame::ImportMsgCmd, 0, false);
+    item(menu, "menu.exportmsg", true, "images/16/savetodisk.png", MainTableFrame::ExportMsgCmd, 0, false);
     menu->addSeparator();
     item(menu, "menu.find", true, "images/16/find.gif", CmdsConstants::Find, Qt::Key_F, false);
     item(menu, "menu.findnext", true, "images/16/findnext.gif", CmdsConstants::FindNext, Qt::Key_G, false);
     menu->addSeparator();
-    item(menu, "menu.userformats", false, "images/16/format-list-unordered.png", "UserFormats", 0, true);
+    item(menu, "menu.userformats", false, "images/16/format-list-unordered.png", CmdsConstants::UserFormats, 0, true);
     return menu;
 }
 
@@ -194,29 +218,29 @@ void MainTableFrame::addToolBar() {
         bool enabled;
     };
     static const Button buttons[] = {
-        {"menu.opentopic", "images/24/opentopic.png", "OpenTopic", true},
-        {"menu.closetopic", "images/24/closetopic.png", "CloseTopic", false},
+        {"menu.opentopic", "images/24/opentopic.png", CmdsConstants::OpenTopic, true},
+        {"menu.closetopic", "images/24/closetopic.png", CmdsConstants::CloseTopic, false},
         {nullptr, nullptr, nullptr, false},
-        {"menu.backuptopic", "images/24/backuptopic.png", "Backup", false},
-        {"menu.restoretopic", "images/24/restoretopic.png", "Restore", false},
+        {"menu.backuptopic", "images/24/backuptopic.png", MainTableFrame::BackupCmd, false},
+        {"menu.restoretopic", "images/24/restoretopic.png", MainTableFrame::RestoreCmd, false},
         {nullptr, nullptr, nullptr, false},
-        {"menu.insertmsg", "images/24/insert.png", "InsertMsg", false},
-        {"menu.editmsg", "images/24/edit.png", "EditMsg", false},
-        {"menu.forwardmsg", "images/24/forwardmsg.png", "ForwardMsg", false},
-        {"menu.deletemsg", "images/24/deletemsg.png", "DeleteMsg", false},
+        {"menu.insertmsg", "images/24/insert.png", CmdsConstants::InsertMsg, false},
+        {"menu.editmsg", "images/24/edit.png", CmdsConstants::EditMsg, false},
+        {"menu.forwardmsg", "images/24/forwardmsg.png", CmdsConstants::ForwardMsg, false},
+        {"menu.deletemsg", "images/24/deletemsg.png", CmdsConstants::DeleteMsg, false},
         {nullptr, nullptr, nullptr, false},
-        {"menu.cutmsg", "images/24/cut.png", "CutMsg", false},
-        {"menu.copymsg", "images/24/copy.png", "CopyMsg", false},
-        {"menu.pastemsg", "images/24/paste.png", "PasteMsg", false},
+        {"menu.cutmsg", "images/24/cut.png", CmdsConstants::CutMsg, false},
+        {"menu.copymsg", "images/24/copy.png", CmdsConstants::CopyMsg, false},
+        {"menu.pastemsg", "images/24/paste.png", CmdsConstants::PasteMsg, false},
         {nullptr, nullptr, nullptr, false},
-        {"menu.find", "images/24/find.png", "Find", false},
+        {"menu.find", "images/24/find.png", CmdsConstants::Find, false},
         {nullptr, nullptr, nullptr, false},
-        {"menu.printmsg", "images/24/print.png", "Print", false},
-        {"menu.report", "images/24/pdf.png", "Report", false},
+        {"menu.printmsg", "images/24/print.png", CmdsConstants::Print, false},
+        {"menu.report", "images/24/pdf.png", CmdsConstants::Report, false},
         {nullptr, nullptr, nullptr, false},
-        {"menu.preferences", "images/24/preferences.png", "Preferences", true},
+        {"menu.preferences", "images/24/preferences.png", CmdsConstants::Preferences, true},
         {nullptr, nullptr, nullptr, false},
-        {"menu.help", "images/24/help-24.png", "Help", true},
+        {"menu.help", "images/24/help-24.png", CmdsConstants::Help, true},
     };
     // 0 top, 1 right, 2 bottom, 3 left, any other value top; items numbered 1, 2, 3 ... in order.
     const int edge = gP.getMainToolbarPosition();
@@ -291,15 +315,15 @@ void MainTableFrame::disableButtonsAndItems() {
 }
 
 void MainTableFrame::handleBackupRestoreButtonsAndItems() {
-    if (MyCButton* backup = buttonFor("Backup")) {
+    if (MyCButton* backup = buttonFor(MainTableFrame::BackupCmd)) {
         backup->setIcon(Anchor::getIcon("images/24/backuptopic.png"));
         backup->setToolTip(labels->getString("menu.backuptopic"));
     }
-    if (MyCButton* restore = buttonFor("Restore")) {
+    if (MyCButton* restore = buttonFor(MainTableFrame::RestoreCmd)) {
         restore->setIcon(Anchor::getIcon("images/24/restoretopic.png"));
         restore->setToolTip(labels->getString("menu.restoretopic"));
     }
-    setCommandsEnabled({"Backup", "Restore"}, true);
+    setCommandsEnabled({MainTableFrame::BackupCmd, MainTableFrame::RestoreCmd}, true);
 }
 
 void MainTableFrame::topicButtonsAndItems(bool enabled) {

@@ -17,6 +17,7 @@
 #include "utils/gui/renderers/ColorTableCellRendererForTopic.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -66,27 +67,27 @@ struct PopupItem {
     const char* command;
 };
 const PopupItem popupItems[] = {
-    {"menu.cutmsg", false, "images/16/cut.png", "CutMsg"},
-    {"menu.copymsg", false, "images/16/copy.png", "CopyMsg"},
-    {"menu.pastemsg", false, "images/16/paste.png", "PasteMsg"},
+    {"menu.cutmsg", false, "images/16/cut.png", CmdsConstants::CutMsg},
+    {"menu.copymsg", false, "images/16/copy.png", CmdsConstants::CopyMsg},
+    {"menu.pastemsg", false, "images/16/paste.png", CmdsConstants::PasteMsg},
     {nullptr, false, nullptr, nullptr},
-    {"menu.editmsg", true, "images/16/edit.png", "EditMsg"},
-    {"menu.editmsgxml", true, "images/16/xmleditor.gif", "EditXmlMsg"},
-    {"menu.editmsghex", true, "", "EditHexMsg"},
+    {"menu.editmsg", true, "images/16/edit.png", CmdsConstants::EditMsg},
+    {"menu.editmsgxml", true, "images/16/xmleditor.gif", CmdsConstants::EditXmlMsg},
+    {"menu.editmsghex", true, "", CmdsConstants::EditHexMsg},
     {nullptr, false, nullptr, nullptr},
-    {"menu.insertmsg", true, "images/16/insert.png", "InsertMsg"},
-    {"menu.duplicatemsg", false, "images/16/copy.png", "DuplicateMsg"},
-    {"menu.forwardmsg", true, "images/16/forwardmsg.png", "ForwardMsg"},
-    {"menu.deletemsg", true, "images/16/deletemsg.png", "DeleteMsg"},
-    {"menu.msgtofile", false, "images/16/comparemsg.gif", "CompareMsgToFile"},
+    {"menu.insertmsg", true, "images/16/insert.png", CmdsConstants::InsertMsg},
+    {"menu.duplicatemsg", false, "images/16/copy.png", CmdsConstants::DuplicateMsg},
+    {"menu.forwardmsg", true, "images/16/forwardmsg.png", CmdsConstants::ForwardMsg},
+    {"menu.deletemsg", true, "images/16/deletemsg.png", CmdsConstants::DeleteMsg},
+    {"menu.msgtofile", false, "images/16/comparemsg.gif", CmdsConstants::CompareMsgToFile},
     {nullptr, false, nullptr, nullptr},
-    {"menu.find", true, "images/16/find.gif", "Find"},
-    {"menu.findnext", true, "", "FindNext"},
+    {"menu.find", true, "images/16/find.gif", CmdsConstants::Find},
+    {"menu.findnext", true, "", CmdsConstants::FindNext},
     {nullptr, false, nullptr, nullptr},
-    {"menu.selectall", false, "images/16/select_all.gif", "SelectAll"},
-    {"menu.unselectall", false, "images/16/unselect_all.gif", "UnselectAll"},
+    {"menu.selectall", false, "images/16/select_all.gif", CmdsConstants::SelectAll},
+    {"menu.unselectall", false, "images/16/unselect_all.gif", CmdsConstants::UnselectAll},
     {nullptr, false, nullptr, nullptr},
-    {"menu.closetopic", false, "images/16/closetopic.png", "CloseTopic"},
+    {"menu.closetopic", false, "images/16/closetopic.png", CmdsConstants::CloseTopic},
 };
 } // namespace
 
@@ -385,9 +386,9 @@ void MyJPanel::updateStatusView() {
 
 void MyJPanel::actionPerformed(const ActionEvent& event) {
     const QString& command = event.getActionCommand();
-    if (command == QLatin1String("SelectAll"))
+    if (command == QLatin1String(CmdsConstants::SelectAll))
         selectAll();
-    else if (command == QLatin1String("UnselectAll"))
+    else if (command == QLatin1String(CmdsConstants::UnselectAll))
         unSelectAll();
     else
         notDefined(command);

@@ -12,6 +12,7 @@
 #include "utils/gui/foldingpanels/FoldContainer.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/gui/foldingpanels/FoldTitle.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QVBoxLayout>
 
@@ -98,7 +99,7 @@ void BrkrGroupPanel::notifyMainTableFrame() {
         owner,
         [owner, source] {
             if (owner)
-                owner->actionPerformed(ActionEvent(source, QStringLiteral("RebuildBrkrDock")));
+                owner->actionPerformed(ActionEvent(source, QString::fromLatin1(CmdsConstants::RebuildBrkrDock)));
         },
         Qt::QueuedConnection);
 }
@@ -179,7 +180,7 @@ void BrkrGroupPanel::profilePicked(FoldPanel* fp) {
     if (const auto p = list->selectedProfile())
         remember(fp, p->brkrProfileName);
     if (!launchFromMF && popupAL)
-        popupAL->actionPerformed(ActionEvent(this, QStringLiteral("BrkrSelectionChanged")));
+        popupAL->actionPerformed(ActionEvent(this, QString::fromLatin1(CmdsConstants::BrkrSelectionChanged)));
 }
 
 void BrkrGroupPanel::openGroupMenu(FoldPanel* fp, const QPoint& globalPos) {

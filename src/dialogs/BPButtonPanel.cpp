@@ -2,6 +2,7 @@
 
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -18,11 +19,11 @@ BPButtonPanel::BPButtonPanel(ActionListener* dialog, const LanguageBundle::Ptr& 
         std::max({fm.horizontalAdvance(saveText), fm.horizontalAdvance(cancelText), fm.horizontalAdvance(testText)});
     const QSize size(std::max(widest + 55, 90), 25);
     save_ = new MyJButtonWithImage(saveText, dialog, QStringLiteral("images/16/media-floppy-3.5-2.png"), size, true,
-                                   QStringLiteral("SaveFile"), this);
+                                   QString::fromLatin1(CmdsConstants::SaveFile), this);
     cancel_ = new MyJButtonWithImage(cancelText, dialog, QStringLiteral("images/16/dialog-disable.png"), size, true,
-                                     QStringLiteral("Cancel"), this);
+                                     QString::fromLatin1(CmdsConstants::Cancel), this);
     test_ = new MyJButtonWithImage(testText, dialog, QStringLiteral("images/16/lighting.png"), size, true,
-                                   QStringLiteral("Test"), this);
+                                   QString::fromLatin1(CmdsConstants::Test), this);
     save_->setObjectName(QStringLiteral("SaveFile"));
     cancel_->setObjectName(QStringLiteral("Cancel"));
     test_->setObjectName(QStringLiteral("Test"));

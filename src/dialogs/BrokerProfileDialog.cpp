@@ -6,11 +6,13 @@
 #include "dialogs/SSLBPPanel.h"
 #include "dialogs/UserIDBPPanel.h"
 #include "mqtt/MQTTWorkerFactory.h"
+#include "objects/TolvexConstants.h"
 #include "utils/gui/buttonbar/ButtonBar.h"
 #include "utils/gui/buttonbar/ButtonBarPanel.h"
 #include "utils/gui/buttonbar/GreenishButtonBarUI.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 
@@ -160,11 +162,11 @@ void BrokerProfileDialog::closeEvent(QCloseEvent* event) {
 void BrokerProfileDialog::actionPerformed(const ActionEvent& event) {
     const QString& cmd = event.getActionCommand();
     try {
-        if (cmd == QLatin1String("SaveFile"))
+        if (cmd == QLatin1String(CmdsConstants::SaveFile))
             handleSaveButton();
-        else if (cmd == QLatin1String("Cancel") || cmd == QLatin1String("EscKeyPressed"))
+        else if (cmd == QLatin1String(CmdsConstants::Cancel) || cmd == QLatin1String(TolvexConstants::EscKeyPressed))
             dialogCleanUp();
-        else if (cmd == QLatin1String("Test"))
+        else if (cmd == QLatin1String(CmdsConstants::Test))
             handleTestButton();
         else
             Logger::log(QStringLiteral("BrokerProfileDialog: actionCmd=") + cmd);

@@ -4,6 +4,7 @@
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/dialogs/DialogKeyFilter.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -125,17 +126,17 @@ BulkDialog::FileControls BulkDialog::buildFileControls(const QString& titleKey, 
     c.fileName = new QLineEdit;
     c.fileName->setObjectName(QStringLiteral("dialog.filename"));
     setColumns(c.fileName, columns);
-    c.browseButton =
-        new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true, "Browse");
+    c.browseButton = new MyJButtonWithImage(labels->getString("button.browse"), this, "images/16/tree.gif", size, true,
+                                            CmdsConstants::Browse);
     c.browseButton->setObjectName(QStringLiteral("Browse"));
     fileGrid->addWidget(label, 0, 0, Qt::AlignLeading);
     fileGrid->addWidget(c.fileName, 1, 0);
     fileGrid->addWidget(c.browseButton, 1, 1);
 
     c.saveButton = new MyJButtonWithImage(labels->getString("button.save"), this, "images/16/media-floppy-3.5-2.png",
-                                          size, true, "SaveFile");
+                                          size, true, CmdsConstants::SaveFile);
     c.cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
-                                            size, true, "Cancel");
+                                            size, true, CmdsConstants::Cancel);
     c.buttons = new DialogButtonRow;
     c.buttons->add(c.saveButton, DialogButtonRow::AcceptRole);
     c.buttons->add(c.cancelButton, DialogButtonRow::RejectRole);

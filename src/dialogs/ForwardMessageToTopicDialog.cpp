@@ -8,6 +8,7 @@
 #include "utils/gui/dialogs/ShowConfirmDialog.h"
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,10 +39,10 @@ ForwardMessageToTopicDialog::ForwardMessageToTopicDialog(QWidget* owner, const Q
     topicGrid->addWidget(topicStringLabel, 0, Qt::AlignLeading);
     topicGrid->addWidget(topicString);
 
-    okButton =
-        new MyJButtonWithImage(labels->getString("button.ok"), this, "images/16/dialog-apply.png", size, true, "Ok");
+    okButton = new MyJButtonWithImage(labels->getString("button.ok"), this, "images/16/dialog-apply.png", size, true,
+                                      CmdsConstants::Ok);
     cancelButton = new MyJButtonWithImage(labels->getString("button.cancel"), this, "images/16/dialog-disable.png",
-                                          size, true, "Cancel");
+                                          size, true, CmdsConstants::Cancel);
     okButton->setObjectName(QStringLiteral("Ok"));
     cancelButton->setObjectName(QStringLiteral("Cancel"));
     auto* buttons = new DialogButtonRow;

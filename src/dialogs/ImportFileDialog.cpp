@@ -18,6 +18,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAction>
@@ -54,10 +55,10 @@ ImportFileDialog::ImportFileDialog(std::shared_ptr<BrokerProfileObject> profile,
     emdp = new MessageHeaderPanel(false, bpo ? bpo->timeZone : QString(), labels, nullptr);
 
     saveQCButton = new MyCButton(labels->getString("menu.publishtotopic"), Anchor::getIcon("images/24/savetotopic.png"),
-                                 "SaveQ", true, this);
+                                 CmdsConstants::SaveQ, true, this);
     saveQCButton->setObjectName(QStringLiteral("SaveQ"));
-    helpTextCButton =
-        new MyCButton(labels->getString("menu.help"), Anchor::getIcon("images/24/help-24.png"), "Help", true, this);
+    helpTextCButton = new MyCButton(labels->getString("menu.help"), Anchor::getIcon("images/24/help-24.png"),
+                                    CmdsConstants::Help, true, this);
     addToolbarButton(saveQCButton);
     addToolbarSeparator();
     addToolbarButton(helpTextCButton);
@@ -83,11 +84,11 @@ void ImportFileDialog::buildMenuBar() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(labels->getString("menu.file"));
-    item(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ");
+    item(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", CmdsConstants::SaveQ);
     file->addSeparator();
-    item(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd");
+    item(file, labels->getString("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd);
     QMenu* help = menuBar()->addMenu(labels->getString("menu.help"));
-    item(help, labels->getString("menu.help") + "...", "images/16/help-16.png", "Help")
+    item(help, labels->getString("menu.help") + "...", "images/16/help-16.png", CmdsConstants::Help)
         ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
@@ -224,11 +225,11 @@ void ImportFileDialog::actionPerformed(const ActionEvent& event) {
             return;
         }
         const QString command = event.getActionCommand();
-        if (command == "Cancel" || command == "CloseCmd")
+        if (command == QLatin1String(CmdsConstants::Cancel) || command == QLatin1String(CmdsConstants::CloseCmd))
             dialogCleanUp();
-        else if (command == "SaveQ")
+        else if (command == QLatin1String(CmdsConstants::SaveQ))
             publish();
-        else if (command == "Help")
+        else if (command == QLatin1String(CmdsConstants::Help))
             AccessOther::openFile(SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE));
         else
             Logger::log(MY_NAME, "actionPerformed",

@@ -15,6 +15,7 @@
 #include "utils/gui/renderers/GreyOddLineRenderer.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -86,9 +87,9 @@ QWidget* ListOfDiscoveredTopicsDialog::buildDockingLayout() {
     base->deploy(grid);
     const auto side = DockToolbarLocation::sideOf(GuiPreferences(UserPreferences::MAIN_CLASS).getMainToolbarPosition());
     openTopicCButton = new MyCButton(text("button.open"), Anchor::getIcon(QStringLiteral("images/24/opentopic.png")),
-                                     QStringLiteral("OpenQ"), true, this);
+                                     QString::fromLatin1(ListOfDiscoveredTopicsDialog::OpenQCmd), true, this);
     helpTextCButton = new MyCButton(text("menu.help"), Anchor::getIcon(QStringLiteral("images/24/help.png")),
-                                    QStringLiteral("Help"), true, this);
+                                    QString::fromLatin1(CmdsConstants::Help), true, this);
     openTopicCButton->setObjectName(QStringLiteral("OpenQ"));
     helpTextCButton->setObjectName(QStringLiteral("Help"));
     DF_TB_Utils::addItemToToolbar(*controlLOQD, DockToolbarLocation::at(side, 0), 1, openTopicCButton);
@@ -243,13 +244,13 @@ void ListOfDiscoveredTopicsDialog::resizeEvent(QResizeEvent* event) {
 void ListOfDiscoveredTopicsDialog::actionPerformed(const ActionEvent& event) {
     const auto* button = qobject_cast<const MyCButton*>(event.getSource());
     const QString cmd = button ? button->getActionCommand() : event.getActionCommand();
-    if (cmd == QLatin1String("Select"))
+    if (cmd == QLatin1String(CmdsConstants::Select))
         handleSelectButton();
-    else if (cmd == QLatin1String("OpenQ"))
+    else if (cmd == QLatin1String(ListOfDiscoveredTopicsDialog::OpenQCmd))
         handleOpenButton();
-    else if (cmd == QLatin1String("CloseCmd"))
+    else if (cmd == QLatin1String(CmdsConstants::CloseCmd))
         dialogCleanUp();
-    else if (cmd == QLatin1String("Help"))
+    else if (cmd == QLatin1String(CmdsConstants::Help))
         handleHelp();
     else
         Logger::log(QStringLiteral("ListOfTopicDialog actionPerformed: ") + cmd);

@@ -19,6 +19,8 @@ class QTableView;
 class ListOfDiscoveredTopicsDialog : public QDialog, public ActionListener {
     Q_OBJECT
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* OpenQCmd = "OpenQ";
     static constexpr const char* COMMAND = "OPENQUEUELISTDIALOG";
     static constexpr int MIN_WIDTH = 750;
     static constexpr int MIN_HEIGHT = 720;

@@ -24,6 +24,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QCheckBox>
@@ -106,15 +107,16 @@ void OpenTopicDialog::buildMenuBar() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(text("menu.file"));
-    item(file, text("menu.addgroup") + "...", "images/16/application-cascade.png", "AddGroup");
+    item(file, text("menu.addgroup") + "...", "images/16/application-cascade.png", CmdsConstants::AddGroup);
     file->addSeparator();
-    item(file, text("menu.addbrkr") + "...", "images/16/chart-organisation-add.png", "AddQMgr");
+    item(file, text("menu.addbrkr") + "...", "images/16/chart-organisation-add.png", CmdsConstants::AddQMgr);
     file->addSeparator();
-    item(file, text("menu.refreshbrkrdock"), "images/16/synchronize.png", "RebuildBrkrDock");
+    item(file, text("menu.refreshbrkrdock"), "images/16/synchronize.png", CmdsConstants::RebuildBrkrDock);
     file->addSeparator();
-    item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd");
+    item(file, text("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd);
     QMenu* help = menuBar()->addMenu(text("menu.help"));
-    item(help, text("menu.help") + "...", "images/16/help.gif", "Help")->setShortcut(QKeySequence(Qt::Key_F1));
+    item(help, text("menu.help") + "...", "images/16/help.gif", CmdsConstants::Help)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void OpenTopicDialog::addToolBar() {
@@ -123,13 +125,14 @@ void OpenTopicDialog::addToolBar() {
         addToolbarButton(b);
         return b;
     };
-    addGroupCButton = button("menu.addgroup", "images/24/application-cascade.png", "AddGroup");
+    addGroupCButton = button("menu.addgroup", "images/24/application-cascade.png", CmdsConstants::AddGroup);
     addToolbarSeparator();
-    addBrkrCButton = button("menu.addbrkr", "images/24/chart-organisation-add.png", "AddQMgr");
+    addBrkrCButton = button("menu.addbrkr", "images/24/chart-organisation-add.png", CmdsConstants::AddQMgr);
     addToolbarSeparator();
-    refreshBrkrDockCButton = button("menu.refreshbrkrdock", "images/24/synchronize.png", "RebuildBrkrDock");
+    refreshBrkrDockCButton =
+        button("menu.refreshbrkrdock", "images/24/synchronize.png", CmdsConstants::RebuildBrkrDock);
     addToolbarSeparator();
-    helpTextCButton = button("menu.help", "images/24/help.png", "Help");
+    helpTextCButton = button("menu.help", "images/24/help.png", CmdsConstants::Help);
 }
 
 void OpenTopicDialog::createPanelLayout() {
@@ -206,21 +209,21 @@ void OpenTopicDialog::dispatch(QObject* source, const QString& command) {
         handleOpenButton();
     else if (source && source == listButton)
         handleListButton();
-    else if (command == QLatin1String("CloseCmd")) {
+    else if (command == QLatin1String(CmdsConstants::CloseCmd)) {
         topicExist = false;
         dialogCleanUp();
     } else if (source && source == topicStringList_CB && command == QLatin1String(MyJComboBox::DEFAULT_COMMAND))
         topicSelectionChanged();
-    else if (command == QLatin1String("AddGroup"))
+    else if (command == QLatin1String(CmdsConstants::AddGroup))
         handleAddGroup();
-    else if (command == QLatin1String("AddQMgr"))
+    else if (command == QLatin1String(CmdsConstants::AddQMgr))
         bgp->addBrokerProfile(true);
-    else if (command == QLatin1String("RebuildBrkrDock")) {
+    else if (command == QLatin1String(CmdsConstants::RebuildBrkrDock)) {
         handleRebuildBrkrDock();
         openTopicDock->toFront();
-    } else if (command == QLatin1String("BrkrSelectionChanged"))
+    } else if (command == QLatin1String(CmdsConstants::BrkrSelectionChanged))
         brokerSelectionChanged();
-    else if (command == QLatin1String("Help"))
+    else if (command == QLatin1String(CmdsConstants::Help))
         AccessOther::openFile(SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE));
     else
         Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);

@@ -2,12 +2,14 @@
 #include "dialogs/OpenTopicDialog.h"
 
 #include "chooser/BrkrGroupPanel.h"
+#include "objects/TolvexConstants.h"
 #include "preferences/LastAccessPreferences.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/components/MyJComboBox.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/handlers/FontUtils.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +74,7 @@ QWidget* OpenTopicDialog::createTopicGroup(QSize buttonSize) {
     QComboBox plainBox;
     topicStringList_CB = editableList(group, 350);
     openButton = new MyJButtonWithImage(text("button.open"), this, QStringLiteral("images/16/opentopic.png"),
-                                        buttonSize, true, QStringLiteral("OpenTopic"));
+                                        buttonSize, true, QString::fromLatin1(CmdsConstants::OpenTopic));
     const QStringList qos = qosItems();
     int widestQoS = 0;
     for (const QString& item : qos)
@@ -105,8 +107,9 @@ QWidget* OpenTopicDialog::createDiscoveredGroup(QSize buttonSize) {
     auto* grid = new QGridLayout(group);
     filterList_CB = editableList(group, 175);
     buildMaskList();
-    listButton = new MyJButtonWithImage(text("button.list"), this, QStringLiteral("images/16/listtopic.png"),
-                                        buttonSize, true, QStringLiteral("ListDiscoveredTopics"));
+    listButton =
+        new MyJButtonWithImage(text("button.list"), this, QStringLiteral("images/16/listtopic.png"), buttonSize, true,
+                               QString::fromLatin1(TolvexConstants::ListDiscoveredTopicsCmd));
     filterList_CB->setObjectName(QStringLiteral("dialog.filter"));
     listButton->setObjectName(QStringLiteral("ListDiscoveredTopics"));
     grid->addWidget(caption(labels->getLabel(QLatin1String("dialog.filter"))), 0, 0);

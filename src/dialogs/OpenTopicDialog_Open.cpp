@@ -10,6 +10,7 @@
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,7 +124,7 @@ void OpenTopicDialog::saveDialogPreferences() {
     mqP.setLastAccessedBrokerProfile(profileName);
     mqP.setLastAccessFoldPanel(group);
     if (auto* owner = dynamic_cast<ActionListener*>(myParent.data()))
-        owner->actionPerformed(ActionEvent(this, QStringLiteral("RebuildBrkrDock")));
+        owner->actionPerformed(ActionEvent(this, QString::fromLatin1(CmdsConstants::RebuildBrkrDock)));
 }
 
 // The chosen mask first, then the other masks once each; "*" is never stored (it always comes first).

@@ -6,6 +6,7 @@
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -37,10 +38,10 @@ OrganizeDiscoveredTopicsDialog::OrganizeDiscoveredTopicsDialog(const LanguageBun
         b->setProperty("command", QLatin1String(command));
         return b;
     };
-    addButton = make("button.add", "images/16/user-new.png", "AddRow");
-    deleteButton = make("button.delete", "images/16/dialog-cancel-4.png", "DeleteRow");
-    saveButton = make("button.save", "images/16/media-floppy-3.5-2.png", "SaveFile");
-    closeButton = make("button.close", "images/16/document-close-3.png", "CloseCmd");
+    addButton = make("button.add", "images/16/user-new.png", CmdsConstants::AddRow);
+    deleteButton = make("button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow);
+    saveButton = make("button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile);
+    closeButton = make("button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd);
     // The list's own actions stay beside it; Save and Close go on the dialogs' one button row.
     auto* column = new QVBoxLayout;
     column->addSpacing(110);
@@ -185,12 +186,12 @@ void OrganizeDiscoveredTopicsDialog::resizeEvent(QResizeEvent* event) {
 
 void OrganizeDiscoveredTopicsDialog::actionPerformed(const ActionEvent& event) {
     const QString& cmd = event.getActionCommand();
-    if (cmd == QLatin1String("AddRow"))
+    if (cmd == QLatin1String(CmdsConstants::AddRow))
         handleAdd();
-    else if (cmd == QLatin1String("DeleteRow"))
+    else if (cmd == QLatin1String(CmdsConstants::DeleteRow))
         handleDelete();
-    else if (cmd == QLatin1String("SaveFile"))
+    else if (cmd == QLatin1String(CmdsConstants::SaveFile))
         handleSave();
-    else if (cmd == QLatin1String("CloseCmd"))
+    else if (cmd == QLatin1String(CmdsConstants::CloseCmd))
         handleClose();
 }

@@ -15,6 +15,7 @@
 #include "utils/gui/dialogs/ShowMessageDialog.h"
 #include "utils/gui/renderers/OwnDirectionTextDelegate.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -49,12 +50,13 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(BrokerInfoDB* biDB, LanguageBun
     const QSize size(std::max(MyJButtonWithImage::DEFAULT_WIDTH, widest + 55), MyJButtonWithImage::DEFAULT_HEIGHT);
 
     buildFavoriteListTable();
-    openButton = makeButton("button.open", "images/16/opentopic.png", "OpenFile", true, size);
-    deleteButton = makeButton("button.delete", "images/16/dialog-cancel-4.png", "Delete", true, size);
-    moveUpButton = makeButton("button.moveup", "images/16/up_arrow.gif", "MoveUp", false, size);
-    moveDownButton = makeButton("button.movedown", "images/16/down_arrow.gif", "MoveDown", false, size);
-    saveButton = makeButton("button.save", "images/16/media-floppy-3.5-2.png", "SaveFile", false, size);
-    closeButton = makeButton("button.close", "images/16/document-close-3.png", "Cancel", true, size);
+    openButton = makeButton("button.open", "images/16/opentopic.png", OrganizeFavoritesDialog::OpenFileCmd, true, size);
+    deleteButton =
+        makeButton("button.delete", "images/16/dialog-cancel-4.png", OrganizeFavoritesDialog::DeleteCmd, true, size);
+    moveUpButton = makeButton("button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp, false, size);
+    moveDownButton = makeButton("button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown, false, size);
+    saveButton = makeButton("button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile, false, size);
+    closeButton = makeButton("button.close", "images/16/document-close-3.png", CmdsConstants::Cancel, true, size);
 
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(10, 0, 0, 0);

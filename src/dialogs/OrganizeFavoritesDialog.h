@@ -22,6 +22,9 @@ class OrganizeFavoritesDialog : public QDialog, public ActionListener {
     Q_OBJECT
 
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* OpenFileCmd = "OpenFile";
+    static constexpr const char* DeleteCmd = "Delete";
     static constexpr int MIN_WIDTH = 725;
     static constexpr int MIN_HEIGHT = 600;
     static constexpr const char* COMMAND = "OrganizeFavoritesDialog";

@@ -10,11 +10,13 @@
 #include "dialogs/OrganizeDiscoveredTopicsDialog.h"
 #include "frames/DiscoverTopicsFrame.h"
 #include "images/Anchor.h"
+#include "objects/TolvexConstants.h"
 #include "preferences/LastAccessPreferences.h"
 #include "utils/gui/foldingpanels/FoldContainer.h"
 #include "utils/gui/foldingpanels/FoldPanel.h"
 #include "utils/gui/foldingpanels/FoldTitle.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QMenu>
 
@@ -86,7 +88,7 @@ QMenu* BrokerDockCommands::buildGroupMenu(BrkrGroupPanel& chooser, FoldPanel* fp
         });
         return a;
     };
-    act("menu.addbrkr", "images/16/chart-organisation-add.png", "AddQMgr", &handleAddBrokerProfile);
+    act("menu.addbrkr", "images/16/chart-organisation-add.png", CmdsConstants::AddQMgr, &handleAddBrokerProfile);
     menu->addSeparator();
     act("menu.renamegroup", "images/16/pyrenamer.png", "RenameGroup", &renameGroup);
     QAction* del = act("menu.deletegroup", "images/16/dialog-cancel-4.png", "DeleteGroup", &deleteGroup);
@@ -217,14 +219,15 @@ QMenu* BrokerDockCommands::buildProfileMenu(BrkrGroupPanel& chooser, FoldPanel* 
         }
         menu->addSeparator();
         act(menu, dots(chooser, "menu.listdiscoveredtopics"), "images/16/listtopic.png",
-            QStringLiteral("ListDiscoveredTopics"),
+            QString::fromLatin1(TolvexConstants::ListDiscoveredTopicsCmd),
             [profile](BrkrGroupPanel& c, FoldPanel* p) { listDiscoveredTopics(c, p, profile); });
         menu->addSeparator();
     }
-    act(menu, dots(chooser, "menu.discovertopics"), "images/16/discover_green.png", QStringLiteral("DiscoverTopics"),
+    act(menu, dots(chooser, "menu.discovertopics"), "images/16/discover_green.png",
+        QString::fromLatin1(TolvexConstants::DiscoverTopicsCmd),
         [](BrkrGroupPanel&, FoldPanel*) { (new DiscoverTopicsFrame)->handleStartButton(); });
     act(menu, dots(chooser, "menu.organizediscoveredtopics"), "images/16/organizetopics.png",
-        QStringLiteral("OrganizeDiscoveredTopics"),
+        QString::fromLatin1(TolvexConstants::OrganizeDiscoveredTopicsCmd),
         [profile](BrkrGroupPanel& c, FoldPanel*) { organizeDiscoveredTopics(c, profile); });
     menu->addSeparator();
     act(menu, dots(chooser, "menu.properties"), "images/16/edit-2.png", QStringLiteral("Edit"),

@@ -14,6 +14,7 @@
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -82,9 +83,9 @@ void DiscoverTopicsFrame::buildMenuBar() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(text("menu.file"));
-    startItem = item(file, text("button.start"), "images/16/green_ball.gif", "StartCmd", true);
-    stopItem = item(file, text("button.stop"), "images/16/stop_sign_red.gif", "StopCmd", false);
-    closeItem = item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd", true);
+    startItem = item(file, text("button.start"), "images/16/green_ball.gif", DiscoverTopicsFrame::StartCmd, true);
+    stopItem = item(file, text("button.stop"), "images/16/stop_sign_red.gif", DiscoverTopicsFrame::StopCmd, false);
+    closeItem = item(file, text("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd, true);
     toolsMenu_ = menuBar()->addMenu(text("menu.tools"));
     toolsMenu_->setObjectName(QStringLiteral("menu.tools"));
     CreateMQTTToolsMenu(labels).createIt(toolsMenu_, this);
@@ -92,7 +93,7 @@ void DiscoverTopicsFrame::buildMenuBar() {
     CreateToolsMenu().createIt(toolsMenu_, this);
     MenuIcons::loadOnShow(toolsMenu_);
     QMenu* help = menuBar()->addMenu(text("menu.help"));
-    helpItem = item(help, text("menu.help") + QStringLiteral("..."), "images/16/help.gif", "Help", true);
+    helpItem = item(help, text("menu.help") + QStringLiteral("..."), "images/16/help.gif", CmdsConstants::Help, true);
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
@@ -110,8 +111,8 @@ void DiscoverTopicsFrame::buildToolBar() {
     QToolBar* bar = addToolBar(QString());
     bar->setMovable(false);
     bar->setFloatable(false);
-    startButton_ = toolBarButton("button.start", "images/16/green_ball.gif", "StartCmd");
-    stopButton_ = toolBarButton("button.stop", "images/16/stop_sign_red.gif", "StopCmd");
+    startButton_ = toolBarButton("button.start", "images/16/green_ball.gif", DiscoverTopicsFrame::StartCmd);
+    stopButton_ = toolBarButton("button.stop", "images/16/stop_sign_red.gif", DiscoverTopicsFrame::StopCmd);
     bar->addWidget(startButton_);
     auto* gap = new QWidget;
     gap->setFixedWidth(5);
@@ -177,11 +178,11 @@ void DiscoverTopicsFrame::actionPerformed(const ActionEvent& event) {
             saveOrganizedTopics();
         else if (event.getSource() && event.getSource() == otfdtd)
             startWatching();
-        else if (command == QLatin1String("StartCmd"))
+        else if (command == QLatin1String(DiscoverTopicsFrame::StartCmd))
             handleStartButton();
-        else if (command == QLatin1String("StopCmd"))
+        else if (command == QLatin1String(DiscoverTopicsFrame::StopCmd))
             handleStopButton();
-        else if (command == QLatin1String("CloseCmd"))
+        else if (command == QLatin1String(CmdsConstants::CloseCmd))
             close();
         else if (!OtherToolCommands::dispatch(command, labels))
             Logger::log(command + QStringLiteral(" - NOT defined!!!"));

@@ -32,6 +32,9 @@ class QPushButton;
 class DiscoverTopicsFrame : public MTFAbstract {
     Q_OBJECT
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* StartCmd = "StartCmd";
+    static constexpr const char* StopCmd = "StopCmd";
     static constexpr int MIN_WIDTH = 650;
     static constexpr int MIN_HEIGHT = 550;
     // Keys the window's own settings node.

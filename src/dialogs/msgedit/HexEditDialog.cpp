@@ -6,6 +6,7 @@
 #include "utils/gui/panels/editors/HexEditorPanel.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/PayloadText.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,19 +32,22 @@ HexEditDialog::~HexEditDialog() = default;
 void HexEditDialog::buildMenuBar() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(labels->getString("menu.file"));
-    saveQItem = menuItem(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", false);
+    saveQItem = menuItem(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png",
+                         CmdsConstants::SaveQ, false);
     file->addAction(saveQItem);
     file->addSeparator();
-    file->addAction(
-        menuItem(file, labels->getString("menu.printmsg") + "...", "images/16/print.png", "Print", true, Qt::Key_P));
+    file->addAction(menuItem(file, labels->getString("menu.printmsg") + "...", "images/16/print.png",
+                             CmdsConstants::Print, true, Qt::Key_P));
     file->addSeparator();
-    file->addAction(menuItem(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", true));
+    file->addAction(
+        menuItem(file, labels->getString("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd, true));
 
     QMenu* edit = bar->addMenu(labels->getString("menu.edit"));
-    edit->addAction(menuItem(edit, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true, Qt::Key_C));
-    edit->addSeparator();
     edit->addAction(
-        menuItem(edit, labels->getString("menu.find") + "...", "images/16/find.gif", "Find", true, Qt::Key_F));
+        menuItem(edit, labels->getString("menu.copy"), "images/16/copy.png", CmdsConstants::Copy, true, Qt::Key_C));
+    edit->addSeparator();
+    edit->addAction(menuItem(edit, labels->getString("menu.find") + "...", "images/16/find.gif", CmdsConstants::Find,
+                             true, Qt::Key_F));
 
     QMenu* help = bar->addMenu(labels->getString("menu.help"));
     help->addAction(helpItem(help));
@@ -51,15 +55,15 @@ void HexEditDialog::buildMenuBar() {
 }
 
 void HexEditDialog::buildToolBar() {
-    saveQCButton = toolButton("menu.publishtotopic", "images/24/savetotopic.png", "SaveQ", false);
+    saveQCButton = toolButton("menu.publishtotopic", "images/24/savetotopic.png", CmdsConstants::SaveQ, false);
     addToolbarSeparator();
-    toolButton("menu.printmsg", "images/24/print.png", "Print", true);
+    toolButton("menu.printmsg", "images/24/print.png", CmdsConstants::Print, true);
     addToolbarSeparator();
-    copyMsgCButton = toolButton("menu.copymsg", "images/24/copy.png", "Copy", true);
+    copyMsgCButton = toolButton("menu.copymsg", "images/24/copy.png", CmdsConstants::Copy, true);
     addToolbarSeparator();
-    findTextCButton = toolButton("menu.find", "images/24/find.png", "Find", true);
+    findTextCButton = toolButton("menu.find", "images/24/find.png", CmdsConstants::Find, true);
     addToolbarSeparator();
-    helpTextCButton = toolButton("menu.help", "images/24/help.png", "Help", true);
+    helpTextCButton = toolButton("menu.help", "images/24/help.png", CmdsConstants::Help, true);
 }
 
 void HexEditDialog::addDocksToCWArea() {
@@ -91,19 +95,19 @@ void HexEditDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "HexEditDialog: actionCmd=" + command);
     try {
-        if (command == u"CloseCmd") {
+        if (command == QLatin1String(CmdsConstants::CloseCmd)) {
             dialogCleanUp();
-        } else if (command == u"Copy" || command == u"Find") {
+        } else if (command == QLatin1String(CmdsConstants::Copy) || command == QLatin1String(CmdsConstants::Find)) {
             if (hep)
                 hep->actionPerformed(event);
-        } else if (command == u"SaveQ") {
+        } else if (command == QLatin1String(CmdsConstants::SaveQ)) {
             complete();
-        } else if (command == u"EnableSaveQ") {
+        } else if (command == QLatin1String(CmdsConstants::EnableSaveQ)) {
             saveQCButton->setEnabled(true);
             saveQItem->setEnabled(true);
-        } else if (command == u"Print") {
+        } else if (command == QLatin1String(CmdsConstants::Print)) {
             handlePrint();
-        } else if (command == u"Help") {
+        } else if (command == QLatin1String(CmdsConstants::Help)) {
             openUserGuide();
         }
     } catch (const std::exception& e) {

@@ -20,6 +20,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAction>
@@ -68,32 +69,35 @@ void InsertMessageDialog::buildMenuBar() {
     const auto text = [this](const char* key) { return labels->getString(QString::fromLatin1(key)); };
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(text("menu.file"));
-    loadFileItem = item(file, text("menu.loadfromfile") + "...", "images/16/loadfromdisk.png", "LoadFile", 0, true);
+    loadFileItem =
+        item(file, text("menu.loadfromfile") + "...", "images/16/loadfromdisk.png", CmdsConstants::LoadFile, 0, true);
     file->addSeparator();
-    saveQItem = item(file, text("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", 0, true);
+    saveQItem = item(file, text("menu.publishtotopic"), "images/16/savetotopic.png", CmdsConstants::SaveQ, 0, true);
     file->addSeparator();
-    item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd", 0, true);
+    item(file, text("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd, 0, true);
 
     QMenu* edit = bar->addMenu(text("menu.edit"));
-    undoItem = item(edit, text("menu.undo"), "images/16/undo.gif", "Undo", Qt::Key_Z, false);
-    redoItem = item(edit, text("menu.redo"), "images/16/redo.gif", "Redo", Qt::Key_Y, false);
+    undoItem = item(edit, text("menu.undo"), "images/16/undo.gif", CmdsConstants::Undo, Qt::Key_Z, false);
+    redoItem = item(edit, text("menu.redo"), "images/16/redo.gif", CmdsConstants::Redo, Qt::Key_Y, false);
     edit->addSeparator();
-    copyMsgItem = item(edit, text("menu.copy"), "images/16/copy.png", "Copy", Qt::Key_C, true);
-    pasteMsgItem = item(edit, text("menu.paste"), "images/16/paste.png", "Paste", Qt::Key_V, true);
+    copyMsgItem = item(edit, text("menu.copy"), "images/16/copy.png", CmdsConstants::Copy, Qt::Key_C, true);
+    pasteMsgItem = item(edit, text("menu.paste"), "images/16/paste.png", CmdsConstants::Paste, Qt::Key_V, true);
     edit->addSeparator();
-    findItem = item(edit, text("menu.find") + "...", "images/16/find.gif", "Find", Qt::Key_F, true);
-    replaceItem = item(edit, text("menu.replace") + "...", QString(), "Replace", Qt::Key_H, true);
+    findItem = item(edit, text("menu.find") + "...", "images/16/find.gif", CmdsConstants::Find, Qt::Key_F, true);
+    replaceItem = item(edit, text("menu.replace") + "...", QString(), CmdsConstants::Replace, Qt::Key_H, true);
 
     QMenu* view = bar->addMenu(text("menu.view"));
-    wrapTextItem = MyMenuItem::createJCheckBoxMenuItem(text("menu.wraptext"), this, "Wrap", 0, 0, true, this);
+    wrapTextItem =
+        MyMenuItem::createJCheckBoxMenuItem(text("menu.wraptext"), this, CmdsConstants::Wrap, 0, 0, true, this);
     wrapTextItem->setChecked(true);
     view->addAction(wrapTextItem);
-    selectAllItem = item(view, text("menu.selectall"), "images/16/select_all.gif", "SelectAll", Qt::Key_A, true);
+    selectAllItem =
+        item(view, text("menu.selectall"), "images/16/select_all.gif", CmdsConstants::SelectAll, Qt::Key_A, true);
     unSelectAllItem =
-        item(view, text("menu.unselectall"), "images/16/unselect_all.gif", "UnselectAll", Qt::Key_U, true);
+        item(view, text("menu.unselectall"), "images/16/unselect_all.gif", CmdsConstants::UnselectAll, Qt::Key_U, true);
 
     QMenu* help = bar->addMenu(text("menu.help"));
-    helpItem = item(help, text("menu.help") + "...", "images/16/help-16.png", "Help", 0, true);
+    helpItem = item(help, text("menu.help") + "...", "images/16/help-16.png", CmdsConstants::Help, 0, true);
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     bar->setLayoutDirection(QLocale().textDirection());
 }
@@ -106,16 +110,16 @@ void InsertMessageDialog::buildToolBar() {
         addToolbarButton(b);
         return b;
     };
-    loadFileCButton = button("menu.loadfromfile", "images/24/loadfromdisk.png", "LoadFile");
+    loadFileCButton = button("menu.loadfromfile", "images/24/loadfromdisk.png", CmdsConstants::LoadFile);
     addToolbarSeparator();
-    saveQCButton = button("menu.publishtotopic", "images/24/savetotopic.png", "SaveQ");
+    saveQCButton = button("menu.publishtotopic", "images/24/savetotopic.png", CmdsConstants::SaveQ);
     addToolbarSeparator();
-    copyMsgCButton = button("menu.copymsg", "images/24/copy.png", "Copy");
-    pasteMsgCButton = button("menu.pastemsg", "images/24/paste.png", "Paste");
+    copyMsgCButton = button("menu.copymsg", "images/24/copy.png", CmdsConstants::Copy);
+    pasteMsgCButton = button("menu.pastemsg", "images/24/paste.png", CmdsConstants::Paste);
     addToolbarSeparator();
-    findTextCButton = button("menu.find", "images/24/find.png", "Find");
+    findTextCButton = button("menu.find", "images/24/find.png", CmdsConstants::Find);
     addToolbarSeparator();
-    helpTextCButton = button("menu.help", "images/24/help-24.png", "Help");
+    helpTextCButton = button("menu.help", "images/24/help-24.png", CmdsConstants::Help);
 }
 
 void InsertMessageDialog::addDocksToCWArea() {
@@ -207,21 +211,24 @@ void InsertMessageDialog::actionPerformed(const ActionEvent& event) {
         if (auto* button = qobject_cast<MyCButton*>(event.getSource()))
             command = button->getActionCommand();
         Logger::log(MY_NAME, "actionPerformed", "InsertMessageDialog: actionCmd=" + command);
-        static const QStringList textCommands{"Copy", "Wrap",      "Find",        "Replace",  "Undo",
-                                              "Redo", "SelectAll", "UnselectAll", "LoadFile", "Paste"};
+        static const QStringList textCommands{
+            CmdsConstants::Copy,     CmdsConstants::Wrap, CmdsConstants::Find,      CmdsConstants::Replace,
+            CmdsConstants::Undo,     CmdsConstants::Redo, CmdsConstants::SelectAll, CmdsConstants::UnselectAll,
+            CmdsConstants::LoadFile, CmdsConstants::Paste};
         if (textCommands.contains(command)) {
             ptp->actionPerformed(ActionEvent(event.getSource(), event.getID(), command));
-        } else if (command == "Cancel" || command == "CloseCmd") {
+        } else if (command == QLatin1String(CmdsConstants::Cancel) ||
+                   command == QLatin1String(CmdsConstants::CloseCmd)) {
             dialogCleanUp();
-        } else if (command == "SaveQ") {
+        } else if (command == QLatin1String(CmdsConstants::SaveQ)) {
             publish();
-        } else if (command == "Ok") {
+        } else if (command == QLatin1String(CmdsConstants::Ok)) {
             handleOkButton();
-        } else if (command == "EnableSaveQ") {
+        } else if (command == QLatin1String(CmdsConstants::EnableSaveQ)) {
             // publishing is never disabled here
         } else if (command == ShowConfirmDialog::COMMAND && confirm_) {
             answerEmptyRetained(confirm_->getResponse());
-        } else if (command == "Help") {
+        } else if (command == QLatin1String(CmdsConstants::Help)) {
             AccessOther::openFile(SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE));
         } else {
             const QObject* source = event.getSource();

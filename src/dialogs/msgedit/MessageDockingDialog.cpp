@@ -8,6 +8,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAction>
@@ -34,7 +35,8 @@ QAction* MessageDockingDialog::menuItem(QObject* parent, const QString& text, co
 }
 
 QAction* MessageDockingDialog::helpItem(QObject* parent) {
-    QAction* help = menuItem(parent, labels->getString("menu.help") + "...", "images/16/help.gif", "Help", true);
+    QAction* help =
+        menuItem(parent, labels->getString("menu.help") + "...", "images/16/help.gif", CmdsConstants::Help, true);
     help->setShortcut(QKeySequence(Qt::Key_F1));
     return help;
 }

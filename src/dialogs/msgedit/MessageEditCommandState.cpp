@@ -1,4 +1,5 @@
 #include "dialogs/msgedit/MessageEditCommandState.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QHash>
 
@@ -37,21 +38,21 @@ struct Row {
 };
 
 constexpr Row ROWS[] = {
-    {"LoadFile", {true, false, false, false, false, false}},
-    {"SaveFile", {true, false, false, false, false, false}},
-    {"Cut", {true, false, false, false, false, false}},
-    {"Copy", {true, true, true, true, false, false}},
-    {"Paste", {true, true, true, true, false, false}},
-    {"Find", {true, true, true, true, false, false}},
-    {"Replace", {true, false, true, false, false, false}},
-    {"Undo", {true, false, false, false, false, false}},
-    {"Redo", {true, false, false, false, false, false}},
-    {"SelectAll", {true, false, false, false, false, false}},
-    {"UnselectAll", {true, false, false, false, false, false}},
-    {"Wrap", {true, true, true, true, true, true}},
-    {"FormatXML", {false, true, true, false, false, false}},
-    {"ExpandAll", {false, true, false, false, false, false}},
-    {"CollapseAll", {false, true, false, false, false, false}},
+    {CmdsConstants::LoadFile, {true, false, false, false, false, false}},
+    {CmdsConstants::SaveFile, {true, false, false, false, false, false}},
+    {CmdsConstants::Cut, {true, false, false, false, false, false}},
+    {CmdsConstants::Copy, {true, true, true, true, false, false}},
+    {CmdsConstants::Paste, {true, true, true, true, false, false}},
+    {CmdsConstants::Find, {true, true, true, true, false, false}},
+    {CmdsConstants::Replace, {true, false, true, false, false, false}},
+    {CmdsConstants::Undo, {true, false, false, false, false, false}},
+    {CmdsConstants::Redo, {true, false, false, false, false, false}},
+    {CmdsConstants::SelectAll, {true, false, false, false, false, false}},
+    {CmdsConstants::UnselectAll, {true, false, false, false, false, false}},
+    {CmdsConstants::Wrap, {true, true, true, true, true, true}},
+    {CmdsConstants::FormatXML, {false, true, true, false, false, false}},
+    {CmdsConstants::ExpandAll, {false, true, false, false, false, false}},
+    {CmdsConstants::CollapseAll, {false, true, false, false, false, false}},
 };
 
 } // namespace
@@ -79,7 +80,7 @@ bool MessageEditCommandState::isOn(int code, const QString& command) {
 QStringList MessageEditCommandState::changes(int code) {
     if (columnOf(code) != None)
         return commands();
-    return {"FormatXML", "ExpandAll", "CollapseAll"};
+    return {CmdsConstants::FormatXML, CmdsConstants::ExpandAll, CmdsConstants::CollapseAll};
 }
 
 int MessageEditCommandState::codeOfView(const QString& viewCommand) {

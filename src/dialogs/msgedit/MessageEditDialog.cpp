@@ -47,6 +47,7 @@
 #include "utils/handlers/SystemProperties.h"
 #include "utils/handlers/XmlDeclaration.h"
 #include "utils/handlers/XmlPrettyPrinter.h"
+#include "utils/objects/constants/CmdsConstants.h"
 #include "utils/objects/constants/UtilsConstants.h"
 
 #include <QAbstractButton>
@@ -137,50 +138,52 @@ QAction* MessageEditDialog::addCheckItem(QMenu* menu, const char* key, const QSt
 void MessageEditDialog::buildMenuBar() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(labels->getString("menu.file"));
-    addItem(file, "menu.loadfromfile", "images/16/loadfromdisk.png", "LoadFile", 0, true, true);
-    addItem(file, "menu.savetofile", "images/16/savetodisk.png", "SaveFile", 0, true, true);
+    addItem(file, "menu.loadfromfile", "images/16/loadfromdisk.png", CmdsConstants::LoadFile, 0, true, true);
+    addItem(file, "menu.savetofile", "images/16/savetodisk.png", CmdsConstants::SaveFile, 0, true, true);
     file->addSeparator();
-    addItem(file, "menu.publishtotopic", "images/16/savetotopic.png", "SaveQ", 0, false);
+    addItem(file, "menu.publishtotopic", "images/16/savetotopic.png", CmdsConstants::SaveQ, 0, false);
     file->addSeparator();
-    addItem(file, "menu.printmsg", "images/16/print.png", "Print", Qt::Key_P, true, true);
+    addItem(file, "menu.printmsg", "images/16/print.png", CmdsConstants::Print, Qt::Key_P, true, true);
     file->addSeparator();
-    addItem(file, "menu.close", "images/16/exit.gif", "CloseCmd", 0, true);
+    addItem(file, "menu.close", "images/16/exit.gif", CmdsConstants::CloseCmd, 0, true);
 
     QMenu* edit = bar->addMenu(labels->getString("menu.edit"));
-    addItem(edit, "menu.undo", "images/16/undo.gif", "Undo", Qt::Key_Z, false);
-    addItem(edit, "menu.redo", "images/16/redo.gif", "Redo", Qt::Key_Y, false);
+    addItem(edit, "menu.undo", "images/16/undo.gif", CmdsConstants::Undo, Qt::Key_Z, false);
+    addItem(edit, "menu.redo", "images/16/redo.gif", CmdsConstants::Redo, Qt::Key_Y, false);
     edit->addSeparator();
-    addItem(edit, "menu.cut", "images/16/cut.png", "Cut", Qt::Key_X, true);
-    addItem(edit, "menu.copy", "images/16/copy.png", "Copy", Qt::Key_C, true);
-    addItem(edit, "menu.paste", "images/16/paste.png", "Paste", Qt::Key_V, true);
+    addItem(edit, "menu.cut", "images/16/cut.png", CmdsConstants::Cut, Qt::Key_X, true);
+    addItem(edit, "menu.copy", "images/16/copy.png", CmdsConstants::Copy, Qt::Key_C, true);
+    addItem(edit, "menu.paste", "images/16/paste.png", CmdsConstants::Paste, Qt::Key_V, true);
     edit->addSeparator();
-    addItem(edit, "menu.find", "images/16/find.gif", "Find", Qt::Key_F, true, true);
-    addItem(edit, "menu.replace", QString(), "Replace", Qt::Key_H, true, true);
+    addItem(edit, "menu.find", "images/16/find.gif", CmdsConstants::Find, Qt::Key_F, true, true);
+    addItem(edit, "menu.replace", QString(), CmdsConstants::Replace, Qt::Key_H, true, true);
 
     QMenu* message = bar->addMenu(labels->getString("menu.message"));
-    addItem(message, "menu.userformats", "images/16/format-list-unordered.png", "UserFormats", 0, true);
+    addItem(message, "menu.userformats", "images/16/format-list-unordered.png", CmdsConstants::UserFormats, 0, true);
     applyFormat = message->addMenu(Anchor::getIcon("images/16/gcx.png"), labels->getString("menu.applyformat"));
     applyFormat->setObjectName(QStringLiteral("menu.applyformat"));
     applyFormat->setEnabled(false);
 
     QMenu* view = bar->addMenu(labels->getString("menu.view"));
-    wrapTextItem = addCheckItem(view, "menu.wraptext", "Wrap", true, true);
+    wrapTextItem = addCheckItem(view, "menu.wraptext", CmdsConstants::Wrap, true, true);
     view->addSeparator();
-    useFirstRowItem = addCheckItem(view, "menu.usefirstrowforcolumnnames", "UseFirstRow",
-                                   FormatPreferences(UserPreferences::MAIN_CLASS).isUseFirstRowCSVInMsgEdit(), true);
+    useFirstRowItem =
+        addCheckItem(view, "menu.usefirstrowforcolumnnames", MessageEditDialog::CmdsConstants::UseFirstRow,
+                     FormatPreferences(UserPreferences::MAIN_CLASS).isUseFirstRowCSVInMsgEdit(), true);
     view->addSeparator();
-    removeFirstRow = addCheckItem(view, "lbl.removefirstrowfromdata", "RemoveFirstRow", false, false);
+    removeFirstRow = addCheckItem(view, "lbl.removefirstrowfromdata", MessageEditDialog::CmdsConstants::RemoveFirstRow,
+                                  false, false);
     view->addSeparator();
-    addItem(view, "tp.format", "images/16/format.gif", "FormatXML", 0, false);
+    addItem(view, "tp.format", "images/16/format.gif", CmdsConstants::FormatXML, 0, false);
     view->addSeparator();
-    addItem(view, "menu.expandall", "images/16/expandall.gif", "ExpandAll", 0, false);
-    addItem(view, "menu.collapseall", "images/16/collapseall.gif", "CollapseAll", 0, false);
+    addItem(view, "menu.expandall", "images/16/expandall.gif", CmdsConstants::ExpandAll, 0, false);
+    addItem(view, "menu.collapseall", "images/16/collapseall.gif", CmdsConstants::CollapseAll, 0, false);
     view->addSeparator();
-    addItem(view, "menu.selectall", "images/16/select_all.gif", "SelectAll", Qt::Key_A, true);
-    addItem(view, "menu.unselectall", "images/16/unselect_all.gif", "UnselectAll", Qt::Key_U, true);
+    addItem(view, "menu.selectall", "images/16/select_all.gif", CmdsConstants::SelectAll, Qt::Key_A, true);
+    addItem(view, "menu.unselectall", "images/16/unselect_all.gif", CmdsConstants::UnselectAll, Qt::Key_U, true);
 
     QMenu* help = bar->addMenu(labels->getString("menu.help"));
-    QAction* helpItem = addItem(help, "menu.help", "images/16/help-16.png", "Help", 0, true, true);
+    QAction* helpItem = addItem(help, "menu.help", "images/16/help-16.png", CmdsConstants::Help, 0, true, true);
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     bar->setLayoutDirection(QLocale().textDirection());
 }
@@ -192,24 +195,24 @@ void MessageEditDialog::addButton(const char* key, const QString& icon, const QS
 }
 
 void MessageEditDialog::buildToolBar() {
-    addButton("menu.loadfromfile", "images/24/loadfromdisk.png", "LoadFile", true);
-    addButton("menu.savetofile", "images/24/savetodisk.png", "SaveFile", true);
+    addButton("menu.loadfromfile", "images/24/loadfromdisk.png", CmdsConstants::LoadFile, true);
+    addButton("menu.savetofile", "images/24/savetodisk.png", CmdsConstants::SaveFile, true);
     addToolbarSeparator();
-    addButton("menu.publishtotopic", "images/24/savetotopic.png", "SaveQ", false);
+    addButton("menu.publishtotopic", "images/24/savetotopic.png", CmdsConstants::SaveQ, false);
     addToolbarSeparator();
-    addButton("menu.printmsg", "images/24/print.png", "Print", true);
+    addButton("menu.printmsg", "images/24/print.png", CmdsConstants::Print, true);
     addToolbarSeparator();
-    addButton("menu.cutmsg", "images/24/cut.png", "Cut", true);
-    addButton("menu.copymsg", "images/24/copy.png", "Copy", true);
-    addButton("menu.pastemsg", "images/24/paste.png", "Paste", true);
+    addButton("menu.cutmsg", "images/24/cut.png", CmdsConstants::Cut, true);
+    addButton("menu.copymsg", "images/24/copy.png", CmdsConstants::Copy, true);
+    addButton("menu.pastemsg", "images/24/paste.png", CmdsConstants::Paste, true);
     addToolbarSeparator();
-    addButton("tp.format", "images/24/format.png", "FormatXML", false);
-    addButton("menu.expandall", "images/24/expandall.png", "ExpandAll", false);
-    addButton("menu.collapseall", "images/24/collapseall.png", "CollapseAll", false);
+    addButton("tp.format", "images/24/format.png", CmdsConstants::FormatXML, false);
+    addButton("menu.expandall", "images/24/expandall.png", CmdsConstants::ExpandAll, false);
+    addButton("menu.collapseall", "images/24/collapseall.png", CmdsConstants::CollapseAll, false);
     addToolbarSeparator();
-    addButton("menu.find", "images/24/find.png", "Find", true);
+    addButton("menu.find", "images/24/find.png", CmdsConstants::Find, true);
     addToolbarSeparator();
-    addButton("menu.help", "images/24/help-24.png", "Help", true);
+    addButton("menu.help", "images/24/help-24.png", CmdsConstants::Help, true);
 }
 
 void MessageEditDialog::setMyMqttMessage(const MyMqttMessage& message) {
@@ -339,7 +342,7 @@ QString MessageEditDialog::messageTopic() const {
 // ---- commands -----------------------------------------------------------------------------------------
 
 void MessageEditDialog::notifyDirty() {
-    setCommandEnabled(QStringLiteral("SaveQ"), true);
+    setCommandEnabled(QString::fromLatin1(CmdsConstants::SaveQ), true);
 }
 
 void MessageEditDialog::setCommandEnabled(const QString& command, bool on) {
@@ -368,45 +371,56 @@ void MessageEditDialog::setTableChecks(bool useFirstRowOn, bool useFirstRowCheck
 void MessageEditDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "MessageEditDialog: actionCmd=" + command);
-    static const QStringList toDataPanel{"Cut",      "Copy",        "Paste",         "Find",        "Replace",
-                                         "Undo",     "Redo",        "SelectAll",     "UnselectAll", "LoadFile",
-                                         "SaveFile", "UseFirstRow", "RemoveFirstRow"};
+    static const QStringList toDataPanel{CmdsConstants::Cut,
+                                         CmdsConstants::Copy,
+                                         CmdsConstants::Paste,
+                                         CmdsConstants::Find,
+                                         CmdsConstants::Replace,
+                                         CmdsConstants::Undo,
+                                         CmdsConstants::Redo,
+                                         CmdsConstants::SelectAll,
+                                         CmdsConstants::UnselectAll,
+                                         CmdsConstants::LoadFile,
+                                         CmdsConstants::SaveFile,
+                                         MessageEditDialog::CmdsConstants::UseFirstRow,
+                                         MessageEditDialog::CmdsConstants::RemoveFirstRow};
     try {
-        if (command == u"Wrap") {
+        if (command == QLatin1String(CmdsConstants::Wrap)) {
             setWrap(wrapTextItem->isChecked());
         } else if (toDataPanel.contains(command)) {
             forwardToDataPanel(event);
-        } else if (command == u"SaveQ") {
+        } else if (command == QLatin1String(CmdsConstants::SaveQ)) {
             publish();
         } else if (command == QLatin1String(ShowConfirmDialog::COMMAND) && confirm_) {
             if (confirm_->getResponse() == OptionPaneDialog::YES_OPTION)
                 complete();
-        } else if (command == u"EnableSaveQ") {
+        } else if (command == QLatin1String(CmdsConstants::EnableSaveQ)) {
             notifyDirty();
-        } else if (command == u"Print") {
+        } else if (command == QLatin1String(CmdsConstants::Print)) {
             handlePrint();
-        } else if (command == u"Cancel" || command == u"CloseCmd") {
+        } else if (command == QLatin1String(CmdsConstants::Cancel) ||
+                   command == QLatin1String(CmdsConstants::CloseCmd)) {
             dialogCleanUp();
-        } else if (command == u"UserFormats") {
+        } else if (command == QLatin1String(CmdsConstants::UserFormats)) {
             auto* manager = new UserFormatsDialog(UserPreferences().getSettingsDirectory(),
                                                   GuiPreferences(UserPreferences::MAIN_CLASS), this);
             if (manager->isUsable())
                 manager->show();
             else
                 delete manager;
-        } else if (command == u"FormatXML") {
+        } else if (command == QLatin1String(CmdsConstants::FormatXML)) {
             handleFormat();
             if (viewBar_) {
                 viewBar_->select(initialAction);
                 showView(initialAction);
             }
-        } else if (command == u"ExpandAll") {
+        } else if (command == QLatin1String(CmdsConstants::ExpandAll)) {
             if (xv)
                 xv->expandTree();
-        } else if (command == u"CollapseAll") {
+        } else if (command == QLatin1String(CmdsConstants::CollapseAll)) {
             if (xv)
                 xv->collapseTree();
-        } else if (command == u"Help") {
+        } else if (command == QLatin1String(CmdsConstants::Help)) {
             AccessOther::openFile(SystemProperties::getProperty(UtilsConstants::BRANTWICK_USER_GUIDE));
         } else {
             const QObject* source = event.getSource();

@@ -9,6 +9,7 @@
 #include "utils/handlers/PayloadText.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/XmlDeclaration.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,10 +70,11 @@ QList<QAction*> XMLEditorDialog::attributeActions(QObject* parent) {
 void XMLEditorDialog::buildMenuBar() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu(labels->getString("menu.file"));
-    file->addAction(
-        menuItem(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png", "SaveQ", true));
+    file->addAction(menuItem(file, labels->getString("menu.publishtotopic"), "images/16/savetotopic.png",
+                             CmdsConstants::SaveQ, true));
     file->addSeparator();
-    file->addAction(menuItem(file, labels->getString("menu.close"), "images/16/exit.gif", "CloseCmd", true));
+    file->addAction(
+        menuItem(file, labels->getString("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd, true));
 
     QMenu* edit = bar->addMenu(labels->getString("menu.edit"));
     elementItems = elementActions(edit);
@@ -81,12 +83,14 @@ void XMLEditorDialog::buildMenuBar() {
     attributeItems = attributeActions(edit);
     edit->addActions(attributeItems);
     edit->addSeparator();
-    edit->addAction(menuItem(edit, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true, Qt::Key_C));
+    edit->addAction(
+        menuItem(edit, labels->getString("menu.copy"), "images/16/copy.png", CmdsConstants::Copy, true, Qt::Key_C));
 
     QMenu* view = bar->addMenu(labels->getString("menu.view"));
-    view->addAction(menuItem(view, labels->getString("menu.expandall"), "images/16/expandall.gif", "ExpandAll", true));
     view->addAction(
-        menuItem(view, labels->getString("menu.collapseall"), "images/16/collapseall.gif", "CollapseAll", true));
+        menuItem(view, labels->getString("menu.expandall"), "images/16/expandall.gif", CmdsConstants::ExpandAll, true));
+    view->addAction(menuItem(view, labels->getString("menu.collapseall"), "images/16/collapseall.gif",
+                             CmdsConstants::CollapseAll, true));
 
     QMenu* help = bar->addMenu(labels->getString("menu.help"));
     help->addAction(helpItem(help));
@@ -94,11 +98,11 @@ void XMLEditorDialog::buildMenuBar() {
 }
 
 void XMLEditorDialog::buildToolBar() {
-    saveQCButton = toolButton("menu.publishtotopic", "images/24/savetotopic.png", "SaveQ", true);
+    saveQCButton = toolButton("menu.publishtotopic", "images/24/savetotopic.png", CmdsConstants::SaveQ, true);
     addToolbarSeparator();
-    copyCButton = toolButton("menu.copymsg", "images/24/copy.png", "Copy", true);
+    copyCButton = toolButton("menu.copymsg", "images/24/copy.png", CmdsConstants::Copy, true);
     addToolbarSeparator();
-    findTextCButton = toolButton("menu.find", "images/24/find.png", "Find", true);
+    findTextCButton = toolButton("menu.find", "images/24/find.png", CmdsConstants::Find, true);
     addToolbarSeparator();
     for (int i = 0; i < 3; ++i)
         elementCButtons << toolButton(ELEMENT_KEYS[i], ELEMENT_ICONS[i], ELEMENT_COMMANDS[i], false);
@@ -106,10 +110,10 @@ void XMLEditorDialog::buildToolBar() {
     for (int i = 0; i < 3; ++i)
         attributeCButtons << toolButton(ATTRIBUTE_KEYS[i], ATTRIBUTE_ICONS[i], ATTRIBUTE_COMMANDS[i], false);
     addToolbarSeparator();
-    expandAllCButton = toolButton("menu.expandall", "images/24/expandall.png", "ExpandAll", true);
-    collapseAllCButton = toolButton("menu.collapseall", "images/24/collapseall.png", "CollapseAll", true);
+    expandAllCButton = toolButton("menu.expandall", "images/24/expandall.png", CmdsConstants::ExpandAll, true);
+    collapseAllCButton = toolButton("menu.collapseall", "images/24/collapseall.png", CmdsConstants::CollapseAll, true);
     addToolbarSeparator();
-    helpTextCButton = toolButton("menu.help", "images/24/help.png", "Help", true);
+    helpTextCButton = toolButton("menu.help", "images/24/help.png", CmdsConstants::Help, true);
 }
 
 void XMLEditorDialog::buildPopups() {
@@ -121,20 +125,21 @@ void XMLEditorDialog::buildPopups() {
     shortTreePopup->addActions(attributePopup);
     shortTreePopup->addSeparator();
     shortTreePopup->addAction(
-        menuItem(shortTreePopup, labels->getString("menu.copy"), "images/16/copy.png", "Copy", true));
+        menuItem(shortTreePopup, labels->getString("menu.copy"), "images/16/copy.png", CmdsConstants::Copy, true));
     shortTreePopup->addSeparator();
     shortTreePopup->addAction(
-        menuItem(shortTreePopup, labels->getString("menu.find"), "images/16/find.gif", "Find", true));
+        menuItem(shortTreePopup, labels->getString("menu.find"), "images/16/find.gif", CmdsConstants::Find, true));
     shortTreePopup->addSeparator();
-    shortTreePopup->addAction(menuItem(shortTreePopup, labels->getString("menu.close"), QString(), "CloseCmd", true));
+    shortTreePopup->addAction(
+        menuItem(shortTreePopup, labels->getString("menu.close"), QString(), CmdsConstants::CloseCmd, true));
     shortTreePopup->setLayoutDirection(QLocale().textDirection());
 
     shortTablePopup = new QMenu(this);
     attributePopup2 = attributeActions(shortTablePopup);
     shortTablePopup->addActions(attributePopup2);
     shortTablePopup->addSeparator();
-    shortTablePopup->addAction(
-        menuItem(shortTablePopup, labels->getString("menu.copy"), "images/16/copy.png", "CopyAttribute", true));
+    shortTablePopup->addAction(menuItem(shortTablePopup, labels->getString("menu.copy"), "images/16/copy.png",
+                                        CmdsConstants::CopyAttribute, true));
     shortTablePopup->setLayoutDirection(QLocale().textDirection());
 }
 
@@ -190,33 +195,33 @@ void XMLEditorDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "XMLEditorDialog: actionCmd=" + command);
     try {
-        if (command == u"CloseCmd")
+        if (command == QLatin1String(CmdsConstants::CloseCmd))
             dialogCleanUp();
-        else if (command == u"AddElement")
+        else if (command == QLatin1String(XMLEditorDialog::AddElementCmd))
             xmlEd->addNewNode();
-        else if (command == u"EditElement")
+        else if (command == QLatin1String(XMLEditorDialog::EditElementCmd))
             xmlEd->editNode();
-        else if (command == u"DeleteElement")
+        else if (command == QLatin1String(XMLEditorDialog::DeleteElementCmd))
             xmlEd->deleteNode();
-        else if (command == u"AddAttribute")
+        else if (command == QLatin1String(XMLEditorDialog::AddAttributeCmd))
             xmlEd->addNewAttribute();
-        else if (command == u"EditAttribute")
+        else if (command == QLatin1String(XMLEditorDialog::EditAttributeCmd))
             xmlEd->editAttribute();
-        else if (command == u"DeleteAttribute")
+        else if (command == QLatin1String(XMLEditorDialog::DeleteAttributeCmd))
             xmlEd->deleteAttribute();
-        else if (command == u"ExpandAll")
+        else if (command == QLatin1String(CmdsConstants::ExpandAll))
             xmlEd->expandTree();
-        else if (command == u"CollapseAll")
+        else if (command == QLatin1String(CmdsConstants::CollapseAll))
             xmlEd->collapseTree();
-        else if (command == u"Copy")
+        else if (command == QLatin1String(CmdsConstants::Copy))
             copyToClipboard(xmlEd->getSelectedItem());
-        else if (command == u"CopyAttribute")
+        else if (command == QLatin1String(CmdsConstants::CopyAttribute))
             copyToClipboard(xmlEd->getSelectedAttribute());
-        else if (command == u"Find")
+        else if (command == QLatin1String(CmdsConstants::Find))
             xmlEd->handleFindText(true);
-        else if (command == u"SaveQ")
+        else if (command == QLatin1String(CmdsConstants::SaveQ))
             publish();
-        else if (command == u"Help")
+        else if (command == QLatin1String(CmdsConstants::Help))
             openUserGuide();
         else
             Logger::log(MY_NAME, "actionPerformed", "Not deinfed: " + command);

@@ -23,6 +23,13 @@ class XmlEditorPanel;
 class XMLEditorDialog : public MessageDockingDialog {
     Q_OBJECT
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* AddElementCmd = "AddElement";
+    static constexpr const char* EditElementCmd = "EditElement";
+    static constexpr const char* DeleteElementCmd = "DeleteElement";
+    static constexpr const char* AddAttributeCmd = "AddAttribute";
+    static constexpr const char* EditAttributeCmd = "EditAttribute";
+    static constexpr const char* DeleteAttributeCmd = "DeleteAttribute";
     static constexpr const char* MY_NAME = "XMLEditorDialog";
     static constexpr int MIN_WIDTH = 750;
     static constexpr int MIN_HEIGHT = 700;

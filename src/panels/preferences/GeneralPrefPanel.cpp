@@ -4,6 +4,7 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/handlers/Logger.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -65,7 +66,7 @@ PrefChoiceBox* GeneralPrefPanel::fontSizeBox() {
 }
 
 void GeneralPrefPanel::pageAction(const ActionEvent& event) {
-    if (event.getActionCommand() == "Browse")
+    if (event.getActionCommand() == QLatin1String(CmdsConstants::Browse))
         handleBrowseButton();
 }
 

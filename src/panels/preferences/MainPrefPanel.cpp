@@ -6,6 +6,7 @@
 #include "utils/gui/dialogs/ShowFileChooserDialog.h"
 #include "utils/handlers/Logger.h"
 #include "utils/lang/LocaleName.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -168,7 +169,7 @@ void MainPrefPanel::pageAction(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     if (command == SHOW_DOCK_COMMAND)
         setState();
-    else if (command == "Browse")
+    else if (command == QLatin1String(CmdsConstants::Browse))
         handleBrowseButton();
 }
 

@@ -4,6 +4,7 @@
 #include "utils/gui/components/MyJButtonWithImage.h"
 #include "utils/gui/dialogs/DialogButtonRow.h"
 #include "utils/gui/handlers/FontUtils.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,10 +21,10 @@ PrefButtonPanel::PrefButtonPanel(ActionListener* dialog, ActionListener* page, c
     const int defaultsWidth = qMax(90, FontUtils::getStringWidth(defaultsText, &plain) + 35);
 
     save_ = new MyJButtonWithImage(saveText, dialog, "images/16/media-floppy-3.5-2.png", QSize(width, 25), true,
-                                   "SaveFile");
-    cancel_ =
-        new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true, "Cancel");
-    defaults_ = new MyJButton(defaultsText, page, QSize(defaultsWidth, 25), true, "Default");
+                                   CmdsConstants::SaveFile);
+    cancel_ = new MyJButtonWithImage(cancelText, dialog, "images/16/dialog-disable.png", QSize(width, 25), true,
+                                     CmdsConstants::Cancel);
+    defaults_ = new MyJButton(defaultsText, page, QSize(defaultsWidth, 25), true, CmdsConstants::Default);
 
     save_->setObjectName(QStringLiteral("SaveFile"));
     cancel_->setObjectName(QStringLiteral("Cancel"));

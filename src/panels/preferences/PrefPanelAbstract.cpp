@@ -10,6 +10,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -194,8 +195,8 @@ QSize PrefPanelAbstract::browseSize() const {
 }
 
 MyJButtonWithImage* PrefPanelAbstract::browseButtonFor() {
-    auto* button =
-        new MyJButtonWithImage(text("button.browse"), this, "images/16/tree.gif", browseSize(), true, "Browse");
+    auto* button = new MyJButtonWithImage(text("button.browse"), this, "images/16/tree.gif", browseSize(), true,
+                                          CmdsConstants::Browse);
     button->setObjectName(QStringLiteral("Browse"));
     return button;
 }

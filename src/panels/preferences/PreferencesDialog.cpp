@@ -15,6 +15,7 @@
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/StandardBoxes.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -151,9 +152,9 @@ void PreferencesDialog::dialogCleanUp() {
 void PreferencesDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "actionCmd=" + command);
-    if (command == "SaveFile")
+    if (command == QLatin1String(CmdsConstants::SaveFile))
         handleSaveButton();
-    else if (command == "Cancel")
+    else if (command == QLatin1String(CmdsConstants::Cancel))
         dialogCleanUp();
     else if (command == ShowConfirmDialog::COMMAND)
         handleRebuildAnswer();

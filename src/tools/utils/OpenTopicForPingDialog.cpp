@@ -3,6 +3,7 @@
 #include "chooser/BrkrGroupPanel.h"
 #include "utils/gui/components/ActionCommand.h"
 #include "utils/gui/components/MyJComboBox.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -91,7 +92,7 @@ void OpenTopicForPingDialog::setOptions(bool enabled) {
 }
 
 bool OpenTopicForPingDialog::handleOwnCommand(const ActionEvent&, const QString& command) {
-    if (command == QLatin1String("CloseCmd"))
+    if (command == QLatin1String(CmdsConstants::CloseCmd))
         topicExist = false; // then hidden as every dialog
     return false;
 }

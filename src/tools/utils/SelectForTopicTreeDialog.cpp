@@ -2,6 +2,7 @@
 
 #include "chooser/BrkrGroupPanel.h"
 #include "tools/utils/TopicMaskList.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -50,9 +51,9 @@ QWidget* SelectForTopicTreeDialog::focusField() const {
 }
 
 bool SelectForTopicTreeDialog::handleOwnCommand(const ActionEvent&, const QString& command) {
-    if (command == QLatin1String("CloseCmd"))
+    if (command == QLatin1String(CmdsConstants::CloseCmd))
         topicExist = false; // then hidden as every dialog
-    return command == QLatin1String("BrkrSelectionChanged");
+    return command == QLatin1String(CmdsConstants::BrkrSelectionChanged);
 }
 
 void SelectForTopicTreeDialog::handleGo() {

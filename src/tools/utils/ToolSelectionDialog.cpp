@@ -22,6 +22,7 @@
 #include "utils/gui/handlers/FontUtils.h"
 #include "utils/handlers/Logger.h"
 #include "utils/handlers/SystemProperties.h"
+#include "utils/objects/constants/CmdsConstants.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,15 +121,16 @@ void ToolSelectionDialog::buildMenuBar() {
     };
     const QString dots = QStringLiteral("...");
     QMenu* file = menuBar()->addMenu(text("menu.file"));
-    item(file, text("menu.addgroup") + dots, "images/16/application-cascade.png", "AddGroup");
+    item(file, text("menu.addgroup") + dots, "images/16/application-cascade.png", CmdsConstants::AddGroup);
     file->addSeparator();
-    item(file, text("menu.addbrkr") + dots, "images/16/chart-organisation-add.png", "AddQMgr");
+    item(file, text("menu.addbrkr") + dots, "images/16/chart-organisation-add.png", CmdsConstants::AddQMgr);
     file->addSeparator();
-    item(file, text("menu.refreshbrkrdock"), "images/16/synchronize.png", "RebuildBrkrDock");
+    item(file, text("menu.refreshbrkrdock"), "images/16/synchronize.png", CmdsConstants::RebuildBrkrDock);
     file->addSeparator();
-    item(file, text("menu.close"), "images/16/exit.gif", "CloseCmd");
+    item(file, text("menu.close"), "images/16/exit.gif", CmdsConstants::CloseCmd);
     QMenu* help = menuBar()->addMenu(text("menu.help"));
-    item(help, text("menu.help") + dots, "images/16/help.gif", "Help")->setShortcut(QKeySequence(Qt::Key_F1));
+    item(help, text("menu.help") + dots, "images/16/help.gif", CmdsConstants::Help)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void ToolSelectionDialog::buildToolBar() {
@@ -137,13 +139,13 @@ void ToolSelectionDialog::buildToolBar() {
         toolbarButtons_.insert(QLatin1String(command), b);
         addToolbarButton(b);
     };
-    button("menu.addgroup", "images/24/application-cascade.png", "AddGroup");
+    button("menu.addgroup", "images/24/application-cascade.png", CmdsConstants::AddGroup);
     addToolbarSeparator();
-    button("menu.addbrkr", "images/24/chart-organisation-add.png", "AddQMgr");
+    button("menu.addbrkr", "images/24/chart-organisation-add.png", CmdsConstants::AddQMgr);
     addToolbarSeparator();
-    button("menu.refreshbrkrdock", "images/24/synchronize.png", "RebuildBrkrDock");
+    button("menu.refreshbrkrdock", "images/24/synchronize.png", CmdsConstants::RebuildBrkrDock);
     addToolbarSeparator();
-    button("menu.help", "images/24/help.png", "Help");
+    button("menu.help", "images/24/help.png", CmdsConstants::Help);
 }
 
 void ToolSelectionDialog::createPanelLayout() {
@@ -231,16 +233,16 @@ void ToolSelectionDialog::dispatch(const ActionEvent& event, const QString& comm
     }
     if (handleOwnCommand(event, command))
         return;
-    if (command == QLatin1String("CloseCmd")) {
+    if (command == QLatin1String(CmdsConstants::CloseCmd)) {
         dialogCleanUp();
-    } else if (command == QLatin1String("AddGroup")) {
+    } else if (command == QLatin1String(CmdsConstants::AddGroup)) {
         handleAddGroup();
-    } else if (command == QLatin1String("AddQMgr")) {
+    } else if (command == QLatin1String(CmdsConstants::AddQMgr)) {
         bgp->addBrokerProfile(true);
-    } else if (command == QLatin1String("RebuildBrkrDock")) {
+    } else if (command == QLatin1String(CmdsConstants::RebuildBrkrDock)) {
         handleRebuildBrkrDock();
         optionDock_->toFront();
-    } else if (command == QLatin1String("Help")) {
+    } else if (command == QLatin1String(CmdsConstants::Help)) {
         UserGuide::open(labels);
     } else {
         Logger::log(QStringLiteral("actionCmd=") + command);
@@ -371,7 +373,7 @@ QPushButton* ToolSelectionDialog::createGoButton(const QString& label, const QSt
     if (!size.isValid())
         size = goButtonSize(button);
     button->setFixedSize(size);
-    ActionCommand::set(button, QStringLiteral("Go"));
+    ActionCommand::set(button, QString::fromLatin1(ToolSelectionDialog::GoCmd));
     button->setObjectName(QStringLiteral("Go"));
     ActionCommand::connect(button, this);
     pressGoOnEnter(button);
@@ -416,7 +418,7 @@ bool ToolSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && goOnEnter_.contains(watched)) {
-        actionPerformed(ActionEvent(goButton, QStringLiteral("Go")));
+        actionPerformed(ActionEvent(goButton, QString::fromLatin1(ToolSelectionDialog::GoCmd)));
         return true;
     }
     return DockingDialogFrame::eventFilter(watched, event);

@@ -37,6 +37,8 @@ class SingleDock;
 class ToolSelectionDialog : public DockingDialogFrame, public ActionListener {
     Q_OBJECT
 public:
+    // The commands of its own menu items and buttons.
+    static constexpr const char* GoCmd = "Go";
     static constexpr const char* MY_NAME = "ToolSelectionDialog";
     static constexpr int NARROW_WIDTH = 750;
     static constexpr int WIDE_WIDTH = 825;

@@ -62,6 +62,24 @@ public:
     static constexpr const char* SHOWMESSAGEDIALOG = "SHOWMESSAGEDIALOG";
     static constexpr const char* SHOWOPTIONDIALOG = "SHOWOPTIONDIALOG";
 
-    // widget kit
+    // Shared by several windows, dialogs or panels of one kind.
+    static constexpr const char* CloseTopic = "CloseTopic";
+    static constexpr const char* CompareMsgToFile = "CompareMsgToFile";
+    static constexpr const char* CopyMsg = "CopyMsg";
+    static constexpr const char* Cut = "Cut";
+    static constexpr const char* CutMsg = "CutMsg";
+    static constexpr const char* Default = "Default";
+    static constexpr const char* DeleteMsg = "DeleteMsg";
+    static constexpr const char* DuplicateMsg = "DuplicateMsg";
+    static constexpr const char* EditHexMsg = "EditHexMsg";
+    static constexpr const char* EditMsg = "EditMsg";
+    static constexpr const char* EditXmlMsg = "EditXmlMsg";
+    static constexpr const char* ForwardMsg = "ForwardMsg";
+    static constexpr const char* InsertMsg = "InsertMsg";
+    static constexpr const char* OpenTopic = "OpenTopic";
+    static constexpr const char* PasteMsg = "PasteMsg";
     static constexpr const char* RemoveFirstRow = "RemoveFirstRow";
+    static constexpr const char* Test = "Test";
+    static constexpr const char* UseFirstRow = "UseFirstRow";
+    static constexpr const char* UserFormats = "UserFormats";
 };

@@ -92,7 +92,7 @@ void MyJPanelForJTA::addPopup() {
             MyMenuItem::createMenuItemWithIcon(labels_->getString(key), icon, this, command, 0, 0, true, popup_));
     };
     if (!readOnly_)
-        item("menu.cut", "images/16/cut.png", Cut);
+        item("menu.cut", "images/16/cut.png", CmdsConstants::Cut);
     item("menu.copy", "images/16/copy.png", CmdsConstants::Copy);
     if (!readOnly_)
         item("menu.paste", "images/16/paste.png", CmdsConstants::Paste);
@@ -112,7 +112,7 @@ void MyJPanelForJTA::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     if (command == QLatin1String(CmdsConstants::Copy)) {
         myJTA_->copy();
-    } else if (command == QLatin1String(Cut) && !readOnly_) {
+    } else if (command == QLatin1String(CmdsConstants::Cut) && !readOnly_) {
         myJTA_->cut();
     } else if (command == QLatin1String(CmdsConstants::Paste) && !readOnly_) {
         myJTA_->paste();

@@ -31,7 +31,6 @@ public:
     static constexpr const char* MY_NAME = "MyJPanelForJTA";
     static constexpr const char* POPUP_NAME = "textpanel.popup";
     static constexpr const char* STATUS_LINE_NAME = "textpanel.statusline";
-    static constexpr const char* Cut = "Cut";
 
     MyJPanelForJTA(bool readOnly, bool showLineNumbers, bool showStatusLine, LanguageBundle::Ptr labels,
                    const QString& settingsClass, QWidget* parent);

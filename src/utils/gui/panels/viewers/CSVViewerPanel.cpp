@@ -43,7 +43,7 @@ void CSVViewerPanel::parse(bool remove, const CSVFIXFormatObject& cffo, const QL
 
 void CSVViewerPanel::actionPerformed(const ActionEvent& event) {
     const QString command = commandOf(event);
-    if (command == QLatin1String(UseFirstRow)) {
+    if (command == QLatin1String(CmdsConstants::UseFirstRow)) {
         useFirstRowAsHeader = !useFirstRowAsHeader;
         colNames.reset();
         createTable();

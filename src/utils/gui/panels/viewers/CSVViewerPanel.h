@@ -19,7 +19,6 @@ class CSVViewerPanel : public PayloadTableViewerPanel {
     Q_OBJECT
 public:
     static constexpr const char* MY_NAME = "CSVViewerPanel";
-    static constexpr const char* UseFirstRow = "UseFirstRow";
 
     CSVViewerPanel(const QString& dataStr, QWidget* parent, ActionListener* parentAL);
 
