@@ -167,12 +167,10 @@ void MessageEditDialog::buildMenuBar() {
     QMenu* view = bar->addMenu(labels->getString("menu.view"));
     wrapTextItem = addCheckItem(view, "menu.wraptext", CmdsConstants::Wrap, true, true);
     view->addSeparator();
-    useFirstRowItem =
-        addCheckItem(view, "menu.usefirstrowforcolumnnames", MessageEditDialog::CmdsConstants::UseFirstRow,
-                     FormatPreferences(UserPreferences::MAIN_CLASS).isUseFirstRowCSVInMsgEdit(), true);
+    useFirstRowItem = addCheckItem(view, "menu.usefirstrowforcolumnnames", CmdsConstants::UseFirstRow,
+                                   FormatPreferences(UserPreferences::MAIN_CLASS).isUseFirstRowCSVInMsgEdit(), true);
     view->addSeparator();
-    removeFirstRow = addCheckItem(view, "lbl.removefirstrowfromdata", MessageEditDialog::CmdsConstants::RemoveFirstRow,
-                                  false, false);
+    removeFirstRow = addCheckItem(view, "lbl.removefirstrowfromdata", CmdsConstants::RemoveFirstRow, false, false);
     view->addSeparator();
     addItem(view, "tp.format", "images/16/format.gif", CmdsConstants::FormatXML, 0, false);
     view->addSeparator();
@@ -371,19 +369,11 @@ void MessageEditDialog::setTableChecks(bool useFirstRowOn, bool useFirstRowCheck
 void MessageEditDialog::actionPerformed(const ActionEvent& event) {
     const QString command = event.getActionCommand();
     Logger::log(MY_NAME, "actionPerformed", "MessageEditDialog: actionCmd=" + command);
-    static const QStringList toDataPanel{CmdsConstants::Cut,
-                                         CmdsConstants::Copy,
-                                         CmdsConstants::Paste,
-                                         CmdsConstants::Find,
-                                         CmdsConstants::Replace,
-                                         CmdsConstants::Undo,
-                                         CmdsConstants::Redo,
-                                         CmdsConstants::SelectAll,
-                                         CmdsConstants::UnselectAll,
-                                         CmdsConstants::LoadFile,
-                                         CmdsConstants::SaveFile,
-                                         MessageEditDialog::CmdsConstants::UseFirstRow,
-                                         MessageEditDialog::CmdsConstants::RemoveFirstRow};
+    static const QStringList toDataPanel{
+        CmdsConstants::Cut,           CmdsConstants::Copy,     CmdsConstants::Paste,    CmdsConstants::Find,
+        CmdsConstants::Replace,       CmdsConstants::Undo,     CmdsConstants::Redo,     CmdsConstants::SelectAll,
+        CmdsConstants::UnselectAll,   CmdsConstants::LoadFile, CmdsConstants::SaveFile, CmdsConstants::UseFirstRow,
+        CmdsConstants::RemoveFirstRow};
     try {
         if (command == QLatin1String(CmdsConstants::Wrap)) {
             setWrap(wrapTextItem->isChecked());
