@@ -56,14 +56,7 @@ CSVFIXColumnDialog::CSVFIXColumnDialog(Kind kind, bool newFormat, const CSVFIXFo
     const QString titleKey = csv ? QStringLiteral("dialog.csvlayout") : QStringLiteral("dialog.fixlayout");
     setWindowTitle(title.isEmpty() ? this->labels->withDetail(this->labels->getString(titleKey), cffo.getFormatName())
                                    : title);
-    buildWindow(buildTable(),
-                {{"button.add", "images/16/user-new.png", CmdsConstants::AddRow, 40},
-                 {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow, 0},
-                 {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow, 0},
-                 {"button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp, 20},
-                 {"button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown, 0},
-                 {"button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile, 20},
-                 {"button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd, 0}},
+    buildWindow(buildTable(), rowButtons(40),
                 {"button.open", "button.delete", "button.save", "button.moveup", "button.movedown", "button.close",
                  "button.update"},
                 {0, 1, 2, -1, 3, 4}, cffo.isRemoveFirstRow(), cffo.getTargetObjects(), buildChoices());

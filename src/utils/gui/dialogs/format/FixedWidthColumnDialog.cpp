@@ -72,15 +72,9 @@ FixedWidthColumnDialog::FixedWidthColumnDialog(bool newFormat, const FixedWidthF
                        ? this->labels->withDetail(this->labels->getString(QStringLiteral("dialog.fixedwidthlayout")),
                                                   fwfo.getFormatName())
                        : title);
-    buildWindow(buildTable(),
-                {{"button.import", "images/16/loadfromdisk.png", Import, 40},
-                 {"button.add", "images/16/user-new.png", CmdsConstants::AddRow, 10},
-                 {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow, 0},
-                 {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow, 0},
-                 {"button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp, 20},
-                 {"button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown, 0},
-                 {"button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile, 20},
-                 {"button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd, 0}},
+    std::vector<ButtonSpec> buttons = rowButtons(10);
+    buttons.insert(buttons.begin(), {"button.import", "images/16/loadfromdisk.png", Import, 40});
+    buildWindow(buildTable(), buttons,
                 {"button.import", "button.add", "button.edit", "button.delete", "button.moveup", "button.movedown",
                  "button.save", "button.close", "button.update"},
                 {1, 2, 3, -1, 4, 5}, fwfo.isRemoveFirstRow(), fwfo.getTargetObjects(), buildChoices());

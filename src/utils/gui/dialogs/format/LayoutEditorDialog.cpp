@@ -62,7 +62,17 @@ LayoutEditorDialog::LayoutEditorDialog(const GuiPreferences& gP, QWidget* parent
 
 LayoutEditorDialog::~LayoutEditorDialog() = default;
 
-void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<ButtonSpec> buttonSpecs,
+std::vector<LayoutEditorDialog::ButtonSpec> LayoutEditorDialog::rowButtons(int gapAbove) {
+    return {{"button.add", "images/16/user-new.png", CmdsConstants::AddRow, gapAbove},
+            {"button.edit", "images/16/edit-2.png", CmdsConstants::EditRow, 0},
+            {"button.delete", "images/16/dialog-cancel-4.png", CmdsConstants::DeleteRow, 0},
+            {"button.moveup", "images/16/up_arrow.gif", CmdsConstants::MoveUp, 20},
+            {"button.movedown", "images/16/down_arrow.gif", CmdsConstants::MoveDown, 0},
+            {"button.save", "images/16/media-floppy-3.5-2.png", CmdsConstants::SaveFile, 20},
+            {"button.close", "images/16/document-close-3.png", CmdsConstants::CloseCmd, 0}};
+}
+
+void LayoutEditorDialog::buildWindow(QTableView* rows, const std::vector<ButtonSpec>& buttonSpecs,
                                      std::initializer_list<const char*> widthKeys, std::initializer_list<int> popup,
                                      bool removeFirst, const QString& targets, QWidget* choices) {
     table = rows;
@@ -72,8 +82,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
     upper->addWidget(table, 0, 0);
     auto* column = new QVBoxLayout;
     const QSize size = FormatDialogKit::buttonSize(*labels, widthKeys, 110);
-    std::vector<ButtonSpec> specs(buttonSpecs);
-    for (const ButtonSpec& b : specs) {
+    for (const ButtonSpec& b : buttonSpecs) {
         if (b.gapAbove > 0)
             column->addSpacing(b.gapAbove);
         auto* button = new MyJButtonWithImage(labels->getString(QString::fromLatin1(b.key)), this,
@@ -113,7 +122,7 @@ void LayoutEditorDialog::buildWindow(QTableView* rows, std::initializer_list<But
             shortPopup->addSeparator();
             continue;
         }
-        const ButtonSpec& b = specs[size_t(k)];
+        const ButtonSpec& b = buttonSpecs[size_t(k)];
         QAction* item = MyMenuItem::createMenuItemWithIcon(labels->getString(QString::fromLatin1(b.key)),
                                                            QString::fromLatin1(b.icon), this,
                                                            QString::fromLatin1(b.command), 0, 0, true, shortPopup);

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class MyJButtonWithImage;
 class QAction;
@@ -50,9 +51,11 @@ protected:
 
     // Lays the window out: the table and the buttons, the first-row flag, the kind's choices, the
     // object names with Update, the popup items (positions in buttonSpecs, -1 a separator).
-    void buildWindow(QTableView* rows, std::initializer_list<ButtonSpec> buttonSpecs,
+    void buildWindow(QTableView* rows, const std::vector<ButtonSpec>& buttonSpecs,
                      std::initializer_list<const char*> widthKeys, std::initializer_list<int> popupItems,
                      bool removeFirst, const QString& targets, QWidget* choices);
+    // Add, Edit, Delete, Move Up, Move Down, Save and Close, in that order, Add gapAbove below what precedes.
+    static std::vector<ButtonSpec> rowButtons(int gapAbove);
     void setButton(const char* command, bool on);
     // Move Up, Move Down, Edit, Delete and Save by the rows and the selection.
     void setRowButtons();
