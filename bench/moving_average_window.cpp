@@ -243,7 +243,9 @@ int main(int argc, char** argv) {
     const double p99 = lateness.isEmpty()
                            ? 0
                            : lateness.at(std::min<qsizetype>(lateness.size() - 1, qsizetype(lateness.size() * 0.99)));
-    const qint64 growth = std::max(rssPeak, rssEnd) - rssAfterWarmUp;
+    // A run that ends inside the warm-up has no sample to measure growth from.
+    const bool warmedUp = rssAfterWarmUp > 0;
+    const qint64 growth = warmedUp ? std::max(rssPeak, rssEnd) - rssAfterWarmUp : 0;
     const bool exact = published == total && shown == published && received == published;
     say(QStringLiteral("published %1 in %2 s (%3 msg/s); 60-minute sums in the table %4; mosquitto_sub received %5: %6")
             .arg(published)
@@ -262,10 +264,16 @@ int main(int argc, char** argv) {
     say(QStringLiteral("10 ms timer lateness: worst %1 ms (target < 100), 99th percentile %2 ms (target < 50)")
             .arg(worst, 0, 'f', 1)
             .arg(p99, 0, 'f', 1));
-    say(QStringLiteral("resident memory: %1 MB after %2 s, growth to the end %3 MB (target < 5)")
-            .arg(rssAfterWarmUp / 1048576.0, 0, 'f', 1)
-            .arg(WARM_UP_S)
-            .arg(growth / 1048576.0, 0, 'f', 2));
+    if (warmedUp)
+        say(QStringLiteral("resident memory: %1 MB after %2 s, growth to the end %3 MB (target < 5)")
+                .arg(rssAfterWarmUp / 1048576.0, 0, 'f', 1)
+                .arg(WARM_UP_S)
+                .arg(growth / 1048576.0, 0, 'f', 2));
+    else
+        say(QStringLiteral("resident memory: %1 MB at the end; the run ended inside the %2 s warm-up, growth not "
+                           "measured")
+                .arg(rssEnd / 1048576.0, 0, 'f', 1)
+                .arg(WARM_UP_S));
     frame->close();
     MQTTHandler::stopAllAndWait(std::chrono::milliseconds(3000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
