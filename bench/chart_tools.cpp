@@ -11,6 +11,7 @@
 #include "ResidentMemory.h"
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 
 #include "chooser/BrkrGroupPanel.h"

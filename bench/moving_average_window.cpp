@@ -13,6 +13,7 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/ToolWindowParts.h"
 #include "tools/moving/avg/MessageMovingAvgFrame.h"

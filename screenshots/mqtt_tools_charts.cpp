@@ -4,6 +4,7 @@
 #include "support/BrokerStoreFixture.h"
 #include "support/MosquittoFixture.h"
 #include "support/Screenshot.h"
+#include "support/ShownChild.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <functional>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -88,22 +89,21 @@ BrokerStoreCheck::Problem BrokerStoreCheck::checkHeader(const QString& file) {
     return Problem::None;
 }
 
-// Under SQLite's shared lock, which waits for a writer to finish its commit and keeps the next one from
-// starting, the header is read again. A file SQLite cannot read is damaged as it stands.
-BrokerStoreCheck::Problem BrokerStoreCheck::checkHeaderWhileNoneWrites(const QString& file) {
+// A connection of its own to the file for one look: what the look finds, or Damaged where SQLite cannot
+// open the file. Another writer's lock is waited for, as the store itself waits for it.
+BrokerStoreCheck::Problem BrokerStoreCheck::lookInto(const QString& file, bool readOnly,
+                                                     const std::function<Problem(QSqlDatabase&)>& look) {
     const QString name = QStringLiteral("BrokerStoreCheck-%1").arg(checkCounter.fetch_add(1));
     Problem problem = Problem::Damaged;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LOCK_WAIT_MS));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LOCK_WAIT_MS);
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("begin")) &&
-                query.exec(QStringLiteral("select count(*) from sqlite_master")) && query.next())
-                problem = checkHeader(file);
-            query.finish();
-            query.exec(QStringLiteral("rollback"));
+            problem = look(db);
             db.close();
         }
     }
@@ -111,43 +111,40 @@ BrokerStoreCheck::Problem BrokerStoreCheck::checkHeaderWhileNoneWrites(const QSt
     return problem;
 }
 
+// Under SQLite's shared lock, which waits for a writer to finish its commit and keeps the next one from
+// starting, the header is read again. A file SQLite cannot read is damaged as it stands.
+BrokerStoreCheck::Problem BrokerStoreCheck::checkHeaderWhileNoneWrites(const QString& file) {
+    return lookInto(file, false, [&file](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        Problem problem = Problem::Damaged;
+        if (query.exec(QStringLiteral("begin")) && query.exec(QStringLiteral("select count(*) from sqlite_master")) &&
+            query.next())
+            problem = checkHeader(file);
+        query.finish();
+        query.exec(QStringLiteral("rollback"));
+        return problem;
+    });
+}
+
 BrokerStoreCheck::Problem BrokerStoreCheck::checkContents(const QString& file, bool thorough) {
-    const QString name = QStringLiteral("BrokerStoreCheck-%1").arg(checkCounter.fetch_add(1));
-    Problem problem = Problem::None;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        // A journal left by an interrupted write is rolled back by an ordinary open, as SQLite recovers;
-        // read-only, SQLite could not read the file at all.
-        // Another writer's lock is waited for, as the store itself waits for it.
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LOCK_WAIT_MS);
-        if (QFileInfo(file + QStringLiteral("-journal")).size() == 0 &&
-            !QFileInfo::exists(file + QStringLiteral("-wal")))
-            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        db.setConnectOptions(options);
-        if (!db.open()) {
-            problem = Problem::Damaged;
-        } else {
-            QSqlQuery query(db);
-            QStringList tables;
-            if (!query.exec(QStringLiteral("select lower(name) from sqlite_master where type = 'table'"))) {
-                problem = Problem::Damaged;
-            } else {
-                while (query.next())
-                    tables << query.value(0).toString();
-                if (!tables.contains(QStringLiteral("groups")) || !tables.contains(QStringLiteral("brokers")))
-                    problem = Problem::NotAStore;
-            }
-            if (problem == Problem::None && thorough &&
-                (!query.exec(QStringLiteral("pragma quick_check")) || !query.next() ||
-                 query.value(0).toString() != QLatin1String("ok")))
-                problem = Problem::Damaged;
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return problem;
+    // A journal left by an interrupted write is rolled back by an ordinary open, as SQLite recovers;
+    // read-only, SQLite could not read the file at all.
+    const bool readOnly =
+        QFileInfo(file + QStringLiteral("-journal")).size() == 0 && !QFileInfo::exists(file + QStringLiteral("-wal"));
+    return lookInto(file, readOnly, [thorough](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("select lower(name) from sqlite_master where type = 'table'")))
+            return Problem::Damaged;
+        QStringList tables;
+        while (query.next())
+            tables << query.value(0).toString();
+        if (!tables.contains(QStringLiteral("groups")) || !tables.contains(QStringLiteral("brokers")))
+            return Problem::NotAStore;
+        if (thorough && (!query.exec(QStringLiteral("pragma quick_check")) || !query.next() ||
+                         query.value(0).toString() != QLatin1String("ok")))
+            return Problem::Damaged;
+        return Problem::None;
+    });
 }
 
 QString BrokerStoreCheck::describe(const LanguageBundle& labels, Problem problem, const QString& file) {

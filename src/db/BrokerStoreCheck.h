@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <stdexcept>
 
 class LanguageBundle;
+class QSqlDatabase;
 
 // What stands in the way of using the broker store's file, found without changing it: start-up names it
 // in one box, and a store object refuses to open a file that cannot serve. "Not readable" and
@@ -31,6 +34,7 @@ private:
 
     static Problem checkHeader(const QString& file);
     static Problem checkHeaderWhileNoneWrites(const QString& file);
+    static Problem lookInto(const QString& file, bool readOnly, const std::function<Problem(QSqlDatabase&)>& look);
     static Problem checkContents(const QString& file, bool thorough);
     static bool deniedByMode(const QString& path, bool write);
 };

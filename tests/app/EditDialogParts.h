@@ -3,7 +3,6 @@
 #include "dialogs/msgedit/MessageHeaderPanel.h"
 #include "panels/msgdata/PlainTextPanel.h"
 #include "support/NamedChild.h"
-#include "support/ShownChild.h"
 #include "utils/gui/components/MyJTextArea.h"
 #include "utils/gui/dockingframes/MyCButton.h"
 #include "utils/gui/panels/editors/MyJPanelForJTA.h"

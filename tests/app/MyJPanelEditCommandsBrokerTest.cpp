@@ -17,6 +17,7 @@
 #include "support/LiveSubscriber.h"
 #include "support/MosquittoFixture.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestProfiles.h"
 #include "support/WindowBoxes.h"

@@ -20,6 +20,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 #include "support/TestProfiles.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "support/NamedChild.h"
-#include "support/ShownChild.h"
 
 #include "tools/utils/OpenTopicForPingDialog.h"
 #include "tools/utils/TopicDataToMonitorDialog.h"

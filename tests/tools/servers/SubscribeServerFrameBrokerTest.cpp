@@ -2,8 +2,8 @@
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
-#include "support/ToolWindowParts.h"
 
 #include "chooser/BrkrGroupPanel.h"
 #include "chooser/BrkrJList.h"

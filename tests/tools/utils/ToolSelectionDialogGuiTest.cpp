@@ -1,5 +1,4 @@
 #include "support/BrokerStoreFixture.h"
-#include "support/NamedChild.h"
 #include "support/OpenBoxes.h"
 #include "support/RecordingBoxes.h"
 #include "support/RecordingListener.h"

@@ -2,6 +2,7 @@
 #include "support/MosquittoFixture.h"
 #include "support/NamedChild.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/TestPayloads.h"
 #include "support/ToolWindowParts.h"

@@ -3,6 +3,7 @@
 #include "support/NamedChild.h"
 #include "support/PythonCsv.h"
 #include "support/RecordingBoxes.h"
+#include "support/ShownChild.h"
 #include "support/TestMain.h"
 #include "support/ToolWindowParts.h"
 
