@@ -2,6 +2,7 @@
 
 #include "dock/BrokerDockCommands.h"
 #include "filetools/launch/FileToolWindows.h"
+#include "preferences/PreferenceStore.h"
 #include "tools/launch/MQTTToolWindows.h"
 #include "utils/gui/handlers/WindowFit.h"
 
@@ -19,6 +20,10 @@ IsolatedHome::IsolatedHome() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/.config");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+IsolatedHome::~IsolatedHome() {
+    PreferenceStore::flush();
 }
 
 void wireWindowsAsTheProgramDoes() {

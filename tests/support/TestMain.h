@@ -15,6 +15,9 @@ namespace tolvex::test {
 class IsolatedHome {
 public:
     IsolatedHome();
+    // Writes what the main thread's store still holds while the folder exists: written at thread exit,
+    // it would make the removed folder again and leave it behind.
+    ~IsolatedHome();
     QString path() const { return dir_.path(); }
 
 private:
