@@ -10,7 +10,8 @@ JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan
 # -O1 keeps the suite quick, line tables alone keep the build small; reports still name file and line.
-CMAKE_FLAGS += -DTOLVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+# Shared layers: the test programs share one instrumented copy of the code instead of 140 MB each.
+CMAKE_FLAGS += -DTOLVEX_SANITIZE=ON -DTOLVEX_SHARED_LAYERS=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
 # Leaks are reported; tests/lsan.supp lists the toolkit's and the libraries' own process-lifetime ones.
 export ASAN_OPTIONS ?= detect_leaks=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0

@@ -13,8 +13,9 @@ if(TOLVEX_SANITIZE)
   target_link_options(tolvex_settings INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Collects every source below the given folders of src/ into one static library. A layer that has no
-# sources yet becomes an interface library, so the dependency graph stays the same as code arrives.
+# Collects every source below the given folders of src/ into one library, static unless
+# TOLVEX_SHARED_LAYERS. A layer that has no sources yet becomes an interface library, so the dependency
+# graph stays the same as code arrives.
 function(tolvex_add_layer name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
   set(sources)
@@ -32,8 +33,13 @@ function(tolvex_add_layer name)
       set(has_cpp TRUE)
     endif()
   endforeach()
+  if(TOLVEX_SHARED_LAYERS)
+    set(layer_type SHARED)
+  else()
+    set(layer_type STATIC)
+  endif()
   if(has_cpp)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${layer_type} ${sources})
     tolvex_track_sources(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC tolvex_settings ${ARG_LINKS})
